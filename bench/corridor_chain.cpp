@@ -134,15 +134,9 @@ void BM_EditOneStation(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["stations"] = road->lines.length();
-  state.counters["recomputed"] =
-      benchmark::Counter(double(recomputed), benchmark::Counter::kAvgIterations);
+  state.counters["recomputed"] = benchmark::Counter(double(recomputed), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_EditOneStation)
-    ->Args({0, 1})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditOneStation)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond);
 
 // The whole chain for the road at 10 m on the ground (argument): the sample lines, the design sections,
 // the surface description with the corridor's surface triangulated from it, and the material sections

@@ -155,9 +155,8 @@ inline void registerCorridorClasses() {
       const bool right = side > 0;
       rvcrRegisterSubassemblyBaseClass(new RoadBandKind(right ? u"LaneRight" : u"LaneLeft", u"Полоса", side,
                                                         rvcrroad::kLaneWidth, rvcrroad::kLaneGrade, u"Кромка"));
-      rvcrRegisterSubassemblyBaseClass(new RoadBandKind(right ? u"ShoulderRight" : u"ShoulderLeft", u"Обочина",
-                                                        side, rvcrroad::kShoulderWidth, rvcrroad::kShoulderGrade,
-                                                        u"Бровка"));
+      rvcrRegisterSubassemblyBaseClass(new RoadBandKind(right ? u"ShoulderRight" : u"ShoulderLeft", u"Обочина", side,
+                                                        rvcrroad::kShoulderWidth, rvcrroad::kShoulderGrade, u"Бровка"));
       rvcrRegisterSubassemblyBaseClass(
           new RoadDaylightKind(right ? u"DaylightRight" : u"DaylightLeft", u"Откос", side));
     }
@@ -344,10 +343,9 @@ struct CorridorRoad {
 
   // The surface-section service answers with this road's surfaces.
   void useSurfaces() const {
-    rvcrSetCorridorSurfaceSectionSource(
-        [this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
-          return surfaces.section(name, plan, section);
-        });
+    rvcrSetCorridorSurfaceSectionSource([this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+      return surfaces.section(name, plan, section);
+    });
   }
 
   // The drawing becomes the working one again (after another was made), its surfaces the service's.
@@ -417,10 +415,8 @@ struct CorridorRoad {
   // Whether the surface description takes the imaginary sections at the interval's own stations.
   void useImplicitStations(bool use) const {
     AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
-    if (data.openStatus() != Acad::eOk || data->surfaceDescriptionsCount() == 0 || data->intervalCount() == 0)
-      return;
-    data->surfaceDescriptionAt(0)->setUseImplicitStationsAtNumber(static_cast<int>(data->intervalAt(0)->number()),
-                                                                  use);
+    if (data.openStatus() != Acad::eOk || data->surfaceDescriptionsCount() == 0 || data->intervalCount() == 0) return;
+    data->surfaceDescriptionAt(0)->setUseImplicitStationsAtNumber(static_cast<int>(data->intervalAt(0)->number()), use);
   }
 
   // The characteristic lines and the contour of the surface description; with `keep` the corridor's

@@ -156,8 +156,8 @@ struct EarthworkRoad {
     RvDbCrossSection* section = nullptr;
     {
       AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
-      section = new RvDbCrossSection(source.openStatus() == Acad::eOk ? source.object() : nullptr, lineId,
-                                     db->layerZero());
+      section =
+          new RvDbCrossSection(source.openStatus() == Acad::eOk ? source.object() : nullptr, lineId, db->layerZero());
     }
     for (const AcGePoint2d& p : points) section->pointAppend(p);
     const AcDbObjectId id = rvbench::appendToModelSpace(*db, section);

@@ -47,8 +47,8 @@ void tangentAtDistance(benchmark::State& state) {
   double distance = 0.0;
   for (auto _ : state) {
     distance = distance > 110.0 ? 0.0 : distance + 0.37;
-    benchmark::DoNotOptimize(RV_JCL_F6(&s.r1, &s.r2, &s.len, &s.bx, &s.by, &s.dx, &s.dy, &s.off, &distance, &px,
-                                       &py, &radius, &angle, &tx, &ty));
+    benchmark::DoNotOptimize(RV_JCL_F6(&s.r1, &s.r2, &s.len, &s.bx, &s.by, &s.dx, &s.dy, &s.off, &distance, &px, &py,
+                                       &radius, &angle, &tx, &ty));
     benchmark::DoNotOptimize(tx);
   }
 }
@@ -71,8 +71,8 @@ void polyline(benchmark::State& state) {
   int capacity = 200000, count = 0;
   std::vector<double> records(3 * static_cast<size_t>(capacity));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RV_JCL_F0A(&s.r1, &s.r2, &s.len, &s.bx, &s.by, &s.dx, &s.dy, &s.off, &step,
-                                        records.data(), &count, &capacity));
+    benchmark::DoNotOptimize(
+        RV_JCL_F0A(&s.r1, &s.r2, &s.len, &s.bx, &s.by, &s.dx, &s.dy, &s.off, &step, records.data(), &count, &capacity));
     benchmark::DoNotOptimize(records.data());
   }
   state.counters["points"] = count;
@@ -90,8 +90,8 @@ void spiralCrossings(benchmark::State& state) {
   int capacity = 1000;
   std::vector<double> records(3 * static_cast<size_t>(capacity));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RV_JCL_F11(&a.r1, &a.r2, &a.len, &a.bx, &a.by, &a.dx, &a.dy, &a.off, &b.r1, &b.r2,
-                                        &b.len, &b.bx, &b.by, &b.dx, &b.dy, &b.off, records.data(), &capacity));
+    benchmark::DoNotOptimize(RV_JCL_F11(&a.r1, &a.r2, &a.len, &a.bx, &a.by, &a.dx, &a.dy, &a.off, &b.r1, &b.r2, &b.len,
+                                        &b.bx, &b.by, &b.dx, &b.dy, &b.off, records.data(), &capacity));
   }
 }
 BENCHMARK(spiralCrossings);
@@ -112,8 +112,8 @@ void spiralThroughPoint(benchmark::State& state) {
   double p1x = 0.0, p1y = 0.0, dx = 1.0, dy = 0.0, p2x = 100.0, p2y = 8.0;
   double out[7] = {};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RV_JCL_R12(&p1x, &p1y, &dx, &dy, &p2x, &p2y, &out[0], &out[1], &out[2], &out[3],
-                                        &out[4], &out[5], &out[6]));
+    benchmark::DoNotOptimize(
+        RV_JCL_R12(&p1x, &p1y, &dx, &dy, &p2x, &p2y, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6]));
   }
 }
 BENCHMARK(spiralThroughPoint);

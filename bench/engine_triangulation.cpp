@@ -29,22 +29,17 @@ using rvbench::Triangulation;
 void triangulateAndCheck(benchmark::State& state, Triangulation& t, const TrianglesMade& expected) {
   const int result = t.run();
   state.PauseTiming();
-  if (result != 0)
-    state.SkipWithError("triangulation failed");
-  else if (!t.made(expected))
-    state.SkipWithError("the triangles differ from those made before");
+  if (result != 0) state.SkipWithError("triangulation failed");
+  else if (!t.made(expected)) state.SkipWithError("the triangles differ from those made before");
   state.ResumeTiming();
 }
 
 // The triangles made before from 10^4, 10^5 and 10^6 random points (seed 42).
 TrianglesMade randomPointsTriangles(int n) {
   switch (n) {
-    case 10000:
-      return {19976, 0xc2c2a5e9de431f14ull};
-    case 100000:
-      return {199969, 0x4eafdfa993a419fcull};
-    default:
-      return {1999966, 0x39f5866a3969e3acull};
+    case 10000: return {19976, 0xc2c2a5e9de431f14ull};
+    case 100000: return {199969, 0x4eafdfa993a419fcull};
+    default: return {1999966, 0x39f5866a3969e3acull};
   }
 }
 
@@ -71,8 +66,8 @@ void BM_TriangulateGrid(benchmark::State& state) {
   // by its exact stage every time.
   const int side = static_cast<int>(state.range(0));
   const std::vector<double> xyz = rvbench::gridPoints(side);
-  const TrianglesMade before = side == 300 ? TrianglesMade{178802, 0xa45a527eac8a4779ull}
-                                           : TrianglesMade{1996002, 0x83cda795c639dd6aull};
+  const TrianglesMade before =
+      side == 300 ? TrianglesMade{178802, 0xa45a527eac8a4779ull} : TrianglesMade{1996002, 0x83cda795c639dd6aull};
   for (auto _ : state) {
     state.PauseTiming();
     Triangulation t(xyz, {});
@@ -114,8 +109,7 @@ struct BowlMade {
 };
 
 BowlMade bowlMade(int side) {
-  if (side == 316)
-    return {{198450, 0xcf47b8c80dafa13bull}, {20, 29110, 0x26b651514835a631ull}};
+  if (side == 316) return {{198450, 0xcf47b8c80dafa13bull}, {20, 29110, 0x26b651514835a631ull}};
   return {{1996002, 0x83cda795c639dd6aull}, {20, 92040, 0x059fc06c2431bfe2ull}};
 }
 
@@ -137,8 +131,7 @@ struct ContourSurface {
     return xyz;
   }
   ContourSurface(const std::vector<double>& points, bool triangulated) : t(points, {}) {
-    if (triangulated)
-      triangulate();
+    if (triangulated) triangulate();
   }
   explicit ContourSurface(int side) : ContourSurface(bowl(side), true) {}
 
@@ -172,19 +165,15 @@ struct ContourSurface {
       for (;;) {
         written = RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9], t.faces.data(),
                              derived.data(), &t.faceCount, items.data(), &itemCap);
-        if (written != -2 || itemCap >= mostItems())
-          break;
+        if (written != -2 || itemCap >= mostItems()) break;
         itemCap = std::min(mostItems(), 2 * itemCap);
         items.assign(2 * static_cast<size_t>(itemCap), 0.0);
       }
       benchmark::DoNotOptimize(written);
-      if (!tally)
-        continue;
-      if (state)
-        state->PauseTiming();
+      if (!tally) continue;
+      if (state) state->PauseTiming();
       tally->add(k, items.data(), written);
-      if (state)
-        state->ResumeTiming();
+      if (state) state->ResumeTiming();
     }
   }
 
@@ -204,8 +193,7 @@ struct ContourSurface {
 void BM_ContourLinksAndIndex(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   ContourSurface s(side);
-  for (auto _ : state)
-    s.prepare();
+  for (auto _ : state) s.prepare();
   if (!s.t.made(bowlMade(side).triangles) || !s.contoursAsBefore(bowlMade(side)))
     state.SkipWithError("the triangles or contours differ from those made before");
   state.counters["faces"] = s.t.faceCount;
@@ -245,11 +233,9 @@ void BM_ContourLevelsTraced(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   ContourSurface s(side);
   s.prepare();
-  if (!s.contoursAsBefore(bowlMade(side)))
-    state.SkipWithError("the contours differ from those made before");
+  if (!s.contoursAsBefore(bowlMade(side))) state.SkipWithError("the contours differ from those made before");
   const rv::engine::ContourSeries series = s.series();
-  for (auto _ : state)
-    s.traceLevels();
+  for (auto _ : state) s.traceLevels();
   state.counters["faces"] = s.t.faceCount;
 }
 BENCHMARK(BM_ContourLevelsTraced)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -321,8 +307,7 @@ sys.exit(0 if points > 0 else 1)
 double matplotlibContourPeak(int side, bool delaunay) {
   const std::string sideText = std::to_string(side);
   const pid_t child = fork();
-  if (child < 0)
-    return 0;
+  if (child < 0) return 0;
   if (child == 0) {
     execl("/usr/bin/python3", "python3", "-c", kMatplotlibContours, sideText.c_str(), delaunay ? "1" : "0",
           static_cast<char*>(nullptr));
@@ -330,8 +315,7 @@ double matplotlibContourPeak(int side, bool delaunay) {
   }
   int status = 0;
   rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return 0;
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
   return 1024.0 * static_cast<double>(usage.ru_maxrss);
 }
 

@@ -27,8 +27,8 @@ struct Triangulation {
   std::vector<double> points, lines, values = std::vector<double>(20);
   std::vector<char> marks;
   std::vector<int> chain, work1, work2, faces, links, pairs;
-  int per = 3, xAt = 1, yAt = 2, zAt = 3, count = 0, cap = 0, lineCount = 0, chainCount = 0, chainCap = 0,
-      workCap = 0, faceCount = 0, faceCap = 0;
+  int per = 3, xAt = 1, yAt = 2, zAt = 3, count = 0, cap = 0, lineCount = 0, chainCount = 0, chainCap = 0, workCap = 0,
+      faceCount = 0, faceCap = 0;
   double tolerance = 0.00001, option = -1.0;
 
   Triangulation(const std::vector<double>& xyz, std::vector<double> structure) {
@@ -118,8 +118,7 @@ inline uint64_t triangleSetDigest(const int* faces, int faceCount) {
     const int* v = faces + 3 * static_cast<size_t>(f);
     const int r = v[0] < v[1] ? (v[0] < v[2] ? 0 : 2) : (v[1] < v[2] ? 1 : 2);
     uint64_t h = 0;
-    for (int k = 0; k < 3; ++k)
-      h = mix64(h ^ static_cast<uint32_t>(v[(r + k) % 3]));
+    for (int k = 0; k < 3; ++k) h = mix64(h ^ static_cast<uint32_t>(v[(r + k) % 3]));
     sum += h;
   }
   return sum;

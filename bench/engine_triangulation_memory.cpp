@@ -42,13 +42,11 @@ int hullVertexCount(const std::vector<double>& xy, int stride, int n) {
   std::vector<int> hull(2 * static_cast<size_t>(n));
   size_t k = 0;
   for (int i = 0; i < n; ++i) {
-    while (k >= 2 && cross(hull[k - 2], hull[k - 1], order[i]) <= 0)
-      --k;
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], order[i]) <= 0) --k;
     hull[k++] = order[i];
   }
   for (int i = n - 2, lower = static_cast<int>(k) + 1; i >= 0; --i) {
-    while (static_cast<int>(k) >= lower && cross(hull[k - 2], hull[k - 1], order[i]) <= 0)
-      --k;
+    while (static_cast<int>(k) >= lower && cross(hull[k - 2], hull[k - 1], order[i]) <= 0) --k;
     hull[k++] = order[i];
   }
   return static_cast<int>(k) - 1;
@@ -71,8 +69,7 @@ int emptyCircleViolations(const rvbench::Triangulation& t, int sample) {
     return std::clamp(static_cast<int>((v - lo) / size), 0, side - 1);
   };
   std::vector<int> start(static_cast<size_t>(side) * side + 1, 0), members(n);
-  for (int i = 0; i < n; ++i)
-    ++start[static_cast<size_t>(cellOf(Y(i), y0, ch)) * side + cellOf(X(i), x0, cw) + 1];
+  for (int i = 0; i < n; ++i) ++start[static_cast<size_t>(cellOf(Y(i), y0, ch)) * side + cellOf(X(i), x0, cw) + 1];
   std::partial_sum(start.begin(), start.end(), start.begin());
   std::vector<int> fill(start.begin(), start.end() - 1);
   for (int i = 0; i < n; ++i)
@@ -95,18 +92,16 @@ int emptyCircleViolations(const rvbench::Triangulation& t, int sample) {
         for (int m = start[static_cast<size_t>(gy) * side + gx]; m < start[static_cast<size_t>(gy) * side + gx + 1];
              ++m) {
           const int p = members[m];
-          if (p == a || p == b || p == c)
-            continue;
+          if (p == a || p == b || p == c) continue;
           const long double adx = X(a) - static_cast<long double>(X(p)), ady = Y(a) - static_cast<long double>(Y(p));
           const long double bdx = X(b) - static_cast<long double>(X(p)), bdy = Y(b) - static_cast<long double>(Y(p));
           const long double cdx = X(c) - static_cast<long double>(X(p)), cdy = Y(c) - static_cast<long double>(Y(p));
           const long double al = adx * adx + ady * ady, bl = bdx * bdx + bdy * bdy, cl = cdx * cdx + cdy * cdy;
-          const long double det = al * (bdx * cdy - cdx * bdy) + bl * (cdx * ady - adx * cdy) +
-                                  cl * (adx * bdy - bdx * ady);
+          const long double det =
+              al * (bdx * cdy - cdx * bdy) + bl * (cdx * ady - adx * cdy) + cl * (adx * bdy - bdx * ady);
           const long double bound = al * std::fabs(bdx * cdy - cdx * bdy) + bl * std::fabs(cdx * ady - adx * cdy) +
                                     cl * std::fabs(adx * bdy - bdx * ady);
-          if (det > 1e-15L * bound)
-            ++violations;
+          if (det > 1e-15L * bound) ++violations;
         }
   }
   return violations;
@@ -117,11 +112,9 @@ int badLinkCount(const rvbench::Triangulation& t) {
   for (int f = 0; f < t.faceCount; ++f)
     for (int k = 0; k < 3; ++k) {
       const int g = t.links[3 * static_cast<size_t>(f) + k];
-      if (g == 0)
-        continue;
+      if (g == 0) continue;
       const int* back = &t.links[3 * static_cast<size_t>(g - 1)];
-      if (g < 0 || g > t.faceCount || (back[0] != f + 1 && back[1] != f + 1 && back[2] != f + 1))
-        ++bad;
+      if (g < 0 || g > t.faceCount || (back[0] != f + 1 && back[1] != f + 1 && back[2] != f + 1)) ++bad;
     }
   return bad;
 }
@@ -153,14 +146,11 @@ void BM_TriangulationPeakMemory(benchmark::State& state) {
       return;
     }
   }
-  if (r.result != 0)
-    state.SkipWithError("the triangulation failed");
+  if (r.result != 0) state.SkipWithError("the triangulation failed");
   else if (r.merged != 0 || r.faces != r.expectedFaces)
     state.SkipWithError("the face count is not that of the Delaunay triangulation");
-  else if (r.badLinks != 0)
-    state.SkipWithError("links do not answer each other");
-  else if (r.emptyCircleViolations != 0)
-    state.SkipWithError("a sampled face's circumcircle holds a point");
+  else if (r.badLinks != 0) state.SkipWithError("links do not answer each other");
+  else if (r.emptyCircleViolations != 0) state.SkipWithError("a sampled face's circumcircle holds a point");
   state.counters["peak_MB"] = r.peakBytes / 1e6;
   state.counters["arrays_MB"] = r.arraysBytes / 1e6;
   state.counters["own_MB"] = (r.peakBytes - r.arraysBytes) / 1e6;

@@ -143,11 +143,9 @@ uint64_t gradingDigest(RvDbGradeNew& grade) {
   };
   for (RvSfGradeTypes::PolylineList* list : {&grade.fillDaylights(), &grade.cutDaylights(), &grade.boundaries()})
     for (const auto& line : *list)
-      for (int i = 0; i < line->numFitPoints(); ++i)
-        foldPoint(line->fitPointAt(i));
+      for (int i = 0; i < line->numFitPoints(); ++i) foldPoint(line->fitPointAt(i));
   for (RvDbGradeNew::GradeSurface* surface : {&grade.fillSurface(), &grade.cutSurface(), &grade.footprintSurface()}) {
-    for (int i = 0; i < surface->points.length(); ++i)
-      foldPoint(surface->points[i]);
+    for (int i = 0; i < surface->points.length(); ++i) foldPoint(surface->points[i]);
     for (int k = 0; k < surface->first.length(); ++k)
       fold(surface->first[k] + 3.0 * surface->second[k] + 9.0 * surface->third[k]);
   }
@@ -167,7 +165,8 @@ void BM_GradeFootprintOntoGround(benchmark::State& state) {
   RvDb3dPolyline footprint(1.0, 0.0);
   for (int i = 0; i < kVertices; ++i) {
     const double a = 2.0 * 3.14159265358979323846 * i / kVertices;
-    footprint.addVertexAt(i, AcGePoint3d(centre.x + kPadRadius * std::cos(a), centre.y + kPadRadius * std::sin(a), padElevation), 0.0);
+    footprint.addVertexAt(
+        i, AcGePoint3d(centre.x + kPadRadius * std::cos(a), centre.y + kPadRadius * std::sin(a), padElevation), 0.0);
   }
   footprint.setClosed(true);
   bool computed = false;

@@ -19,8 +19,7 @@ inline double statusBytes(const char* key) {
   std::string line;
   const std::string prefix = std::string(key) + ":";
   while (std::getline(in, line))
-    if (line.compare(0, prefix.size(), prefix) == 0)
-      return 1024.0 * std::stod(line.substr(prefix.size()));
+    if (line.compare(0, prefix.size(), prefix) == 0) return 1024.0 * std::stod(line.substr(prefix.size()));
   return 0;
 }
 
@@ -36,8 +35,7 @@ template <class Report, class Work>
 bool inChildProcess(Work work, Report& report) {
   static_assert(std::is_trivially_copyable_v<Report>);
   int ends[2];
-  if (pipe(ends) != 0)
-    return false;
+  if (pipe(ends) != 0) return false;
   const pid_t child = fork();
   if (child < 0) {
     close(ends[0]);

@@ -67,16 +67,16 @@ inline void appendTangent(RvRsAlignmentPlan& plan, double length) {
 inline void appendCurve(RvRsAlignmentPlan& plan, double radius, double sweep, double spiralLength, int side) {
   // A spiral starting clockwise has a positive start radius.
   const double sign = side > 0 ? -1.0 : 1.0;
-  plan.append(new RvRsPlanEntitySpiral(plan.endPoint(), sign * kStraight, plan.endDirection(), radius, spiralLength,
-                                       0));
+  plan.append(
+      new RvRsPlanEntitySpiral(plan.endPoint(), sign * kStraight, plan.endDirection(), radius, spiralLength, 0));
   const AcGePoint2d s = plan.endPoint();
   const double dir = plan.endDirection();
   const AcGePoint2d centre(s.x - side * radius * std::sin(dir), s.y + side * radius * std::cos(dir));
   const double a1 = std::atan2(s.y - centre.y, s.x - centre.x) + side * sweep;
-  plan.append(new RvRsPlanEntityCurve(s, centre, AcGePoint2d(centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)),
-                                      side > 0 ? 0 : 1));
-  plan.append(new RvRsPlanEntitySpiral(plan.endPoint(), sign * radius, plan.endDirection(), kStraight,
-                                       spiralLength, 0));
+  plan.append(new RvRsPlanEntityCurve(
+      s, centre, AcGePoint2d(centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)), side > 0 ? 0 : 1));
+  plan.append(
+      new RvRsPlanEntitySpiral(plan.endPoint(), sign * radius, plan.endDirection(), kStraight, spiralLength, 0));
 }
 
 // One 10 km stretch (or the shorter length) from the plan's end onwards: a 600 m tangent, then curves of
@@ -85,10 +85,8 @@ inline void appendCurve(RvRsAlignmentPlan& plan, double radius, double sweep, do
 // rad to the first side of where it began.
 inline void appendRoadStretch(RvRsAlignmentPlan& plan, double length, int side) {
   const double start = plan.length();
-  if (plan.count() == 0)
-    plan.append(new RvRsPlanEntityTangent(0, 0, 600, 0));
-  else
-    appendTangent(plan, 600.0);
+  if (plan.count() == 0) plan.append(new RvRsPlanEntityTangent(0, 0, 600, 0));
+  else appendTangent(plan, 600.0);
   const double radii[] = {1000.0, 800.0, 1200.0, 900.0};
   for (int k = 0; plan.length() - start < length - 1500.0; ++k) {
     appendCurve(plan, radii[k % 4], 0.3, 120.0, side);
@@ -287,10 +285,8 @@ inline AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
     delete entity;
     return id;
   }
-  if (space->appendAcDbEntity(id, entity) == Acad::eOk)
-    entity->close();
-  else
-    delete entity;
+  if (space->appendAcDbEntity(id, entity) == Acad::eOk) entity->close();
+  else delete entity;
   space->close();
   return id;
 }

@@ -69,8 +69,7 @@ void runChain(CorridorRoad& road, ChainResult& result, ChainSteps& steps) {
   road.updateDesignSections();
   lap(steps.design);
   road.describeSurface(result, true, [&](int step) {
-    lap(step == 0 ? steps.characteristic : step == 1 ? steps.contour
-                                                     : steps.corridor);
+    lap(step == 0 ? steps.characteristic : step == 1 ? steps.contour : steps.corridor);
   });
   road.makeMaterialSections();
   lap(steps.materials);
@@ -392,9 +391,8 @@ void BM_LinePlacement(benchmark::State& state) {
     road.reset();
     state.ResumeTiming();
     if (members != expected) {
-      state.SkipWithError(("the group holds " + std::to_string(members) + " lines, not " +
-                           std::to_string(expected))
-                              .c_str());
+      state.SkipWithError(
+          ("the group holds " + std::to_string(members) + " lines, not " + std::to_string(expected)).c_str());
       return;
     }
   }
@@ -608,8 +606,7 @@ void BM_DrawingPicture(benchmark::State& state) {
   rvhostCloseDrawing(doc);
   drawing.road->makeCurrent();
   drawingCounters(state, drawing);
-  checkDrawingOutput(state, static_cast<int>(state.range(0)), &DrawingReference::svg, "SVG of the reopened file",
-                     svg);
+  checkDrawingOutput(state, static_cast<int>(state.range(0)), &DrawingReference::svg, "SVG of the reopened file", svg);
 }
 BENCHMARK(BM_DrawingPicture)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 

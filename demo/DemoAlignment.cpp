@@ -139,7 +139,8 @@ void demoCurveLabelAside(RvRsLabelLayout& layout) {
     }
   const double aside = kDemoLaneWidth + kDemoShoulderWidth + kDemoMostWidening + kDemoCurveLabelGap - nearest;
   for (int k = 0; k < layout.count(); ++k)
-    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->offsetY() = text->offsetY().value() + aside;
+    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k)))
+      text->offsetY() = text->offsetY().value() + aside;
 }
 
 // A curve label on each arc of the alignment, clear of the station labels, kept in its label set; the
@@ -461,12 +462,7 @@ void demoSuperElevationCommand() {
 }
 
 // The corridor's strings across the road from left to right, and their offsets by the section's widths.
-enum DemoEdge { kDemoShoulderLeft,
-                kDemoLaneLeft,
-                kDemoCrown,
-                kDemoLaneRight,
-                kDemoShoulderRight,
-                kDemoEdgeCount };
+enum DemoEdge { kDemoShoulderLeft, kDemoLaneLeft, kDemoCrown, kDemoLaneRight, kDemoShoulderRight, kDemoEdgeCount };
 constexpr const ACHAR* kDemoEdgeCodes[kDemoEdgeCount] = {u"Бровка", u"Кромка", u"Ось", u"Кромка", u"Бровка"};
 
 // The points of one section: offsets to the right positive, elevations from the crown by the slopes.
@@ -478,9 +474,9 @@ void demoSectionPoints(const RvDbAlignment& alignment, const RvRsSuperElevationC
                                           laneRight + state.widthShoulderOutsideRight()};
   const double laneLeftZ = crown + state.gradeLaneOutsideLeft() * laneLeft;
   const double laneRightZ = crown + state.gradeLaneOutsideRight() * laneRight;
-  const double heights[kDemoEdgeCount] = {laneLeftZ + state.gradeShoulderOutsideLeft() * state.widthShoulderOutsideLeft(),
-                                          laneLeftZ, crown, laneRightZ,
-                                          laneRightZ + state.gradeShoulderOutsideRight() * state.widthShoulderOutsideRight()};
+  const double heights[kDemoEdgeCount] = {
+      laneLeftZ + state.gradeShoulderOutsideLeft() * state.widthShoulderOutsideLeft(), laneLeftZ, crown, laneRightZ,
+      laneRightZ + state.gradeShoulderOutsideRight() * state.widthShoulderOutsideRight()};
   for (int e = 0; e < kDemoEdgeCount; ++e) {
     const AcGePoint2d p = alignment.pointLocation(length, offsets[e]);
     points[e] = AcGePoint3d(p.x, p.y, heights[e]);

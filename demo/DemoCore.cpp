@@ -52,8 +52,10 @@ void demoAlignmentRows(CRvUiPropManager& grid, const RvDbAlignment& alignment) {
       {u"Название", _variant_t(alignment.name().GetString())},
       {u"Стиль", _variant_t(demoStyleName(alignment.styleId()).GetString())},
       {u"Длина", _variant_t(length)},
-      {u"Начальный пикет", _variant_t(rvdbStationToString(0.0, const_cast<RvDbAlignment*>(&alignment), false, nullptr).GetString())},
-      {u"Конечный пикет", _variant_t(rvdbStationToString(length, const_cast<RvDbAlignment*>(&alignment), false, nullptr).GetString())},
+      {u"Начальный пикет",
+       _variant_t(rvdbStationToString(0.0, const_cast<RvDbAlignment*>(&alignment), false, nullptr).GetString())},
+      {u"Конечный пикет",
+       _variant_t(rvdbStationToString(length, const_cast<RvDbAlignment*>(&alignment), false, nullptr).GetString())},
       {u"Элементов плана", _variant_t(int32_t(alignment.plan().count()))},
       {u"Профилей", _variant_t(int32_t(alignment.profileCount()))},
   };
@@ -98,7 +100,8 @@ void demoPropertyGridCommand() {
   if (!rvDemoGetName(prompt, kDemoGridPicture, kDemoLongestFileName, path)) return;
   DemoGridHolder holder;
   CRvUiPropManager grid;
-  if (!grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kDemoGridWidth, kDemoGridHeight), &holder, kDemoGridId, 1)) return;
+  if (!grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kDemoGridWidth, kDemoGridHeight), &holder, kDemoGridId, 1))
+    return;
   grid.SetPrecision(kDemoGridPrecision);
   {
     AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);

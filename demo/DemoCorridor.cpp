@@ -73,8 +73,8 @@ public:
   CString baseClassName() override { return kDemoDitchKind; }
   bool calculate(RvCrCalculatedState& state) override {
     const AcGePoint2d b = state.subassemblyBasePoint();
-    const double depth = kRvDemoDitchDepth - kRvDemoLaneWidth * kRvDemoLaneCrossSlope -
-                         kRvDemoShoulderWidth * kRvDemoShoulderCrossSlope;
+    const double depth =
+        kRvDemoDitchDepth - kRvDemoLaneWidth * kRvDemoLaneCrossSlope - kRvDemoShoulderWidth * kRvDemoShoulderCrossSlope;
     const double inner = b.x + kRvDemoDitchInnerSlope * depth, outer = inner + kRvDemoDitchBottomWidth;
     RvRsCorridorPoint* edge = state.addPoint(b.x, b.y, 1, {});
     RvRsCorridorPoint* bottomInner = state.addPoint(inner, b.y - depth, 2, {CString(u"Дно кювета")});
@@ -159,11 +159,13 @@ void demoAssembly() {
     RvDbSubassembly::BasePointLink onEdge;
     onEdge.idBaseSubassembly = laneId;
     onEdge.pointNumber = 2;
-    if (!laneId.isNull()) points += demoAddSubassembly(db, assemblyId, kDemoShoulderKind, u"Обочина", onEdge, shoulderId);
+    if (!laneId.isNull())
+      points += demoAddSubassembly(db, assemblyId, kDemoShoulderKind, u"Обочина", onEdge, shoulderId);
     RvDbSubassembly::BasePointLink onShoulder;
     onShoulder.idBaseSubassembly = shoulderId;
     onShoulder.pointNumber = 2;
-    if (!shoulderId.isNull()) points += demoAddSubassembly(db, assemblyId, kDemoDitchKind, u"Кювет", onShoulder, ditchId);
+    if (!shoulderId.isNull())
+      points += demoAddSubassembly(db, assemblyId, kDemoDitchKind, u"Кювет", onShoulder, ditchId);
   }
   rvcrUnregisterSubassemblyBaseClasses();
   if (assemblyId.isNull() || laneId.isNull() || shoulderId.isNull() || ditchId.isNull()) {

@@ -69,8 +69,7 @@ constexpr double kDemoSliverWidth = 0.15;
 // The triangulation's corners, triangle by triangle.
 struct DemoTriangles {
   AcArray<int> a, b, c;
-  int corner(int face, int k) const { return k == 0 ? a[face] : k == 1 ? b[face]
-                                                                       : c[face]; }
+  int corner(int face, int k) const { return k == 0 ? a[face] : k == 1 ? b[face] : c[face]; }
 };
 
 // Takes off, from outside in, the triangles of the outline whose outer edge is longer than `longest` and the

@@ -53,7 +53,8 @@ AcDbObjectId demoPropertySet(AcDbDatabase* db, const AcDbObjectId& root, const s
   }
   set->setOwnerId(root);
   set->createStorage();
-  for (const DemoProperty& property : properties) RvDbDataPropertySet::createProperty(property.kind, property.name, set);
+  for (const DemoProperty& property : properties)
+    RvDbDataPropertySet::createProperty(property.kind, property.name, set);
   set->close();
   return id;
 }

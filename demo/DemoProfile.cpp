@@ -76,9 +76,7 @@ constexpr DemoRegionTint kDemoCurveTint{250, 214, 214, u"круговая кри
 constexpr DemoRegionTint kDemoSpiralTint{214, 230, 250, u"переходная кривая"};
 
 // The design profile's PVIs: station and elevation, and the curve at the PVI by its radius.
-enum class DemoCurve { kNone,
-                       kCircular,
-                       kParabolic };
+enum class DemoCurve { kNone, kCircular, kParabolic };
 struct DemoPvi {
   double station;
   double elevation;
@@ -99,10 +97,8 @@ constexpr int kDemoCurveByRadius = 1;
 // The last PVI stands at the alignment's end.
 constexpr double kDemoEndElevation = 127.2;
 constexpr DemoPvi kDemoPvis[] = {
-    {0.0, 127.68, DemoCurve::kNone, 0.0},
-    {150.0, 128.58, DemoCurve::kNone, 0.0},
-    {350.0, 127.38, DemoCurve::kCircular, 12000.0},
-    {490.0, 125.42, DemoCurve::kParabolic, 12500.0},
+    {0.0, 127.68, DemoCurve::kNone, 0.0},           {150.0, 128.58, DemoCurve::kNone, 0.0},
+    {350.0, 127.38, DemoCurve::kCircular, 12000.0}, {490.0, 125.42, DemoCurve::kParabolic, 12500.0},
     {650.0, 124.46, DemoCurve::kCircular, 7500.0},
 };
 // The grades of the tangents in the cut from the start over the crest, where the ground runs above the
@@ -236,8 +232,8 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
     // The error control band checks by the alignment's check style, as the profile module's check does.
     const std::unique_ptr<RvDbProfileViewBandStyleError> from(new RvDbProfileViewBandStyleError(check.object()));
     const RvDbProfileViewBandStyleError& norms = *from;
-    AcDbObjectPointer<RvDbProfileViewBandStyleError> band(
-        RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db), AcDb::kForWrite);
+    AcDbObjectPointer<RvDbProfileViewBandStyleError> band(RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db),
+                                                          AcDb::kForWrite);
     if (band.openStatus() == Acad::eOk) {
       band->setCheckGeometry(norms.checkGeometry());
       band->setCheckGradeMinimum(norms.checkGradeMinimum());
@@ -261,8 +257,8 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
       u"\nКонтроль нарушений по нормам «%s» (расчётная скорость %.0f км/ч): уклон не более %.0f‰, "
       u"разность уклонов без вертикальной кривой не более %.0f‰, радиус вертикальной кривой выпуклой "
       u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f‰; длина элементов не нормируется.",
-      kDemoNormsName, kDemoNormsSpeed, kDemoNormsGrade * 1000.0, kDemoNormsGradeChange * 1000.0,
-      kDemoNormsCrestRadius, kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
+      kDemoNormsName, kDemoNormsSpeed, kDemoNormsGrade * 1000.0, kDemoNormsGradeChange * 1000.0, kDemoNormsCrestRadius,
+      kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
 }
 
 // What the error control band finds in the design profile by the norms, as it marks them, against the
@@ -475,9 +471,8 @@ std::vector<double> demoGroundStations(const RvDemoGround& ground, const RvDbAli
     for (int i = 0; i < 3; ++i) {
       AcGePoint2d a(face[i].x, face[i].y), b(face[(i + 1) % 3].x, face[(i + 1) % 3].y);
       if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
-      const bool known = std::any_of(edges.begin(), edges.end(), [&](const auto& e) {
-        return e.first.isEqualTo(a) && e.second.isEqualTo(b);
-      });
+      const bool known = std::any_of(edges.begin(), edges.end(),
+                                     [&](const auto& e) { return e.first.isEqualTo(a) && e.second.isEqualTo(b); });
       if (!known) edges.emplace_back(a, b);
     }
   }
@@ -843,8 +838,8 @@ void demoGroundProfileCommand() {
   }
   {
     AcDbObjectPointer<RvDbProfile> made(groundId, AcDb::kForRead);
-    for (double s = std::ceil(stations.front() / kDemoGroundStationStep) * kDemoGroundStationStep;
-         s <= stations.back(); s += kDemoGroundStationStep) {
+    for (double s = std::ceil(stations.front() / kDemoGroundStationStep) * kDemoGroundStationStep; s <= stations.back();
+         s += kDemoGroundStationStep) {
       const AcGePoint2d at = alignment->pointLocation(alignment->stationToLength(s), 0.0);
       acutPrintf(u"\nЗемля на ПК %.2f (%.3f, %.3f): %.3f", s, at.x, at.y, made->elevationAt(s));
     }
@@ -861,9 +856,8 @@ void demoGroundProfileCommand() {
   demoCurveGradesHidden(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   demoBandGradesWithUnit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   demoTangentLengthsClear(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
-  for (const AcDbObjectId& style :
-       {RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db), blackElevations, redElevations,
-        RvPfStyleManager().styleStandard(RvPf::kStyleBandSD, db)}) {
+  for (const AcDbObjectId& style : {RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db), blackElevations,
+                                    redElevations, RvPfStyleManager().styleStandard(RvPf::kStyleBandSD, db)}) {
     demoBandTextsReadable(style);
   }
   demoBandGradesFit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));

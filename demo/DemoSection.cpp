@@ -241,8 +241,7 @@ void demoReadablePointLabels(AcDbDatabase* db, RvDbCrossSectionLabelSet& labels,
       styles.standard = generator->styleId();
       styles.below = demoAddToDrawing(db, copy);
     }
-    if (below && generator->styleId() == styles.standard && !styles.below.isNull())
-      generator->setStyleId(styles.below);
+    if (below && generator->styleId() == styles.standard && !styles.below.isNull()) generator->setStyleId(styles.below);
   }
 }
 
@@ -494,17 +493,17 @@ void demoCrossSectionsCommand() {
     // In cut where the shoulder's edge is below the ground, the points' labels go below the road.
     const std::optional<double> groundAtEdge = surface.elevationAt(line->pointLocation(shoulderEdge.x));
     const bool inCut = groundAtEdge && *groundAtEdge > shoulderEdge.y;
-    const AcDbObjectId designId = demoSection(
-        db, design, *line.object(), designLine, RvRsCrossSectionGenerator::kBreakPoints,
-        [&](RvDbCrossSectionLabelSet& labels) {
-          for (int i = 0; i < labels.count(); ++i) {
-            labels.at(i)->setUseStart(false);
-            labels.at(i)->setStart(kDemoLabelledFrom);
-            labels.at(i)->setUseEnd(false);
-            labels.at(i)->setEnd(shoulderEdge.x + kDemoLabelledBeyond);
-          }
-          demoReadablePointLabels(db, labels, inCut, pointStyles);
-        });
+    const AcDbObjectId designId =
+        demoSection(db, design, *line.object(), designLine, RvRsCrossSectionGenerator::kBreakPoints,
+                    [&](RvDbCrossSectionLabelSet& labels) {
+                      for (int i = 0; i < labels.count(); ++i) {
+                        labels.at(i)->setUseStart(false);
+                        labels.at(i)->setStart(kDemoLabelledFrom);
+                        labels.at(i)->setUseEnd(false);
+                        labels.at(i)->setEnd(shoulderEdge.x + kDemoLabelledBeyond);
+                      }
+                      demoReadablePointLabels(db, labels, inCut, pointStyles);
+                    });
     if (groundId.isNull() || designId.isNull()) {
       rvDemoFailed(u"\nСечение не добавлено.");
       return;
@@ -676,8 +675,8 @@ void demoSectionViewCommand() {
   acutPrintf(
       u"\n%s: ось на смещении %.2f м, отметка профиля %.2f м; проекция «%s» на смещении %.2f м, "
       u"отметка %.2f м.",
-      view->name().GetString(), mark->offset(), mark->elevation(), projection->name().GetString(),
-      projection->offset(), projection->elevation());
+      view->name().GetString(), mark->offset(), mark->elevation(), projection->name().GetString(), projection->offset(),
+      projection->elevation());
 }
 
 constexpr int kDemoGroupRowLength = 5;
@@ -934,9 +933,9 @@ void demoSectionGroupCommand() {
       extent.extend(bound.maxPoint());
     }
   }
-  acutPrintf(u"\nГруппа «%s»: линий %d, окон %d по %d в ряд, от (%.2f, %.2f) до (%.2f, %.2f).",
-             groupName.GetString(), lines.length(), viewGroup->viewCount(), kDemoGroupRowLength,
-             extent.minPoint().x, extent.maxPoint().y, extent.maxPoint().x, extent.minPoint().y);
+  acutPrintf(u"\nГруппа «%s»: линий %d, окон %d по %d в ряд, от (%.2f, %.2f) до (%.2f, %.2f).", groupName.GetString(),
+             lines.length(), viewGroup->viewCount(), kDemoGroupRowLength, extent.minPoint().x, extent.maxPoint().y,
+             extent.maxPoint().x, extent.minPoint().y);
   // The alignment takes the computation object's id: it is opened for write there.
   const AcDbObjectId alignmentId = alignment->objectId();
   const CString alignmentName = alignment->name();

@@ -312,7 +312,8 @@ void demoJunctionCommand() {
       street->findIntersectionEnd(id, k);
     }
   }
-  AcDbObjectPointer<RvDbStreet> main(ids[0], AcDb::kForRead), side(ids[1], AcDb::kForRead), next(ids[2], AcDb::kForRead);
+  AcDbObjectPointer<RvDbStreet> main(ids[0], AcDb::kForRead), side(ids[1], AcDb::kForRead),
+      next(ids[2], AcDb::kForRead);
   if (main.openStatus() != Acad::eOk || side.openStatus() != Acad::eOk || next.openStatus() != Acad::eOk) return;
   // A continued end holds a vertex beyond the street's own ones.
   const bool continued = next->getVertexAt(next->numVerts()) != nullptr;
@@ -354,8 +355,8 @@ void demoBuildingCommand() {
   porch.setColorIndex(2);
   ticks.setColorIndex(1);
   const AcGeVector3d front(4, 0, 0), side(12, 4, 0);
-  const int door = building->addAperture(corner + front, corner + front - AcGeVector3d(0, 3, 0), 1.2, 1, 0.5, 0.1,
-                                         0.0, ticks, porch, 1.5, 2.4, 0.1, 0.15, 1, 1, 0);
+  const int door = building->addAperture(corner + front, corner + front - AcGeVector3d(0, 3, 0), 1.2, 1, 0.5, 0.1, 0.0,
+                                         ticks, porch, 1.5, 2.4, 0.1, 0.15, 1, 1, 0);
   const int gate = building->addAperture(corner + side, corner + side + AcGeVector3d(3, 0, 0), 3.0, 1, 0.5, 0.1, 0.0,
                                          ticks, porch, 0.0, 0.0, 0.0, 0.0, 1, 0, 1);
   const int openings = building->apertureCount(), storeys = building->floorNum();

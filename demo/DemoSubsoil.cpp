@@ -199,8 +199,8 @@ constexpr double kDemoColumnTitleHeight = 52.0;
 
 // The standard style of a column kind in its folder under the column styles, made with its defaults and
 // the title box of kDemoColumnTitleHeight.
-AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder, const ACHAR* key,
-                             RvGo::StyleType type, RvDbGeologyBoreholeViewColumnStyle* style) {
+AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder, const ACHAR* key, RvGo::StyleType type,
+                             RvDbGeologyBoreholeViewColumnStyle* style) {
   AcDbObjectId folder;
   {
     AcDbObjectPointer<RvDbTreeNode> node(columnFolder, AcDb::kForWrite);
@@ -281,11 +281,14 @@ AcDbObjectId demoConsistencyColumnStyle(AcDbDatabase* db, const AcDbObjectId& co
 // column of each other kind in the standard style of its kind.
 AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, const AcGePoint3d& corner,
                               const AcDbObjectId& layer) {
-  const AcDbObjectId viewStyle = demoStandardStyle(
-      db, demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot, u"Borehole_View_Object_Styles", RvGo::kStyleBoreholeViewObject),
-      new RvDbGeologyBoreholeViewStyle);
-  const AcDbObjectId columnFolder = demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot,
-                                                      u"Borehole_View_Column_Styles", RvGo::kStyleBoreholeViewColumnRoot);
+  const AcDbObjectId viewStyle =
+      demoStandardStyle(db,
+                        demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot,
+                                          u"Borehole_View_Object_Styles", RvGo::kStyleBoreholeViewObject),
+                        new RvDbGeologyBoreholeViewStyle);
+  const AcDbObjectId columnFolder =
+      demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot, u"Borehole_View_Column_Styles",
+                        RvGo::kStyleBoreholeViewColumnRoot);
   demoElementColumnStyle(db, columnFolder);
   using Column = RvRsGeologyBoreholeViewColumn;
   const struct {
@@ -293,8 +296,9 @@ AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, 
     AcDbObjectId style;
   } others[] = {
       {Column::kColumnConsistency, demoConsistencyColumnStyle(db, columnFolder)},
-      {Column::kColumnProbe, demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Probe",
-                                             RvGo::kStyleBoreholeViewColumnProbe, new RvDbGeologyBoreholeViewColumnStyleProbe)},
+      {Column::kColumnProbe,
+       demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Probe", RvGo::kStyleBoreholeViewColumnProbe,
+                       new RvDbGeologyBoreholeViewColumnStyleProbe)},
       {Column::kColumnAquifer,
        demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Aquifer", RvGo::kStyleBoreholeViewColumnAquifer,
                        new RvDbGeologyBoreholeViewColumnStyleAquifer)},
@@ -594,9 +598,8 @@ void demoGeologyCommand() {
                static_cast<int>(1000.0 / view->scaleVertical()));
   }
   site.close();
-  const AcDbObjectId lineId =
-      demoSampleLine(db, siteId, AcDbObjectIdArray{boreholes[0], boreholes[1], boreholes[2]},
-                     rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ЛИНИЯ_РАЗРЕЗА", 5));
+  const AcDbObjectId lineId = demoSampleLine(db, siteId, AcDbObjectIdArray{boreholes[0], boreholes[1], boreholes[2]},
+                                             rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ЛИНИЯ_РАЗРЕЗА", 5));
   AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
   if (line.openStatus() == Acad::eOk) {
     AcGePoint2dArray vertices;

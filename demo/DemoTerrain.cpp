@@ -181,8 +181,7 @@ void demoMaskTextsOf(AcDbDatabase* db, const AcDbEntity& entity) {
       auto* wipeout = new AcDbWipeout;
       if (wipeout->setVertices(corners) == Acad::eOk && wipeout->setFrameVisible(false) == Acad::eOk)
         rvDemoAppend(db, wipeout);
-      else
-        delete wipeout;
+      else delete wipeout;
     }
     delete piece;
   }
@@ -228,9 +227,8 @@ void demoRedPointsCommand() {
     point->setTextPosition(AcGePoint2d(at.x, at.y + (i % 3 == 0 ? -kDemoPointTextAbove : kDemoPointTextAbove)));
     point->setType(2);
     point->setSurfaceName(kDemoGroundName);
-    point->setVisibilityMask(RvDbRedPoint::kLeaderVisible | RvDbRedPoint::kRedVisible |
-                             RvDbRedPoint::kBlackVisible | RvDbRedPoint::kWorkVisible |
-                             RvDbRedPoint::kDescriptionVisible);
+    point->setVisibilityMask(RvDbRedPoint::kLeaderVisible | RvDbRedPoint::kRedVisible | RvDbRedPoint::kBlackVisible |
+                             RvDbRedPoint::kWorkVisible | RvDbRedPoint::kDescriptionVisible);
     point->setBlackElevation(black[i]);
     point->setRedElevation(kDemoPadElevation);
     CString description;

@@ -306,7 +306,8 @@ constexpr double kDemoSlopeShort = 4.0;
 
 RvDb3dPolyline demoSlopeLine(const AcGePoint3d& start, const double (&vertices)[3][2]) {
   RvDb3dPolyline line;
-  for (const auto& v : vertices) line.addVertexAt(line.numVerts(), AcGePoint3d(start.x + v[0], start.y + v[1], start.z));
+  for (const auto& v : vertices)
+    line.addVertexAt(line.numVerts(), AcGePoint3d(start.x + v[0], start.y + v[1], start.z));
   return line;
 }
 

@@ -116,8 +116,7 @@ void RvAgDatabaseReactor::objectModified(const AcDbDatabase*, const AcDbObject* 
   redrawLabels(*alignment);
 }
 
-void RvAgDatabaseReactor::objectErased(const AcDbDatabase* database, const AcDbObject* object,
-                                       Adesk::Boolean erased) {
+void RvAgDatabaseReactor::objectErased(const AcDbDatabase* database, const AcDbObject* object, Adesk::Boolean erased) {
   RvDbAlignment* alignment = exactAlignment(object);
   if (alignment == nullptr || !rvagIsAlignmentRactorActive()) return;
   if (RvAgObjectsApp* app = rvagObjectsApp()) {

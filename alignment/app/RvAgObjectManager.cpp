@@ -33,11 +33,11 @@ constexpr int kLastCollectedKind = RvAg::kObjectSectionViewLabel;
 constexpr const ACHAR* kLayerZeroName = u"0";
 constexpr const ACHAR* kDefaultNegativeSymbol = u"-";
 
-constexpr const ACHAR* kClassNames[] = {
-    u"RVDBALIGNMENT", u"RVDBPROFILE", u"RVDBPROFILEVIEW", u"RVDBSAMPLELINE",
-    u"RVDBCROSSSECTION", u"RVDBSECTIONVIEW", u"RVDBCORRIDOR", u"RVDBSAMPLEGROUP",
-    u"RVDBCROSSSECTIONSOURCE", u"RVDBSECTIONVIEWGROUP", u"RVDBALIGNMENTLABEL", u"RVDBPROFILEVIEWLABEL",
-    u"RVDBSECTIONVIEWLABEL"};
+constexpr const ACHAR* kClassNames[] = {u"RVDBALIGNMENT",        u"RVDBPROFILE",        u"RVDBPROFILEVIEW",
+                                        u"RVDBSAMPLELINE",       u"RVDBCROSSSECTION",   u"RVDBSECTIONVIEW",
+                                        u"RVDBCORRIDOR",         u"RVDBSAMPLEGROUP",    u"RVDBCROSSSECTIONSOURCE",
+                                        u"RVDBSECTIONVIEWGROUP", u"RVDBALIGNMENTLABEL", u"RVDBPROFILEVIEWLABEL",
+                                        u"RVDBSECTIONVIEWLABEL"};
 
 AcDbDatabase* databaseOr(AcDbDatabase* database) {
   return database != nullptr ? database : acdbHostApplicationServices()->workingDatabase();
@@ -350,8 +350,8 @@ void RvAgObjectManager::createStyleReferences() const {
   // A drawing without a version record is a new one.
   if (version == kRvstNoDrawingVersion || version >= kStyleReferencesVersion) return;
   appendStyleReferencesOf<RvDbStyleCurve>(kClassNames[RvAg::kObjectAlignment]);
-  for (int kind : {RvAg::kObjectProfile, RvAg::kObjectProfileView, RvAg::kObjectSampleLine,
-                   RvAg::kObjectCrossSection, RvAg::kObjectSectionView})
+  for (int kind : {RvAg::kObjectProfile, RvAg::kObjectProfileView, RvAg::kObjectSampleLine, RvAg::kObjectCrossSection,
+                   RvAg::kObjectSectionView})
     appendStyleReferencesOf<RvDbStyleEntity>(kClassNames[kind]);
   for (int kind : {RvAg::kObjectAlignmentLabel, RvAg::kObjectProfileViewLabel, RvAg::kObjectSectionViewLabel})
     appendStyleReferencesOf<RvDbLabel>(kClassNames[kind]);

@@ -148,16 +148,11 @@ const char16_t* kindText(const RvAgKindText* begin, const RvAgKindText* end, RvA
 
 // Node keys and the kinds they stand for.
 constexpr RvAgKindText kNodeKinds[] = {
-    {RvAg::kStyleModuleRoot, kModuleRootKey},
-    {RvAg::kStyleAlignmentRoot, kAlignmentRootKey},
-    {RvAg::kStyleAlignment, kObjectStylesKey},
-    {RvAg::kStyleError, kErrorStylesKey},
-    {RvAg::kStyleLabelRoot, kLabelStylesKey},
-    {RvAg::kStyleTableRoot, kTableStylesKey},
-    {RvAg::kStyleCorridorRoot, kCorridorRootKey},
-    {RvAg::kStyleCorridorPolyline, kCorridorPolylineKey},
-    {RvAg::kStyleCorridorSurface, kCorridorSurfaceKey},
-    {RvAg::kStyleCorridorSet, kCorridorSetKey},
+    {RvAg::kStyleModuleRoot, kModuleRootKey},           {RvAg::kStyleAlignmentRoot, kAlignmentRootKey},
+    {RvAg::kStyleAlignment, kObjectStylesKey},          {RvAg::kStyleError, kErrorStylesKey},
+    {RvAg::kStyleLabelRoot, kLabelStylesKey},           {RvAg::kStyleTableRoot, kTableStylesKey},
+    {RvAg::kStyleCorridorRoot, kCorridorRootKey},       {RvAg::kStyleCorridorPolyline, kCorridorPolylineKey},
+    {RvAg::kStyleCorridorSurface, kCorridorSurfaceKey}, {RvAg::kStyleCorridorSet, kCorridorSetKey},
 };
 
 // The kind whose folder key the key is (letter case ignored); the label set folder only when asked.
@@ -187,10 +182,8 @@ const RvStStyleClass<RvAgStyleManager, RvAg::StyleType> RvAgStyleManager::kStyle
     {RvAg::kStyleAlignment, u"RvDbAlignmentStyle", &RvAgStyleManager::createDefaultAlignmentObjectStyle},
     {RvAg::kStyleError, u"RvDbAlignmentErrorStyle", &RvAgStyleManager::createDefaultAlignmentErrorStyle},
     {RvAg::kStyleLabelSet, u"RvDbAlignmentLabelSet", &RvAgStyleManager::createDefaultAlignmentLabelSet},
-    {RvAg::kStyleCorridorPolyline, u"RvDbCorridorStylePolyline",
-     &RvAgStyleManager::createDefaultCorridorStylePolyline},
-    {RvAg::kStyleCorridorSurface, u"RvDbCorridorStyleSurface",
-     &RvAgStyleManager::createDefaultCorridorStyleSurface},
+    {RvAg::kStyleCorridorPolyline, u"RvDbCorridorStylePolyline", &RvAgStyleManager::createDefaultCorridorStylePolyline},
+    {RvAg::kStyleCorridorSurface, u"RvDbCorridorStyleSurface", &RvAgStyleManager::createDefaultCorridorStyleSurface},
     {RvAg::kStyleCorridorSet, u"RvDbCorridorStyleSet", &RvAgStyleManager::createDefaultCorridorStyleSet},
 };
 
@@ -215,26 +208,16 @@ AcDbObjectId RvAgStyleManager::settings(AcDbDatabase* db) const {
 
 AcDbObjectId RvAgStyleManager::styleRoot(RvAg::StyleType kind, AcDbDatabase* db) const {
   switch (kind) {
-    case RvAg::kStyleAlignmentRoot:
-      return alignmentRoot(db);
-    case RvAg::kStyleAlignment:
-      return entryOf(alignmentRoot(db), kNodeKey_Alignment_Object_Styles);
-    case RvAg::kStyleLabelRoot:
-      return entryOf(alignmentRoot(db), kNodeKey_Alignment_Label_Styles);
-    case RvAg::kStyleTableRoot:
-      return entryOf(alignmentRoot(db), kNodeKey_Alignment_Table_Styles);
-    case RvAg::kStyleError:
-      return entryOf(alignmentRoot(db), kNodeKey_Alignment_Error_Styles);
-    case RvAg::kStyleCorridorRoot:
-      return corridorRoot(db);
-    case RvAg::kStyleCorridorSet:
-      return entryOf(corridorRoot(db), kCorridorSetKey);
-    case RvAg::kStyleCorridorPolyline:
-      return entryOf(corridorRoot(db), kCorridorPolylineKey);
-    case RvAg::kStyleCorridorSurface:
-      return entryOf(corridorRoot(db), kCorridorSurfaceKey);
-    default:
-      break;
+    case RvAg::kStyleAlignmentRoot: return alignmentRoot(db);
+    case RvAg::kStyleAlignment: return entryOf(alignmentRoot(db), kNodeKey_Alignment_Object_Styles);
+    case RvAg::kStyleLabelRoot: return entryOf(alignmentRoot(db), kNodeKey_Alignment_Label_Styles);
+    case RvAg::kStyleTableRoot: return entryOf(alignmentRoot(db), kNodeKey_Alignment_Table_Styles);
+    case RvAg::kStyleError: return entryOf(alignmentRoot(db), kNodeKey_Alignment_Error_Styles);
+    case RvAg::kStyleCorridorRoot: return corridorRoot(db);
+    case RvAg::kStyleCorridorSet: return entryOf(corridorRoot(db), kCorridorSetKey);
+    case RvAg::kStyleCorridorPolyline: return entryOf(corridorRoot(db), kCorridorPolylineKey);
+    case RvAg::kStyleCorridorSurface: return entryOf(corridorRoot(db), kCorridorSurfaceKey);
+    default: break;
   }
   const KindFolder* folder = kindFolder(kind);
   if (folder == nullptr) return AcDbObjectId::kNull;

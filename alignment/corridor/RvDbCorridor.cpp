@@ -20,9 +20,8 @@ void RvDbCorridor::rxInit() { rxInit(nullptr); }
 void RvDbCorridor::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Коридор", RvAg::kSeparatorTabs);
   acrxInitClass(
-      &gpDesc, u"RvDbCorridor", u"RvDbStyleEntity", RvAg::kClassDwgVersion,
-      RvAg::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbCorridor(); },
-      u"RVDBCORRIDOR", text, appNameChange);
+      &gpDesc, u"RvDbCorridor", u"RvDbStyleEntity", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbCorridor(); }, u"RVDBCORRIDOR", text, appNameChange);
 }
 
 RvDbCorridor::RvDbCorridor() = default;

@@ -175,9 +175,7 @@ void RvRsCorridorSurface::draw(AcGiWorldDraw* worldDraw) const {
     drawTriangles(worldDraw);
   }
   if (mStartBoundary.numFitPoints() == 0 || mEndBoundary.numFitPoints() == 0) return;
-  if (RvRsDisplayStyle* hatch = style->displayHatch(worldDraw); shown(hatch, entity)) {
-    drawHatch(worldDraw, *style);
-  }
+  if (RvRsDisplayStyle* hatch = style->displayHatch(worldDraw); shown(hatch, entity)) { drawHatch(worldDraw, *style); }
   if (RvRsDisplayStyle* slope = style->displaySlope(worldDraw); shown(slope, entity) && mOwnerRegion != nullptr) {
     applyTraits(worldDraw, slope, entity);
     drawSlopeStrokes(worldDraw, *style, mOwnerRegion->alignPlan());

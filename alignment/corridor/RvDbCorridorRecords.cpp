@@ -174,9 +174,7 @@ Acad::ErrorStatus RvRsCorridorPolyline::dwgInFields(AcDbDwgFiler* filer) {
 
 RvRsCorridorSurface::RvRsCorridorSurface(AcDbObject* owner) : RvRsObject(owner) {}
 
-RvRsCorridorSurface::RvRsCorridorSurface(const RvRsCorridorSurface& other) : RvRsObject(nullptr) {
-  copyValues(other);
-}
+RvRsCorridorSurface::RvRsCorridorSurface(const RvRsCorridorSurface& other) : RvRsObject(nullptr) { copyValues(other); }
 
 RvRsCorridorSurface::~RvRsCorridorSurface() = default;
 
@@ -321,13 +319,13 @@ Acad::ErrorStatus RvRsCorridorSurface::dwgInFields(AcDbDwgFiler* filer) {
 // ======================= regions =======================
 
 RvRsCorridorRegion::RvRsCorridorRegion(AcDbObject* owner)
-    : RvRsObject(owner), mAlignPlan(std::make_unique<RvRsAlignmentPlan>()), mStyleSet(std::make_unique<RvDbCorridorStyleSet>()) {
+    : RvRsObject(owner),
+      mAlignPlan(std::make_unique<RvRsAlignmentPlan>()),
+      mStyleSet(std::make_unique<RvDbCorridorStyleSet>()) {
   mStyleSet->setOwnerDbObject(owner);
 }
 
-RvRsCorridorRegion::RvRsCorridorRegion(const RvRsCorridorRegion& other) : RvRsCorridorRegion(nullptr) {
-  *this = other;
-}
+RvRsCorridorRegion::RvRsCorridorRegion(const RvRsCorridorRegion& other) : RvRsCorridorRegion(nullptr) { *this = other; }
 
 RvRsCorridorRegion::~RvRsCorridorRegion() = default;
 
@@ -416,9 +414,7 @@ void RvRsCorridorRegion::polylineRemoveAt(Adesk::Int32 index) {
   mPolylines.erase(mPolylines.begin() + index);
 }
 void RvRsCorridorRegion::polylineRemoveAll() { mPolylines.clear(); }
-Adesk::Int32 RvRsCorridorRegion::polylineContains(const CString& name) const {
-  return containsName(mPolylines, name);
-}
+Adesk::Int32 RvRsCorridorRegion::polylineContains(const CString& name) const { return containsName(mPolylines, name); }
 
 // ---- surfaces ----
 

@@ -18,9 +18,9 @@ void RvDbCorridorStylePolyline::rxInit() { rxInit(nullptr); }
 void RvDbCorridorStylePolyline::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Стиль струны коридора", RvAg::kSeparatorTabsBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbCorridorStylePolyline", u"RvDbObjectStyle", RvAg::kClassDwgVersion,
-      RvAg::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbCorridorStylePolyline(); },
-      u"RVDBCORRIDORSTYLEPOLYLINE", text, appNameChange);
+      &gpDesc, u"RvDbCorridorStylePolyline", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
+      0, +[]() -> AcRxObject* { return new RvDbCorridorStylePolyline(); }, u"RVDBCORRIDORSTYLEPOLYLINE", text,
+      appNameChange);
 }
 
 namespace rvagcorridorpolyline {

@@ -18,9 +18,8 @@ void RvDbCorridorStyleSet::rxInit() { rxInit(nullptr); }
 void RvDbCorridorStyleSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Набор стилей коридора", RvAg::kSeparatorTabsBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbCorridorStyleSet", u"RvDbLabelSet", RvAg::kClassDwgVersion,
-      RvAg::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbCorridorStyleSet(); },
-      u"RVDBCORRIDORSTYLESET", text, appNameChange);
+      &gpDesc, u"RvDbCorridorStyleSet", u"RvDbLabelSet", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbCorridorStyleSet(); }, u"RVDBCORRIDORSTYLESET", text, appNameChange);
 }
 
 namespace rvagcorridorset {
@@ -213,14 +212,10 @@ Adesk::Int32 RvDbCorridorStyleSet::polylineCount() const {
   return Adesk::Int32(mPolylines.codes.size());
 }
 RvRsCorridorStyleSetCode* RvDbCorridorStyleSet::polylineAt(Adesk::Int32 index) const { return at(mPolylines, index); }
-RvRsCorridorStyleSetCode* RvDbCorridorStyleSet::polylineAt(const CString& code) const {
-  return find(mPolylines, code);
-}
+RvRsCorridorStyleSetCode* RvDbCorridorStyleSet::polylineAt(const CString& code) const { return find(mPolylines, code); }
 bool RvDbCorridorStyleSet::polylineContains(const CString& code) const { return find(mPolylines, code) != nullptr; }
 CString RvDbCorridorStyleSet::polylineNextCode(const CString& code) const { return nextCode(mPolylines, code); }
-RvRsCorridorStyleSetCode* RvDbCorridorStyleSet::polylineAppend(const CString& code) {
-  return append(mPolylines, code);
-}
+RvRsCorridorStyleSetCode* RvDbCorridorStyleSet::polylineAppend(const CString& code) { return append(mPolylines, code); }
 bool RvDbCorridorStyleSet::polylineRenameCode(Adesk::Int32 index, const CString& code) {
   return rename(mPolylines, index, code);
 }

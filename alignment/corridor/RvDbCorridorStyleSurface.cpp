@@ -19,9 +19,9 @@ void RvDbCorridorStyleSurface::rxInit() { rxInit(nullptr); }
 void RvDbCorridorStyleSurface::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Стиль поверхности коридора", RvAg::kSeparatorTabsBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbCorridorStyleSurface", u"RvDbObjectStyle", RvAg::kClassDwgVersion,
-      RvAg::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbCorridorStyleSurface(); },
-      u"RVDBCORRIDORSTYLESURFACE", text, appNameChange);
+      &gpDesc, u"RvDbCorridorStyleSurface", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
+      0, +[]() -> AcRxObject* { return new RvDbCorridorStyleSurface(); }, u"RVDBCORRIDORSTYLESURFACE", text,
+      appNameChange);
 }
 
 namespace rvagcorridorsurface {

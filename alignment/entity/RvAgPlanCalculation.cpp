@@ -90,17 +90,14 @@ private:
     const PIInfo& r = mRecords[d];
     if (r.hasCurveData) return transition(d);
     switch (r.piType) {
-      case RvSt::kPITangents:
-        return put(tangent(currentEnd(), r.piPoint, old(r.firstIndex)));
-      case RvSt::kPIBreak:
-        return breakRecord(d);
+      case RvSt::kPITangents: return put(tangent(currentEnd(), r.piPoint, old(r.firstIndex)));
+      case RvSt::kPIBreak: return breakRecord(d);
       case RvSt::kPIOtherGroup:
         if (r.firstIndex == r.lastIndex && old(r.firstIndex) && old(r.firstIndex)->asCurve() &&
             r.arcRadius != kRvPlanNoValue)
           return singleArc(d);
         return takeOver(d);
-      default:
-        return true;
+      default: return true;
     }
   }
 
@@ -149,8 +146,8 @@ private:
     const PIInfo& r = mRecords[d];
     const AcGePoint2d before = currentEnd();
     const AcGePoint2d after = mRecords[d + 1].piPoint;
-    auto mark = std::make_unique<RvRsPlanEntityBreak>(r.piPoint, directionOf(before, r.piPoint),
-                                                      directionOf(r.piPoint, after));
+    auto mark =
+        std::make_unique<RvRsPlanEntityBreak>(r.piPoint, directionOf(before, r.piPoint), directionOf(r.piPoint, after));
     if (const RvRsPlanEntity* oldBreak = old(r.firstIndex + 1)) mark->setNumber(oldBreak->number());
     return put(tangent(before, r.piPoint, old(r.firstIndex))) && put(std::move(mark));
   }

@@ -369,8 +369,7 @@ Acad::ErrorStatus RvDbAlignment::getProjectedCurve(const AcGePlane&, const AcGeV
   return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDbAlignment::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, double,
-                                                                 AcDbVoidPtrArray&) const {
+Acad::ErrorStatus RvDbAlignment::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&, double, AcDbVoidPtrArray&) const {
   assertReadEnabled();
   return Acad::eNotImplementedYet;
 }

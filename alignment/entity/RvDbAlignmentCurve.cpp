@@ -24,19 +24,14 @@ AcGePoint2d alignmentCurveFlat(const AcGePoint3d& point) { return AcGePoint2d(po
 // The nearest point of one element: tangents, arcs and spirals answer; breaks and switches do not.
 bool alignmentElementClosestPoint(const RvRsPlanEntity& element, const AcGePoint2d& given, AcGePoint2d& nearest) {
   switch (element.type()) {
-    case RvSt::kPlanEntityTangent:
-      nearest = element.asTangent()->tangent().closestPointTo(given);
-      return true;
-    case RvSt::kPlanEntityCurve:
-      nearest = element.asCurve()->curve().closestPointTo(given);
-      return true;
+    case RvSt::kPlanEntityTangent: nearest = element.asTangent()->tangent().closestPointTo(given); return true;
+    case RvSt::kPlanEntityCurve: nearest = element.asCurve()->curve().closestPointTo(given); return true;
     case RvSt::kPlanEntitySpiral: {
       RvGeSpiral spiral = element.asSpiral()->spiral();
       nearest = spiral.closestPointTo(given);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -58,9 +53,7 @@ AcGePoint2d alignmentMovedPoint(const AcGePoint2d& point, const AcGeMatrix3d& xf
   return alignmentCurveFlat(AcGePoint3d(point.x, point.y, 0.0).transformBy(xform));
 }
 
-double alignmentScaledLength(double length, double scale) {
-  return length == kRvPlanNoValue ? length : length * scale;
-}
+double alignmentScaledLength(double length, double scale) { return length == kRvPlanNoValue ? length : length * scale; }
 
 // The intersect type used for an element: the alignment itself is never extended.
 AcDb::Intersect alignmentElementIntersectType(AcDb::Intersect type) {

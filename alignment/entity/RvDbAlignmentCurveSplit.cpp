@@ -50,9 +50,7 @@ std::unique_ptr<AcGeCurve2d> alignmentTrimmedOffset(const AcGeCurve2d& curve, do
 }
 
 // One entry of the offset alignment, or why there is none.
-enum class AlignmentOffsetEntry { kMade,
-                                  kNone,
-                                  kFailed };
+enum class AlignmentOffsetEntry { kMade, kNone, kFailed };
 
 AlignmentOffsetEntry alignmentOffsetTangent(const RvRsPlanEntityTangent& tangent, double distance,
                                             std::unique_ptr<RvRsPlanEntity>& entry) {
@@ -100,16 +98,11 @@ AlignmentOffsetEntry alignmentOffsetElement(const RvRsPlanEntity& element, doubl
   if (element.startPoint(0).isEqualTo(element.endPoint(0)) && element.type() != RvSt::kPlanEntityBreak)
     return AlignmentOffsetEntry::kNone;
   switch (element.type()) {
-    case RvSt::kPlanEntityTangent:
-      return alignmentOffsetTangent(*element.asTangent(), distance, entry);
-    case RvSt::kPlanEntityCurve:
-      return alignmentOffsetCurve(*element.asCurve(), distance, entry);
-    case RvSt::kPlanEntitySpiral:
-      return alignmentOffsetSpiral(*element.asSpiral(), distance, entry);
-    case RvSt::kPlanEntityBreak:
-      return AlignmentOffsetEntry::kMade;
-    default:
-      return AlignmentOffsetEntry::kNone;
+    case RvSt::kPlanEntityTangent: return alignmentOffsetTangent(*element.asTangent(), distance, entry);
+    case RvSt::kPlanEntityCurve: return alignmentOffsetCurve(*element.asCurve(), distance, entry);
+    case RvSt::kPlanEntitySpiral: return alignmentOffsetSpiral(*element.asSpiral(), distance, entry);
+    case RvSt::kPlanEntityBreak: return AlignmentOffsetEntry::kMade;
+    default: return AlignmentOffsetEntry::kNone;
   }
 }
 
@@ -196,8 +189,7 @@ void alignmentAddPolylineVertices(const RvRsPlanEntity& element, int spiralSegme
       }
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 }  // namespace
@@ -236,8 +228,7 @@ int RvDbAlignment::getObjectsSplitCurves(double a, double b, AcArray<RvRsPlanEnt
     for (int k = first; k <= last; ++k) {
       RvRsPlanEntity* before = nullptr;
       RvRsPlanEntity* after = nullptr;
-      const AcGePoint2d at = k == first ? from : k == last ? to
-                                                           : kAlignmentWholeSplit;
+      const AcGePoint2d at = k == first ? from : k == last ? to : kAlignmentWholeSplit;
       const int done = mPlan.at(k)->getObjectSplitCurves(at, before, after);
       std::unique_ptr<RvRsPlanEntity> firstPart(before), secondPart(after);
       if (!done) return 0;

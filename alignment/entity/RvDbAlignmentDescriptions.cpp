@@ -51,9 +51,7 @@ private:
 };
 }  // namespace
 
-void RvDbAlignment::connectToPIDescriptionData(RvStFeatureData& data) {
-  connectDescriptionValues(data);
-}
+void RvDbAlignment::connectToPIDescriptionData(RvStFeatureData& data) { connectDescriptionValues(data); }
 
 bool RvDbAlignment::piRecords(AcArray<RvRsAlignmentPlan::PIInfo>& records) const {
   return mPlan.getTangentIntersectionPoints(records, 0, 1, 0) != 0;

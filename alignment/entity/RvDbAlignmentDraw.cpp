@@ -128,8 +128,7 @@ void drawElementArrow(AcGiWorldDraw* worldDraw, const RvRsPlanEntity& element, A
       drawArrow(worldDraw, polyline);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -241,8 +241,8 @@ std::unique_ptr<AcDbDimension> slideDimension(const PIInfo& record, Adesk::Int32
   return dimension;
 }
 
-std::unique_ptr<AcDbDimension> radialDimension(const AcGePoint2d& centre, const AcGePoint2d& chord,
-                                               const CString& text, AcDbDatabase* db) {
+std::unique_ptr<AcDbDimension> radialDimension(const AcGePoint2d& centre, const AcGePoint2d& chord, const CString& text,
+                                               AcDbDatabase* db) {
   auto dimension = std::make_unique<AcDbRadialDimension>(at3d(centre), at3d(chord), 0.0);
   dimension->setDatabaseDefaults(db);
   setText(*dimension, text);
@@ -260,9 +260,7 @@ std::unique_ptr<AcDbDimension> gripDimension(const RvDbAlignment& alignment, con
   const unsigned int focalEditable = AcDbDimData::kDimFocal | AcDbDimData::kDimEditable;
   switch (info.kind) {
     case RvDbAlignment::kGripSlideIn:
-    case RvDbAlignment::kGripSlideOut:
-      flags = focalEditable;
-      return slideDimension(r, info.kind, db);
+    case RvDbAlignment::kGripSlideOut: flags = focalEditable; return slideDimension(r, info.kind, db);
     case RvDbAlignment::kGripCurveMid: {
       if (!isCurved(r)) return nullptr;
       AcGePoint2d centre, chord;
@@ -279,8 +277,7 @@ std::unique_ptr<AcDbDimension> gripDimension(const RvDbAlignment& alignment, con
       flags = focalEditable;
       return radialDimension(centre, chord, numberText(u"L%s", baseLength, db), db);
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -313,8 +310,8 @@ const ACHAR* RvDbAlignment::grip_toolTipFunc(AcDbGripData* grip) {
   return info != nullptr ? static_cast<const ACHAR*>(info->toolTip) : u"";
 }
 
-void RvDbAlignment::addRecordGrips(const PIList& records, int index, double offsetLength,
-                                   bool enableEntCountChanging, std::vector<GripInfo*>& made) const {
+void RvDbAlignment::addRecordGrips(const PIList& records, int index, double offsetLength, bool enableEntCountChanging,
+                                   std::vector<GripInfo*>& made) const {
   const PIInfo& r = records[index];
   const auto add = [&](Adesk::Int32 kind, const AcGeVector2d& direction = AcGeVector2d::kXAxis,
                        Adesk::Int32 curveIndex = -1) {
@@ -348,10 +345,8 @@ void RvDbAlignment::addRecordGrips(const PIList& records, int index, double offs
       break;
     case 1:
       if (isSpiral(r.firstIndex)) add(kGripCurveStart);
-      if (isArc(r.firstIndex))
-        add(kGripCurveMid, AcGeVector2d::kXAxis, r.firstIndex);
-      else if (isArc(r.lastIndex))
-        add(kGripCurveMid, AcGeVector2d::kXAxis, r.lastIndex);
+      if (isArc(r.firstIndex)) add(kGripCurveMid, AcGeVector2d::kXAxis, r.firstIndex);
+      else if (isArc(r.lastIndex)) add(kGripCurveMid, AcGeVector2d::kXAxis, r.lastIndex);
       if (isSpiral(r.lastIndex)) add(kGripCurveEnd);
       break;
     case 0:
@@ -359,8 +354,7 @@ void RvDbAlignment::addRecordGrips(const PIList& records, int index, double offs
       add(kGripCurveStart);
       add(kGripCurveEnd);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -419,8 +413,7 @@ Acad::ErrorStatus RvDbAlignment::subGetGripPoints(AcDbGripDataPtrArray& grips, d
         at = at3d(base + info->direction);
         break;
       }
-      default:
-        break;
+      default: break;
     }
     AcDbGripData* grip = grip_create(at, info);
     if (info->kind == kGripSlideIn || info->kind == kGripSlideOut || info->kind == kGripAlignmentEnd)
@@ -488,8 +481,8 @@ bool RvDbAlignment::moveRecord(const GripInfo& info, PIList& records, const AcGe
       break;
     }
     case kGripCurveStart:
-      fitted = RvMtAlignment::filletVertexByStartPoint(
-          mPlan, r, nearestOnLine(r.fromPoint, r.piPoint, r.fromPoint + offset));
+      fitted = RvMtAlignment::filletVertexByStartPoint(mPlan, r,
+                                                       nearestOnLine(r.fromPoint, r.piPoint, r.fromPoint + offset));
       break;
     case kGripCurveEnd:
       fitted = RvMtAlignment::filletVertexByEndPoint(mPlan, r, nearestOnLine(r.piPoint, r.toPoint, r.toPoint + offset));
@@ -502,8 +495,7 @@ bool RvDbAlignment::moveRecord(const GripInfo& info, PIList& records, const AcGe
       moveEndRecord(info, records, offset);
       r = records[index];
       break;
-    default:
-      break;
+    default: break;
   }
   if (fitted == 0) return false;
   if (fitted > 0 && useSnap) r.arcRadius = snappedRadius(r.arcRadius, snapStep);
@@ -631,14 +623,10 @@ AcGeVector3d RvDbAlignment::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity
     return AcGeVector3d(shift.x, shift.y, 0.0);
   }
   if (!isCurved(r)) return offset;
-  if (info->kind == kGripCurveStart && hasValue(r.spiralInLength))
-    r.spiralInLength = newValue;
-  else if (info->kind == kGripCurveEnd && hasValue(r.spiralOutLength))
-    r.spiralOutLength = newValue;
-  else if (info->kind == kGripCurveMid && hasRadius(r))
-    r.arcRadius = newValue;
-  else
-    return offset;
+  if (info->kind == kGripCurveStart && hasValue(r.spiralInLength)) r.spiralInLength = newValue;
+  else if (info->kind == kGripCurveEnd && hasValue(r.spiralOutLength)) r.spiralOutLength = newValue;
+  else if (info->kind == kGripCurveMid && hasRadius(r)) r.arcRadius = newValue;
+  else return offset;
   alignment->calculatePlan(records);
   return offset;
 }
@@ -649,8 +637,8 @@ Acad::ErrorStatus RvDbAlignment::subGetGripPointsAtSubentPath(const AcDbFullSube
   return belongsToCurrentProject() ? Acad::eOk : kStatusRefused;
 }
 
-Acad::ErrorStatus RvDbAlignment::subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray&,
-                                                                const AcDbVoidPtrArray&, const AcGeVector3d&, int) {
+Acad::ErrorStatus RvDbAlignment::subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray&, const AcDbVoidPtrArray&,
+                                                                const AcGeVector3d&, int) {
   assertWriteEnabled();
   return Acad::eOk;
 }

@@ -331,7 +331,9 @@ void sectionChildren(const RvDbAlignment& alignment, int kind, AcDbObjectIdArray
 }
 }  // namespace
 
-void RvDbAlignment::lineGetObjectIdArray(AcDbObjectIdArray& ids) const { sectionChildren(*this, kChildSampleLine, ids); }
+void RvDbAlignment::lineGetObjectIdArray(AcDbObjectIdArray& ids) const {
+  sectionChildren(*this, kChildSampleLine, ids);
+}
 void RvDbAlignment::groupGetObjectIdArray(AcDbObjectIdArray& ids) const {
   sectionChildren(*this, kChildSampleGroup, ids);
 }

@@ -53,17 +53,10 @@ bool RvDbAlignment::model2d(AcArray<void*>& entities) const {
   for (int i = 0; i < mPlan.count(); ++i) {
     const RvRsPlanEntity& element = *mPlan.at(i);
     switch (element.type()) {
-      case RvSt::kPlanEntityTangent:
-        alignmentModelVertex(*polyline, element.endPoint(0));
-        break;
-      case RvSt::kPlanEntityCurve:
-        alignmentModelCurve(element, *polyline);
-        break;
-      case RvSt::kPlanEntitySpiral:
-        alignmentModelSpiral(element, *polyline);
-        break;
-      default:
-        break;
+      case RvSt::kPlanEntityTangent: alignmentModelVertex(*polyline, element.endPoint(0)); break;
+      case RvSt::kPlanEntityCurve: alignmentModelCurve(element, *polyline); break;
+      case RvSt::kPlanEntitySpiral: alignmentModelSpiral(element, *polyline); break;
+      default: break;
     }
   }
   entities.append(polyline.release());

@@ -27,9 +27,7 @@ struct Corner {
   AcGePoint2d p3;
 };
 
-enum class Shape { kArc,
-                   kBiclothoid,
-                   kSpiralArcSpiral };
+enum class Shape { kArc, kBiclothoid, kSpiralArcSpiral };
 
 // A fitted transition; the flags say which parts exist.
 struct Fitted {
@@ -76,9 +74,8 @@ bool fitShape(const Corner& c, Shape shape, double inLength, double radius, doub
       break;
     case Shape::kSpiralArcSpiral:
       if (!hasValue(radius) || radius == 0.0) return false;
-      if (!RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_radius_length(c.p1, c.pi, c.p3, inLength,
-                                                                            std::fabs(radius), outLength, f.in,
-                                                                            f.arc, f.out))
+      if (!RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_radius_length(
+              c.p1, c.pi, c.p3, inLength, std::fabs(radius), outLength, f.in, f.arc, f.out))
         return false;
       f.hasIn = f.hasArc = f.hasOut = true;
       if (dropZeroSpirals) {
@@ -112,8 +109,8 @@ bool usablePoint(const Corner& c, const AcGePoint2d& point) {
 }
 
 // The arc of the spiral-arc-spiral moved so that its middle passes through the point.
-bool spiralArcSpiralThrough(const Corner& c, double inLength, double radius, double outLength,
-                            const AcGePoint2d& point, Fitted& f) {
+bool spiralArcSpiralThrough(const Corner& c, double inLength, double radius, double outLength, const AcGePoint2d& point,
+                            Fitted& f) {
   Fitted current;
   if (!fitShape(c, Shape::kSpiralArcSpiral, inLength, radius, outLength, false, current)) return false;
   const AcGePoint2d middle = current.arc.evalPoint((current.arc.startAng() + current.arc.endAng()) / 2);
@@ -126,8 +123,7 @@ bool spiralArcSpiralThrough(const Corner& c, double inLength, double radius, dou
 }
 
 // Start or end through a point for each shape; the results land in f.
-enum class End { kStart,
-                 kEnd };
+enum class End { kStart, kEnd };
 
 bool arcAt(const Corner& c, End end, const AcGePoint2d& point, Fitted& f) {
   const int ok = end == End::kStart ? RvGeFillet::math_fillet_TT_arc_point_start(c.p1, c.pi, c.p3, point, f.arc)
@@ -140,8 +136,7 @@ bool biclothoidAt(const Corner& c, End end, const AcGePoint2d& point, double inL
   if (outLength == 0.0) return false;
   const double ratio = std::fabs(inLength / outLength);
   if (end == End::kStart) {
-    if (!RvGeFillet::math_fillet_TT_unsymmetrical_biclothoid_point_start(c.p1, c.pi, c.p3, point, ratio, f.in,
-                                                                         f.out))
+    if (!RvGeFillet::math_fillet_TT_unsymmetrical_biclothoid_point_start(c.p1, c.pi, c.p3, point, ratio, f.in, f.out))
       return false;
     f.hasIn = f.hasOut = true;
     return true;
@@ -157,11 +152,10 @@ bool spiralArcSpiralAt(const Corner& c, End end, const AcGePoint2d& point, doubl
                        Fitted& f) {
   const AcGeLine2d leg = end == End::kStart ? AcGeLine2d(c.p1, c.pi) : AcGeLine2d(c.pi, c.p3);
   const AcGePoint2d onLeg = leg.closestPointTo(point);
-  const int ok = end == End::kStart
-                     ? RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_point_start(
-                           c.p1, c.pi, c.p3, onLeg, inLength, outLength, 0.0, f.in, f.arc, f.out)
-                     : RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_point_end(
-                           c.p1, c.pi, c.p3, onLeg, inLength, outLength, 0.0, f.in, f.arc, f.out);
+  const int ok = end == End::kStart ? RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_point_start(
+                                          c.p1, c.pi, c.p3, onLeg, inLength, outLength, 0.0, f.in, f.arc, f.out)
+                                    : RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_point_end(
+                                          c.p1, c.pi, c.p3, onLeg, inLength, outLength, 0.0, f.in, f.arc, f.out);
   if (ok != 1) return false;
   f.hasIn = f.hasArc = f.hasOut = true;
   return true;
@@ -346,26 +340,20 @@ int RvMtAlignment::filletVertex(AcGeLineSeg2d& incoming, AcGeLineSeg2d& outgoing
   Shape shape;
   bool dropZero = false;
   switch (record.piType) {
-    case RvSt::kPICurve:
-      shape = Shape::kArc;
-      break;
+    case RvSt::kPICurve: shape = Shape::kArc; break;
     case RvSt::kPIOtherGroup:
       if (record.firstIndex != record.lastIndex) return 1;
       shape = Shape::kArc;
       break;
-    case RvSt::kPISpirals:
-      shape = Shape::kBiclothoid;
-      break;
+    case RvSt::kPISpirals: shape = Shape::kBiclothoid; break;
     case RvSt::kPISpiralCurveSpiral:
       shape = Shape::kSpiralArcSpiral;
       dropZero = true;
       break;
-    default:
-      return 1;
+    default: return 1;
   }
   Fitted f;
-  if (!fitShape(c, shape, orZero(record.spiralInLength), record.arcRadius, orZero(record.spiralOutLength), dropZero,
-                f))
+  if (!fitShape(c, shape, orZero(record.spiralInLength), record.arcRadius, orZero(record.spiralOutLength), dropZero, f))
     return 0;
   deliver(c, f, incoming, outgoing, inSpiral, curve, outSpiral);
   return 1;
@@ -381,8 +369,7 @@ int RvMtAlignment::filletVertexByPoint(const AcGeLineSeg2d& incoming, const AcGe
       if (!RvGeFillet::math_fillet_TT_arc_point_on(c.p1, c.pi, c.p3, point, f.arc)) return 0;
       record.curveRadius = f.arc.radius();
       return 1;
-    case Shape::kBiclothoid:
-      return 1;
+    case Shape::kBiclothoid: return 1;
     case Shape::kSpiralArcSpiral:
       if (!spiralArcSpiralThrough(c, record.inSpiralLength, record.curveRadius, record.outSpiralLength, point, f))
         return 0;
@@ -607,11 +594,10 @@ int RvMtAlignment::setPolyline(const AcDbPolyline& polyline) {
       RvRsPlanEntityCurve* curve = nullptr;
       RvRsPlanEntitySpiral* outSpiral = nullptr;
       if (!filletVertex(in, out, *record, inSpiral, curve, outSpiral)) return fail();
-      std::unique_ptr<RvRsPlanEntity> parts[] = {std::make_unique<RvRsPlanEntityTangent>(in),
-                                                 std::unique_ptr<RvRsPlanEntity>(inSpiral),
-                                                 std::unique_ptr<RvRsPlanEntity>(curve),
-                                                 std::unique_ptr<RvRsPlanEntity>(outSpiral),
-                                                 std::make_unique<RvRsPlanEntityTangent>(out)};
+      std::unique_ptr<RvRsPlanEntity> parts[] = {
+          std::make_unique<RvRsPlanEntityTangent>(in), std::unique_ptr<RvRsPlanEntity>(inSpiral),
+          std::unique_ptr<RvRsPlanEntity>(curve), std::unique_ptr<RvRsPlanEntity>(outSpiral),
+          std::make_unique<RvRsPlanEntityTangent>(out)};
       if (shared) mPlan.removeLast();
       for (auto& part : parts)
         if (!put(part.release())) return fail();

@@ -18,8 +18,8 @@ void fileAgainPISegment(const T& table, AcDbDatabase* db) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AcDbDatabase* db = alignmentFuzzDrawing();
-  static bool registered = (RvDbTableDataAlignmentPI::rxInit(), RvDbTableDataAlignmentSegment::rxInit(),
-                            acrxBuildClassHierarchy(), true);
+  static bool registered =
+      (RvDbTableDataAlignmentPI::rxInit(), RvDbTableDataAlignmentSegment::rxInit(), acrxBuildClassHierarchy(), true);
   (void)registered;
   if (size == 0) return 0;
   if (data[0] % 2 == 0) {

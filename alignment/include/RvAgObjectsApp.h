@@ -29,9 +29,7 @@ class RvStValue;
 namespace RvSt {
 // Kinds of the events the superelevation calculation raises; how they are shown belongs to the module
 // that installs the rise-event callback.
-enum EventType : int { kEventMessage = 0,
-                       kEventWarning = 1,
-                       kEventError = 2 };
+enum EventType : int { kEventMessage = 0, kEventWarning = 1, kEventError = 2 };
 }  // namespace RvSt
 
 // ---- callback signatures ----
@@ -46,15 +44,13 @@ using RvAgProfilePVIFunc = bool (*)(AcDbObject* profile, AcArray<double>& statio
                                     AcArray<double>& tangentBefore, AcArray<double>& tangentAfter,
                                     AcArray<double>& profileElevation, AcArray<double>& curveRadius,
                                     AcArray<double>& curveLength, AcArray<double>& curveAngle,
-                                    AcArray<double>& curveDegree, AcArray<double>& curveTangent,
-                                    AcArray<double>& chord, AcArray<double>& middleOrdinate,
-                                    AcArray<double>& external, AcArray<AcGePoint2d>* curveStarts,
-                                    AcArray<AcGePoint2d>* curveEnds);
+                                    AcArray<double>& curveDegree, AcArray<double>& curveTangent, AcArray<double>& chord,
+                                    AcArray<double>& middleOrdinate, AcArray<double>& external,
+                                    AcArray<AcGePoint2d>* curveStarts, AcArray<AcGePoint2d>* curveEnds);
 using RvAgProfileErrorFunc = bool (*)(AcDbObject* profile, RvDbAlignmentErrorStyle* checkStyle, AcArray<int>& codes,
                                       AcArray<double>& stations, AcArray<CString>& messages,
                                       AcArray<AcGePoint2d>& curveZones, AcArray<CString>& curveZoneMessages,
-                                      AcArray<AcGePoint2d>& violationZones,
-                                      AcArray<CString>& violationZoneMessages);
+                                      AcArray<AcGePoint2d>& violationZones, AcArray<CString>& violationZoneMessages);
 using RvAgBorderErrorFunc = void (*)(RvDbAlignment* alignment, const AcDbObjectId& borderLayerId,
                                      AcArray<AcGePoint3d>& borderPoints);
 using RvAgSubEraseFunc = void (*)(const AcDbObjectId& surveyObjectId);

@@ -35,7 +35,6 @@ struct RvAgPIBreaking {
 
 // The sub-curves of a record: none for break type 0, a record of another kind than the multi-curve,
 // or a run with no qualifying element (the caller then treats the record as one whole PI).
-RvAgPIBreaking rvagBreakPIRecord(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record,
-                                 int breakType);
+RvAgPIBreaking rvagBreakPIRecord(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record, int breakType);
 // The number of rows the record gives in the PI table: its sub-curves, at least 1.
 int rvagPIRecordRowCount(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record, int breakType);

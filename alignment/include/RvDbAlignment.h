@@ -371,8 +371,8 @@ protected:
                                         int bitflags) override;
   void subGripStatus(AcDb::GripStat status) override;
   Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
-                                                 double curViewUnitSize, int gripSize,
-                                                 const AcGeVector3d& curViewDir, int bitflags) const override;
+                                                 double curViewUnitSize, int gripSize, const AcGeVector3d& curViewDir,
+                                                 int bitflags) const override;
   Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
                                                    const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                                    int bitflags) override;

@@ -59,9 +59,7 @@ public:
     kProfileRegionCurve = 6,
     kComponentCount = 7,
   };
-  enum HatchComponent : int { kHatchProfileRegionGrade = 0,
-                              kHatchProfileRegionCurve = 1,
-                              kHatchCount = 2 };
+  enum HatchComponent : int { kHatchProfileRegionGrade = 0, kHatchProfileRegionCurve = 1, kHatchCount = 2 };
 
   // Text styles and the contour layer stay null until taken from a drawing (setDrawingDefaults, or
   // the drawing the style is read from).

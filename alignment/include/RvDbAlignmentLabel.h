@@ -152,9 +152,7 @@ public:
   // a caller composing on its own binds its context with an RvStLayoutBinding.
   void connectToLabelStyleDataPI(RvStFeatureData& data) const { connectToLabelStyleDataPI(data, nullptr); }
   void connectToLabelStyleDataSO(RvStFeatureData& data) const { connectToLabelStyleDataSO(data, nullptr); }
-  void connectToLabelStyleDataPointOn(RvStFeatureData& data) const {
-    connectToLabelStyleDataPointOn(data, nullptr);
-  }
+  void connectToLabelStyleDataPointOn(RvStFeatureData& data) const { connectToLabelStyleDataPointOn(data, nullptr); }
   void connectToLabelStyleDataTangent(RvStFeatureData& data, bool append) const {
     connectToLabelStyleDataTangent(data, append, nullptr);
   }

@@ -11,10 +11,7 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbCorridorStylePolyline);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  enum Component : int { kLine = 0,
-                         kVertex = 1,
-                         kPoint = 2,
-                         kComponentCount = 3 };
+  enum Component : int { kLine = 0, kVertex = 1, kPoint = 2, kComponentCount = 3 };
 
   RvDbCorridorStylePolyline();
   RvDbCorridorStylePolyline(const RvDbCorridorStylePolyline& other);

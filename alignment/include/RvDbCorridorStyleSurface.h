@@ -12,13 +12,8 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbCorridorStyleSurface);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  enum Component : int { kBorder = 0,
-                         kSurface = 1,
-                         kSlope = 2,
-                         kHatch = 3,
-                         kComponentCount = 4 };
-  enum HatchComponent : int { kHatchSurface = 0,
-                              kHatchCount = 1 };
+  enum Component : int { kBorder = 0, kSurface = 1, kSlope = 2, kHatch = 3, kComponentCount = 4 };
+  enum HatchComponent : int { kHatchSurface = 0, kHatchCount = 1 };
 
   // The stroke linetypes are "ByLayer" of the working drawing (null without one).
   RvDbCorridorStyleSurface();

@@ -75,8 +75,8 @@ public:
                                  const AcGePoint2d& point);
   static int filletVertexByStartPoint(const AcGeLineSeg2d& incoming, const AcGeLineSeg2d& outgoing,
                                       VertexSmooth& record, const AcGePoint2d& point);
-  static int filletVertexByEndPoint(const AcGeLineSeg2d& incoming, const AcGeLineSeg2d& outgoing,
-                                    VertexSmooth& record, const AcGePoint2d& point);
+  static int filletVertexByEndPoint(const AcGeLineSeg2d& incoming, const AcGeLineSeg2d& outgoing, VertexSmooth& record,
+                                    const AcGePoint2d& point);
 
   // PI-record form, driven by the record's kind.
   static int filletVertex(AcGeLineSeg2d& incoming, AcGeLineSeg2d& outgoing, const RvRsAlignmentPlan::PIInfo& record,

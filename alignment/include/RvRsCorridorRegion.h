@@ -84,8 +84,8 @@ private:
 
   template <class Record>
   void adopt(Record& record);
-  Acad::ErrorStatus readBody(AcDbDwgFiler* filer, Polylines& polylines, Surfaces& surfaces,
-                             RvRsAlignmentPlan& plan, RvDbCorridorStyleSet& set);
+  Acad::ErrorStatus readBody(AcDbDwgFiler* filer, Polylines& polylines, Surfaces& surfaces, RvRsAlignmentPlan& plan,
+                             RvDbCorridorStyleSet& set);
 
   Adesk::Int32 mNumber = -1;
   CString mName;

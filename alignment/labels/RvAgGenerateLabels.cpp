@@ -277,8 +277,8 @@ void assignShift(const RvRsAlignmentPlan::PIInfo& record, Generator::LayoutData&
 // piBisectrix: where the bisector from the PI first meets an arc or a spiral of the run.
 void assignBisectrix(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record,
                      Generator::LayoutData& values) {
-  const double distance = rvaglabelvalues::bisectorDistance(plan, record.firstIndex, record.lastIndex,
-                                                            record.fromPoint, record.piPoint, record.toPoint);
+  const double distance = rvaglabelvalues::bisectorDistance(plan, record.firstIndex, record.lastIndex, record.fromPoint,
+                                                            record.piPoint, record.toPoint);
   if (distance != Generator::kNoValue) values.piBisectrix = distance;
 }
 
@@ -312,7 +312,8 @@ void assignPIValues(const RvDbAlignment& alignment, const RvRsAlignmentPlan::PII
   values.piRadii.removeAll();
   if (record.piType == RvSt::kPIOtherGroup) {
     for (int k = record.firstIndex; k >= 0 && k <= record.lastIndex && k < plan.count(); ++k) {
-      if (const auto* curve = dynamic_cast<const RvRsPlanEntityCurve*>(plan.at(k))) values.piRadii.append(curve->radius());
+      if (const auto* curve = dynamic_cast<const RvRsPlanEntityCurve*>(plan.at(k)))
+        values.piRadii.append(curve->radius());
     }
   }
 }
@@ -391,9 +392,9 @@ struct PVILists {
       curveRadius, curveLength, curveAngle, curvature, curveTangent, curveChord, curveDomer, curveBisectrix;
   bool complete() const {
     const int n = length.length();
-    for (const AcArray<double>* list : {&elevation, &gradeIn, &gradeOut, &gradeDifference, &lengthIn, &lengthOut,
-                                        &curveElevation, &curveRadius, &curveLength, &curveAngle, &curvature,
-                                        &curveTangent, &curveChord, &curveDomer, &curveBisectrix}) {
+    for (const AcArray<double>* list :
+         {&elevation, &gradeIn, &gradeOut, &gradeDifference, &lengthIn, &lengthOut, &curveElevation, &curveRadius,
+          &curveLength, &curveAngle, &curvature, &curveTangent, &curveChord, &curveDomer, &curveBisectrix}) {
       if (list->length() < n) return false;
     }
     return true;
@@ -451,8 +452,8 @@ void appendPVIs(Generator& generator, RvDbAlignment& alignment, Labels& labels) 
   const AcDbObjectIdArray& caseIds = generator.styleIdArrayPVI();
   for (int i = 0; i < l.length.length(); ++i) {
     if (!generator.isValueValid(l.length.at(i))) continue;
-    Generator::GeneratedLabel label = labelAtLength(alignment, l.length.at(i), generator.styleId(),
-                                                    generator.markerStyleId());
+    Generator::GeneratedLabel label =
+        labelAtLength(alignment, l.length.at(i), generator.styleId(), generator.markerStyleId());
     assignPVIValues(l, i, stations, label.values);
     if (cases) {
       const int index = 3 * gradeClass(label.values.pviGradeIn) + gradeClass(label.values.pviGradeOut);
@@ -559,8 +560,6 @@ void RvRsAlignmentGenerator::generateLabels(AcGiWorldDraw* worldDraw, RvDbAlignm
   }
 }
 
-AcGePoint3d RvRsAlignmentGenerator::gripPoint(int, double, const RvDbAlignment*) const {
-  return AcGePoint3d::kOrigin;
-}
+AcGePoint3d RvRsAlignmentGenerator::gripPoint(int, double, const RvDbAlignment*) const { return AcGePoint3d::kOrigin; }
 
 bool RvRsAlignmentGenerator::moveGripPoint(int, double, const AcGeVector2d&, const RvDbAlignment*) { return true; }

@@ -73,10 +73,8 @@ const FieldDecl kPVIFields[] = {
 };
 
 const FieldDecl kEquationFields[] = {
-    {u"Номер пикета начала", RvSt::kValueInteger},
-    {u"Растояние до точки начала", RvSt::kValueDistance},
-    {u"Номер пикета конца", RvSt::kValueInteger},
-    {u"Растояние до точки конца", RvSt::kValueDistance},
+    {u"Номер пикета начала", RvSt::kValueInteger}, {u"Растояние до точки начала", RvSt::kValueDistance},
+    {u"Номер пикета конца", RvSt::kValueInteger},  {u"Растояние до точки конца", RvSt::kValueDistance},
     {u"Длина пикета", RvSt::kValueDistance},
 };
 
@@ -209,9 +207,7 @@ bool isNoGeneratedPoint(const AcGePoint2d& point) {
   return point.isEqualTo(AcGePoint2d(Generator::kNoValue, Generator::kNoValue), AcGeContext::gTol);
 }
 
-AcGePoint2d onAlignment(const GenData& d, double length) {
-  return d.alignment->pointLocation(length, 0.0);
-}
+AcGePoint2d onAlignment(const GenData& d, double length) { return d.alignment->pointLocation(length, 0.0); }
 
 CString stationText(const GenData& d, double length, const RvStValue* format) {
   return rvdbStationToString(length, d.alignment, false, const_cast<RvStValue*>(format));
@@ -294,10 +290,10 @@ int sharedPIValue(const GenData& d, const CString& name, COleVariant& value, con
 
 // The PVI values by name, in the order of the PVI field list after the names.
 int pviValue(const GenData& d, const CString& name, COleVariant& value) {
-  const double numbers[] = {d.pviElevation, d.pviGradeIn, d.pviGradeOut, d.pviGradeDifference,
-                            d.pviLengthIn, d.pviLengthOut, d.pviDistancePrevious, d.pviDistanceNext,
-                            d.pviCurveElevation, d.pviCurveRadius, d.pviCurveLength, d.pviCurveAngle,
-                            d.pviCurvature, d.pviCurveTangent, d.pviCurveChord, d.pviCurveDomer,
+  const double numbers[] = {d.pviElevation,      d.pviGradeIn,      d.pviGradeOut,         d.pviGradeDifference,
+                            d.pviLengthIn,       d.pviLengthOut,    d.pviDistancePrevious, d.pviDistanceNext,
+                            d.pviCurveElevation, d.pviCurveRadius,  d.pviCurveLength,      d.pviCurveAngle,
+                            d.pviCurvature,      d.pviCurveTangent, d.pviCurveChord,       d.pviCurveDomer,
                             d.pviCurveBisectrix};
   for (int i = 0; i < int(std::size(numbers)); ++i) {
     if (name == kPVIFields[i + 2].name) return doubleValue(numbers[i], value);
@@ -389,10 +385,9 @@ int elementPIValue(const GenData& d, const AcGePoint2d& pi, const CString& suffi
 int spiralValue(const GenData& d, const RvRsPlanEntitySpiral* spiral, const CString& suffix, COleVariant& value,
                 const RvStValue* format) {
   if (spiral == nullptr) return 0;
-  const double numbers[] = {spiral->length(1), spiral->angle(), spiral->offset(),
-                            spiral->startRadius(), spiral->startDegree(), spiral->endRadius(),
-                            spiral->endDegree()};
-  const ACHAR* names[] = {u"Длина", u"Угол поворота", u"Смещение", u"Начала - Радиус", u"Начала - Кривизна",
+  const double numbers[] = {spiral->length(1),     spiral->angle(),     spiral->offset(),   spiral->startRadius(),
+                            spiral->startDegree(), spiral->endRadius(), spiral->endDegree()};
+  const ACHAR* names[] = {u"Длина",          u"Угол поворота",   u"Смещение", u"Начала - Радиус", u"Начала - Кривизна",
                           u"Конец - Радиус", u"Конец - Кривизна"};
   for (int i = 0; i < int(std::size(names)); ++i) {
     if (suffix == names[i]) {
@@ -409,10 +404,10 @@ int spiralValue(const GenData& d, const RvRsPlanEntitySpiral* spiral, const CStr
 int curveValue(const GenData& d, const RvRsPlanEntityCurve* curve, const CString& suffix, COleVariant& value,
                const RvStValue* format) {
   if (curve == nullptr) return 0;
-  const double numbers[] = {curve->radius(), curve->length(1), curve->angle(), curve->degree(),
-                            curve->tangent(), curve->chord(), curve->middleOrdinate(), curve->bisectrix()};
-  const ACHAR* names[] = {u"Радиус", u"Длина", u"Угол поворота", u"Кривизна",
-                          u"Тангенс", u"Длина хорды", u"Домер", u"Биссектриса"};
+  const double numbers[] = {curve->radius(),  curve->length(1), curve->angle(),          curve->degree(),
+                            curve->tangent(), curve->chord(),   curve->middleOrdinate(), curve->bisectrix()};
+  const ACHAR* names[] = {u"Радиус",  u"Длина",       u"Угол поворота", u"Кривизна",
+                          u"Тангенс", u"Длина хорды", u"Домер",         u"Биссектриса"};
   for (int i = 0; i < int(std::size(names)); ++i) {
     if (suffix == names[i]) {
       value = COleVariant(numbers[i]);
@@ -441,7 +436,8 @@ int piElementValue(const GenData& d, const CString& name, COleVariant& value, co
   if (name.Left(spiral2.GetLength()) == spiral2) {
     return spiralValue(d, d.piSpiral2, name.Mid(spiral2.GetLength()), value, format);
   }
-  if (name.Left(curve.GetLength()) == curve) return curveValue(d, d.piCurve, name.Mid(curve.GetLength()), value, format);
+  if (name.Left(curve.GetLength()) == curve)
+    return curveValue(d, d.piCurve, name.Mid(curve.GetLength()), value, format);
   return -1;
 }
 }  // namespace rvaggenvalues
@@ -478,9 +474,7 @@ void RvRsAlignmentGenerator::connectToLabelStyleDataStation(RvStFeatureData& dat
   attachExpressions(data, RvAg::kStyleLabelStation);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data) {
-  connectToLabelStyleDataStation(data);
-}
+void RvRsAlignmentGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data) { connectToLabelStyleDataStation(data); }
 
 void RvRsAlignmentGenerator::connectToLabelStyleDataProfileVGP(RvStFeatureData& data) {
   beginDeclaration(data, &layout_FeatureGetValue);
@@ -549,8 +543,8 @@ int RvRsAlignmentGenerator::layout_FeatureGetValue(const LayoutData* context, co
   return 1;
 }
 
-int RvRsAlignmentGenerator::layout_FeatureGetValuePI(const LayoutData* context, const CString& name,
-                                                     COleVariant& value, const RvStValue* format) {
+int RvRsAlignmentGenerator::layout_FeatureGetValuePI(const LayoutData* context, const CString& name, COleVariant& value,
+                                                     const RvStValue* format) {
   if (context == nullptr || context->alignment == nullptr) return 0;
   const LayoutData& d = *context;
   const int shared = sharedPIValue(d, name, value, format);

@@ -25,8 +25,7 @@ constexpr const ACHAR* kAlignmentDxfName = u"RVDBALIGNMENT";
 
 bool isNoConvertPoint(const AcGePoint2d& point) { return point.x == kNoValue && point.y == kNoValue; }
 
-bool convertStationOffset(const RvDbAlignment& alignment, RvStPlacement& placement, AcGePoint2d& point,
-                          bool toPoint) {
+bool convertStationOffset(const RvDbAlignment& alignment, RvStPlacement& placement, AcGePoint2d& point, bool toPoint) {
   if (toPoint) {
     const AcGePoint2d at = alignment.pointLocation(placement.station(), placement.offset());
     if (isNoConvertPoint(at)) return false;

@@ -37,31 +37,125 @@ struct FieldDecl {
 // ---- field lists ----
 const FieldDecl kPointFields[] = {{u"Название точки", 1}, {u"Описание точки", 1}};
 const FieldDecl kAlignmentFields[] = {{u"Название трассы", 1}, {u"Описание трассы", 1}};
-const FieldDecl kPlaceFields[] = {{u"Координата - Восток", 4}, {u"Координата - Север", 4}, {u"Направление", 7}, {u"Перпендикуляр", 7}};
-const FieldDecl kProfileFields[] = {
-    {u"Название Профиля 1", 1}, {u"Отметка Профиля 1", 5}, {u"Уклон Профиля 1", 10}, {u"Название Профиля 2", 1}, {u"Отметка Профиля 2", 5}, {u"Уклон Профиля 2", 10}, {u"Разность отметок Профиль 1 - Профиль 2", 5}, {u"Разность отметок Профиль 2 - Профиль 1", 5}};
-const FieldDecl kSegmentFields[] = {
-    {u"Сегмент Профиля 1 - Длина", 3}, {u"Сегмент Профиля 1 - Уклон для тангенса", 10}, {u"Сегмент Профиля 1 - Радиус для кривой", 3}, {u"Сегмент Профиля 2 - Длина", 3}, {u"Сегмент Профиля 2 - Уклон для тангенса", 10}, {u"Сегмент Профиля 2 - Радиус для кривой", 3}};
+const FieldDecl kPlaceFields[] = {
+    {u"Координата - Восток", 4}, {u"Координата - Север", 4}, {u"Направление", 7}, {u"Перпендикуляр", 7}};
+const FieldDecl kProfileFields[] = {{u"Название Профиля 1", 1},
+                                    {u"Отметка Профиля 1", 5},
+                                    {u"Уклон Профиля 1", 10},
+                                    {u"Название Профиля 2", 1},
+                                    {u"Отметка Профиля 2", 5},
+                                    {u"Уклон Профиля 2", 10},
+                                    {u"Разность отметок Профиль 1 - Профиль 2", 5},
+                                    {u"Разность отметок Профиль 2 - Профиль 1", 5}};
+const FieldDecl kSegmentFields[] = {{u"Сегмент Профиля 1 - Длина", 3},
+                                    {u"Сегмент Профиля 1 - Уклон для тангенса", 10},
+                                    {u"Сегмент Профиля 1 - Радиус для кривой", 3},
+                                    {u"Сегмент Профиля 2 - Длина", 3},
+                                    {u"Сегмент Профиля 2 - Уклон для тангенса", 10},
+                                    {u"Сегмент Профиля 2 - Радиус для кривой", 3}};
 const FieldDecl kOtherFields[] = {{u"Значение междупутья", 3},
                                   {u"Другая трасса - Название", 1},
                                   {u"Другая трасса - Координата - Восток", 4},
                                   {u"Другая трасса - Координата - Север", 4},
                                   {u"Другая трасса - Направление", 7},
                                   {u"Другая трасса - Перпендикуляр", 7}};
-const FieldDecl kPIFields[] = {
-    {u"ВУ - Номер", 0}, {u"ВУ - Пикет", 11}, {u"ВУ - Восток", 4}, {u"ВУ - Север", 4}, {u"ВУ - Входное направление", 7}, {u"ВУ - Выходное направление", 7}, {u"ВУ - Угол поворота", 6}, {u"ВУ - Сторона поворота", 1}, {u"ВУ - Описание", 1}, {u"ВУ - Радиус", 3}, {u"ВУ - Длина", 3}, {u"ВУ - Кривизна", 2}, {u"ВУ - Входной тангенс", 3}, {u"ВУ - Выходной тангенс", 3}, {u"ВУ - Длина хорды", 3}, {u"ВУ - Домер", 3}, {u"ВУ - Биссектриса", 3}, {u"ВУ - Величина сдвижки", 3}};
+const FieldDecl kPIFields[] = {{u"ВУ - Номер", 0},
+                               {u"ВУ - Пикет", 11},
+                               {u"ВУ - Восток", 4},
+                               {u"ВУ - Север", 4},
+                               {u"ВУ - Входное направление", 7},
+                               {u"ВУ - Выходное направление", 7},
+                               {u"ВУ - Угол поворота", 6},
+                               {u"ВУ - Сторона поворота", 1},
+                               {u"ВУ - Описание", 1},
+                               {u"ВУ - Радиус", 3},
+                               {u"ВУ - Длина", 3},
+                               {u"ВУ - Кривизна", 2},
+                               {u"ВУ - Входной тангенс", 3},
+                               {u"ВУ - Выходной тангенс", 3},
+                               {u"ВУ - Длина хорды", 3},
+                               {u"ВУ - Домер", 3},
+                               {u"ВУ - Биссектриса", 3},
+                               {u"ВУ - Величина сдвижки", 3}};
 const FieldDecl kSpiralBlockFields[] = {
-    {u"Длина", 3}, {u"Угол поворота", 6}, {u"Смещение", 3}, {u"Начало - Пикет", 11}, {u"Начало - Восток", 4}, {u"Начало - Север", 4}, {u"Начала - Радиус", 3}, {u"Начала - Кривизна", 2}, {u"Начало - Направление", 7}, {u"Конец - Пикет", 11}, {u"Конец - Восток", 4}, {u"Конец - Север", 4}, {u"Конец - Радиус", 3}, {u"Конец - Кривизна", 2}, {u"Конец - Направление", 7}, {u"ВУ - Пикет", 11}, {u"ВУ - Восток", 4}, {u"ВУ - Север", 4}};
-const FieldDecl kCurveBlockFields[] = {
-    {u"Радиус", 3}, {u"Длина", 3}, {u"Угол поворота", 6}, {u"Кривизна", 2}, {u"Тангенс", 3}, {u"Длина хорды", 3}, {u"Домер", 3}, {u"Биссектриса", 3}, {u"ВУ - Пикет", 11}, {u"ВУ - Восток", 4}, {u"ВУ - Север", 4}, {u"Центр - Восток", 4}, {u"Центр - Север", 4}, {u"Начало - Пикет", 11}, {u"Начало - Восток", 4}, {u"Начало - Север", 4}, {u"Начало - Направление", 7}, {u"Конец - Пикет", 11}, {u"Конец - Восток", 4}, {u"Конец - Север", 4}, {u"Конец - Направление", 7}};
+    {u"Длина", 3},           {u"Угол поворота", 6},     {u"Смещение", 3},
+    {u"Начало - Пикет", 11}, {u"Начало - Восток", 4},   {u"Начало - Север", 4},
+    {u"Начала - Радиус", 3}, {u"Начала - Кривизна", 2}, {u"Начало - Направление", 7},
+    {u"Конец - Пикет", 11},  {u"Конец - Восток", 4},    {u"Конец - Север", 4},
+    {u"Конец - Радиус", 3},  {u"Конец - Кривизна", 2},  {u"Конец - Направление", 7},
+    {u"ВУ - Пикет", 11},     {u"ВУ - Восток", 4},       {u"ВУ - Север", 4}};
+const FieldDecl kCurveBlockFields[] = {{u"Радиус", 3},
+                                       {u"Длина", 3},
+                                       {u"Угол поворота", 6},
+                                       {u"Кривизна", 2},
+                                       {u"Тангенс", 3},
+                                       {u"Длина хорды", 3},
+                                       {u"Домер", 3},
+                                       {u"Биссектриса", 3},
+                                       {u"ВУ - Пикет", 11},
+                                       {u"ВУ - Восток", 4},
+                                       {u"ВУ - Север", 4},
+                                       {u"Центр - Восток", 4},
+                                       {u"Центр - Север", 4},
+                                       {u"Начало - Пикет", 11},
+                                       {u"Начало - Восток", 4},
+                                       {u"Начало - Север", 4},
+                                       {u"Начало - Направление", 7},
+                                       {u"Конец - Пикет", 11},
+                                       {u"Конец - Восток", 4},
+                                       {u"Конец - Север", 4},
+                                       {u"Конец - Направление", 7}};
 const FieldDecl kRadiiFields[] = {{u"ВУ - Радиусы многорадиусной кривой - Гор.", 3},
                                   {u"ВУ - Радиусы многорадиусной кривой - Верт.", 3}};
-const FieldDecl kTangentFields[] = {
-    {u"Номер прямой", 1}, {u"Длина", 3}, {u"Направление", 7}, {u"Начало - Пикет", 11}, {u"Начало - Восток", 4}, {u"Начало - Север", 4}, {u"Конец - Пикет", 11}, {u"Конец - Восток", 4}, {u"Конец - Север", 4}};
-const FieldDecl kCurveFields[] = {
-    {u"Номер кривой", 1}, {u"Радиус", 3}, {u"Длина", 3}, {u"Угол кривой", 6}, {u"Кривизна", 2}, {u"Тангенс", 3}, {u"Длина хорды", 3}, {u"Домер", 3}, {u"Биссектриса", 3}, {u"ВУ кривой - Пикет", 11}, {u"ВУ кривой - Восток", 4}, {u"ВУ кривой - Север", 4}, {u"ВУ - Номер", 0}, {u"ВУ - Пикет", 11}, {u"ВУ - Восток", 4}, {u"ВУ - Север", 4}, {u"ВУ - Входное направление", 7}, {u"ВУ - Выходное направление", 7}, {u"ВУ - Угол поворота", 6}, {u"ВУ - Сторона поворота", 1}, {u"ВУ - Описание", 1}, {u"ВУ - Радиус", 3}, {u"ВУ - Длина", 3}, {u"ВУ - Кривизна", 2}, {u"ВУ - Тангенс", 3}, {u"ВУ - Длина хорды", 3}, {u"ВУ - Домер", 3}, {u"ВУ - Биссектриса", 3}, {u"Центр - Восток", 4}, {u"Центр - Север", 4}, {u"Начало - Пикет", 11}, {u"Начало - Восток", 4}, {u"Начало - Север", 4}, {u"Начало - Направление", 7}, {u"Конец - Пикет", 11}, {u"Конец - Восток", 4}, {u"Конец - Север", 4}, {u"Конец - Направление", 7}};
+const FieldDecl kTangentFields[] = {{u"Номер прямой", 1},    {u"Длина", 3},           {u"Направление", 7},
+                                    {u"Начало - Пикет", 11}, {u"Начало - Восток", 4}, {u"Начало - Север", 4},
+                                    {u"Конец - Пикет", 11},  {u"Конец - Восток", 4},  {u"Конец - Север", 4}};
+const FieldDecl kCurveFields[] = {{u"Номер кривой", 1},
+                                  {u"Радиус", 3},
+                                  {u"Длина", 3},
+                                  {u"Угол кривой", 6},
+                                  {u"Кривизна", 2},
+                                  {u"Тангенс", 3},
+                                  {u"Длина хорды", 3},
+                                  {u"Домер", 3},
+                                  {u"Биссектриса", 3},
+                                  {u"ВУ кривой - Пикет", 11},
+                                  {u"ВУ кривой - Восток", 4},
+                                  {u"ВУ кривой - Север", 4},
+                                  {u"ВУ - Номер", 0},
+                                  {u"ВУ - Пикет", 11},
+                                  {u"ВУ - Восток", 4},
+                                  {u"ВУ - Север", 4},
+                                  {u"ВУ - Входное направление", 7},
+                                  {u"ВУ - Выходное направление", 7},
+                                  {u"ВУ - Угол поворота", 6},
+                                  {u"ВУ - Сторона поворота", 1},
+                                  {u"ВУ - Описание", 1},
+                                  {u"ВУ - Радиус", 3},
+                                  {u"ВУ - Длина", 3},
+                                  {u"ВУ - Кривизна", 2},
+                                  {u"ВУ - Тангенс", 3},
+                                  {u"ВУ - Длина хорды", 3},
+                                  {u"ВУ - Домер", 3},
+                                  {u"ВУ - Биссектриса", 3},
+                                  {u"Центр - Восток", 4},
+                                  {u"Центр - Север", 4},
+                                  {u"Начало - Пикет", 11},
+                                  {u"Начало - Восток", 4},
+                                  {u"Начало - Север", 4},
+                                  {u"Начало - Направление", 7},
+                                  {u"Конец - Пикет", 11},
+                                  {u"Конец - Восток", 4},
+                                  {u"Конец - Север", 4},
+                                  {u"Конец - Направление", 7}};
 const FieldDecl kSpiralNumberField[] = {{u"Номер клотоиды", 1}};
-const FieldDecl kBreakFields[] = {{u"Номер излома", 1}, {u"Пикет", 11}, {u"Восток", 4}, {u"Север", 4}, {u"Угол поворота", 6}, {u"Начальное направление", 7}, {u"Конечное направление", 7}};
+const FieldDecl kBreakFields[] = {{u"Номер излома", 1},
+                                  {u"Пикет", 11},
+                                  {u"Восток", 4},
+                                  {u"Север", 4},
+                                  {u"Угол поворота", 6},
+                                  {u"Начальное направление", 7},
+                                  {u"Конечное направление", 7}};
 const ACHAR* const kSpiralInPrefix = u"Клотоида 1 - ";
 const ACHAR* const kSpiralOutPrefix = u"Клотоида 2 - ";
 const ACHAR* const kCurvePrefix = u"Кривая - ";
@@ -251,7 +345,8 @@ void takePIRecord(Data& data, const RvRsAlignmentPlan::PIInfo& record, int index
   if (hasRadius && !full) data.piCurvature = 1.0 / data.piRadius;
   if (!full && !hasRadius) return;
   double length = 0.0;
-  for (int i = record.firstIndex; i >= 0 && i <= record.lastIndex && i < plan.count(); ++i) length += plan.at(i)->length(1);
+  for (int i = record.firstIndex; i >= 0 && i <= record.lastIndex && i < plan.count(); ++i)
+    length += plan.at(i)->length(1);
   data.piLength = length;
   data.piTangent = start.distanceTo(pi);
   data.piChord = start.distanceTo(end);
@@ -506,8 +601,8 @@ int placedLabelValue(const Data& data, RvAg::StyleType kind, const PointTexts& t
 
 // ---- element values ----
 // The values of the plan element base; -1 when the name is none of them.
-int elementEndValue(const RvRsPlanEntity* element, const RvDbAlignment* alignment, const CString& name,
-                    int full, COleVariant& value, const RvStValue* format) {
+int elementEndValue(const RvRsPlanEntity* element, const RvDbAlignment* alignment, const CString& name, int full,
+                    COleVariant& value, const RvStValue* format) {
   if (name == u"Начало - Пикет") return putStation(value, element->startStation(full), alignment, format);
   if (name == u"Начало - Восток") return putNumber(value, element->startEasting(full), false);
   if (name == u"Начало - Север") return putNumber(value, element->startNorthing(full), false);
@@ -640,9 +735,7 @@ void declareLocations(RvStFeatureData& data, RvAg::StyleType kind, bool insertio
       data.locationAppend(u"Вершина угла", RvAgLabelLocation::kPIPoint, insertion);
       data.locationAppend(u"Точка на трассе", RvAgLabelLocation::kPIOnAlignment, false);
       return;
-    case RvAg::kStyleLabelSO:
-      data.locationAppend(u"Точка вставки", RvAgLabelLocation::kInsertion, insertion);
-      return;
+    case RvAg::kStyleLabelSO: data.locationAppend(u"Точка вставки", RvAgLabelLocation::kInsertion, insertion); return;
     case RvAg::kStyleLabelPointOn:
       data.locationAppend(u"Точка пикета", RvAgLabelLocation::kPointOnStation, insertion);
       data.locationAppend(u"Точка на другой трассе", RvAgLabelLocation::kPointOnOther, false);
@@ -709,7 +802,8 @@ void RvDbAlignmentLabel::prepareLabelDraw(LayoutData& data, RvDbAlignment* drawn
     case RvAg::kStyleLabelSO: {
       openProfiles(data, mFields.profile1, mFields.profile2);
       const bool fixed = placement().placementType() == RvSt::kPlacementCoordinate;
-      const AcGePoint2d place = fixed ? placement().coordinate() : AcGePoint2d(placement().station(), placement().offset());
+      const AcGePoint2d place =
+          fixed ? placement().coordinate() : AcGePoint2d(placement().station(), placement().offset());
       prepareStationOffset(data, fixed, place);
       return;
     }
@@ -761,23 +855,19 @@ void RvDbAlignmentLabel::connectToLabelStyleDataPointOn(RvStFeatureData& data, c
   declareKind(data, RvAg::kStyleLabelPointOn, context);
 }
 
-void RvDbAlignmentLabel::connectToLabelStyleDataTangent(RvStFeatureData& data, bool append,
-                                                        const LayoutData* context) {
+void RvDbAlignmentLabel::connectToLabelStyleDataTangent(RvStFeatureData& data, bool append, const LayoutData* context) {
   declareElement(data, append, RvAg::kStyleLabelTangent, context);
 }
 
-void RvDbAlignmentLabel::connectToLabelStyleDataCurve(RvStFeatureData& data, bool append,
-                                                      const LayoutData* context) {
+void RvDbAlignmentLabel::connectToLabelStyleDataCurve(RvStFeatureData& data, bool append, const LayoutData* context) {
   declareElement(data, append, RvAg::kStyleLabelCurve, context);
 }
 
-void RvDbAlignmentLabel::connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append,
-                                                       const LayoutData* context) {
+void RvDbAlignmentLabel::connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append, const LayoutData* context) {
   declareElement(data, append, RvAg::kStyleLabelSpiral, context);
 }
 
-void RvDbAlignmentLabel::connectToLabelStyleDataBreak(RvStFeatureData& data, bool append,
-                                                      const LayoutData* context) {
+void RvDbAlignmentLabel::connectToLabelStyleDataBreak(RvStFeatureData& data, bool append, const LayoutData* context) {
   declareElement(data, append, RvAg::kStyleLabelBreak, context);
 }
 
@@ -864,8 +954,7 @@ int RvDbAlignmentLabel::layout_FeatureGetValueTangent(const RvRsPlanEntityTangen
 }
 
 int RvDbAlignmentLabel::layout_FeatureGetValueCurve(const RvRsPlanEntityCurve* element, const RvDbAlignment* alignment,
-                                                    const CString& name, COleVariant& value,
-                                                    const RvStValue* format) {
+                                                    const CString& name, COleVariant& value, const RvStValue* format) {
   // Outside a curve label's draw the PI members hold their initial values.
   static const LayoutData kNothingDrawn;
   return layout_FeatureGetValueCurve(kNothingDrawn, element, alignment, name, value, format);
@@ -919,8 +1008,7 @@ int RvDbAlignmentLabel::layout_FeatureGetValueSpiral(const RvRsPlanEntitySpiral*
 }
 
 int RvDbAlignmentLabel::layout_FeatureGetValueBreak(const RvRsPlanEntityBreak* element, const RvDbAlignment* alignment,
-                                                    const CString& name, COleVariant& value,
-                                                    const RvStValue* format) {
+                                                    const CString& name, COleVariant& value, const RvStValue* format) {
   if (element == nullptr) return 0;
   if (name == u"Номер излома") return putText(value, elementNumberText(alignment, element));
   if (name == u"Пикет") return putStation(value, element->startStation(0), alignment, format);

@@ -28,9 +28,8 @@ void RvDbAlignmentLabel::rxInit() { rxInit(nullptr); }
 void RvDbAlignmentLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Класс подписи трассы", RvAg::kSeparatorTabs);
   acrxInitClass(
-      &gpDesc, u"RvDbAlignmentLabel", u"RvDbLabel", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
-      0, +[]() -> AcRxObject* { return new RvDbAlignmentLabel(); }, u"RVDBALIGNMENTLABEL", text,
-      appNameChange);
+      &gpDesc, u"RvDbAlignmentLabel", u"RvDbLabel", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbAlignmentLabel(); }, u"RVDBALIGNMENTLABEL", text, appNameChange);
 }
 
 RvDbAlignmentLabel::RvDbAlignmentLabel() = default;
@@ -167,12 +166,9 @@ void RvDbAlignmentLabel::setFixCoordinateXY(bool fixed) {
 AcGePoint3d RvDbAlignmentLabel::markerPosition() const {
   switch (mFields.type) {
     case RvAg::kStyleLabelSO:
-    case RvAg::kStyleLabelPointOn:
-      return AcGePoint3d(layout_data.placePoint.x, layout_data.placePoint.y, 0.0);
-    case RvAg::kStyleLabelPI:
-      return AcGePoint3d(layout_data.piPoint.x, layout_data.piPoint.y, 0.0);
-    default:
-      return RvDbLabel::markerPosition();
+    case RvAg::kStyleLabelPointOn: return AcGePoint3d(layout_data.placePoint.x, layout_data.placePoint.y, 0.0);
+    case RvAg::kStyleLabelPI: return AcGePoint3d(layout_data.piPoint.x, layout_data.piPoint.y, 0.0);
+    default: return RvDbLabel::markerPosition();
   }
 }
 

@@ -44,9 +44,8 @@ void RvDbAlignmentLabelSet::rxInit() { rxInit(nullptr); }
 void RvDbAlignmentLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Набор подписей трасс", RvAg::kSeparatorTabs);
   acrxInitClass(
-      &gpDesc, u"RvDbAlignmentLabelSet", u"RvDbLabelSet", RvAg::kClassDwgVersion,
-      RvAg::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbAlignmentLabelSet(); },
-      u"RVDBALIGNMENTLABELSET", text, appNameChange);
+      &gpDesc, u"RvDbAlignmentLabelSet", u"RvDbLabelSet", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbAlignmentLabelSet(); }, u"RVDBALIGNMENTLABELSET", text, appNameChange);
 }
 
 RvDbAlignmentLabelSet::RvDbAlignmentLabelSet() = default;

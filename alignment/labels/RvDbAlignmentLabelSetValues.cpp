@@ -20,9 +20,7 @@ bool isPlacedKind(RvAg::StyleType kind) {
   return kind == RvAg::kStyleLabelPI || kind == RvAg::kStyleLabelSO || kind == RvAg::kStyleLabelPointOn;
 }
 
-bool isElementKind(RvAg::StyleType kind) {
-  return kind >= RvAg::kStyleLabelTangent && kind <= RvAg::kStyleLabelBreak;
-}
+bool isElementKind(RvAg::StyleType kind) { return kind >= RvAg::kStyleLabelTangent && kind <= RvAg::kStyleLabelBreak; }
 
 using SetData = RvDbAlignmentLabelSet::LayoutData;
 
@@ -86,9 +84,7 @@ bool RvDbAlignmentLabelSet::prepareLabelDraw(LayoutData& data, const RvRsAlignme
   const RvAg::StyleType kind = record.type();
   if (isPlacedKind(kind)) openProfiles(data, record.profile1(), record.profile2());
   switch (kind) {
-    case RvAg::kStyleLabelPI:
-      openSource(data, record.alignment(), true);
-      return preparePI(data, record.indexPI());
+    case RvAg::kStyleLabelPI: openSource(data, record.alignment(), true); return preparePI(data, record.indexPI());
     case RvAg::kStyleLabelSO: prepareStationOffset(data, record.isFixedXY(), record.position()); return true;
     case RvAg::kStyleLabelPointOn:
       openSource(data, record.alignment(), false);
@@ -107,12 +103,8 @@ void RvDbAlignmentLabelSet::finishLabelDraw(LayoutData& context) {
 
 // ---- declarations ----
 
-void RvDbAlignmentLabelSet::connectToLabelStylePI(RvDbLabelStyle* style) {
-  connectKind(style, RvAg::kStyleLabelPI);
-}
-void RvDbAlignmentLabelSet::connectToLabelStyleSO(RvDbLabelStyle* style) {
-  connectKind(style, RvAg::kStyleLabelSO);
-}
+void RvDbAlignmentLabelSet::connectToLabelStylePI(RvDbLabelStyle* style) { connectKind(style, RvAg::kStyleLabelPI); }
+void RvDbAlignmentLabelSet::connectToLabelStyleSO(RvDbLabelStyle* style) { connectKind(style, RvAg::kStyleLabelSO); }
 void RvDbAlignmentLabelSet::connectToLabelStylePointOn(RvDbLabelStyle* style) {
   connectKind(style, RvAg::kStyleLabelPointOn);
 }

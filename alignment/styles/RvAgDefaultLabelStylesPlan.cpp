@@ -48,16 +48,22 @@ void appendShelfAndStation(RvRsLabelLayout& layout, unsigned location, const ACH
 
 // A short tick along the alignment at the station; the cross ticks hang from its end.
 void appendVerticalTick(RvRsLabelLayout& layout, double length) {
-  appendFreeLine(layout, kVerticalTickName, {.point = kStationLocation}, {.point = kStationLocation}, length,
-                 0.0, kColorWhite);
+  appendFreeLine(layout, kVerticalTickName, {.point = kStationLocation}, {.point = kStationLocation}, length, 0.0,
+                 kColorWhite);
 }
 
 // A tick across the end of the vertical tick, shifted along it by `along`.
 void appendCrossTick(RvRsLabelLayout& layout, const ACHAR* name, double along) {
   constexpr double kCrossHalfLength = 1.5;
   appendTiedLine(layout, name,
-                 {.entity = kVerticalTickName, .point = RvRsLabelEntityLine::kEndPoint, .xOffset = along, .yOffset = kCrossHalfLength},
-                 {.entity = kVerticalTickName, .point = RvRsLabelEntityLine::kEndPoint, .xOffset = along, .yOffset = -kCrossHalfLength},
+                 {.entity = kVerticalTickName,
+                  .point = RvRsLabelEntityLine::kEndPoint,
+                  .xOffset = along,
+                  .yOffset = kCrossHalfLength},
+                 {.entity = kVerticalTickName,
+                  .point = RvRsLabelEntityLine::kEndPoint,
+                  .xOffset = along,
+                  .yOffset = -kCrossHalfLength},
                  kColorWhite);
 }
 
@@ -128,8 +134,8 @@ std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleEquation(const CString& n
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleSO(const CString& name) {
   auto style = newLabelStyle(name, true);
-  const CString contents = CString(u"ПИКЕТ: ") + valueField(kStationField, kStationValue) + u"\n" +
-                           u"СМЕЩЕНИЕ: " + valueField(kDistanceField, u"Значение смещения");
+  const CString contents = CString(u"ПИКЕТ: ") + valueField(kStationField, kStationValue) + u"\n" + u"СМЕЩЕНИЕ: " +
+                           valueField(kDistanceField, u"Значение смещения");
   appendText(style->layout(), {.name = u"Пикет - Смещение (Текст)",
                                .anchorPoint = kOffsetLocation,
                                .contents = contents,
@@ -200,10 +206,9 @@ std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleBreak(const CString& name
   constexpr const ACHAR* kLeaderName = u"Выноска";
   auto style = newLabelStyle(name, true);
   RvRsLabelLayout& layout = style->layout();
-  appendFreeLine(layout, kLeaderName, {.point = kElementLocation}, {.point = kElementLocation}, 15.0, 0.0,
-                 kColorWhite);
-  appendFreeLine(layout, kShelfName, {.entity = kLeaderName, .point = RvRsLabelEntityLine::kEndPoint}, {.point = kElementLocation},
-                 30.0, -90.0, kColorWhite);
+  appendFreeLine(layout, kLeaderName, {.point = kElementLocation}, {.point = kElementLocation}, 15.0, 0.0, kColorWhite);
+  appendFreeLine(layout, kShelfName, {.entity = kLeaderName, .point = RvRsLabelEntityLine::kEndPoint},
+                 {.point = kElementLocation}, 30.0, -90.0, kColorWhite);
   appendText(layout, {.name = u"Угол излома (Текст)",
                       .anchor = kShelfName,
                       .anchorPoint = RvRsLabelEntityLine::kMiddlePoint,

@@ -56,8 +56,8 @@ private:
   void appendCurveTexts(const CString& leader) {
     constexpr double kCurveTextShift = -20.0;
     text(named(u"Кривая (Текст радиуса)"), leader, RvRsLabelEntityLine::kEndPoint,
-         CString(u"Рв - ") + valueField(kDistanceField, u"Радиус кривой", {.precision = 0}), kHalfTurn,
-         kCurveTextShift, -1.0, RvSt::kTextBottomLeft);
+         CString(u"Рв - ") + valueField(kDistanceField, u"Радиус кривой", {.precision = 0}), kHalfTurn, kCurveTextShift,
+         -1.0, RvSt::kTextBottomLeft);
     text(named(u"Кривая (Текст тангенса)"), leader, RvRsLabelEntityLine::kEndPoint,
          CString(u"Тв - ") + valueField(kDistanceField, u"Тангенс", {.precision = 2, .sign = RvSt::kSignNone}),
          kHalfTurn, kCurveTextShift, 1.0, RvSt::kTextTopLeft);
@@ -74,10 +74,11 @@ private:
     constexpr double kShelfLength = 15.0;
     const CString group = named(part);
     const CString shelf = group + u" (Полка)";
-    appendFreeLine(mLayout, shelf, {.entity = leader, .point = RvRsLabelEntityLine::kEndPoint}, {.point = kStationLocation},
-                   kShelfLength, shelfAngle, kColorMagenta);
-    text(group + u" (Текст уклона)", shelf, RvRsLabelEntityLine::kMiddlePoint, valueField(kGradeField, part, {.precision = 1}),
-         std::nullopt, 0.0, gradeOffsetY, attachmentBeside(gradeOffsetY));
+    appendFreeLine(mLayout, shelf, {.entity = leader, .point = RvRsLabelEntityLine::kEndPoint},
+                   {.point = kStationLocation}, kShelfLength, shelfAngle, kColorMagenta);
+    text(group + u" (Текст уклона)", shelf, RvRsLabelEntityLine::kMiddlePoint,
+         valueField(kGradeField, part, {.precision = 1}), std::nullopt, 0.0, gradeOffsetY,
+         attachmentBeside(gradeOffsetY));
     text(group + u" (Текст длины)", shelf, RvRsLabelEntityLine::kMiddlePoint,
          valueField(kDistanceField, lengthValue, {.precision = 0}), std::nullopt, 0.0, -gradeOffsetY,
          attachmentBeside(-gradeOffsetY));
@@ -89,10 +90,12 @@ private:
     const CString elevationLeader = named(u"Отметка (Выноска)");
     appendFreeLine(mLayout, elevationLeader, {.entity = leader, .point = RvRsLabelEntityLine::kEndPoint},
                    {.point = kStationLocation}, kElevationLeaderLength, 0.0, kColorMagenta);
-    appendFreeLine(mLayout, named(u"Отметка (Полка влево)"), {.entity = elevationLeader, .point = RvRsLabelEntityLine::kEndPoint},
-                   {.point = kStationLocation}, kElevationShelfLength, -kQuarterTurn, kColorMagenta);
-    appendFreeLine(mLayout, named(u"Отметка (Полка вправо)"), {.entity = elevationLeader, .point = RvRsLabelEntityLine::kEndPoint},
-                   {.point = kStationLocation}, kElevationShelfLength, kQuarterTurn, kColorMagenta);
+    appendFreeLine(mLayout, named(u"Отметка (Полка влево)"),
+                   {.entity = elevationLeader, .point = RvRsLabelEntityLine::kEndPoint}, {.point = kStationLocation},
+                   kElevationShelfLength, -kQuarterTurn, kColorMagenta);
+    appendFreeLine(mLayout, named(u"Отметка (Полка вправо)"),
+                   {.entity = elevationLeader, .point = RvRsLabelEntityLine::kEndPoint}, {.point = kStationLocation},
+                   kElevationShelfLength, kQuarterTurn, kColorMagenta);
     text(named(u"Отметка (Текст)"), elevationLeader, RvRsLabelEntityLine::kEndPoint,
          valueField(kStringField, u"Название профиля") + u" " +
              valueField(kElevationField, u"Отметка точки перелома", {.precision = 2}),
@@ -128,8 +131,8 @@ std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleProfilePVI(const CString&
   layout.orientationReference() = kGradeBreakOrientation;
   appendFreeLine(layout, u"Засечка 1", {.point = kStationLocation}, {.point = kStationLocation}, kTickLength, 45.0,
                  kColorMagenta);
-  appendFreeLine(layout, u"Засечка 2", {.point = kStationLocation}, {.point = kStationLocation}, kTickLength,
-                 -135.0, kColorMagenta);
+  appendFreeLine(layout, u"Засечка 2", {.point = kStationLocation}, {.point = kStationLocation}, kTickLength, -135.0,
+                 kColorMagenta);
   GradeBreakGroup(layout, u"Вниз", -1.0).append();
   GradeBreakGroup(layout, u"Вверх", 1.0).append();
   return style;

@@ -74,8 +74,7 @@ std::unique_ptr<AcDbPolyline> planPolyline(const RvRsAlignmentPlan& plan, Adesk:
         for (int k = 0; k < points.length(); ++k) bandVertex(*polyline, AcGePoint2d(points[k].x, points[k].y), 0.0);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   return polyline;
@@ -225,10 +224,8 @@ void RvDbAlignmentErrorStyle::drawErrorMarks(AcGiWorldDraw* worldDraw, RvAgError
       component->setSubEntityTraits(traits, entity);
       component->setEntityProperties(&hatch, entity);
       hatch.evaluateHatch();
-      if (rvbsIsDrawPreview())
-        hatch.worldDraw(worldDraw);
-      else
-        rvstDrawHatch(worldDraw, &hatch);
+      if (rvbsIsDrawPreview()) hatch.worldDraw(worldDraw);
+      else rvstDrawHatch(worldDraw, &hatch);
       AcDbPolyline outline;
       for (int k = 0; k < points.length(); ++k) bandVertex(outline, points[k], bulges[k]);
       rvstDrawPolyline(worldDraw, &outline);
@@ -237,10 +234,9 @@ void RvDbAlignmentErrorStyle::drawErrorMarks(AcGiWorldDraw* worldDraw, RvAgError
   };
 
   // Signs and letters of point errors on the plan.
-  const auto drawPoints = [&](const AcArray<int>& codes, const AcArray<double>& stations,
-                              const AcArray<CString>& texts, RvRsDisplayStyle* signComponent,
-                              RvRsDisplayStyle* letterComponent, const AcDbObjectId& textStyle, double size,
-                              double offset) {
+  const auto drawPoints = [&](const AcArray<int>& codes, const AcArray<double>& stations, const AcArray<CString>& texts,
+                              RvRsDisplayStyle* signComponent, RvRsDisplayStyle* letterComponent,
+                              const AcDbObjectId& textStyle, double size, double offset) {
     const bool signs = drawable(signComponent, entity), letters = drawable(letterComponent, entity);
     if (codes.length() == 0 || (!signs && !letters)) return;
     const double h = size * 0.5;
@@ -286,8 +282,8 @@ void RvDbAlignmentErrorStyle::drawErrorMarks(AcGiWorldDraw* worldDraw, RvAgError
     AcArray<double> stations;
     AcArray<CString> texts;
     if (validatePlan(plan, codes, stations, texts, true))
-      drawPoints(codes, stations, texts, displayPlanSign(), displayPlanSymbol(), mPlanTextStyle,
-                 mValues.planSignSize, mValues.planSignOffset);
+      drawPoints(codes, stations, texts, displayPlanSign(), displayPlanSymbol(), mPlanTextStyle, mValues.planSignSize,
+                 mValues.planSignOffset);
   }
   RvRsDisplayStyle* border = displayBorderSign();
   if (mValues.borderCheck && drawable(border, entity) && target.borderPoints && target.borderPoints->length() > 0) {

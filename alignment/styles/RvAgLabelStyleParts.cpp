@@ -47,8 +47,8 @@ CString valueField(int kind, const ACHAR* name, const FieldFormat& changes) {
   return value->formatString();
 }
 
-void appendTiedLine(RvRsLabelLayout& layout, const ACHAR* name, const LineAnchor& start,
-                    const LineAnchor& end, const ACHAR* color, bool draggedVisible) {
+void appendTiedLine(RvRsLabelLayout& layout, const ACHAR* name, const LineAnchor& start, const LineAnchor& end,
+                    const ACHAR* color, bool draggedVisible) {
   auto line = std::make_unique<RvRsLabelEntityLine>();
   line->setName(name);
   setLineStart(*line, start);
@@ -59,8 +59,8 @@ void appendTiedLine(RvRsLabelLayout& layout, const ACHAR* name, const LineAnchor
   appendComponent(layout, std::move(line));
 }
 
-void appendFreeLine(RvRsLabelLayout& layout, const ACHAR* name, const LineAnchor& start,
-                    const LineAnchor& unusedEnd, double length, double angleDegrees, const ACHAR* color) {
+void appendFreeLine(RvRsLabelLayout& layout, const ACHAR* name, const LineAnchor& start, const LineAnchor& unusedEnd,
+                    double length, double angleDegrees, const ACHAR* color) {
   auto line = std::make_unique<RvRsLabelEntityLine>();
   line->setName(name);
   setLineStart(*line, start);

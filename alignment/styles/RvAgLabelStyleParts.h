@@ -55,11 +55,11 @@ struct LineAnchor {
 };
 
 // A line from one anchor to another.
-void appendTiedLine(RvRsLabelLayout& layout, const ACHAR* name, const LineAnchor& start,
-                    const LineAnchor& end, const ACHAR* color, bool draggedVisible = false);
+void appendTiedLine(RvRsLabelLayout& layout, const ACHAR* name, const LineAnchor& start, const LineAnchor& end,
+                    const ACHAR* color, bool draggedVisible = false);
 // A line from its start at a length and angle (degrees); the end anchor is kept though unused.
-void appendFreeLine(RvRsLabelLayout& layout, const ACHAR* name, const LineAnchor& start,
-                    const LineAnchor& unusedEnd, double length, double angleDegrees, const ACHAR* color);
+void appendFreeLine(RvRsLabelLayout& layout, const ACHAR* name, const LineAnchor& start, const LineAnchor& unusedEnd,
+                    double length, double angleDegrees, const ACHAR* color);
 
 struct TextPart {
   const ACHAR* name = nullptr;

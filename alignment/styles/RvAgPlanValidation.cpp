@@ -20,11 +20,7 @@ constexpr int kValueKindDouble = 2;
 constexpr int kValueKindDistance = 3;
 constexpr int kValueKindAngle = 6;
 
-enum Code : int { kCodeNone = 0,
-                  kCodeGeometry = 1,
-                  kCodeRadius = 4,
-                  kCodeLength = 5,
-                  kCodeSeveral = 6 };
+enum Code : int { kCodeNone = 0, kCodeGeometry = 1, kCodeRadius = 4, kCodeLength = 5, kCodeSeveral = 6 };
 
 bool isEqual(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
 bool hasValue(double v) { return v != kNoValue; }
@@ -35,12 +31,9 @@ CString promptText(int kind, double value) {
   RvStValue* shared = rvstSettingsValue(kind, acdbHostApplicationServices()->workingDatabase(), nullptr);
   if (const auto* number = dynamic_cast<const RvStValueDouble*>(shared)) return number->valueToPrompt(value);
   switch (kind) {
-    case kValueKindAngle:
-      return RvStValueAngle().valueToPrompt(value);
-    case kValueKindDistance:
-      return RvStValueDistance().valueToPrompt(value);
-    default:
-      return RvStValueDouble().valueToPrompt(value);
+    case kValueKindAngle: return RvStValueAngle().valueToPrompt(value);
+    case kValueKindDistance: return RvStValueDistance().valueToPrompt(value);
+    default: return RvStValueDouble().valueToPrompt(value);
   }
 }
 CString angleText(double v) { return promptText(kValueKindAngle, v); }
@@ -144,8 +137,8 @@ double tableValue(const AcArray<RvDbAlignmentErrorStyle::SpiralLength>& rows, do
 using ErrorValues = RvDbAlignmentErrorStyle::Values;
 
 // A run of more same-direction curves than allowed in the PI record's entities.
-void checkSameDegreeRuns(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record,
-                         const ErrorValues& v, Entries& entries) {
+void checkSameDegreeRuns(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record, const ErrorValues& v,
+                         Entries& entries) {
   int run = 0, runClockwise = -1;
   const auto endRun = [&]() {
     if (run > v.curveSameDegreeCount)
@@ -248,12 +241,9 @@ void spiralLimits(const RvDbAlignmentErrorStyle& style, bool useTable, const RvR
   }
   const double r1 = std::fabs(spiral.startRadius()), r2 = std::fabs(spiral.endRadius());
   const bool straight1 = r1 >= kStraight, straight2 = r2 >= kStraight;
-  if (!straight1 && straight2)
-    style.getSpiralLength(r1, lo, hi, 1);
-  else if (straight1 && !straight2)
-    style.getSpiralLength(r2, lo, hi, 1);
-  else
-    style.getSpiralLength(r1, r2, lo, hi, 1);
+  if (!straight1 && straight2) style.getSpiralLength(r1, lo, hi, 1);
+  else if (straight1 && !straight2) style.getSpiralLength(r2, lo, hi, 1);
+  else style.getSpiralLength(r1, r2, lo, hi, 1);
   checkLo = hasValue(lo);
   checkHi = hasValue(hi);
 }
@@ -286,8 +276,7 @@ void checkSpiral(const RvDbAlignmentErrorStyle& style, bool useTable, const RvRs
 }  // namespace rvagcheck
 
 
-void RvDbAlignmentErrorStyle::getSpiralLength(double radius, double& minLength, double& maxLength,
-                                              int extend) const {
+void RvDbAlignmentErrorStyle::getSpiralLength(double radius, double& minLength, double& maxLength, int extend) const {
   minLength = maxLength = rvagcheck::kNoValue;
   if (mSpiralLengths.length() == 0) return;
   AcArray<SpiralLength> rows = mSpiralLengths;
@@ -306,14 +295,13 @@ void RvDbAlignmentErrorStyle::getSpiralLength(double radius1, double radius2, do
   getSpiralLength(radius2, min2, max2, extend);
   // A missing limit of one radius leaves the other radius's limit in force.
   minLength = std::max(min1, min2);
-  maxLength = !rvagcheck::hasValue(max1) ? max2 : !rvagcheck::hasValue(max2) ? max1
-                                                                             : std::min(max1, max2);
-  if (rvagcheck::hasValue(minLength) && rvagcheck::hasValue(maxLength) && maxLength < minLength) minLength = maxLength = rvagcheck::kNoValue;
+  maxLength = !rvagcheck::hasValue(max1) ? max2 : !rvagcheck::hasValue(max2) ? max1 : std::min(max1, max2);
+  if (rvagcheck::hasValue(minLength) && rvagcheck::hasValue(maxLength) && maxLength < minLength)
+    minLength = maxLength = rvagcheck::kNoValue;
 }
 
 bool RvDbAlignmentErrorStyle::validatePlan(const RvRsAlignmentPlan& plan, AcArray<int>& codes,
-                                           AcArray<double>& stations, AcArray<CString>& messages,
-                                           bool combine) const {
+                                           AcArray<double>& stations, AcArray<CString>& messages, bool combine) const {
   assertReadEnabled();
   codes.removeAll();
   stations.removeAll();
@@ -328,10 +316,8 @@ bool RvDbAlignmentErrorStyle::validatePlan(const RvRsAlignmentPlan& plan, AcArra
   for (int i = 0; i < plan.count(); ++i) {
     const RvRsPlanEntity* e = plan.at(i);
     entries.begin();
-    if (e->type() == RvSt::kPlanEntityTangent)
-      rvagcheck::checkTangent(plan, i, v, entries);
-    else if (const RvRsPlanEntityCurve* curve = e->asCurve())
-      rvagcheck::checkCurve(plan, i, *curve, v, entries);
+    if (e->type() == RvSt::kPlanEntityTangent) rvagcheck::checkTangent(plan, i, v, entries);
+    else if (const RvRsPlanEntityCurve* curve = e->asCurve()) rvagcheck::checkCurve(plan, i, *curve, v, entries);
     else if (const RvRsPlanEntitySpiral* spiral = e->asSpiral())
       rvagcheck::checkSpiral(*this, mUseSpiralLengthArray, *e, *spiral, v, entries);
   }

@@ -29,12 +29,8 @@ struct RvAgDragKind {
   bool curvedText;
 };
 constexpr RvAgDragKind kDragKinds[] = {
-    {RvAg::kStyleLabelSO, false},
-    {RvAg::kStyleLabelPointOn, true},
-    {RvAg::kStyleLabelPI, false},
-    {RvAg::kStyleLabelTangent, false},
-    {RvAg::kStyleLabelCurve, true},
-    {RvAg::kStyleLabelSpiral, true},
+    {RvAg::kStyleLabelSO, false},      {RvAg::kStyleLabelPointOn, true}, {RvAg::kStyleLabelPI, false},
+    {RvAg::kStyleLabelTangent, false}, {RvAg::kStyleLabelCurve, true},   {RvAg::kStyleLabelSpiral, true},
     {RvAg::kStyleLabelBreak, false},
 };
 constexpr RvAg::StyleType kStorageOnlyKinds[] = {RvAg::kStyleLabelStation, RvAg::kStyleLabelHGP,

@@ -82,8 +82,7 @@ void rvagFinishLabelStyle(RvDbLabelStyle& style, const CString& typeCaption) {
 // Adds an unfiled style to the drawing, closes it and files it under the name with ownership in the
 // open folder; null (and the style deleted) without a style or when the drawing refuses it.
 template <class Style>
-AcDbObjectId rvagAddAndFile(RvDbTreeNode* folder, std::unique_ptr<Style> style, const CString& name,
-                            AcDbDatabase* db) {
+AcDbObjectId rvagAddAndFile(RvDbTreeNode* folder, std::unique_ptr<Style> style, const CString& name, AcDbDatabase* db) {
   AcDbObjectId id;
   if (!style || db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
   style.release()->close();
@@ -124,7 +123,8 @@ AcDbObjectId RvAgStyleManager::createDefaultCorridorStylePolyline(const CString&
                       [] { return std::make_unique<RvDbCorridorStylePolyline>(); });
 }
 AcDbObjectId RvAgStyleManager::createDefaultCorridorStyleSurface(const CString& name, AcDbDatabase* db) {
-  return fileNewStyle(RvAg::kStyleCorridorSurface, name, db, [] { return std::make_unique<RvDbCorridorStyleSurface>(); });
+  return fileNewStyle(RvAg::kStyleCorridorSurface, name, db,
+                      [] { return std::make_unique<RvDbCorridorStyleSurface>(); });
 }
 
 // Label and table kinds by their builders, any other kind by the creator its class names.
@@ -175,20 +175,11 @@ std::unique_ptr<RvDbTableStyle> RvAgStyleManager::createDefaultTableStyle(RvAg::
                                                                           const CString& name) const {
   std::unique_ptr<RvDbTableStyle> style;
   switch (kind) {
-    case RvAg::kStyleTableEntity:
-      style = createDefaultTableStyleEntity(name);
-      break;
-    case RvAg::kStyleTablePI:
-      style = createDefaultTableStylePI(name);
-      break;
-    case RvAg::kStyleTableSegment:
-      style = createDefaultTableStyleSegment(name);
-      break;
-    case RvAg::kStyleTableAlongPoint:
-      style = createDefaultTableStyleAlongPoint(name);
-      break;
-    default:
-      return nullptr;
+    case RvAg::kStyleTableEntity: style = createDefaultTableStyleEntity(name); break;
+    case RvAg::kStyleTablePI: style = createDefaultTableStylePI(name); break;
+    case RvAg::kStyleTableSegment: style = createDefaultTableStyleSegment(name); break;
+    case RvAg::kStyleTableAlongPoint: style = createDefaultTableStyleAlongPoint(name); break;
+    default: return nullptr;
   }
   style->setTypeString(styleTypeString(kind));
   style->updateCreated(true);

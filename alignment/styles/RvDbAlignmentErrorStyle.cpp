@@ -19,8 +19,9 @@ void RvDbAlignmentErrorStyle::rxInit() { rxInit(nullptr); }
 void RvDbAlignmentErrorStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Стиль отображения нарушений трассы", RvAg::kSeparatorTabsBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbAlignmentErrorStyle", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbAlignmentErrorStyle(); }, u"RVDBALIGNMENTERRORSTYLE", text, appNameChange);
+      &gpDesc, u"RvDbAlignmentErrorStyle", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
+      0, +[]() -> AcRxObject* { return new RvDbAlignmentErrorStyle(); }, u"RVDBALIGNMENTERRORSTYLE", text,
+      appNameChange);
 }
 
 namespace rvagerrorstyle {
@@ -51,22 +52,9 @@ struct DefaultRow {
   double radius, minLength, maxLength;
 };
 constexpr DefaultRow kDefaultRows[] = {
-    {4000, 20, 20},
-    {3000, 20, 20},
-    {2500, 20, 20},
-    {2000, 20, 20},
-    {1800, 20, 20},
-    {1500, 20, 20},
-    {1200, 20, 20},
-    {1000, 30, 40},
-    {800, 30, 40},
-    {700, 30, 40},
-    {600, 30, 60},
-    {500, 30, 60},
-    {400, 60, 100},
-    {350, 80, 120},
-    {300, 80, 160},
-    {250, 80, 160},
+    {4000, 20, 20}, {3000, 20, 20}, {2500, 20, 20}, {2000, 20, 20}, {1800, 20, 20}, {1500, 20, 20},
+    {1200, 20, 20}, {1000, 30, 40}, {800, 30, 40},  {700, 30, 40},  {600, 30, 60},  {500, 30, 60},
+    {400, 60, 100}, {350, 80, 120}, {300, 80, 160}, {250, 80, 160},
 };
 
 // Visits the style's own filed fields up to the profile norms, in filing order.
@@ -195,7 +183,8 @@ Acad::ErrorStatus RvDbAlignmentErrorStyle::copyFrom(const AcRxObject* other) { r
 
 AcArray<RvDbAlignmentErrorStyle::SpiralLength> RvDbAlignmentErrorStyle::defaultSpiralLengths() {
   AcArray<SpiralLength> rows(0, 8);
-  for (const rvagerrorstyle::DefaultRow& row : rvagerrorstyle::kDefaultRows) rows.append(SpiralLength{row.radius, row.minLength, row.maxLength});
+  for (const rvagerrorstyle::DefaultRow& row : rvagerrorstyle::kDefaultRows)
+    rows.append(SpiralLength{row.radius, row.minLength, row.maxLength});
   return rows;
 }
 
@@ -222,9 +211,7 @@ RvRsDisplayStyle* RvDbAlignmentErrorStyle::displayPlanSign() const { return disp
 RvRsDisplayStyle* RvDbAlignmentErrorStyle::displayPlanSymbol() const { return displayStyle2dAt(kPlanSymbol); }
 RvRsDisplayStyle* RvDbAlignmentErrorStyle::displayBorderSign() const { return displayStyle2dAt(kBorderSign); }
 RvRsDisplayStyle* RvDbAlignmentErrorStyle::displayProfileSign() const { return displayStyle2dAt(kProfileSign); }
-RvRsDisplayStyle* RvDbAlignmentErrorStyle::displayProfileSymbol() const {
-  return displayStyle2dAt(kProfileSymbol);
-}
+RvRsDisplayStyle* RvDbAlignmentErrorStyle::displayProfileSymbol() const { return displayStyle2dAt(kProfileSymbol); }
 RvRsDisplayStyle* RvDbAlignmentErrorStyle::displayProfileRegionGrade() const {
   return displayStyle2dAt(kProfileRegionGrade);
 }

@@ -34,15 +34,15 @@ namespace rvagsettings {
 
 // Keys of the per-kind groups, in the order of their kinds.
 constexpr const ACHAR* kShowTooltipKeys[RvDbSettingsAlignment::kObjectKindCount] = {
-    u"ShowTooltipAlignment", u"ShowTooltipProfile", u"ShowTooltipProfileView", u"ShowTooltipSampleLine",
-    u"ShowTooltipSection", u"ShowTooltipSectionView", u"ShowTooltipCorridor"};
+    u"ShowTooltipAlignment", u"ShowTooltipProfile",     u"ShowTooltipProfileView", u"ShowTooltipSampleLine",
+    u"ShowTooltipSection",   u"ShowTooltipSectionView", u"ShowTooltipCorridor"};
 constexpr const ACHAR* kNewObjectTooltipKeys[RvDbSettingsAlignment::kObjectKindCount] = {
-    u"NewObjectTooltipAlignment", u"NewObjectTooltipProfile", u"NewObjectTooltipProfileView",
+    u"NewObjectTooltipAlignment",  u"NewObjectTooltipProfile", u"NewObjectTooltipProfileView",
     u"NewObjectTooltipSampleLine", u"NewObjectTooltipSection", u"NewObjectTooltipSectionView",
     u"NewObjectTooltipCorridor"};
 constexpr const ACHAR* kLayerKeys[RvDbSettingsAlignment::kObjectKindCount] = {
-    u"LayerNameAlignment", u"LayerNameProfile", u"LayerNameProfileView", u"LayerNameSampleLine",
-    u"LayerNameSection", u"LayerNameSectionView", u"LayerNameCorridor"};
+    u"LayerNameAlignment", u"LayerNameProfile",     u"LayerNameProfileView", u"LayerNameSampleLine",
+    u"LayerNameSection",   u"LayerNameSectionView", u"LayerNameCorridor"};
 constexpr const ACHAR* kLayerDefaults[RvDbSettingsAlignment::kObjectKindCount] = {
     u"Т_ТРАССА", u"Т_ПРОФИЛЬ", u"Т_ОКНО_ПРОФИЛЯ", u"Т_ЛИНИЯ_СЕЧЕНИЯ", u"Т_СЕЧЕНИЕ", u"Т_ОКНО_СЕЧЕНИЯ", u"Т_КОРИДОР"};
 constexpr const ACHAR* kLabelLayerKeys[RvDbSettingsAlignment::kLabelLayerCount] = {
@@ -50,25 +50,25 @@ constexpr const ACHAR* kLabelLayerKeys[RvDbSettingsAlignment::kLabelLayerCount] 
 constexpr const ACHAR* kLabelLayerDefaults[RvDbSettingsAlignment::kLabelLayerCount] = {
     u"Т_ТРАССА_ПОДПИСИ", u"Т_ОКНО_ПРОФИЛЯ_ПОДПИСИ", u"Т_ОКНО_СЕЧЕНИЯ_ПОДПИСИ"};
 constexpr const ACHAR* kLabelStyleKeys[RvDbSettingsAlignment::kLabelStyleCount] = {
-    u"AlignmentLabelStyleStation", u"AlignmentLabelStyleHGP", u"AlignmentLabelStylePI",
+    u"AlignmentLabelStyleStation",  u"AlignmentLabelStyleHGP",        u"AlignmentLabelStylePI",
     u"AlignmentLabelStyleEquation", u"AlignmentLabelStyleProfileVGP", u"AlignmentLabelStyleProfilePVI",
-    u"AlignmentLabelStyleSO", u"AlignmentLabelStylePointOn", u"AlignmentLabelStyleTangent",
-    u"AlignmentLabelStyleCurve", u"AlignmentLabelStyleSpiral", u"AlignmentLabelStyleBreak"};
+    u"AlignmentLabelStyleSO",       u"AlignmentLabelStylePointOn",    u"AlignmentLabelStyleTangent",
+    u"AlignmentLabelStyleCurve",    u"AlignmentLabelStyleSpiral",     u"AlignmentLabelStyleBreak"};
 constexpr const ACHAR* kTableLayerKeys[RvDbSettingsAlignment::kTableLayerCount] = {
-    u"LayerNameTableAlignmentEntity", u"LayerNameTableAlignmentPI", u"LayerNameTableAlignmentSegment",
+    u"LayerNameTableAlignmentEntity",     u"LayerNameTableAlignmentPI",      u"LayerNameTableAlignmentSegment",
     u"LayerNameTableAlignmentAlongPoint", u"LayerNameTableProfileElevation", u"LayerNameTableProfileEntity",
     u"LayerNameTableProfileStationData"};
 constexpr const ACHAR* kTableLayerDefaults[RvDbSettingsAlignment::kTableLayerCount] = {
-    u"Т_ВЕДОМОСТИ_РАЗБИВОЧНАЯ", u"Т_ВЕДОМОСТИ_УГЛЫ_ПОВОРОТА", u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПЛАНА",
+    u"Т_ВЕДОМОСТИ_РАЗБИВОЧНАЯ",          u"Т_ВЕДОМОСТИ_УГЛЫ_ПОВОРОТА",   u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПЛАНА",
     u"Т_ВЕДОМОСТИ_ОБЪЕКТЫ_ВДОЛЬ_ТРАССЫ", u"Т_ВЕДОМОСТИ_ОТМЕТКИ_ПРОФИЛЯ", u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПРОФИЛЯ",
     u"Т_ВЕДОМОСТИ_ПИКЕТАЖНЫЕ_ДАННЫЕ"};
 constexpr const ACHAR* kTableStyleKeys[RvDbSettingsAlignment::kTableStyleCount] = {
     u"AlignmentTableStyleEntity", u"AlignmentTableStylePI", u"AlignmentTableStyleSegment",
     u"AlignmentTableStyleAlongPoint"};
 constexpr const ACHAR* kPointCaptionKeys[RvDbSettingsAlignment::kPointCaptionCount] = {
-    u"AlignmentTablePointStart", u"AlignmentTablePointPI", u"AlignmentTablePointEnd",
-    u"AlignmentTablePointTangentStart", u"AlignmentTablePointTangentEnd", u"AlignmentTablePointCurveStart",
-    u"AlignmentTablePointCurveEnd", u"AlignmentTablePointSpiralStart", u"AlignmentTablePointSpiralEnd",
+    u"AlignmentTablePointStart",        u"AlignmentTablePointPI",          u"AlignmentTablePointEnd",
+    u"AlignmentTablePointTangentStart", u"AlignmentTablePointTangentEnd",  u"AlignmentTablePointCurveStart",
+    u"AlignmentTablePointCurveEnd",     u"AlignmentTablePointSpiralStart", u"AlignmentTablePointSpiralEnd",
     u"AlignmentTablePointOnCurve"};
 constexpr const ACHAR* kPointCaptionDefaults[RvDbSettingsAlignment::kPointCaptionCount] = {
     u"НТ", u"ВУ", u"КТ", u"НП", u"КП", u"НКК", u"ККК", u"НПК", u"КПК", u"ТК"};

@@ -8,8 +8,7 @@
 
 namespace rvagse {
 
-void raiseEvent(RvSt::EventType kind, const CString& shortText, const CString& details,
-                const AcGePoint2d* location) {
+void raiseEvent(RvSt::EventType kind, const CString& shortText, const CString& details, const AcGePoint2d* location) {
   RvAgObjectsApp* app = rvagObjectsApp();
   if (app == nullptr || app->riseEventFunc == nullptr) return;
   AcGePoint2d point = location != nullptr ? *location : AcGePoint2d();

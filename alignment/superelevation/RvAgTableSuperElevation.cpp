@@ -13,7 +13,8 @@ constexpr int kTableNumberDecimals = 8;
 constexpr RvAgTableSuperElevation::SuperElevationGrade kDefaultGrades[] = {
     {400, 0.06}, {450, 0.06}, {500, 0.06}, {650, 0.05}, {700, 0.04}, {800, 0.03}, {1000, 0.03}, {3000, 0.02}};
 constexpr RvAgTableSuperElevation::SuperElevationWidth kDefaultWidths[] = {
-    {60, 1.4}, {70, 1.3}, {80, 1.2}, {90, 1.1}, {100, 1.0}, {150, 0.9}, {200, 0.8}, {300, 0.6}, {400, 0.5}, {500, 0.5}, {600, 0.4}, {610, 0}};
+    {60, 1.4},  {70, 1.3},  {80, 1.2},  {90, 1.1},  {100, 1.0}, {150, 0.9},
+    {200, 0.8}, {300, 0.6}, {400, 0.5}, {500, 0.5}, {600, 0.4}, {610, 0}};
 
 // Element and attribute names of the table file.
 constexpr const char16_t* kRootElement = u"TableSuperElevation";
@@ -72,8 +73,7 @@ double lookUpByRadius(const std::vector<Row>& rows, Value Row::*value, double ra
 
 template <class Row>
 void sortByRadius(std::vector<Row>& rows) {
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row& a, const Row& b) { return a.curveRadius < b.curveRadius; });
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.curveRadius < b.curveRadius; });
 }
 
 template <class Row>
@@ -94,8 +94,8 @@ double tableNumberOr(const CString& text, double fallback) {
 
 // Walks the children of one array element and hands every element of the row name to `addRow`.
 template <class AddRow>
-void readTableRows(const RvUtXMLDocument& doc, IXMLDOMNodePtr root, const char16_t* arrayName,
-                   const char16_t* rowName, AddRow&& addRow) {
+void readTableRows(const RvUtXMLDocument& doc, IXMLDOMNodePtr root, const char16_t* arrayName, const char16_t* rowName,
+                   AddRow&& addRow) {
   IXMLDOMNodePtr array = doc.getNode(arrayName, root);
   if (!array) return;
   for (IXMLDOMNodePtr child = doc.getFirstChildNode(array); child; child = doc.getNextSibling(child)) {

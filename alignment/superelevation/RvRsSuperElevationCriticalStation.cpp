@@ -6,8 +6,7 @@
 #include "dbfiler.h"
 #include "plan/RvRsPlanEntity.h"
 
-RvRsSuperElevationCriticalStation::RvRsSuperElevationCriticalStation(RvRsSuperElevationCurve* curve,
-                                                                     AcDbObject* owner)
+RvRsSuperElevationCriticalStation::RvRsSuperElevationCriticalStation(RvRsSuperElevationCurve* curve, AcDbObject* owner)
     : RvRsObject(owner), mCurve(curve) {}
 
 bool RvRsSuperElevationCriticalStation::baseStation(double& base) const {

@@ -276,9 +276,9 @@ Acad::ErrorStatus RvRsSuperElevationCurve::dwgOutFields(AcDbDwgFiler* filer) con
   filer->writeUInt32(static_cast<Adesk::UInt32>(mRotationPoint));
   filer->writeUInt32(static_cast<Adesk::UInt32>(mAlignType));
   filer->writeBool(mIsCalculated);
-  for (double value : {mLaneLeftNormalWidth, mLaneLeftNormalGrade, mLaneRightNormalWidth, mLaneRightNormalGrade,
-                       mShoulderLeftNormalWidth, mShoulderLeftNormalGrade, mShoulderRightNormalWidth,
-                       mShoulderRightNormalGrade})
+  for (double value :
+       {mLaneLeftNormalWidth, mLaneLeftNormalGrade, mLaneRightNormalWidth, mLaneRightNormalGrade,
+        mShoulderLeftNormalWidth, mShoulderLeftNormalGrade, mShoulderRightNormalWidth, mShoulderRightNormalGrade})
     filer->writeDouble(value);
   filer->writeBool(mUseSmoothCurves);
   filer->writeString(mName);

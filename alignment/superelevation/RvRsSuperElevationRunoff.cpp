@@ -229,17 +229,16 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndNormal(RvRsPlanEntityCurv
   rvagse::raiseEvent(RvSt::kEventMessage, name() + u": полный отгон виража в конце", &at);
 }
 
-void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartShortLineSameDirected(
-    RvRsPlanEntityCurve* element, int index, const RvAgTableSuperElevation* table) {
+void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartShortLineSameDirected(RvRsPlanEntityCurve* element, int index,
+                                                                               const RvAgTableSuperElevation* table) {
   const RunoffGrades g = runoffGrades(*this, element, table);
   RunoffSpan span;
   if (!runoffSpanStart(*this, element, index, table, span)) return;
   if (!runoffComputable(g.m != kRunoffNoValue, true)) return;
   const RvRsAlignmentPlan& plan = alignment()->plan();
   const RvRsPlanEntity* before = planAt(plan, index - 1);
-  const bool fromStraight =
-      isTangent(before, table) != 0 ||
-      (isRunoffType(before, RvSt::kPlanEntitySpiral) && isTangent(planAt(plan, index - 2), table) != 0);
+  const bool fromStraight = isTangent(before, table) != 0 || (isRunoffType(before, RvSt::kPlanEntitySpiral) &&
+                                                              isTangent(planAt(plan, index - 2), table) != 0);
   if (span.far > 0.0 && fromStraight) layStation(RunoffStation::kRunoffStart, span.far, g.n, g.n, -g.n, -g.v);
   layStation(RunoffStation::kFullStart, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
   const AcGePoint2d at = element->startPoint(0);
@@ -255,9 +254,8 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndShortLineSameDirected(RvR
   if (!runoffComputable(g.m != kRunoffNoValue, false)) return;
   const RvRsAlignmentPlan& plan = alignment()->plan();
   const RvRsPlanEntity* after = planAt(plan, index + 1);
-  const bool toStraight =
-      isTangent(after, table) != 0 ||
-      (isRunoffType(after, RvSt::kPlanEntitySpiral) && isTangent(planAt(plan, index + 2), table) != 0);
+  const bool toStraight = isTangent(after, table) != 0 || (isRunoffType(after, RvSt::kPlanEntitySpiral) &&
+                                                           isTangent(planAt(plan, index + 2), table) != 0);
   layStation(RunoffStation::kFullEnd, span.anchor, g.m, g.m, -g.m, g.innerShoulderAtFull());
   if (span.far <= plan.endStation() + rvagse::pointTolerance() && toStraight)
     layStation(RunoffStation::kRunoffEnd, span.far, g.n, g.n, -g.n, -g.v);
@@ -278,8 +276,7 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartShortLineOppositelyDire
   layStation(RunoffStation::kInnerShoulderStart, span.far + shoulderDist, g6, g6, -g6, -g.v);
   layStation(RunoffStation::kFullStart, span.anchor, g.m, g.m, -g.m, -g.v);
   const AcGePoint2d at = element->startPoint(0);
-  rvagse::raiseEvent(RvSt::kEventMessage, name() + u": неполный отгон виража в начале (разнонаправленные кривые)",
-                     &at);
+  rvagse::raiseEvent(RvSt::kEventMessage, name() + u": неполный отгон виража в начале (разнонаправленные кривые)", &at);
 }
 
 void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndShortLineOppositelyDirected(
@@ -295,8 +292,7 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndShortLineOppositelyDirect
   if (span.far <= alignment()->plan().endStation() + rvagse::pointTolerance())
     layStation(RunoffStation::kOuterShoulderEnd, span.far, 0.0, 0.0, 0.0, 0.0);
   const AcGePoint2d at = element->endPoint(0);
-  rvagse::raiseEvent(RvSt::kEventMessage, name() + u": неполный отгон виража в конце (разнонаправленные кривые)",
-                     &at);
+  rvagse::raiseEvent(RvSt::kEventMessage, name() + u": неполный отгон виража в конце (разнонаправленные кривые)", &at);
 }
 
 // The layout before the curve from its neighbours P1, P2, P3 (the elements before it).

@@ -116,8 +116,7 @@ int RvRsSuperElevation::appendInterpolatedCriticalStation(double station) {
 void RvRsSuperElevation::formatInterpolatedCriticalStation(RvRsSuperElevationCriticalStation& record,
                                                            const RvRsSuperElevationCriticalStation& other,
                                                            double fraction) const {
-  for (int k : kBlendedLaneValues)
-    record.setValue(k, record.value(k) * (1.0 - fraction) + other.value(k) * fraction);
+  for (int k : kBlendedLaneValues) record.setValue(k, record.value(k) * (1.0 - fraction) + other.value(k) * fraction);
   const double at = record.station() * (1.0 - fraction) + other.station() * fraction;
   record.setStation(at);
   if (mAlignment == nullptr) return;

@@ -89,8 +89,7 @@ void rvagEntryPoints(const RvRsAlignmentPlan& plan, const PIRecord& record, int 
   const RvRsPlanEntity* element = plan.at(entry.elementIndex);
   AcGePoint2d p1 = element->startPoint(0), p2 = element->endPoint(0);
   double a1 = element->startDirection(0), a2 = element->endDirection(0);
-  if (entry.isArc && (breakType == RvAg::kBreakMultiCurvePerArc || j == 0) &&
-      entry.elementIndex > record.firstIndex) {
+  if (entry.isArc && (breakType == RvAg::kBreakMultiCurvePerArc || j == 0) && entry.elementIndex > record.firstIndex) {
     if (const RvRsPlanEntitySpiral* spiral = rvagBreakSpiralAt(plan, entry.elementIndex - 1)) {
       rvagSpiralMiddle(*spiral, p1, a1);
       const bool whole = j > 0 ? !result.entries[j - 1].isArc : !rvagEndSpiralsHalved(plan, breakType);

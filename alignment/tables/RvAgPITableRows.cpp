@@ -62,7 +62,11 @@ struct PIRowSource {
 class PIRowBuilder {
 public:
   PIRowBuilder(const RvDbAlignment& alignment, int breakType, const RvAgPITableCaptions& captions)
-      : mAlignment(alignment), mPlan(alignment.plan()), mBreakType(breakType), mCaptions(captions), mMode(breakType != RvAg::kBreakMultiCurveEach ? 1 : 0) {}
+      : mAlignment(alignment),
+        mPlan(alignment.plan()),
+        mBreakType(breakType),
+        mCaptions(captions),
+        mMode(breakType != RvAg::kBreakMultiCurveEach ? 1 : 0) {}
 
   PIRowSource sourceOf(const PIRecord& record) const {
     PIRowSource source;
@@ -260,8 +264,7 @@ private:
     }
     if (const RvRsPlanEntity* after = spiralAt(entry.elementIndex + 1)) {
       row.exitSpiralLength = after->length(0);
-      if (mBreakType == RvAg::kBreakMultiCurvePerArc || j == n - 1)
-        row.exitSpiralEndStation = after->endStation(mMode);
+      if (mBreakType == RvAg::kBreakMultiCurvePerArc || j == n - 1) row.exitSpiralEndStation = after->endStation(mMode);
     }
   }
 

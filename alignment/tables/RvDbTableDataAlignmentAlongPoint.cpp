@@ -316,9 +316,9 @@ int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValueByItem(const TableIt
   return layout_FeatureGetValueByItem(item, nullptr, name, value, format);
 }
 
-int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValueByItem(const TableItem& item,
-                                                                   RvDbAlignment* alignment, const CString& name,
-                                                                   COleVariant& value, const RvStValue* format) {
+int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValueByItem(const TableItem& item, RvDbAlignment* alignment,
+                                                                   const CString& name, COleVariant& value,
+                                                                   const RvStValue* format) {
   if (name == kAlongNumber) return rvagTablePublishInteger(item.number, value);
   if (const CString* text = alongTextOf(item, name)) return rvagTablePublishText(*text, value);
   if (const double* number = alongNumberOf(item, name)) return rvagTablePublishDouble(*number, value);

@@ -221,8 +221,8 @@ void RvDbTableDataAlignmentEntity::collectRows(const RvDbAlignment& alignment, c
     const RvRsPlanEntity* element = plan.at(i);
     if (element == nullptr) continue;
     const RvSt::PlanEntityType type = element->type();
-    const bool kind = type == RvSt::kPlanEntityTangent || type == RvSt::kPlanEntityCurve ||
-                      type == RvSt::kPlanEntitySpiral;
+    const bool kind =
+        type == RvSt::kPlanEntityTangent || type == RvSt::kPlanEntityCurve || type == RvSt::kPlanEntitySpiral;
     if (!kind || (mUseEntityMinLength && element->length(0) < mEntityMinLength)) continue;
 
     TableItem start;
@@ -339,7 +339,8 @@ int RvDbTableDataAlignmentEntity::layout_FeatureGetValue(const RvDbTableDataAlig
   if (name == kStakeoutStation) return rvagTablePublishStation(item.station, alignment, format, value);
   if (name == kStakeoutEast) return rvagTablePublishDouble(item.east, value);
   if (name == kStakeoutNorth) return rvagTablePublishDouble(item.north, value);
-  if (name == kStakeoutElementType) return item.elementType.IsEmpty() ? 0 : rvagTablePublishText(item.elementType, value);
+  if (name == kStakeoutElementType)
+    return item.elementType.IsEmpty() ? 0 : rvagTablePublishText(item.elementType, value);
   if (const double* number = stakeoutNumberOf(item, name)) return rvagTablePublishDouble(*number, value);
   // Any other name is answered as found, with the value left unset.
   return 1;

@@ -209,7 +209,20 @@ void RvDbTableDataAlignmentPI::connectToTableStyleData(RvStFeatureData& data) {
 void RvDbTableDataAlignmentPI::connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataAlignmentPI* table) {
   using namespace RvAgTable;
   rvagTableConnectValues(data, {&RvDbTableDataAlignmentPI::layout_FeatureGetValue, table},
-                         {{kValueInteger, kPIRowNumber}, {kValueText, kPIAlignmentName}, {kValueInteger, kPINumber}, {kValueText, kPIType}, {kValueText, kPIDescription}, {kValueStation, kPIStation}, {kValueCoordinate, kPIEast}, {kValueCoordinate, kPINorth}, {kValueDistance, kPIDistance}, {kValueAngle, kPITurnLeft}, {kValueAngle, kPITurnRight}, {kValueAngle, kPICurveAngle}, {kValueDistance, kPIRadius}, {kValueDistance, kPIEntryTangent}, {kValueDistance, kPIExitTangent}, {kValueDistance, kPICurveLength}, {kValueDistance, kPIExternal}, {kValueDistance, kPIDifference}, {kValueDistance, kPIEntrySpiral}, {kValueDistance, kPIExitSpiral}, {kValueStation, kPICurveStart}, {kValueStation, kPICurveEnd}, {kValueStation, kPISpiralStart}, {kValueStation, kPICircleStart}, {kValueStation, kPICircleEnd}, {kValueStation, kPISpiralEnd}, {kValueDistance, kPIInsertLength}, {kValueDirection, kPIInsertDirection}},
+                         {{kValueInteger, kPIRowNumber},     {kValueText, kPIAlignmentName},
+                          {kValueInteger, kPINumber},        {kValueText, kPIType},
+                          {kValueText, kPIDescription},      {kValueStation, kPIStation},
+                          {kValueCoordinate, kPIEast},       {kValueCoordinate, kPINorth},
+                          {kValueDistance, kPIDistance},     {kValueAngle, kPITurnLeft},
+                          {kValueAngle, kPITurnRight},       {kValueAngle, kPICurveAngle},
+                          {kValueDistance, kPIRadius},       {kValueDistance, kPIEntryTangent},
+                          {kValueDistance, kPIExitTangent},  {kValueDistance, kPICurveLength},
+                          {kValueDistance, kPIExternal},     {kValueDistance, kPIDifference},
+                          {kValueDistance, kPIEntrySpiral},  {kValueDistance, kPIExitSpiral},
+                          {kValueStation, kPICurveStart},    {kValueStation, kPICurveEnd},
+                          {kValueStation, kPISpiralStart},   {kValueStation, kPICircleStart},
+                          {kValueStation, kPICircleEnd},     {kValueStation, kPISpiralEnd},
+                          {kValueDistance, kPIInsertLength}, {kValueDirection, kPIInsertDirection}},
                          RvAg::kStyleTablePI);
 }
 

@@ -60,15 +60,18 @@ void RvDbTableDataAlignmentSegment::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataAlignmentSegment::rxInit(AppNameChangeFuncPtr appNameChange) {
   rvagTableInitClass(
-      &gpDesc, u"RvDbTableDataAlignmentSegment", u"RVDBTABLEDATAALIGNMENTSEGMENT",
-      kSegmentTableCaption, +[]() -> AcRxObject* { return new RvDbTableDataAlignmentSegment(); },
-      appNameChange);
+      &gpDesc, u"RvDbTableDataAlignmentSegment", u"RVDBTABLEDATAALIGNMENTSEGMENT", kSegmentTableCaption,
+      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentSegment(); }, appNameChange);
 }
 
 RvDbTableDataAlignmentSegment::RvDbTableDataAlignmentSegment() { setName(kSegmentTableName); }
 
 RvDbTableDataAlignmentSegment::RvDbTableDataAlignmentSegment(const RvDbTableDataAlignmentSegment& other)
-    : RvDbTableData(other), mAlignmentId(other.mAlignmentId), mUseTangent(other.mUseTangent), mUseCurve(other.mUseCurve), mUseSpiral(other.mUseSpiral) {}
+    : RvDbTableData(other),
+      mAlignmentId(other.mAlignmentId),
+      mUseTangent(other.mUseTangent),
+      mUseCurve(other.mUseCurve),
+      mUseSpiral(other.mUseSpiral) {}
 
 RvDbTableDataAlignmentSegment& RvDbTableDataAlignmentSegment::operator=(const RvDbTableDataAlignmentSegment& other) {
   if (this == &other) return *this;

@@ -146,8 +146,8 @@ RvRsAlignmentPlan spiralCornerPlan() { return spiralCornerPlan(300.0, true); }
 RvRsAlignmentPlan spiralCornerPlan(double radius, bool withArc) {
   AcDbPolyline polyline;
   const double turn = 40.0 * M_PI / 180.0;
-  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(400, 0),
-                               AcGePoint2d(400 + 400 * std::cos(turn), 400 * std::sin(turn))})
+  for (const AcGePoint2d& p :
+       {AcGePoint2d(0, 0), AcGePoint2d(400, 0), AcGePoint2d(400 + 400 * std::cos(turn), 400 * std::sin(turn))})
     polyline.addVertexAt(polyline.numVerts(), p);
   RvMtAlignment mt;
   RvMtAlignment::VertexSmooth record;

@@ -21,9 +21,7 @@ using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Cdt = CGAL::Constrained_Delaunay_triangulation_2<Kernel>;
 using Point = Kernel::Point_2;
 
-enum Input { kGrid = 0,
-             kUniform = 1,
-             kBreaklines = 2 };
+enum Input { kGrid = 0, kUniform = 1, kBreaklines = 2 };
 
 struct Case {
   std::vector<double> xyz, lines;
@@ -31,12 +29,9 @@ struct Case {
 
 Case makeCase(int which) {
   switch (which) {
-    case kGrid:
-      return {rvbench::gridPoints(1000), {}};
-    case kUniform:
-      return {rvbench::randomPoints(1000000, 42), {}};
-    default:
-      return {rvbench::randomPoints(100000, 7), rvbench::zigzagBreaklines(1000)};
+    case kGrid: return {rvbench::gridPoints(1000), {}};
+    case kUniform: return {rvbench::randomPoints(1000000, 42), {}};
+    default: return {rvbench::randomPoints(100000, 7), rvbench::zigzagBreaklines(1000)};
   }
 }
 
@@ -62,10 +57,8 @@ void BM_Engine(benchmark::State& state) {
     state.ResumeTiming();
     const int result = t.run();
     state.PauseTiming();
-    if (result != 0)
-      state.SkipWithError("triangulation failed");
-    else if (!t.made(kEngineTriangles[which]))
-      state.SkipWithError("the triangles differ from those made before");
+    if (result != 0) state.SkipWithError("triangulation failed");
+    else if (!t.made(kEngineTriangles[which])) state.SkipWithError("the triangles differ from those made before");
     state.ResumeTiming();
     benchmark::DoNotOptimize(t.faces.data());
   }
@@ -81,8 +74,7 @@ struct CgalInput {
 CgalInput cgalInput(const Case& c) {
   CgalInput in;
   in.points.reserve(c.xyz.size() / 3);
-  for (size_t i = 0; i + 2 < c.xyz.size(); i += 3)
-    in.points.emplace_back(c.xyz[i], c.xyz[i + 1]);
+  for (size_t i = 0; i + 2 < c.xyz.size(); i += 3) in.points.emplace_back(c.xyz[i], c.xyz[i + 1]);
   in.polylines.resize(1);
   for (size_t i = 0; i + 2 < c.lines.size(); i += 3) {
     if (c.lines[i] == rvbench::kLineEnd) {
@@ -98,8 +90,7 @@ CgalInput cgalInput(const Case& c) {
 void triangulateWithCgal(const CgalInput& in, Cdt& cdt) {
   cdt.insert(in.points.begin(), in.points.end());
   for (const auto& line : in.polylines)
-    if (line.size() >= 2)
-      cdt.insert_constraint(line.begin(), line.end());
+    if (line.size() >= 2) cdt.insert_constraint(line.begin(), line.end());
 }
 
 void BM_Cgal(benchmark::State& state) {
@@ -133,8 +124,7 @@ void BM_CgalPeakMemory(benchmark::State& state) {
           {
             const std::vector<double> xyz = rvbench::randomPoints(n, 42);
             points.reserve(xyz.size() / 3);
-            for (size_t i = 0; i + 2 < xyz.size(); i += 3)
-              points.emplace_back(xyz[i], xyz[i + 1]);
+            for (size_t i = 0; i + 2 < xyz.size(); i += 3) points.emplace_back(xyz[i], xyz[i + 1]);
           }
           report.inputBytes = rvbench::statusBytes("VmRSS");
           Cdt cdt;
@@ -159,8 +149,7 @@ BENCHMARK(BM_CgalPeakMemory)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(ben
 // The inputs of the side-by-side memory rows: n uniform points (seed 42, as the uniform rows), or n points
 // (seed 7, as the breaklines row) with `lines` zigzag breaklines.
 Case memoryCase(int n, int lines) {
-  if (lines == 0)
-    return {rvbench::randomPoints(n, 42), {}};
+  if (lines == 0) return {rvbench::randomPoints(n, 42), {}};
   return {rvbench::randomPoints(n, 7), rvbench::zigzagBreaklines(lines)};
 }
 

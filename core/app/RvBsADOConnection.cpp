@@ -14,8 +14,7 @@ void setProperty(_ConnectionPtr& connection, const char16_t* name, int32_t value
 
 }  // namespace
 
-int RvBsADOConnection::open(const OLECHAR* dataSource, CursorLocationEnum cursorLocation,
-                            ConnectModeEnum mode) {
+int RvBsADOConnection::open(const OLECHAR* dataSource, CursorLocationEnum cursorLocation, ConnectModeEnum mode) {
   if (dataSource) m_dataSource = dataSource;
   try {
     // The new connection replaces the present one only once it is open, so that a failed open leaves
@@ -36,18 +35,14 @@ int RvBsADOConnection::open(const OLECHAR* dataSource, CursorLocationEnum cursor
     m_connection = std::move(fresh);
     m_open = std::make_shared<RvBsADOOpenFlag>();
     return 1;
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 void RvBsADOConnection::close() {
   if (!isOpen()) return;
   try {
     m_connection->Close();
-  } catch (const _com_error&) {
-    return;
-  }
+  } catch (const _com_error&) { return; }
   m_open->open = 0;
   m_open.reset();
   m_connection = nullptr;

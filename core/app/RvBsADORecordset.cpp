@@ -37,9 +37,7 @@ int RvBsADORecordset::open(const CString& source, RvBsADOConnection* connection,
     _RecordsetPtr fresh = createRecordset();
     const _variant_t active(static_cast<IDispatch*>(connection->connection().GetInterfacePtr()));
     return openWith(fresh, _variant_t(source.GetString()), active, cursorType, lockType, options);
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 int RvBsADORecordset::open(const OLECHAR* source, const OLECHAR* dataSource, CursorLocationEnum cursorLocation,
@@ -55,18 +53,14 @@ int RvBsADORecordset::open(const OLECHAR* source, const OLECHAR* dataSource, Cur
     fresh->PutCursorLocation(cursorLocation);
     return openWith(fresh, _variant_t(m_source.GetString()), _variant_t(text.GetString()), cursorType, lockType,
                     options);
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 void RvBsADORecordset::close() {
   if (!isOpen()) return;
   try {
     m_recordset->Close();
-  } catch (const _com_error&) {
-    return;
-  }
+  } catch (const _com_error&) { return; }
   m_open->open = 0;
   m_open.reset();
   m_recordset = nullptr;
@@ -85,18 +79,14 @@ int RvBsADORecordset::setCurrentIndex(const OLECHAR* indexName) {
     if (!m_recordset->Supports(adIndex) || !m_recordset->Supports(adSeek)) return 0;
     m_recordset->PutIndex(_bstr_t(indexName));
     return 1;
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 int RvBsADORecordset::seek(const _variant_t& keyValues, SeekEnum seekOption) {
   try {
     m_recordset->Seek(keyValues, seekOption);
     return m_recordset->GetEndOfFile() ? 0 : 1;
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 FieldPtr RvBsADORecordset::fieldByIndex(LONG index) {
@@ -147,9 +137,7 @@ int RvBsADORecordset::deleteRecord(AffectEnum affect) {
   try {
     check(m_recordset->Delete(affect));
     return 1;
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 int RvBsADORecordset::applyFilter(const OLECHAR* filter) {
@@ -157,9 +145,7 @@ int RvBsADORecordset::applyFilter(const OLECHAR* filter) {
   try {
     m_recordset->PutFilter(_variant_t(textOf(m_filter)));
     return 1;
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 int RvBsADORecordset::applySort(const OLECHAR* sort) {
@@ -167,9 +153,7 @@ int RvBsADORecordset::applySort(const OLECHAR* sort) {
   try {
     m_recordset->PutSort(textOf(m_sort));
     return 1;
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 void RvBsADORecordset::moveFirst() { check(m_recordset->MoveFirst()); }
@@ -189,13 +173,12 @@ int RvBsADORecordset::find(const CString& criteria, LONG skipRecords, SearchDire
     check(m_recordset->Find(textOf(criteria), skipRecords, direction, vtMissing));
     // A backward search that found nothing stands before the first record, not at the end.
     return m_recordset->GetEndOfFile() || m_recordset->GetBOF() ? 0 : 1;
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 void RvBsADORecordset::setFieldBLOB(const OLECHAR* name, const COleVariant& data) {
-  check(m_recordset->GetFields()->GetItem(_variant_t(name))->AppendChunk(_variant_t(static_cast<const VARIANT&>(data))));
+  check(
+      m_recordset->GetFields()->GetItem(_variant_t(name))->AppendChunk(_variant_t(static_cast<const VARIANT&>(data))));
 }
 
 void RvBsADORecordset::setFieldBLOB(int index, const COleVariant& data) {
@@ -226,8 +209,7 @@ int RvBsADORecordset::getFieldBLOB(int index, COleVariant& data) { return readCh
 void RvBsADORecordset::setAbsolutePosition(LONG position) {
   try {
     m_recordset->PutAbsolutePosition(position);
-  } catch (const _com_error&) {
-  }
+  } catch (const _com_error&) {}
 }
 
 LONG RvBsADORecordset::getAbsolutePosition() { return m_recordset->GetAbsolutePosition(); }

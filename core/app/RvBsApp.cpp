@@ -18,9 +18,7 @@ __attribute__((init_priority(200))) AcArray<void*> RvBsApp::g_arrAppModules;
 namespace {
 
 // The host's dynamic linker, when the system registry holds one.
-AcRxDynamicLinker* hostDynamicLinker() {
-  return AcRxDynamicLinker::cast(acrxSysRegistry()->at(ACRX_DYNAMIC_LINKER));
-}
+AcRxDynamicLinker* hostDynamicLinker() { return AcRxDynamicLinker::cast(acrxSysRegistry()->at(ACRX_DYNAMIC_LINKER)); }
 
 // The full path of the module's file, with backslashes.
 CString moduleFilePath(HINSTANCE module) {

@@ -104,7 +104,8 @@ void RvBsDlgGetLayer::readRows(CRvUiProp* group) {
       table->close();
     }
   }
-  if (auto* weight = dynamic_cast<CRvUiPropLineWeight*>(cell(RowLineWeight))) m_nLineWeight = int(weight->GetLineWeight());
+  if (auto* weight = dynamic_cast<CRvUiPropLineWeight*>(cell(RowLineWeight)))
+    m_nLineWeight = int(weight->GetLineWeight());
   m_bLocked = rvbs_getlayer::boolOf(cell(RowLocked));
   m_bOff = !rvbs_getlayer::boolOf(cell(RowOn));
   m_bFrozen = rvbs_getlayer::boolOf(cell(RowFrozen));

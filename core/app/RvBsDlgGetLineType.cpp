@@ -120,7 +120,8 @@ void RvBsDlgGetLineType::FillFromDrawing() {
     if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
     const ACHAR* name = nullptr;
     ACHAR* comments = nullptr;
-    const bool readable = !record->isDependent() && record->getName(name) == Acad::eOk && record->comments(comments) == Acad::eOk;
+    const bool readable =
+        !record->isDependent() && record->getName(name) == Acad::eOk && record->comments(comments) == Acad::eOk;
     const CString nameText = readable ? CString(name) : CString();
     const CString description = comments != nullptr ? CString(comments) : CString();
     acutDelString(comments);
@@ -130,8 +131,9 @@ void RvBsDlgGetLineType::FillFromDrawing() {
     const bool byBlock = nameText == u"ByBlock", byLayer = nameText == u"ByLayer";
     if (!m_bShowByEntries && (byBlock || byLayer)) continue;
     const int row = m_list.GetItemCount();
-    m_list.InsertItem(row, byBlock ? rvbs_linetype::kByBlockShown : byLayer ? rvbs_linetype::kByLayerShown
-                                                                            : nameText.GetString());
+    m_list.InsertItem(row, byBlock   ? rvbs_linetype::kByBlockShown
+                           : byLayer ? rvbs_linetype::kByLayerShown
+                                     : nameText.GetString());
     m_list.SetItemText(row, 1, description);
     m_list.SetItemData(row, DWORD_PTR(row));
     if (id == m_currentLineType) selected = row;
@@ -196,9 +198,7 @@ bool loadFromFile(AcDbDatabase* db, const CString& name, const CString& file) {
   RvBsDocLock lock(db, kLoadCommand);
   try {
     return db->loadLineTypeFile(name.GetString(), file.GetString()) == Acad::eOk;
-  } catch (...) {
-    return false;
-  }
+  } catch (...) { return false; }
 }
 
 }  // namespace rvbs_linetype

@@ -11,7 +11,8 @@ namespace rvbs_lineweight {
 
 constexpr int kByLayer = -1, kByBlock = -2;
 // The host's standard weights after the By entries, in list order.
-constexpr int kWeights[] = {-3, 0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+constexpr int kWeights[] = {-3, 0,  5,  9,  13, 15,  18,  20,  25,  30,  35,  40, 50,
+                            53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
 constexpr int kListFontHeight = 13;
 constexpr int kTextGap = 7;
 constexpr int kPageRows = 4;

@@ -25,7 +25,8 @@ struct Column {
   const char16_t* title;
   int width;
 };
-constexpr Column kColumns[] = {{u"Имя", 150}, {u"Цвет", 80}, {u"Тип линий", 120}, {u"Вес линий", 100}, {u"Стиль печати", 100}, {u"Печать", 60}};
+constexpr Column kColumns[] = {{u"Имя", 150},       {u"Цвет", 80},          {u"Тип линий", 120},
+                               {u"Вес линий", 100}, {u"Стиль печати", 100}, {u"Печать", 60}};
 constexpr int kColorColumn = 1;
 
 CString lineTypeName(const AcDbObjectId& id) {
@@ -69,7 +70,8 @@ ON_CBN_SELCHANGE(RvBsDlgLayersTable::kSourceId, OnSelChangeSource)
 ON_BN_CLICKED(RvBsDlgLayersTable::kByBlockId, OnByBlock)
 END_MESSAGE_MAP()
 
-RvBsDlgLayersTable::RvBsDlgLayersTable(CWnd* parent) : CRvUiDialog(kRvbsLayersTableTemplate, parent), m_aChosenLayers(0, 8) {
+RvBsDlgLayersTable::RvBsDlgLayersTable(CWnd* parent)
+    : CRvUiDialog(kRvbsLayersTableTemplate, parent), m_aChosenLayers(0, 8) {
   SetDialogName(u"RvCore-RvBsDlgLayersTable");
   sm_pCurrent = this;
 }
@@ -95,7 +97,8 @@ BOOL RvBsDlgLayersTable::OnInitDialog() {
   m_list.SetShowSelection(1);
   m_list.SetTrimText(1);
   m_list.SetDrawGrid(1);
-  for (int i = 0; i < int(std::size(kColumns)); ++i) m_list.InsertColumn(i, kColumns[i].title, LVCFMT_LEFT, kColumns[i].width, i);
+  for (int i = 0; i < int(std::size(kColumns)); ++i)
+    m_list.InsertColumn(i, kColumns[i].title, LVCFMT_LEFT, kColumns[i].width, i);
   m_list.SetColumnDataType(kColorColumn, kRvUiListExColor);
   m_list.SetSortFuncCompare(&RvBsDlgLayersTable::CompareRows);
   m_list.LoadColumnOrder(this);
@@ -370,8 +373,8 @@ BOOL rvbsPickLayerForRow(RvUiLayerPick& pick) {
   dialog.m_nGridAcadStyle = pick.gridHostStyle;
   dialog.m_nGridDotNetLook = pick.gridFlatLook;
   dialog.m_pLoadedLineTypes = pick.loadedLineTypes;
-  if (!rvbs_layerstable::runPicker(dialog, pick.byBlockButton, pick.sourceChoice, pick.creation,
-                                   pick.createdLayers, nullptr)) {
+  if (!rvbs_layerstable::runPicker(dialog, pick.byBlockButton, pick.sourceChoice, pick.creation, pick.createdLayers,
+                                   nullptr)) {
     return FALSE;
   }
   pick.current = dialog.m_idCurrentLayer;

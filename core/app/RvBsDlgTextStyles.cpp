@@ -84,7 +84,8 @@ void RvBsDlgTextStyles::OnDblClkList(NMHDR*, LRESULT* result) {
 // The last selected row gives the name; without one the dialog is cancelled.
 void RvBsDlgTextStyles::OnOK() {
   int chosen = -1;
-  for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED)) chosen = row;
+  for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
+    chosen = row;
   if (chosen < 0) {
     OnCancel();
     return;

@@ -5,8 +5,6 @@
 
 AcApDocument* rvbsCurrentDocument() { return acDocManager->curDocument(); }
 
-AcApDocument* rvbsDocumentOf(const AcDbDatabase* db) {
-  return db != nullptr ? acDocManager->document(db) : nullptr;
-}
+AcApDocument* rvbsDocumentOf(const AcDbDatabase* db) { return db != nullptr ? acDocManager->document(db) : nullptr; }
 
 AcDbDatabase* rvbsDatabaseOf(AcApDocument* doc) { return doc != nullptr ? doc->database() : nullptr; }

@@ -60,7 +60,8 @@ void copyProperties(const AcDbLayerTableRecord* from, AcDbLayerTableRecord* to, 
 
 }  // namespace rvbs_layers
 
-Acad::ErrorStatus rvbsCreateLayer(AcDbDatabase* db, const RvBsLayerProperties& p, AcDbObjectId& created, CString& message) {
+Acad::ErrorStatus rvbsCreateLayer(AcDbDatabase* db, const RvBsLayerProperties& p, AcDbObjectId& created,
+                                  CString& message) {
   using namespace rvbs_layers;
   created = AcDbObjectId::kNull;
   message.Empty();

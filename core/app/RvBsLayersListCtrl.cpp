@@ -29,10 +29,8 @@ bool isRelayed(UINT message) {
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      return true;
-    default:
-      return false;
+    case WM_MBUTTONUP: return true;
+    default: return false;
   }
 }
 
@@ -115,7 +113,8 @@ void RvBsLayersListCtrl::drawCell(CDC* dc, int row, int column, const CRect& cel
     swatch.right = cell.right > swatch.left + kSwatchWidth ? swatch.left + kSwatchWidth
                                                            : std::max(swatch.left, cell.right - kSwatchInset);
     const RvCmColor color = rvbsColorFromString(text);
-    const COLORREF fill = color.isByBlock() || color.isByLayer() ? RGB(255, 255, 255) : rvUiIndexColor(color.colorIndex());
+    const COLORREF fill =
+        color.isByBlock() || color.isByLayer() ? RGB(255, 255, 255) : rvUiIndexColor(color.colorIndex());
     dc->FillSolidRect(&swatch, fill);
     if (swatch.Width() > 0) {
       CRect frame = swatch;

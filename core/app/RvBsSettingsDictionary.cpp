@@ -164,8 +164,7 @@ Acad::ErrorStatus RvBsSettingsDictionary::setSection(const char16_t* rawPath, bo
   if (allDictionariesExist && keyNamed) {
     Opened<AcDbDictionary> dictionary;
     if (Acad::ErrorStatus es = acdbOpenObject(dictionary.object, currentId, AcDb::kForRead); es != Acad::eOk) return es;
-    if (dictionary.object->getAt(keyName, keyId) == Acad::eOk &&
-        entryIs(keyId, AcDbXrecord::desc()) != Acad::eOk)
+    if (dictionary.object->getAt(keyName, keyId) == Acad::eOk && entryIs(keyId, AcDbXrecord::desc()) != Acad::eOk)
       return Acad::eInvalidKey;
   }
   const bool complete = allDictionariesExist && (!keyNamed || keyId.isValid());

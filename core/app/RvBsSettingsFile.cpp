@@ -23,10 +23,10 @@ bool inRange(T value, T min, T max) {
 
 CString decode(const std::string& bytes) {
   if (bytes.compare(0, 3, kUtf8Bom) == 0) return CString(rv::fromUtf8(std::string_view(bytes).substr(3)));
-  const bool little = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-                      static_cast<unsigned char>(bytes[1]) == 0xFE;
-  const bool big = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
-                   static_cast<unsigned char>(bytes[1]) == 0xFF;
+  const bool little =
+      bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE;
+  const bool big =
+      bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF;
   if (!little && !big) return CString(rv::fromCp1251(bytes));
   std::u16string text;
   for (size_t i = 2; i + 1 < bytes.size(); i += 2) {

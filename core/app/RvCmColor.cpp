@@ -11,14 +11,9 @@ bool applyMethod(AcCmEntityColor& value, AcCmEntityColor::ColorMethod method) {
     case AcCmEntityColor::kByLayer:
     case AcCmEntityColor::kByBlock:
     case AcCmEntityColor::kForeground:
-    case AcCmEntityColor::kNone:
-      value.setColor(Adesk::UInt32(method) << 24);
-      return true;
-    case AcCmEntityColor::kLayerOff:
-      value.setLayerOff();
-      return true;
-    default:
-      return false;
+    case AcCmEntityColor::kNone: value.setColor(Adesk::UInt32(method) << 24); return true;
+    case AcCmEntityColor::kLayerOff: value.setLayerOff(); return true;
+    default: return false;
   }
 }
 

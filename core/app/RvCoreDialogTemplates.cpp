@@ -52,7 +52,8 @@ RvDialogTemplate progress() {
 RvDialogTemplate lineTypes() {
   RvDialogTemplate t{kRvbsLineTypeTemplate, u"Типы линий", RECT{0, 0, 300, 220}};
   t.items = {
-      {u"Button", u"Типы линий из чертежа", 2043, RECT{7, 7, 150, 17}, WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON},
+      {u"Button", u"Типы линий из чертежа", 2043, RECT{7, 7, 150, 17},
+       WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON},
       {u"Button", u"Типы линий из файла", 2044, RECT{7, 20, 150, 30}, WS_VISIBLE | BS_AUTORADIOBUTTON},
       {u"Edit", u"", 2045, RECT{7, 33, 255, 47}, kEdit},
       {u"Button", u"...", 2046, RECT{260, 33, 293, 47}, kButton},
@@ -119,7 +120,8 @@ RvDialogTemplate hatch() {
 // Registers the templates under the module that holds this code, as its resource script would.
 struct TemplateRegistration {
   TemplateRegistration() : module(rvModuleFromAddress(this)) {
-    for (const RvDialogTemplate& t : {selectColor(), progress(), lineTypes(), lineWeights(), layersTable(), textStyles(), hatch()})
+    for (const RvDialogTemplate& t :
+         {selectColor(), progress(), lineTypes(), lineWeights(), layersTable(), textStyles(), hatch()})
       rvRegisterDialogTemplate(module, t);
   }
   ~TemplateRegistration() { rvUnregisterDialogTemplates(module); }

@@ -11,7 +11,9 @@ HMENU viewerMenu() {
     UINT id;
     const char16_t* text;
   };
-  constexpr Item kItems[] = {{RvGsViewer::kCmdPan, u"Переместить"}, {RvGsViewer::kCmdOrbit, u"3D Вид"}, {RvGsViewer::kCmdZoom, u"Масштабировать"}, {RvGsViewer::kCmdRefresh, u"Обновить"}, {RvGsViewer::kCmdSelect, u"Выбор"}, {RvGsViewer::kCmdEscape, u"Отмена"}};
+  constexpr Item kItems[] = {{RvGsViewer::kCmdPan, u"Переместить"},     {RvGsViewer::kCmdOrbit, u"3D Вид"},
+                             {RvGsViewer::kCmdZoom, u"Масштабировать"}, {RvGsViewer::kCmdRefresh, u"Обновить"},
+                             {RvGsViewer::kCmdSelect, u"Выбор"},        {RvGsViewer::kCmdEscape, u"Отмена"}};
   HMENU bar = ::CreateMenu();
   HMENU popup = ::CreatePopupMenu();
   for (const Item& item : kItems) ::AppendMenuW(popup, MF_STRING, item.id, item.text);

@@ -15,7 +15,8 @@ public:
   class CControlInfo {
   public:
     CControlInfo() = default;
-    CControlInfo(int id, int flags, CRect& rect, HWND window) : m_id(id), m_flags(flags), m_rect(rect), m_window(window) {}
+    CControlInfo(int id, int flags, CRect& rect, HWND window)
+        : m_id(id), m_flags(flags), m_rect(rect), m_window(window) {}
     CControlInfo(const CControlInfo&) = default;
     CControlInfo& operator=(const CControlInfo&) = default;
     virtual ~CControlInfo() = default;

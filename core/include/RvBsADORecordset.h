@@ -34,8 +34,8 @@ public:
 
   // Opens `source` (a table name or one query) on an open connection. Returns 1, or 0 on any error, in
   // which case the object stays as it was.
-  int open(const CString& source, RvBsADOConnection* connection, CursorTypeEnum cursorType,
-           LockTypeEnumAdo lockType, LONG options);
+  int open(const CString& source, RvBsADOConnection* connection, CursorTypeEnum cursorType, LockTypeEnumAdo lockType,
+           LONG options);
   // Opens `source` on a connection of its own to the file `dataSource`; a null source or file keeps the
   // one given before.
   int open(const OLECHAR* source, const OLECHAR* dataSource, CursorLocationEnum cursorLocation,
@@ -102,8 +102,8 @@ public:
 private:
   void releaseShared();
   FieldPtr fieldByIndex(LONG index);
-  int openWith(_RecordsetPtr& fresh, const _variant_t& source, const _variant_t& connection,
-               CursorTypeEnum cursorType, LockTypeEnumAdo lockType, LONG options);
+  int openWith(_RecordsetPtr& fresh, const _variant_t& source, const _variant_t& connection, CursorTypeEnum cursorType,
+               LockTypeEnumAdo lockType, LONG options);
 
   CString m_source;
   CString m_dataSource;

@@ -29,8 +29,7 @@ public:
 
 protected:
   // Adds a command under exactly the given group and flags.
-  void AddCommand(const ACHAR* group, const ACHAR* globalName, const ACHAR* localName, int flags,
-                  void (*function)());
+  void AddCommand(const ACHAR* group, const ACHAR* globalName, const ACHAR* localName, int flags, void (*function)());
   // Adds a command under this group's name and flags.
   void AddCommand(const ACHAR* globalName, const ACHAR* localName, void (*function)());
 

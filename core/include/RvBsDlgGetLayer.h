@@ -16,16 +16,18 @@ class RvBsDlgGetLayer : public CRvUiDialog {
 public:
   static constexpr UINT kGridId = 6004;
   // The rows of the grid's one group, in the order OK reads them.
-  enum Row { RowName,
-             RowColor,
-             RowLineType,
-             RowLineWeight,
-             RowLocked,
-             RowOn,
-             RowFrozen,
-             RowPlotStyle,
-             RowPlot,
-             RowCount };
+  enum Row {
+    RowName,
+    RowColor,
+    RowLineType,
+    RowLineWeight,
+    RowLocked,
+    RowOn,
+    RowFrozen,
+    RowPlotStyle,
+    RowPlot,
+    RowCount
+  };
 
   RvBsDlgGetLayer();
   ~RvBsDlgGetLayer() override = default;

@@ -29,10 +29,7 @@ class RvGsViewer : public CWnd {
   DECLARE_DYNAMIC(RvGsViewer)
 
 public:
-  enum eViewerMode { eModeSelect = 0,
-                     eModeZoom = 1,
-                     eModePan = 2,
-                     eModeOrbit = 3 };
+  enum eViewerMode { eModeSelect = 0, eModeZoom = 1, eModePan = 2, eModeOrbit = 3 };
   using RenderMode = AcGiVisualStyle::Type;
 
   RvGsViewer() = default;

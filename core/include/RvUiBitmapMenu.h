@@ -47,7 +47,9 @@ public:
   size_t rvItemCount() const { return m_items.size(); }
   const Item* rvItem(size_t position) const { return position < m_items.size() ? m_items[position].get() : nullptr; }
   size_t rvSubMenuCount() const { return m_subMenus.size(); }
-  CRvUiBitmapMenu* rvSubMenu(size_t index) const { return index < m_subMenus.size() ? m_subMenus[index].get() : nullptr; }
+  CRvUiBitmapMenu* rvSubMenu(size_t index) const {
+    return index < m_subMenus.size() ? m_subMenus[index].get() : nullptr;
+  }
   CImageList& rvImages() { return m_images; }
 
 private:

@@ -12,9 +12,7 @@
 class RvUiCellListCore;
 
 // Column kinds.
-enum RvUiListKind : int { kRvUiListText = 0,
-                          kRvUiListList = 1,
-                          kRvUiListCheck = 3 };
+enum RvUiListKind : int { kRvUiListText = 0, kRvUiListList = 1, kRvUiListCheck = 3 };
 
 // The in-cell text editor. It deletes itself when its window is gone.
 class CRvUiListCtrlEdit : public CEdit {
@@ -85,7 +83,8 @@ public:
     virtual void cellSelectedItemChanged(int row, int column) = 0;
   };
 
-  RvUiCellListCore(CWnd& window, Hooks& hooks, int ownerIsView) : m_window(window), m_hooks(hooks), m_ownerIsView(ownerIsView) {}
+  RvUiCellListCore(CWnd& window, Hooks& hooks, int ownerIsView)
+      : m_window(window), m_hooks(hooks), m_ownerIsView(ownerIsView) {}
   ~RvUiCellListCore();
   RvUiCellListCore(const RvUiCellListCore&) = delete;
   RvUiCellListCore& operator=(const RvUiCellListCore&) = delete;
@@ -225,7 +224,9 @@ private:
   // Owner-drawn report rows.
   static constexpr DWORD kCreateStyle = LVS_REPORT | LVS_OWNERDRAWFIXED;
 
-  void cellListArray(int row, int column, CStringArray& items, int& selected) override { GetListArray(row, column, items, selected); }
+  void cellListArray(int row, int column, CStringArray& items, int& selected) override {
+    GetListArray(row, column, items, selected);
+  }
   void cellProcessData(const CString& value, int row, int column) override { ProcessData(value, row, column); }
   void cellSelectedItemChanged(int row, int column) override { SelectedItemChanged(row, column); }
 

@@ -117,10 +117,7 @@ public:
     int32_t image;
     bool operator==(const ColumnImage& other) const { return column == other.column && image == other.image; }
   };
-  enum DirectionType : int { kDirectionUp = 0,
-                             kDirectionDown = 1,
-                             kDirectionLeft = 2,
-                             kDirectionRight = 3 };
+  enum DirectionType : int { kDirectionUp = 0, kDirectionDown = 1, kDirectionLeft = 2, kDirectionRight = 3 };
   using CompareFunction = int(CALLBACK*)(LPARAM, LPARAM, LPARAM);
 
   CRvUiListCtrlEx();

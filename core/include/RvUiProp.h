@@ -75,11 +75,7 @@ public:
     PropTextStyle = 10,
     PropGroup = 11,
   };
-  enum ClickArea { AreaExpandBox = 0,
-                   AreaName = 1,
-                   AreaValue = 2,
-                   AreaIcon = 3,
-                   AreaPointPick = 4 };
+  enum ClickArea { AreaExpandBox = 0, AreaName = 1, AreaValue = 2, AreaIcon = 3, AreaPointPick = 4 };
 
   static CString m_strFormatShort;
   static CString m_strFormatLong;
@@ -300,8 +296,7 @@ class CRvUiPropColor : public CRvUiProp {
 public:
   CRvUiPropColor(const CString& name, const RvCmColor& color, int metaAllowed, LPCWSTR description = nullptr,
                  DWORD data = 0);
-  CRvUiPropColor(const CString& name, const DWORD& rgb, int metaAllowed, LPCWSTR description = nullptr,
-                 DWORD data = 0);
+  CRvUiPropColor(const CString& name, const DWORD& rgb, int metaAllowed, LPCWSTR description = nullptr, DWORD data = 0);
   void OnDrawValue(CDC* dc, CRect rect) override;
   CString FormatProperty() override;
   BOOL OnUpdateValue() override;

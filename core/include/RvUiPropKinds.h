@@ -33,8 +33,8 @@ class CRvUiPropLineWeight : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropLineWeight)
 
 public:
-  CRvUiPropLineWeight(const CString& name, AcDb::LineWeight weight, int showByEntries,
-                      LPCWSTR description = nullptr, DWORD data = 0);
+  CRvUiPropLineWeight(const CString& name, AcDb::LineWeight weight, int showByEntries, LPCWSTR description = nullptr,
+                      DWORD data = 0);
   CString FormatProperty() override;
   void OnClickButton(CPoint point) override;
   RvUiPropType GetType() override { return PropLineWeight; }
@@ -138,8 +138,7 @@ class CRvUiPropFont : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropFont)
 
 public:
-  CRvUiPropFont(const CString& name, LOGFONTW& font, DWORD dialogFlags, LPCWSTR description = nullptr,
-                DWORD data = 0);
+  CRvUiPropFont(const CString& name, LOGFONTW& font, DWORD dialogFlags, LPCWSTR description = nullptr, DWORD data = 0);
   void OnClickButton(CPoint point) override;
   RvUiPropType GetType() override { return PropFont; }
   CRvUiProp* GetCopy() override;
@@ -207,9 +206,7 @@ public:
   double m_x = 0, m_y = 0, m_z = 0;
 
 private:
-  CRvUiProp* axis(int index) const { return index == 0 ? m_pX : index == 1 ? m_pY
-                                                            : index == 2   ? m_pZ
-                                                                           : nullptr; }
+  CRvUiProp* axis(int index) const { return index == 0 ? m_pX : index == 1 ? m_pY : index == 2 ? m_pZ : nullptr; }
 };
 
 // Reads a typed point "x, y" or "x, y, z" (numbers separated by commas, blanks allowed around them) into

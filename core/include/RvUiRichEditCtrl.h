@@ -84,7 +84,8 @@ private:
   CHARFORMATW buildFormat(const TextFormat& format, double scale) const;
   TextFormat formatOf(const CHARFORMATW& cf) const;
   CString plainText();
-  CString codesBetween(const CHARFORMATW& prev, const MYDEF& prevRec, const CHARFORMATW& cur, const MYDEF& curRec) const;
+  CString codesBetween(const CHARFORMATW& prev, const MYDEF& prevRec, const CHARFORMATW& cur,
+                       const MYDEF& curRec) const;
 
   long m_defTextHeight = 300;
   AcDbObjectId m_textStyleId;

@@ -10,10 +10,8 @@ class CRvUiStatic : public CStatic {
   DECLARE_DYNAMIC(CRvUiStatic)
 
 public:
-  enum BackFillMode { Normal = 0,
-                      Gradient = 1 };
-  enum Type3D { Raised = 0,
-                Sunken = 1 };
+  enum BackFillMode { Normal = 0, Gradient = 1 };
+  enum Type3D { Raised = 0, Sunken = 1 };
 
   CRvUiStatic();
   ~CRvUiStatic() override;

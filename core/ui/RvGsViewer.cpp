@@ -27,7 +27,8 @@ constexpr Adesk::UInt16 kRubberBandColour = 7;
 // The cursors of the mouse modes, by mode.
 constexpr UINT kModeCursors[] = {2010, 2009, 2012, 2011};
 // The context menu's item of each mode, by mode.
-constexpr UINT kModeCommands[] = {RvGsViewer::kCmdSelect, RvGsViewer::kCmdZoom, RvGsViewer::kCmdPan, RvGsViewer::kCmdOrbit};
+constexpr UINT kModeCommands[] = {RvGsViewer::kCmdSelect, RvGsViewer::kCmdZoom, RvGsViewer::kCmdPan,
+                                  RvGsViewer::kCmdOrbit};
 
 // A point of the viewport on the arcball's unit sphere.
 AcGeVector3d arcballPoint(const CPoint& p, int cx, int cy, float radius) {
@@ -142,7 +143,8 @@ void RvGsViewer::init(bool createModel) {
   resbuf rb{};
   if (acedGetVar(u"VIEWCTR", &rb) == RTNORM) centre.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
   // Without a readable active viewport the viewer looks down onto the plan.
-  const AcGeVector3d direction = active.read && !active.direction.isZeroLength() ? active.direction : AcGeVector3d::kZAxis;
+  const AcGeVector3d direction =
+      active.read && !active.direction.isZeroLength() ? active.direction : AcGeVector3d::kZAxis;
   m_view->setView(centre + direction, centre, AcGeVector3d::kYAxis, 1.0, 1.0, AcGsView::kParallel);
   AcGiVisualStyle style = m_view->visualStyle();
   style.type = AcGiVisualStyle::kHidden;
@@ -177,8 +179,9 @@ Acad::ErrorStatus RvGsViewer::initFromDrawing(AcDbDatabase* database, const ACHA
   x.rotateBy(active.twist, -z);
   const AcGeVector3d y = z.crossProduct(x);
   const AcGePoint3d centre = minPoint + 0.5 * (maxPoint - minPoint);
-  const AcGeMatrix3d toView =
-      AcGeMatrix3d::alignCoordSys(centre, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, centre, x, y, z).inverse();
+  const AcGeMatrix3d toView = AcGeMatrix3d::alignCoordSys(centre, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+                                                          AcGeVector3d::kZAxis, centre, x, y, z)
+                                  .inverse();
   AcDbExtents box(minPoint, maxPoint);
   box.transformBy(toView);
   m_view->setView(centre + z, centre, y, std::fabs(box.maxPoint().x - box.minPoint().x),
@@ -313,7 +316,8 @@ bool RvGsViewer::getActiveViewPortInfo(double& height, double& width, AcGePoint3
     width = record->width();
     center = record->target();
     resbuf rb{};
-    if (useViewCenter && acedGetVar(u"VIEWCTR", &rb) == RTNORM) center.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+    if (useViewCenter && acedGetVar(u"VIEWCTR", &rb) == RTNORM)
+      center.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
     viewDirection = record->viewDirection();
     twist = record->viewTwist();
     record->close();

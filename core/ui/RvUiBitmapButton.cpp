@@ -156,7 +156,8 @@ COLORREF CRvUiBitmapButton::GetTransColor(HBITMAP bitmap) {
 
 COLORREF CRvUiBitmapButton::GetGrayColor(COLORREF color, COLORREF transparent) {
   if (color == transparent) return color;
-  int gray = std::min(255, (30 * GetRValue(color) + 59 * GetGValue(color) + 11 * GetBValue(color)) / 100 + rvui_button::kGrayLift);
+  int gray = std::min(
+      255, (30 * GetRValue(color) + 59 * GetGValue(color) + 11 * GetBValue(color)) / 100 + rvui_button::kGrayLift);
   return RGB(gray, gray, gray);
 }
 
@@ -243,7 +244,9 @@ BOOL CRvUiBitmapButton::SetImage(HICON icon, BOOL autoDestroy, HICON hotIcon) {
 BOOL CRvUiBitmapButton::SetImage(HBITMAP bitmap, BOOL autoDestroy, HBITMAP hotBitmap, BOOL) {
   return SetImageInternal(bitmap, autoDestroy, hotBitmap, FALSE);
 }
-BOOL CRvUiBitmapButton::SetImage(UINT bitmapId, UINT hotBitmapId) { return SetImageInternal(bitmapId, hotBitmapId, FALSE); }
+BOOL CRvUiBitmapButton::SetImage(UINT bitmapId, UINT hotBitmapId) {
+  return SetImageInternal(bitmapId, hotBitmapId, FALSE);
+}
 BOOL CRvUiBitmapButton::SetCheckedImage(LPCTSTR bitmapName) {
   if (bitmapName == nullptr) return FALSE;
   return SetImageInternal(::LoadBitmapW(AfxGetResourceHandle(), bitmapName), TRUE, nullptr, TRUE);
@@ -447,7 +450,8 @@ void CRvUiBitmapButton::OnDraw(CDC* dc, const CRect& rect, UINT state) {
   const auto& c = rvui_button::colors();
   CString caption;
   if (!m_imageOnly) GetWindowText(caption);
-  bool hasImage = m_images[kRvUiImageNormal].GetSafeHandle() != nullptr || m_images[kRvUiImageChecked].GetSafeHandle() != nullptr;
+  bool hasImage =
+      m_images[kRvUiImageNormal].GetSafeHandle() != nullptr || m_images[kRvUiImageChecked].GetSafeHandle() != nullptr;
   CRect imageArea = rect, textArea = rect;
   if (hasImage && !caption.IsEmpty()) {
     if (m_imageRight) {

@@ -31,10 +31,8 @@ END_MESSAGE_MAP()
 
 void rvUiRunChangeValue(CRvUiNumericEdit* edit, RvUiChangeValueSink& sink) {
   sink.before(edit);
-  if (edit->ValidateValue())
-    sink.after(edit);
-  else
-    sink.cancel(edit);
+  if (edit->ValidateValue()) sink.after(edit);
+  else sink.cancel(edit);
 }
 
 CRvUiDialog::CRvUiDialog(UINT templateId, CWnd* parent, HINSTANCE resourceInstance)
@@ -69,9 +67,13 @@ void CRvUiDialog::OnCancel() {
 
 void CRvUiDialog::AddEditControl(CWnd* control) { rvUiRegisterEdit(m_editControls, control); }
 
-CRvUiNumericEdit* CRvUiDialog::GetNumericEditCtrl(CWnd* window) { return rvUiRegisteredNumericEdit(m_editControls, window); }
+CRvUiNumericEdit* CRvUiDialog::GetNumericEditCtrl(CWnd* window) {
+  return rvUiRegisteredNumericEdit(m_editControls, window);
+}
 
-CRvUiNumericEdit* CRvUiDialog::GetNumericEditCtrl(UINT id) { return rvUiRegisteredNumericEdit(m_editControls, m_hWnd, id); }
+CRvUiNumericEdit* CRvUiDialog::GetNumericEditCtrl(UINT id) {
+  return rvUiRegisteredNumericEdit(m_editControls, m_hWnd, id);
+}
 
 void rvUiRegisterEdit(CPtrArray& edits, CWnd* control) {
   if (control == nullptr) return;

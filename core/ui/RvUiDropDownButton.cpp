@@ -102,7 +102,8 @@ void CRvUiDropDownButton::showMenu() {
   GetWindowRect(&window);
   m_menuPoint = CPoint(window.left - 1, window.bottom + 1);
   redraw();
-  if (m_popup->GetSafeHmenu() != nullptr) m_popup->TrackPopupMenu(rvui_dropdown::kTrackLeftButton, m_menuPoint.x, m_menuPoint.y, GetParent());
+  if (m_popup->GetSafeHmenu() != nullptr)
+    m_popup->TrackPopupMenu(rvui_dropdown::kTrackLeftButton, m_menuPoint.x, m_menuPoint.y, GetParent());
   // The pop-up took the mouse: the press that opened it ends here, so the release that follows is no click.
   SendMessage(BM_SETSTATE, FALSE);
   releaseMouse();

@@ -24,7 +24,9 @@ CRvUiFormView::~CRvUiFormView() { m_editControls.RemoveAll(); }
 
 void CRvUiFormView::AddEditControl(CWnd* control) { rvUiRegisterEdit(m_editControls, control); }
 
-CRvUiNumericEdit* CRvUiFormView::GetNumericEditCtrl(CWnd* window) { return rvUiRegisteredNumericEdit(m_editControls, window); }
+CRvUiNumericEdit* CRvUiFormView::GetNumericEditCtrl(CWnd* window) {
+  return rvUiRegisteredNumericEdit(m_editControls, window);
+}
 
 CRvUiNumericEdit* CRvUiFormView::GetNumericEditCtrl(UINT id) {
   return rvUiRegisteredNumericEdit(m_editControls, m_hWnd, id);

@@ -75,7 +75,8 @@ bool isPatternName(const CString& name) {
 CString temporaryPath() {
   char16_t folder[1024] = {};
   DWORD n = GetTempPathW(DWORD(std::size(folder)), folder);
-  std::filesystem::path base = n > 0 ? std::filesystem::path(rv::osPath(folder)) : std::filesystem::temp_directory_path();
+  std::filesystem::path base =
+      n > 0 ? std::filesystem::path(rv::osPath(folder)) : std::filesystem::temp_directory_path();
   static std::atomic<unsigned> counter{0};
   std::random_device random;
   std::string name = "rvhatch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
@@ -105,7 +106,8 @@ END_MESSAGE_MAP()
 
 CRvUiHatchPreview::CRvUiHatchPreview() {
   CString folder = rvbsGetDefaultPathHatchPattern();
-  if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != u'\\' && folder[folder.GetLength() - 1] != u'/') folder += u"\\";
+  if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != u'\\' && folder[folder.GetLength() - 1] != u'/')
+    folder += u"\\";
   m_patternFile = folder + rvbsGetHatchesFileName();
 }
 
@@ -125,8 +127,7 @@ CString CRvUiHatchPreview::rvPatternLineText(const RvUiPatternLine& line) {
     if (i > 0) text += u",";
     text += number;
   }
-  while (text.Replace(u",0.", u",.") > 0) {
-  }
+  while (text.Replace(u",0.", u",.") > 0) {}
   return text;
 }
 
@@ -191,7 +192,8 @@ Acad::ErrorStatus CRvUiHatchPreview::setHatch(const std::vector<RvUiPatternLine>
   Acad::ErrorStatus es = m_hatch->setPattern(AcDbHatch::kCustomDefined, u"temp");
   if (es == Acad::eOk) {
     AcGePoint2dArray square;
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 5.0}, {5.0, 5.0}, {5.0, 0.0}, {0.0, 0.0}}) square.append(AcGePoint2d(x, y));
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 5.0}, {5.0, 5.0}, {5.0, 0.0}, {0.0, 0.0}})
+      square.append(AcGePoint2d(x, y));
     AcGeDoubleArray bulges;
     for (int i = 0; i < 5; ++i) bulges.append(0.0);
     m_hatch->appendLoop(AcDbHatch::kPolyline, square, bulges);

@@ -235,8 +235,9 @@ void RvUiCellListCore::drawCell(CDC& dc, int row, int column, bool selected, con
   CListCtrl& l = list();
   CRect label;
   if (!l.GetSubItemRect(row, column, LVIR_LABEL, label)) return;
-  int back = selected ? rvui_list::kSelectedBack : editable(column) ? rvui_list::kEditableBack
-                                                                    : rvui_list::kReadOnlyBack;
+  int back = selected           ? rvui_list::kSelectedBack
+             : editable(column) ? rvui_list::kEditableBack
+                                : rvui_list::kReadOnlyBack;
   int fore = selected ? rvui_list::kSelectedText : rvui_list::kText;
   if (fixedCell(row, column)) {
     back = rvui_list::kFixedBack;
@@ -262,7 +263,8 @@ void RvUiCellListCore::drawCell(CDC& dc, int row, int column, bool selected, con
       if (kind(column) == kRvUiListCheck) {
         CRect box = label;
         box.DeflateRect(3, 1);
-        const UINT state = DFCS_BUTTONCHECK | (_wtoi(text) != 0 ? DFCS_CHECKED : 0) | (editable(column) ? 0 : DFCS_INACTIVE);
+        const UINT state =
+            DFCS_BUTTONCHECK | (_wtoi(text) != 0 ? DFCS_CHECKED : 0) | (editable(column) ? 0 : DFCS_INACTIVE);
         dc.DrawFrameControl(&box, DFC_BUTTON, state);
       } else {
         const COLORREF oldColor = dc.SetTextColor(rvUiIndexColor(fore));
@@ -290,7 +292,8 @@ void RvUiCellListCore::drawItem(LPDRAWITEMSTRUCT dis) {
   l.GetItem(&item);
   const bool selected = (item.state & LVIS_SELECTED) != 0;
   const COLORREF oldText = dc->SetTextColor(rvUiIndexColor(selected ? rvui_list::kSelectedText : rvui_list::kText));
-  const COLORREF oldBack = dc->SetBkColor(rvUiIndexColor(selected ? rvui_list::kSelectedBack : rvui_list::kEditableBack));
+  const COLORREF oldBack =
+      dc->SetBkColor(rvUiIndexColor(selected ? rvui_list::kSelectedBack : rvui_list::kEditableBack));
   LVCOLUMN col{LVCF_FMT | LVCF_WIDTH};
   for (int column = 0; l.GetColumn(column, &col); ++column) {
     char16_t cell[rvui_list::kTextBufferSize] = {};

@@ -70,7 +70,8 @@ int CRvUiListCtrlEx::Init(int editMode, int showToolTip, int showSelection, int 
   m_showToolTip = showToolTip;
   m_showSelection = showSelection;
   m_trimText = trimText;
-  if (m_images.m_hImageList == nullptr) m_images.Create(rvui_listex::kImageSize, rvui_listex::kImageSize, ILC_COLOR32 | ILC_MASK, 1, 1);
+  if (m_images.m_hImageList == nullptr)
+    m_images.Create(rvui_listex::kImageSize, rvui_listex::kImageSize, ILC_COLOR32 | ILC_MASK, 1, 1);
   SetImageList(&m_images, LVSIL_SMALL);
   if (CHeaderCtrl* header = GetHeaderCtrl()) header->SetImageList(&m_images);
   SetExtendedStyle(LVS_EX_HEADERDRAGDROP);
@@ -91,7 +92,9 @@ void CRvUiListCtrlEx::SetColumnDataType(int column, int kind) { rvui_listex::set
 
 int CRvUiListCtrlEx::GetColumnDataType(int column) const { return rvui_listex::arrayValue(m_kinds, column); }
 
-void CRvUiListCtrlEx::SetColumnEditables(int column, int editable) { rvui_listex::setArrayValue(m_editables, column, editable); }
+void CRvUiListCtrlEx::SetColumnEditables(int column, int editable) {
+  rvui_listex::setArrayValue(m_editables, column, editable);
+}
 
 int CRvUiListCtrlEx::IsColumnEditables(int column) const { return rvui_listex::arrayValue(m_editables, column); }
 
@@ -112,7 +115,9 @@ void CRvUiListCtrlEx::SetShowToolTip(int show) {
 // ---------------------------------------------------------------------------------------------------------
 // Varies and disabled cells.
 
-int CRvUiListCtrlEx::IsItemVaries(int row, int column) const { return GetItemText(row, column) == m_variesText ? 1 : 0; }
+int CRvUiListCtrlEx::IsItemVaries(int row, int column) const {
+  return GetItemText(row, column) == m_variesText ? 1 : 0;
+}
 
 int CRvUiListCtrlEx::SetItemVaries(int row, int column) { return SetItemText(row, column, m_variesText); }
 
@@ -126,7 +131,9 @@ void CRvUiListCtrlEx::RemoveDisabledItem(int row, int column) {
   if (at >= 0) m_disabledCells.removeAt(at);
 }
 
-int CRvUiListCtrlEx::IsItemDisabled(int column, int row) const { return m_disabledCells.contains(ListItem{column, row}) ? 1 : 0; }
+int CRvUiListCtrlEx::IsItemDisabled(int column, int row) const {
+  return m_disabledCells.contains(ListItem{column, row}) ? 1 : 0;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Selection, cursor and owner messages.
@@ -152,7 +159,8 @@ void CRvUiListCtrlEx::SelectAll() {
 
 void CRvUiListCtrlEx::ClearSelection(int notify) {
   if (GetSelectedCount() == 0) return;
-  for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0; row = GetNextItem(row, LVNI_SELECTED)) SetItemState(row, 0, LVIS_SELECTED);
+  for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0; row = GetNextItem(row, LVNI_SELECTED))
+    SetItemState(row, 0, LVIS_SELECTED);
   const int focused = GetCurrentItem();
   if (focused >= 0) SetItemState(focused, 0, LVIS_FOCUSED);
   if (notify) notifySelection();
@@ -262,8 +270,7 @@ void CRvUiListCtrlEx::drawCheck(CDC& dc, const CRect& textRect, int column, cons
   CRect box = textRect;
   box.DeflateRect(rvui_listex::kTextInset, rvui_listex::kTextInset);
   const bool checked = _wtoi(text) == 1;
-  int image = text.CompareNoCase(m_variesText) == 0 ? m_variesCheckImage : checked ? m_checkedImage
-                                                                                   : m_uncheckedImage;
+  int image = text.CompareNoCase(m_variesText) == 0 ? m_variesCheckImage : checked ? m_checkedImage : m_uncheckedImage;
   if (image == -1) {
     const int first = findImage(m_checkImages, column);
     if (first < 0) {
@@ -343,8 +350,9 @@ void CRvUiListCtrlEx::drawCell(CDC& dc, int row, int column, bool selectedRow, b
         CRect inner = swatch;
         inner.DeflateRect(1, 1);
         RvCmColor color = ConvertStringToColor(text);
-        const COLORREF fill = color.colorMethod() == AcCmEntityColor::kByColor ? RGB(color.red(), color.green(), color.blue())
-                                                                               : rvUiIndexColor(color.colorIndex());
+        const COLORREF fill = color.colorMethod() == AcCmEntityColor::kByColor
+                                  ? RGB(color.red(), color.green(), color.blue())
+                                  : rvUiIndexColor(color.colorIndex());
         dc.FillSolidRect(&inner, fill);
         textRect.left = swatch.right + 3;
         text = color.colorNameForDisplay();

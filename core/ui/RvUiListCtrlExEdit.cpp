@@ -55,7 +55,8 @@ int CRvUiListCtrlEx::StartEditItem() {
   GetClientRect(&client);
   CRect header(0, 0, 0, 0);
   if (CHeaderCtrl* h = GetHeaderCtrl(); h != nullptr && h->IsWindowVisible()) h->GetClientRect(&header);
-  if (label.top < header.bottom || label.bottom > client.bottom || label.Width() < rvui_listexedit::kMinEditWidth) return 0;
+  if (label.top < header.bottom || label.bottom > client.bottom || label.Width() < rvui_listexedit::kMinEditWidth)
+    return 0;
   SelectItem(row);
   const CString text = GetItemText(row, column);
   switch (GetColumnDataType(column)) {
@@ -88,9 +89,11 @@ int CRvUiListCtrlEx::openListEditor(int row, int column, int kind, const CRect& 
   CStringArray items;
   int selected = -1;
   ListItem cell{column, row};
-  const LRESULT answer = sendToOwner(kRvUiListExListEntries, reinterpret_cast<WPARAM>(&cell), reinterpret_cast<LPARAM>(&items));
+  const LRESULT answer =
+      sendToOwner(kRvUiListExListEntries, reinterpret_cast<WPARAM>(&cell), reinterpret_cast<LPARAM>(&items));
   const bool dropList = kind == kRvUiListExList || answer == rvui_listexedit::kOwnerFilledDropList;
-  if (answer == rvui_listexedit::kOwnerFilledDropList || (answer == rvui_listexedit::kOwnerFilled && kind == kRvUiListExList)) {
+  if (answer == rvui_listexedit::kOwnerFilledDropList ||
+      (answer == rvui_listexedit::kOwnerFilled && kind == kRvUiListExList)) {
     if (items.GetSize() > 0) {
       selected = _wtoi(items[items.GetSize() - 1]);
       items.RemoveAt(items.GetSize() - 1);
@@ -124,7 +127,8 @@ int CRvUiListCtrlEx::openListEditor(int row, int column, int kind, const CRect& 
 
 int CRvUiListCtrlEx::openTextEditor(int row, int column, const CRect& label) {
   auto* edit = new CRvUiListCtrlEditEx;
-  if (!edit->Create(rvui_listexedit::kEditStyle | rvui_listexedit::editAlignment(columnAlignment(column)), label, this, 0)) {
+  if (!edit->Create(rvui_listexedit::kEditStyle | rvui_listexedit::editAlignment(columnAlignment(column)), label, this,
+                    0)) {
     delete edit;
     return 1;
   }
@@ -164,7 +168,8 @@ void CRvUiListCtrlEx::moveAfterCommit(int row, int move, bool fromList) {
     return;
   }
   if (move != 2) return;
-  for (int r = GetNextItem(-1, LVNI_SELECTED); r >= 0; r = GetNextItem(r, LVNI_SELECTED)) SetItemState(r, 0, LVIS_SELECTED);
+  for (int r = GetNextItem(-1, LVNI_SELECTED); r >= 0; r = GetNextItem(r, LVNI_SELECTED))
+    SetItemState(r, 0, LVIS_SELECTED);
   if (m_currentColumn >= GetColumnCount() - 1) return;
   ++m_currentColumn;
   if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0) InvalidateItemRect(GetCurrentItem());

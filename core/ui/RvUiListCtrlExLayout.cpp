@@ -151,7 +151,8 @@ void CRvUiListCtrlEx::SetSortArrow(int column, bool ascending) {
     }
     if (i != column) continue;
     item.fmt |= rvui_listexlayout::kBitmapOnRight;
-    item.hbm = rvui_listexlayout::loadArrow(ascending ? rvui_listexlayout::kArrowDownBitmap : rvui_listexlayout::kArrowUpBitmap);
+    item.hbm = rvui_listexlayout::loadArrow(ascending ? rvui_listexlayout::kArrowDownBitmap
+                                                      : rvui_listexlayout::kArrowUpBitmap);
     header->SetItem(i, &item);
   }
 }

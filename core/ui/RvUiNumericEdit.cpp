@@ -77,7 +77,8 @@ int CRvUiNumericEdit::refuseFormat() {
                                       : rvbsFormatString(rvui_numeric::kFormatNamed, m_valueName.GetString()));
 }
 
-CString CRvUiNumericEdit::formatMessage(UINT withName, UINT withoutName, const CString& low, const CString& high) const {
+CString CRvUiNumericEdit::formatMessage(UINT withName, UINT withoutName, const CString& low,
+                                        const CString& high) const {
   if (!m_valueName.IsEmpty())
     return rvbsFormatString(withName, m_valueName.GetString(), low.GetString(), high.GetString());
   return rvbsFormatString(withoutName, low.GetString(), high.GetString());
@@ -169,11 +170,10 @@ int CRvUiNumericDblEdit::ValidateValue() {
       return TRUE;
     case kAdUiEditOutOfRange:
       if (textIsShownValue(text)) return TRUE;
-      return refuse(formatMessage(rvui_numeric::kRangeNamed, rvui_numeric::kRange, boundText(m_minimum),
-                                  boundText(m_maximum)));
+      return refuse(
+          formatMessage(rvui_numeric::kRangeNamed, rvui_numeric::kRange, boundText(m_minimum), boundText(m_maximum)));
     case kAdUiEditNotANumber:
-    case kAdUiEditTrailingText:
-      return refuseFormat();
+    case kAdUiEditTrailingText: return refuseFormat();
     default: return refuse(CString());
   }
 }
@@ -246,12 +246,12 @@ int CRvUiNumericIntEdit::ValidateValue() {
       return TRUE;
     case kAdUiEditOutOfRange: {
       if (!m_valueName.IsEmpty())
-        return refuse(rvbsFormatString(rvui_numeric::kIntRangeNamed, m_valueName.GetString(), int(m_minimum), int(m_maximum)));
+        return refuse(
+            rvbsFormatString(rvui_numeric::kIntRangeNamed, m_valueName.GetString(), int(m_minimum), int(m_maximum)));
       return refuse(rvbsFormatString(rvui_numeric::kIntRange, int(m_minimum), int(m_maximum)));
     }
     case kAdUiEditNotANumber:
-    case kAdUiEditTrailingText:
-      return refuseFormat();
+    case kAdUiEditTrailingText: return refuseFormat();
     default: return refuse(CString());
   }
 }
@@ -335,8 +335,7 @@ int CRvUiNumericAngEdit::ValidateValue() {
                                   DoubleToStr(m_maximum, m_precision)));
     case kAdUiEditNotANumber:
     case kAdUiEditTrailingText:
-    case kAdUiEditBadAngle:
-      return refuseFormat();
+    case kAdUiEditBadAngle: return refuseFormat();
     default: return refuse(CString());
   }
 }

@@ -165,10 +165,8 @@ int CRvUiProp::SetNumValues(int count) {
   }
   while (int(m_listValueCells.size()) < count) {
     CRvUiProp* cell = nullptr;
-    if (m_bIsPointRow)
-      cell = new CRvUiPropPoint(1.0, 1.0, 1.0, rvui_prop::kNewCellName, nullptr, u"X", u"Y", u"Z", 0);
-    else
-      cell = new CRvUiProp(rvui_prop::kNewCellName, _variant_t(0.0));
+    if (m_bIsPointRow) cell = new CRvUiPropPoint(1.0, 1.0, 1.0, rvui_prop::kNewCellName, nullptr, u"X", u"Y", u"Z", 0);
+    else cell = new CRvUiProp(rvui_prop::kNewCellName, _variant_t(0.0));
     cell->m_pGrid = m_pGrid;
     cell->m_pParentRow = this;
     if (m_bIsCoordinate != 0) {
@@ -283,7 +281,8 @@ void CRvUiProp::AddTerminalProp(std::vector<CRvUiProp*>& list) {
     return;
   }
   // Rows in name order.
-  auto at = std::find_if(list.begin(), list.end(), [&](CRvUiProp* p) { return p->m_strRowName.Compare(m_strRowName) > 0; });
+  auto at =
+      std::find_if(list.begin(), list.end(), [&](CRvUiProp* p) { return p->m_strRowName.Compare(m_strRowName) > 0; });
   list.insert(at, this);
 }
 
@@ -524,8 +523,8 @@ std::shared_ptr<CBitmap> loadBitmapFile(const CString& path) {
   return bitmap;
 }
 std::shared_ptr<HICON__> loadIconFile(const CString& path) {
-  HANDLE image = ::LoadImageW(nullptr, imagePath(path).GetString(), IMAGE_ICON, 0, 0,
-                              LR_LOADFROMFILE | LR_LOADMAP3DCOLORS);
+  HANDLE image =
+      ::LoadImageW(nullptr, imagePath(path).GetString(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS);
   if (image == nullptr) return nullptr;
   return std::shared_ptr<HICON__>(static_cast<HICON>(image), [](HICON icon) { ::DestroyIcon(icon); });
 }
@@ -663,8 +662,8 @@ CRvUiProp* CRvUiProp::HitTest(CPoint point, ClickArea* area) {
   }
   if (area == nullptr) return this;
   const CRect list = m_pGrid->GetListRect();
-  const bool onBox = m_pGrid->IsAcadStyle() ? point.x > list.right - CRvUiPropManager::kGroupBevel - h
-                                            : point.x < m_rect.left + h;
+  const bool onBox =
+      m_pGrid->IsAcadStyle() ? point.x > list.right - CRvUiPropManager::kGroupBevel - h : point.x < m_rect.left + h;
   const int nameEnd = m_rect.left + m_pGrid->GetPropertyColumnWidth(0) - h;
   if (m_bIsGroupRow && onBox) *area = AreaExpandBox;
   else if (point.x > nameEnd) *area = AreaValue;

@@ -61,7 +61,8 @@ void CRvUiProp::OnDrawName(CDC* dc, CRect rect) {
     around.bottom += 1;
     const bool hostFrame = rvui_propdraw::hostSelectionFrame(m_pGrid, this);
     rvui_propdraw::frame(dc, around, hostFrame ? colours.highlight : m_pGrid->GetGridLineColor());
-    if (m_pGrid->GetSelTopLineFlag() != 0) dc->FillSolidRect(around.left, around.top, around.Width(), 1, colours.highlight);
+    if (m_pGrid->GetSelTopLineFlag() != 0)
+      dc->FillSolidRect(around.left, around.top, around.Width(), 1, colours.highlight);
   }
   COLORREF oldText = dc->GetTextColor();
   const bool fill = selected && !(m_bIsGroupRow && m_pGrid->IsVSDotNetLook());
@@ -94,7 +95,8 @@ void CRvUiProp::drawCellFrame(CDC* dc) {
   around.bottom += 1;
   const bool hostFrame = rvui_propdraw::hostSelectionFrame(m_pGrid, m_pParentRow);
   rvui_propdraw::frame(dc, around, hostFrame ? colours.highlight : m_pGrid->GetGridLineColor());
-  if (m_pGrid->GetSelTopLineFlag() != 0) dc->FillSolidRect(around.left, around.top, around.Width(), 1, colours.highlight);
+  if (m_pGrid->GetSelTopLineFlag() != 0)
+    dc->FillSolidRect(around.left, around.top, around.Width(), 1, colours.highlight);
 }
 
 void CRvUiProp::OnDrawValue(CDC* dc, CRect rect) {
@@ -112,7 +114,8 @@ void CRvUiProp::OnDrawButton(CDC* dc, CRect rect) {
   const auto& colours = rvuiPropColours();
   dc->FillSolidRect(&rect, colours.face);
   if (m_bIsPointRow || m_bIsCoordinate != 0) {
-    rvui_propdraw::stretch(dc, m_pGrid->pointButtonBitmap(), CRect(rect.left - 2, rect.top + 1, rect.right - 2, rect.bottom + 1));
+    rvui_propdraw::stretch(dc, m_pGrid->pointButtonBitmap(),
+                           CRect(rect.left - 2, rect.top + 1, rect.right - 2, rect.bottom + 1));
     return;
   }
   const int middle = rect.CenterPoint().x;
@@ -142,7 +145,8 @@ void CRvUiProp::OnDrawButton(CDC* dc, CRect rect) {
     dc->SelectObject(old);
   } else {
     if (m_pGrid->HasFocusFlag())
-      rvui_propdraw::dottedRect(dc, CRect(m_rcButton.left + 2, m_rcButton.top + 2, m_rcButton.right - 3, m_rcButton.bottom - 3));
+      rvui_propdraw::dottedRect(
+          dc, CRect(m_rcButton.left + 2, m_rcButton.top + 2, m_rcButton.right - 3, m_rcButton.bottom - 3));
     CRect text = rect;
     dc->DrawText(CString(u"..."), &text, rvui_propdraw::kCentredFormat);
   }

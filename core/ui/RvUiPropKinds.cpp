@@ -48,7 +48,9 @@ CRvUiPropColor::CRvUiPropColor(const CString& name, const RvCmColor& color, int 
 }
 
 CRvUiPropColor::CRvUiPropColor(const CString& name, const DWORD& rgb, int metaAllowed, LPCWSTR description, DWORD data)
-    : CRvUiProp(name, _variant_t(int32_t(rgb)), description, data), m_bMetaColoursAllowed(metaAllowed), m_rgbSwatch(rgb) {
+    : CRvUiProp(name, _variant_t(int32_t(rgb)), description, data),
+      m_bMetaColoursAllowed(metaAllowed),
+      m_rgbSwatch(rgb) {
   m_nButtonKind = 2;
   m_color.setRGB(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
@@ -155,7 +157,8 @@ void CRvUiPropColor::OnClickButton(CPoint) {
   AcCmColor chosen = m_color;
   AcCmColor layer;
   layer.setRGB(GetRValue(m_rgbSwatch), GetGValue(m_rgbSwatch), GetBValue(m_rgbSwatch));
-  const bool confirmed = acedSetColorDialogTrueColor(chosen, m_bMetaColoursAllowed != 0, layer, rvui_kinds::kTrueColourTabs);
+  const bool confirmed =
+      acedSetColorDialogTrueColor(chosen, m_bMetaColoursAllowed != 0, layer, rvui_kinds::kTrueColourTabs);
   m_bButtonPressed = FALSE;
   if (confirmed) SetColor(RvCmColor(chosen));
   else Invalidate();
@@ -181,7 +184,8 @@ void CRvUiPropColor::OnDrawValue(CDC* dc, CRect rect) {
 }
 
 CRvUiProp* CRvUiPropColor::GetCopy() {
-  auto* copy = new CRvUiPropColor(m_strRowName, m_color, m_bMetaColoursAllowed, m_strDescription.GetString(), m_dwUserData);
+  auto* copy =
+      new CRvUiPropColor(m_strRowName, m_color, m_bMetaColoursAllowed, m_strDescription.GetString(), m_dwUserData);
   SetCopy(copy);
   return copy;
 }
@@ -244,7 +248,8 @@ void CRvUiPropBitmap::OnDrawValue(CDC* dc, CRect rect) {
   CDC memory;
   if (!memory.CreateCompatibleDC(dc)) return;
   CBitmap* old = memory.SelectObject(&shown);
-  dc->BitBlt(x, y, std::min(int(info.bmWidth), m_rect.Width()), std::min(int(info.bmHeight), m_rect.Height()), &memory, 0, 0, SRCCOPY);
+  dc->BitBlt(x, y, std::min(int(info.bmWidth), m_rect.Width()), std::min(int(info.bmHeight), m_rect.Height()), &memory,
+             0, 0, SRCCOPY);
   memory.SelectObject(old);
 }
 
@@ -256,8 +261,8 @@ CRvUiProp* CRvUiPropBitmap::GetCopy() {
 
 // ---- line type ----
 
-CRvUiPropLineType::CRvUiPropLineType(const CString& name, AcDbObjectId lineType, int showByEntries,
-                                     LPCWSTR description, DWORD data)
+CRvUiPropLineType::CRvUiPropLineType(const CString& name, AcDbObjectId lineType, int showByEntries, LPCWSTR description,
+                                     DWORD data)
     : CRvUiProp(name, _variant_t(u"0"), description, data), m_idLineType(lineType), m_bShowByEntries(showByEntries) {
   m_nButtonKind = 2;
   m_bTypingAllowed = FALSE;
@@ -345,7 +350,8 @@ void CRvUiPropLineType::OnClickButton(CPoint) {
 }
 
 CRvUiProp* CRvUiPropLineType::GetCopy() {
-  auto* copy = new CRvUiPropLineType(m_strRowName, m_idLineType, m_bShowByEntries, m_strDescription.GetString(), m_dwUserData);
+  auto* copy =
+      new CRvUiPropLineType(m_strRowName, m_idLineType, m_bShowByEntries, m_strDescription.GetString(), m_dwUserData);
   copy->m_strTypeName = m_strTypeName;
   copy->m_strFileName = m_strFileName;
   SetCopy(copy);
@@ -395,7 +401,8 @@ void CRvUiPropLineWeight::OnClickButton(CPoint) {
 }
 
 CRvUiProp* CRvUiPropLineWeight::GetCopy() {
-  auto* copy = new CRvUiPropLineWeight(m_strRowName, m_nWeight, m_bShowByEntries, m_strDescription.GetString(), m_dwUserData);
+  auto* copy =
+      new CRvUiPropLineWeight(m_strRowName, m_nWeight, m_bShowByEntries, m_strDescription.GetString(), m_dwUserData);
   SetCopy(copy);
   return copy;
 }

@@ -215,9 +215,8 @@ void CRvUiPropManager::AdjustLayout() {
       if (i == 1 && m_nScrollMode == 0) item.cxy = client.Width() - m_arColumnWidths[0] + 200;
       m_wndHeader.SetItem(i, &item);
     }
-    m_wndHeader.SetWindowPos(nullptr, 1 - m_nHorzScrollOffset, client.top + 1,
-                             client.Width() + m_nHorzScrollOffset - 1, m_nHeaderHeight - 2,
-                             SWP_NOACTIVATE | SWP_NOZORDER);
+    m_wndHeader.SetWindowPos(nullptr, 1 - m_nHorzScrollOffset, client.top + 1, client.Width() + m_nHorzScrollOffset - 1,
+                             m_nHeaderHeight - 2, SWP_NOACTIVATE | SWP_NOZORDER);
     m_wndHeader.ShowWindow(SW_SHOWNOACTIVATE);
   } else if (m_wndHeader.GetSafeHwnd() != nullptr) {
     m_wndHeader.ShowWindow(SW_HIDE);
@@ -237,7 +236,8 @@ void CRvUiPropManager::AdjustLayout() {
   } else if (m_wndScrollHorz.GetSafeHwnd() != nullptr) {
     m_wndScrollHorz.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (m_nScrollMode == 0 && m_arColumnWidths.size() > 1) m_arColumnWidths[1] = m_rectList.Width() - m_arColumnWidths[0] - 1;
+  if (m_nScrollMode == 0 && m_arColumnWidths.size() > 1)
+    m_arColumnWidths[1] = m_rectList.Width() - m_arColumnWidths[0] - 1;
   ReposProperties();
   if (m_pSel != nullptr && m_pSel->HasButton())
     buttonRectOn(m_nScrollMode == 0 && !m_pSel->IsValue() ? m_pSel->firstCell() : m_pSel);
@@ -440,7 +440,8 @@ void CRvUiPropManager::SetRows(int count) {
     for (CRvUiProp* sub : row->m_listChildRows) sub->SetNumValues(count);
   }
   if (m_wndHeader.GetSafeHwnd() != nullptr) {
-    while (m_wndHeader.GetItemCount() < count + 1) rvui_grid::insertHeaderItem(m_wndHeader, m_wndHeader.GetItemCount(), u"Property");
+    while (m_wndHeader.GetItemCount() < count + 1)
+      rvui_grid::insertHeaderItem(m_wndHeader, m_wndHeader.GetItemCount(), u"Property");
     while (m_wndHeader.GetItemCount() > count + 1) m_wndHeader.DeleteItem(m_wndHeader.GetItemCount() - 1);
   }
   m_arColumnWidths.resize(size_t(count + 1), kDefaultColumnWidth);
@@ -473,7 +474,8 @@ void CRvUiPropManager::InsertRowAt(int index, int width, LPCWSTR header) {
     for (CRvUiProp* sub : row->m_listChildRows) insertCell(sub, u"New Row");
   }
   rvui_grid::insertHeaderItem(m_wndHeader, at + 1, header != nullptr ? header : u"");
-  m_arColumnWidths.insert(m_arColumnWidths.begin() + std::min<ptrdiff_t>(at + 1, ptrdiff_t(m_arColumnWidths.size())), width);
+  m_arColumnWidths.insert(m_arColumnWidths.begin() + std::min<ptrdiff_t>(at + 1, ptrdiff_t(m_arColumnWidths.size())),
+                          width);
   ++m_nValueColumns;
   AdjustLayout();
 }
@@ -658,7 +660,8 @@ void CRvUiPropManager::OnChangeSelection(CRvUiProp* newSel, CRvUiProp*) {
   if (!hasWindow()) return;
   CWnd* owner = GetOwner();
   if (owner == nullptr) owner = GetParent();
-  if (owner != nullptr) owner->SendMessage(kRvUiPropSelChange, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(newSel));
+  if (owner != nullptr)
+    owner->SendMessage(kRvUiPropSelChange, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(newSel));
 }
 
 void CRvUiPropManager::SetCurSel(CRvUiProp* prop, BOOL redraw, BOOL edit) {

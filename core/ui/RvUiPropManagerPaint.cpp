@@ -140,7 +140,8 @@ BOOL CRvUiPropManager::OnDrawProperty(CDC* dc, CRvUiProp* prop) const {
     const int d = m_bVSDotNetLook && !(m_bAcadStyle && !group) ? -m_nRowHeight : 0;
     const bool highlightLine = m_bAcadStyle && !group && prop->IsSelected() && m_nScrollMode == 0;
     const int lineLeft = m_nRowHeight - m_nHorzScrollOffset + d;
-    dc->FillSolidRect(lineLeft, r.bottom, m_rectList.right - lineLeft, 1, highlightLine ? set.highlight : m_clrGridLine);
+    dc->FillSolidRect(lineLeft, r.bottom, m_rectList.right - lineLeft, 1,
+                      highlightLine ? set.highlight : m_clrGridLine);
     dc->SetTextColor(oldText);
   }
   if (prop->IsExpanded() || m_bAlphabeticMode)

@@ -84,7 +84,8 @@ void CRvUiPropManager::OnContextMenu(CWnd*, CPoint point) {
   if (row == nullptr) return;
   if (overNameColumn(cursor)) {
     m_strContext = row->GetName();
-  } else if (CRvUiProp* cell = cellAt(row, cursor); cell != nullptr && dynamic_cast<CRvUiPropBitmap*>(cell) == nullptr) {
+  } else if (CRvUiProp* cell = cellAt(row, cursor);
+             cell != nullptr && dynamic_cast<CRvUiPropBitmap*>(cell) == nullptr) {
     m_strContext = cell->FormatProperty();
   }
   if (m_strContext.IsEmpty()) return;

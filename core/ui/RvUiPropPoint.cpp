@@ -41,8 +41,9 @@ CRvUiPropPoint::~CRvUiPropPoint() {
   // The coordinate rows belong to this row alone, shown or not.
   if (m_pParentRow != nullptr) {
     auto& subs = m_pParentRow->m_listChildRows;
-    subs.erase(std::remove_if(subs.begin(), subs.end(), [&](CRvUiProp* p) { return p == m_pX || p == m_pY || p == m_pZ; }),
-               subs.end());
+    subs.erase(
+        std::remove_if(subs.begin(), subs.end(), [&](CRvUiProp* p) { return p == m_pX || p == m_pY || p == m_pZ; }),
+        subs.end());
   }
   delete m_pX;
   delete m_pY;

@@ -31,7 +31,8 @@ bool readNumber(const CString& s, int& at, double& value) {
   auto peek = [&](int k) { return k < s.GetLength() ? s[k] : u'\0'; };
   if (peek(i) == u'+' || peek(i) == u'-') text += s[i++];
   while (std::isdigit(int(peek(i))) || peek(i) == u'.') text += s[i++];
-  if ((peek(i) == u'e' || peek(i) == u'E') && (std::isdigit(int(peek(i + 1))) || peek(i + 1) == u'-' || peek(i + 1) == u'+')) {
+  if ((peek(i) == u'e' || peek(i) == u'E') &&
+      (std::isdigit(int(peek(i + 1))) || peek(i + 1) == u'-' || peek(i + 1) == u'+')) {
     text += s[i++];
     text += s[i++];
     while (std::isdigit(int(peek(i)))) text += s[i++];
@@ -54,8 +55,8 @@ long readDigits(const CString& s, int& at) {
 
 bool sameText(const CHARFORMATW& a, const CHARFORMATW& b) {
   return a.bPitchAndFamily == b.bPitchAndFamily && (a.crTextColor & 0xFFFFFF) == (b.crTextColor & 0xFFFFFF) &&
-         (a.dwEffects & 7) == (b.dwEffects & 7) && std::u16string_view(a.szFaceName) == std::u16string_view(b.szFaceName) &&
-         a.yHeight == b.yHeight;
+         (a.dwEffects & 7) == (b.dwEffects & 7) &&
+         std::u16string_view(a.szFaceName) == std::u16string_view(b.szFaceName) && a.yHeight == b.yHeight;
 }
 
 }  // namespace rvui_richedit
@@ -100,7 +101,8 @@ BOOL CRvUiRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT
   if (!created) return created;
   resbuf rb{};
   COLORREF background = 0;
-  if (acedGetVar(u"BACKGROUNDCOLOR", &rb) == RTNORM && rb.restype == RTSHORT) background = rvUiIndexColor(rb.resval.rint);
+  if (acedGetVar(u"BACKGROUNDCOLOR", &rb) == RTNORM && rb.restype == RTSHORT)
+    background = rvUiIndexColor(rb.resval.rint);
   SetBackgroundColor(FALSE, background);
   return created;
 }
@@ -261,8 +263,7 @@ public:
   // Reads the whole string; false when its paragraphs do not add up (the control's indent lists then end
   // with the last paragraph's).
   bool read() {
-    while (m_at < m_length && readNext()) {
-    }
+    while (m_at < m_length && readNext()) {}
     m_control.m_firstIndents.push_back(m_firstTwips);
     m_control.m_leftIndents.push_back(m_leftTwips);
     return m_paragraphs - 1 == m_breaks && m_control.m_leftIndents.back() != -1;
@@ -310,10 +311,8 @@ private:
     }
     const char16_t code = m_contents[m_at + 1];
     m_at += 2;
-    if (!rvui_richedit::isCode(code))
-      keep(code);
-    else
-      readCode(code);
+    if (!rvui_richedit::isCode(code)) keep(code);
+    else readCode(code);
     return true;
   }
 
@@ -358,10 +357,8 @@ private:
       rvui_richedit::readNumber(m_contents, m_at, m_left);
     }
     double first = 0;
-    if (kind == u'l')
-      m_left = value;
-    else
-      first = value + m_left;
+    if (kind == u'l') m_left = value;
+    else first = value + m_left;
     skip(u';');
     const double perUnit = m_control.m_textHeight != 0 ? double(m_control.m_defTextHeight) / m_control.m_textHeight : 0;
     m_firstTwips = long(perUnit * first);
@@ -577,10 +574,11 @@ CString CRvUiRichEditCtrl::MakeMContents() {
   prevRec.color = ReadAcadClr(m_defaultFormat.crTextColor);
   CString body;
   for (int k = 0; k < text.GetLength(); ++k) {
-    const bool same = sameText(prev, formats[size_t(k)]) && prev.bCharSet == formats[size_t(k)].bCharSet &&
-                      ((prevRec.isDefaultFormat && records[size_t(k)].isDefaultFormat) ||
-                       (prevRec.color == records[size_t(k)].color && prevRec.isDefaultColor == records[size_t(k)].isDefaultColor) ||
-                       (prevRec.isDefaultColor && records[size_t(k)].isDefaultColor));
+    const bool same =
+        sameText(prev, formats[size_t(k)]) && prev.bCharSet == formats[size_t(k)].bCharSet &&
+        ((prevRec.isDefaultFormat && records[size_t(k)].isDefaultFormat) ||
+         (prevRec.color == records[size_t(k)].color && prevRec.isDefaultColor == records[size_t(k)].isDefaultColor) ||
+         (prevRec.isDefaultColor && records[size_t(k)].isDefaultColor));
     if (!same) body += codesBetween(prev, prevRec, formats[size_t(k)], records[size_t(k)]);
     const char16_t c = text[k];
     if (c == u'\\' || c == u'{' || c == u'}') body += u"\\";
@@ -611,11 +609,13 @@ CHARFORMATW CRvUiRichEditCtrl::buildFormat(const TextFormat& format, double scal
   CHARFORMATW cf{};
   cf.cbSize = 92;
   cf.dwMask = rvui_richedit::kApplyMask;
-  cf.dwEffects = (format.bold ? CFE_BOLD : 0) | (format.italic ? CFE_ITALIC : 0) | (format.underline ? CFE_UNDERLINE : 0);
+  cf.dwEffects =
+      (format.bold ? CFE_BOLD : 0) | (format.italic ? CFE_ITALIC : 0) | (format.underline ? CFE_UNDERLINE : 0);
   cf.yHeight = scale != 0 ? LONG(format.height / scale) : 0;
   cf.crTextColor = MakeRGB(format.color);
   cf.bCharSet = rvui_richedit::kCyrillicCharset;
-  if (format.faceName.GetLength() <= 31) std::copy_n(format.faceName.GetString(), format.faceName.GetLength(), cf.szFaceName);
+  if (format.faceName.GetLength() <= 31)
+    std::copy_n(format.faceName.GetString(), format.faceName.GetLength(), cf.szFaceName);
   return cf;
 }
 
@@ -686,7 +686,8 @@ bool CRvUiRichEditCtrl::IsBetween(long position, long& fieldStart, long& fieldEn
   fieldStart = start;
   fieldEnd = end;
   CString inner = text.Mid(start + 2, end - start - 2);
-  if (CWnd* parent = GetParent()) parent->SendMessage(kFieldMessage, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&inner));
+  if (CWnd* parent = GetParent())
+    parent->SendMessage(kFieldMessage, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&inner));
   return true;
 }
 

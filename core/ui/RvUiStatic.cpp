@@ -296,7 +296,8 @@ void CRvUiStatic::paint(CDC* dc, const CRect& client) {
   if (kind == SS_CENTER) format = DT_CENTER | DT_WORDBREAK;
   else if (kind == SS_RIGHT) format = DT_RIGHT | DT_WORDBREAK;
   else if (kind == SS_LEFTNOWORDWRAP) format = DT_LEFT;
-  if ((style & SS_CENTERIMAGE) != 0) format = text.Find(u"\r\n") < 0 ? DT_CENTER | DT_VCENTER | DT_SINGLELINE : DT_CENTER;
+  if ((style & SS_CENTERIMAGE) != 0)
+    format = text.Find(u"\r\n") < 0 ? DT_CENTER | DT_VCENTER | DT_SINGLELINE : DT_CENTER;
   if (m_rotated) {
     UINT oldAlign = dc->SetTextAlign(TA_BASELINE);
     CPoint oldOrigin = dc->SetViewportOrg(client.CenterPoint().x, client.CenterPoint().y);

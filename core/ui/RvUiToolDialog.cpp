@@ -74,7 +74,8 @@ CRect CRvUiToolDialog::rvHelpRect() const {
   CRect window, client;
   GetWindowRect(&window);
   GetClientRect(&client);
-  int x = window.Width() - ::GetSystemMetrics(SM_CXBORDER) - ::GetSystemMetrics(SM_CXSMSIZE) - rvui_tool::kHelpFromRight;
+  int x =
+      window.Width() - ::GetSystemMetrics(SM_CXBORDER) - ::GetSystemMetrics(SM_CXSMSIZE) - rvui_tool::kHelpFromRight;
   int y = (window.Height() - client.Height() - rvui_tool::kIconSize) / 2;
   return CRect(x, y, x + rvui_tool::kIconSize, y + rvui_tool::kIconSize);
 }

@@ -173,7 +173,8 @@ void CRvUiTreeComboBox::displayTree() {
 
 CImageList* CRvUiTreeComboBox::SetImageList(CImageList* list, int kind) {
   SendMessage(CBEM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr));
-  m_drop.SendMessage(TVM_SETIMAGELIST, WPARAM(kind), reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr));
+  m_drop.SendMessage(TVM_SETIMAGELIST, WPARAM(kind),
+                     reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr));
   return nullptr;
 }
 

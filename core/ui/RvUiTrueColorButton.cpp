@@ -114,8 +114,8 @@ void CRvUiTrueColorButton::DrawItem(LPDRAWITEMSTRUCT item) {
   dc->DrawText(text.GetString(), text.GetLength(), &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
   dc->SetTextColor(oldText);
   dc->SetBkMode(oldMode);
-  COLORREF rgb = m_color.isByACI() ? rvUiIndexColor(m_color.colorIndex())
-                                   : RGB(m_color.red(), m_color.green(), m_color.blue());
+  COLORREF rgb =
+      m_color.isByACI() ? rvUiIndexColor(m_color.colorIndex()) : RGB(m_color.red(), m_color.green(), m_color.blue());
   rvUiDrawSwatch(dc, swatch, enabled, rgb);
 }
 

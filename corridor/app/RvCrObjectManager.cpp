@@ -103,10 +103,9 @@ AcArray<CString> crNamesOf(const AcDbObjectIdArray& ids) {
 }  // namespace
 
 bool RvCrObjectManager::createDatabase(AcDbDatabase* database) {
-  return rvstMakeProductNode(crManagerDatabase(database), kCrModuleDictionary, kCrAssemblyRegistry,
-                             []() -> std::unique_ptr<AcDbObject> {
-                               return std::make_unique<RvDbTreeNode>(kCrAssemblyRegistry, 0);
-                             });
+  return rvstMakeProductNode(
+      crManagerDatabase(database), kCrModuleDictionary, kCrAssemblyRegistry,
+      []() -> std::unique_ptr<AcDbObject> { return std::make_unique<RvDbTreeNode>(kCrAssemblyRegistry, 0); });
 }
 
 AcDbObjectId RvCrObjectManager::root(AcDbDatabase* database) const {
@@ -120,18 +119,15 @@ AcDbObjectId RvCrObjectManager::root(RvCr::ObjectType type, AcDbDatabase* databa
 
 bool RvCrObjectManager::getObjectArray(RvCr::ObjectType type, AcDbObjectIdArray& ids, AcDbDatabase* database) {
   switch (type) {
-    case RvCr::kObjectSubassembly:
-      return getSubassemblyArray(ids, database);
+    case RvCr::kObjectSubassembly: return getSubassemblyArray(ids, database);
     case RvCr::kObjectAssembly: {
       ids.setLogicalLength(0);
       AcDbObjectPointer<RvDbTreeNode> node(root(type, database), AcDb::kForRead);
       if (node.openStatus() == Acad::eOk) node->getObjectArray(ids, false);
       return !ids.isEmpty();
     }
-    case RvCr::kObjectRedSection:
-      return getRedSectionArray(ids, database);
-    case RvCr::kObjectVolumeMaterialSection:
-      return getVolumeMaterialSectionArray(ids, database);
+    case RvCr::kObjectRedSection: return getRedSectionArray(ids, database);
+    case RvCr::kObjectVolumeMaterialSection: return getVolumeMaterialSectionArray(ids, database);
   }
   return !ids.isEmpty();
 }
@@ -330,8 +326,8 @@ int RvCrObjectManager::objectMaxTooltipStrings(RvCr::ObjectType type, AcDbDataba
   if (type != RvCr::kObjectSubassembly && type != RvCr::kObjectRedSection) return kCrDefaultTooltipStrings;
   RvDbSettingsCorridor* settings = rvcrOpenCorridorSettings(AcDb::kForRead);
   if (settings == nullptr) return kCrDefaultTooltipStrings;
-  const int count = type == RvCr::kObjectSubassembly ? settings->numMaxSubassemblyStrings()
-                                                     : settings->numMaxRedSectionStrings();
+  const int count =
+      type == RvCr::kObjectSubassembly ? settings->numMaxSubassemblyStrings() : settings->numMaxRedSectionStrings();
   settings->close();
   return count;
 }

@@ -144,8 +144,8 @@ const RvCrObjectsApp::KeptSurfaceSection* RvCrObjectsApp::keptSurfaceSection(con
   return nullptr;
 }
 
-int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline,
-                                      AcArray<void*>& first, AcArray<void*>& second) const {
+int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline, AcArray<void*>& first,
+                                      AcArray<void*>& second) const {
   if (mSurfaceSectionFunc == nullptr) {
     RvCrSurfaceSection section;
     const int answer = getSurfaceSection(surfaceName, planPolyline, section);

@@ -407,8 +407,8 @@ int RvCrStyleManager::createDatabase(AcDbDatabase* database) {
   }
   createNodes(rootId, {RvCr::kStyleCommon, RvCr::kStyleSurfaceDescRoot, RvCr::kStyleAssemblyRoot}, false);
   createNodes(rootCommon(database), {RvCr::kStyleSet, RvCr::kStyleObjects, RvCr::kStyleLabels}, true);
-  createNodes(rootObjects(database), {RvCr::kStyleObjectPoint, RvCr::kStyleObjectLink, RvCr::kStyleObjectShape},
-              true, true);
+  createNodes(rootObjects(database), {RvCr::kStyleObjectPoint, RvCr::kStyleObjectLink, RvCr::kStyleObjectShape}, true,
+              true);
   createDefaultObjectStylePoint(kStandardName, database);
   createDefaultObjectStyleLink(kStandardName, database);
   createDefaultObjectStyleShape(kStandardName, database);

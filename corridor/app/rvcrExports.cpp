@@ -148,9 +148,7 @@ CString rvcrSlopeToString(double value, int prompt) { return toText(kSlopeKind, 
 int rvcrStringToInteger(const CString& text, int& value) { return rvstStringToInteger(text, value) ? 1 : 0; }
 int rvcrStringToDouble(const CString& text, double& value) { return fromText(RvSt::kValueDouble, text, value); }
 int rvcrStringToDistance(const CString& text, double& value) { return fromText(RvSt::kValueDistance, text, value); }
-int rvcrStringToCoordinate(const CString& text, double& value) {
-  return fromText(RvSt::kValueCoordinate, text, value);
-}
+int rvcrStringToCoordinate(const CString& text, double& value) { return fromText(RvSt::kValueCoordinate, text, value); }
 int rvcrStringToElevation(const CString& text, double& value) { return fromText(RvSt::kValueElevation, text, value); }
 int rvcrStringToAngle(const CString& text, double& value) { return fromText(RvSt::kValueAngle, text, value); }
 int rvcrStringToDirection(const CString& text, double& value) { return fromText(RvSt::kValueDirection, text, value); }

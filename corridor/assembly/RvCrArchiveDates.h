@@ -5,8 +5,7 @@
 #include "afxarchive.h"
 #include "dbdate.h"
 
-enum class RvCrDateOrder { kMonthDay,
-                           kDayMonth };
+enum class RvCrDateOrder { kMonthDay, kDayMonth };
 
 inline void rvcrStoreArchiveDate(CArchive& archive, const AcDbDate& date, RvCrDateOrder order) {
   archive << date.year();

@@ -25,8 +25,7 @@ public:
     const RvDbSubassembly* entity = RvDbSubassembly::cast(subassembly);
     return entity != nullptr ? entity->subassemblyBaseClass() : nullptr;
   }
-  bool subassemblyInputParamByKey(const AcDbObject* subassembly, const CString& key,
-                                  RvCrParam& param) const override {
+  bool subassemblyInputParamByKey(const AcDbObject* subassembly, const CString& key, RvCrParam& param) const override {
     const RvDbSubassembly* entity = RvDbSubassembly::cast(subassembly);
     return entity != nullptr && entity->getInputParamByKey(key, param);
   }

@@ -63,8 +63,7 @@ void RvDbAssembly::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvCrObjects", u"Object of RvDbAssembly", RvSc::kSeparatorLong);
   acrxInitClass(
       &gpDesc, u"RvDbAssembly", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      kAssemblyProxyFlags, +[]() -> AcRxObject* { return new RvDbAssembly; }, u"RVDBASSEMBLY", text,
-      appNameChange);
+      kAssemblyProxyFlags, +[]() -> AcRxObject* { return new RvDbAssembly; }, u"RVDBASSEMBLY", text, appNameChange);
 }
 
 RvDbAssembly::RvDbAssembly() : mOffsets(8) {
@@ -72,9 +71,7 @@ RvDbAssembly::RvDbAssembly() : mOffsets(8) {
   first->setOwnerDbObject(this);
 }
 
-RvDbAssembly::RvDbAssembly(const RvDbAssembly& other) : RvDbStyleEntity(), mOffsets(8) {
-  *this = other;
-}
+RvDbAssembly::RvDbAssembly(const RvDbAssembly& other) : RvDbStyleEntity(), mOffsets(8) { *this = other; }
 
 RvDbAssembly& RvDbAssembly::operator=(const RvDbAssembly& other) {
   if (this == &other) return *this;
@@ -489,7 +486,10 @@ Acad::ErrorStatus RvDbAssembly::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectId styleSet, style;
   AcGePoint2d position;
   Adesk::Int32 count = 0;
-  in.read(styleSet, RvDbCorridorCodeStyleSet::desc()).read(style, RvDbCorridorAssemblyStyle::desc()).measure(position).count(count, rvscfile::NegativeCount::kRefused);
+  in.read(styleSet, RvDbCorridorCodeStyleSet::desc())
+      .read(style, RvDbCorridorAssemblyStyle::desc())
+      .measure(position)
+      .count(count, rvscfile::NegativeCount::kRefused);
   std::vector<std::unique_ptr<RvRsAssemblyOffset>> offsets;
   for (Adesk::Int32 i = 0; in.ok() && i < count; ++i) {
     auto offset = std::make_unique<RvRsAssemblyOffset>(this);

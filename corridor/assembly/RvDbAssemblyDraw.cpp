@@ -95,15 +95,14 @@ Acad::ErrorStatus RvDbAssembly::subGetGripPoints(AcDbGripDataPtrArray& grips, do
   assertReadEnabled();
   grips.append(grip_create(asmAt3d(mPosition), new GripAppData{kGripBasePoint, 0}));
   for (int i = 1; i < mOffsets.length(); ++i) {
-    grips.append(grip_create(asmAt3d(mPosition + mOffsets[i]->offsetElevation().asVector()),
-                             new GripAppData{kGripOffset, i}));
+    grips.append(
+        grip_create(asmAt3d(mPosition + mOffsets[i]->offsetElevation().asVector()), new GripAppData{kGripOffset, i}));
   }
   return Acad::eOk;
 }
 
 bool RvDbAssembly::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entityId,
-                                  AcDbGripOperations::DrawType drawType, AcGePoint3d* imageGripPoint,
-                                  double gripSize) {
+                                  AcDbGripOperations::DrawType drawType, AcGePoint3d* imageGripPoint, double gripSize) {
   const auto* record = grip != nullptr ? static_cast<GripAppData*>(grip->appData()) : nullptr;
   if (record == nullptr || (record->kind != kGripBasePoint && record->kind != kGripOffset)) return true;
   // The base point draws the kernel's first glyph, the offsets its second.
@@ -139,8 +138,8 @@ void RvDbAssembly::subGripStatus(AcDb::GripStat status) {
 }
 
 Acad::ErrorStatus RvDbAssembly::subGetOsnapPoints(AcDb::OsnapMode, Adesk::GsMarker, const AcGePoint3d&,
-                                                  const AcGePoint3d&, const AcGeMatrix3d&,
-                                                  AcGePoint3dArray& snapPoints, AcDbIntArray&) const {
+                                                  const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
+                                                  AcDbIntArray&) const {
   assertReadEnabled();
   snapPoints.setLogicalLength(0);
   for (const RvRsAssemblyOffset* offset : mOffsets)

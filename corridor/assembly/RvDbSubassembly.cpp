@@ -61,20 +61,16 @@ void RvDbSubassembly::rxInit() { rxInit(nullptr); }
 void RvDbSubassembly::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvCrObjects", u"Object of RvDbSubassembly", RvSc::kSeparatorLong);
   acrxInitClass(
-      &gpDesc, u"RvDbSubassembly", u"RvDbStyleEntity", RvCr::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), kSubassemblyProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbSubassembly; }, u"RVDBSUBASSEMBLY", text, appNameChange);
+      &gpDesc, u"RvDbSubassembly", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      kSubassemblyProxyFlags, +[]() -> AcRxObject* { return new RvDbSubassembly; }, u"RVDBSUBASSEMBLY", text,
+      appNameChange);
   // Applied subassemblies reach their entities through these services.
   rvcrInstallSubassemblyServices();
 }
 
-RvDbSubassembly::RvDbSubassembly() : mApplied(std::make_unique<RvRsAppliedSubassembly>(this)) {
-  setName(CString());
-}
+RvDbSubassembly::RvDbSubassembly() : mApplied(std::make_unique<RvRsAppliedSubassembly>(this)) { setName(CString()); }
 
-RvDbSubassembly::RvDbSubassembly(const RvDbSubassembly& other) : RvDbStyleEntity() {
-  *this = other;
-}
+RvDbSubassembly::RvDbSubassembly(const RvDbSubassembly& other) : RvDbStyleEntity() { *this = other; }
 
 RvDbSubassembly& RvDbSubassembly::operator=(const RvDbSubassembly& other) {
   if (this == &other) return *this;

@@ -30,9 +30,7 @@ AcGePoint3d subAt3d(const AcGePoint2d& point) { return AcGePoint3d(point.x, poin
 
 // The point of the base subassembly a link names, as an (offset, elevation); false when the base does
 // not open or has no point of the number (the fallback point 10000 counts).
-enum class RvCrBaseLookup { kFound,
-                            kNoPoint,
-                            kNotOpened };
+enum class RvCrBaseLookup { kFound, kNoPoint, kNotOpened };
 RvCrBaseLookup subBasePointOf(const RvDbSubassembly::BasePointLink& link, AcGePoint2d& point) {
   AcDbObjectPointer<RvDbSubassembly> base(link.idBaseSubassembly, AcDb::kForRead);
   if (base.openStatus() != Acad::eOk) return RvCrBaseLookup::kNotOpened;
@@ -58,13 +56,9 @@ void RvDbSubassembly::calculate() {
   bool positioned = true;
   if (!mLink.idBaseSubassembly.isNull()) {
     switch (subBasePointOf(mLink, base)) {
-      case RvCrBaseLookup::kNoPoint:
-        return;
-      case RvCrBaseLookup::kNotOpened:
-        positioned = false;
-        break;
-      case RvCrBaseLookup::kFound:
-        break;
+      case RvCrBaseLookup::kNoPoint: return;
+      case RvCrBaseLookup::kNotOpened: positioned = false; break;
+      case RvCrBaseLookup::kFound: break;
     }
   } else if (!mAssemblyId.isNull()) {
     AcDbObjectPointer<RvDbAssembly> assembly(mAssemblyId, AcDb::kForRead);
@@ -267,8 +261,8 @@ bool RvDbSubassembly::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, co
   if (subassembly.openStatus() == Acad::eOk) {
     RvCrSubassembly::GripData local = record->grip;
     local.point = AcGePoint2d::kOrigin;
-    record->kind->grip_worldDraw(*subassembly->appliedSubassembly(), local, draw, entityId, drawType,
-                                 imageGripPoint, gripSize, RvCrCalculatedState::kModeAssembly);
+    record->kind->grip_worldDraw(*subassembly->appliedSubassembly(), local, draw, entityId, drawType, imageGripPoint,
+                                 gripSize, RvCrCalculatedState::kModeAssembly);
   }
   subassembly.close();
   draw->geometry().popModelTransform();
@@ -301,9 +295,9 @@ void RvDbSubassembly::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObject
   if (record->type != kGripKind || record->kind == nullptr) return;
   AcDbObjectPointer<RvDbSubassembly> subassembly(record->subassemblyId, AcDb::kForRead);
   if (subassembly.openStatus() != Acad::eOk) return;
-  record->dimension =
-      record->kind->dim_gripDimensionFunc(subassembly->appliedSubassembly(), &record->grip, entityId, dimData,
-                                          dim_setDimValueFunc, viewUnitSize, record, RvCrCalculatedState::kModeAssembly);
+  record->dimension = record->kind->dim_gripDimensionFunc(subassembly->appliedSubassembly(), &record->grip, entityId,
+                                                          dimData, dim_setDimValueFunc, viewUnitSize, record,
+                                                          RvCrCalculatedState::kModeAssembly);
 }
 
 AcGeVector3d RvDbSubassembly::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double value,
@@ -335,8 +329,7 @@ Acad::ErrorStatus RvDbSubassembly::subMoveGripPointsAt(const AcDbVoidPtrArray& a
     }
     RvCrSubassembly* kind = subassemblyBaseClass();
     if (record->type != kGripKind || kind == nullptr) continue;
-    if (kind->moveGripPointAt(*mApplied, record->grip, offset, flags, RvCrCalculatedState::kModeAssembly) ==
-        Acad::eOk)
+    if (kind->moveGripPointAt(*mApplied, record->grip, offset, flags, RvCrCalculatedState::kModeAssembly) == Acad::eOk)
       moved = true;
     if (record->dimension != nullptr)
       kind->dim_changeText(mApplied.get(), &record->grip, record->dimension, RvCrCalculatedState::kModeAssembly);

@@ -241,7 +241,8 @@ RvRsAppliedSubassembly* RvRsAppliedAssembly::appliedSubassembly(const CString& n
   return appliedSubassembly(name, kindName, subassembly);
 }
 
-void RvRsAppliedAssembly::appliedSubassemblies(const CString& kindName, AcArray<RvRsAppliedSubassembly*>& applied) const {
+void RvRsAppliedAssembly::appliedSubassemblies(const CString& kindName,
+                                               AcArray<RvRsAppliedSubassembly*>& applied) const {
   applied.setLogicalLength(0);
   for (const AcDbObjectId& id : mOpenOrder) {
     RvCrSubassembly* kind = rvcrasmKindOf(mOpenedSubassemblies.at(id));
@@ -250,7 +251,8 @@ void RvRsAppliedAssembly::appliedSubassemblies(const CString& kindName, AcArray<
   }
 }
 
-void RvRsAppliedAssembly::appliedSubassemblies(RvCr::SubassemblyType type, AcArray<RvRsAppliedSubassembly*>& applied) const {
+void RvRsAppliedAssembly::appliedSubassemblies(RvCr::SubassemblyType type,
+                                               AcArray<RvRsAppliedSubassembly*>& applied) const {
   applied.setLogicalLength(0);
   for (const AcDbObjectId& id : mOpenOrder) {
     if (static_cast<int>(type) != -1) {
@@ -354,7 +356,8 @@ void RvRsAppliedAssembly::getLinksWithCodes(const AcArray<CString>& codes, AcArr
   }
 }
 
-void RvRsAppliedAssembly::getPointsByOffsetElevation(const AcGePoint2d& point, const AcArray<RvRsCorridorPoint*>& points,
+void RvRsAppliedAssembly::getPointsByOffsetElevation(const AcGePoint2d& point,
+                                                     const AcArray<RvRsCorridorPoint*>& points,
                                                      AcArray<RvRsCorridorPoint*>& found, AcArray<int>& indices) const {
   found.setLogicalLength(0);
   indices.setLogicalLength(0);
@@ -379,7 +382,8 @@ void RvRsAppliedAssembly::getInformationOfClosestElementTo(const AcGePoint2d& po
     codes = foundCodes;
     distance = foundDistance;
     RvDbSubassembly* subassembly = nullptr;
-    if (acdbOpenObject(subassembly, applied->idBaseSubassembly(), AcDb::kForRead) != Acad::eOk || subassembly == nullptr)
+    if (acdbOpenObject(subassembly, applied->idBaseSubassembly(), AcDb::kForRead) != Acad::eOk ||
+        subassembly == nullptr)
       continue;
     subassemblyName = subassembly->name();
     libraryItemName = subassembly->libraryItemName();
@@ -425,7 +429,9 @@ void RvRsAppliedAssembly::getPoints(const AcGePoint3d& origin, const AcGeVector3
     rvcrasmMovePoints(*applied, xform, verticalScale, horizontalScale, false);
 }
 
-void RvRsAppliedAssembly::setAssemblyShiftOffsetElevation(int index, const AcGePoint2d& point) { mShifts[index] = point; }
+void RvRsAppliedAssembly::setAssemblyShiftOffsetElevation(int index, const AcGePoint2d& point) {
+  mShifts[index] = point;
+}
 void RvRsAppliedAssembly::removeAssemblyShiftOffsetElevation(int index) { mShifts.erase(index); }
 void RvRsAppliedAssembly::clearAssemblyShiftOffsetElevation() { mShifts.clear(); }
 bool RvRsAppliedAssembly::getAssemblyShiftOffsetElevation(int index, AcGePoint2d& point) const {
@@ -595,9 +601,8 @@ void RvRsAppliedAssembly::breakLink(Adesk::Int32 number, double t) {
   if (split == nullptr) {
     const AcArray<RvRsCorridorPoint*>& held = mCombined->points();
     const Adesk::Int32 last = held.isEmpty() ? 0 : held.last()->number();
-    const Adesk::Int32 n = rvcrasmNumberAfter(last, [&](Adesk::Int32 candidate) {
-      return mCombined->pointByNumber(candidate) != nullptr;
-    });
+    const Adesk::Int32 n = rvcrasmNumberAfter(
+        last, [&](Adesk::Int32 candidate) { return mCombined->pointByNumber(candidate) != nullptr; });
     split = mCombined->addPoint(offset, elevation, n, AcArray<CString>());
   }
   link->setEndPoint(split);
@@ -608,14 +613,14 @@ void RvRsAppliedAssembly::breakLink(Adesk::Int32 number, double t) {
   link->getCodes(codes);
   rest->setCodes(codes);
   const Adesk::Int32 lastLink = mCombined->links().last()->number();
-  rest->setNumber(rvcrasmNumberAfter(lastLink, [&](Adesk::Int32 candidate) {
-    return mCombined->linkByNumber(candidate) != nullptr;
-  }));
+  rest->setNumber(rvcrasmNumberAfter(
+      lastLink, [&](Adesk::Int32 candidate) { return mCombined->linkByNumber(candidate) != nullptr; }));
   mCombined->addLink(rest, 1);
   for (RvRsCorridorShape* shape : mCombined->shapes()) {
     const AcArray<RvRsCorridorPoint*>& outline = shape->points();
     for (int i = 0; i + 1 < outline.length(); ++i) {
-      const bool joins = (outline[i] == start && outline[i + 1] == end) || (outline[i] == end && outline[i + 1] == start);
+      const bool joins =
+          (outline[i] == start && outline[i + 1] == end) || (outline[i] == end && outline[i + 1] == start);
       if (!joins) continue;
       shape->insertPointAt(i + 1, split);
       break;
@@ -978,8 +983,8 @@ struct RvCrasmReadApplied {
 };
 }  // namespace
 
-Acad::ErrorStatus RvRsAppliedAssembly::readBody(AcDbDwgFiler* filer, AppliedMap& applied,
-                                                AcArray<AcDbObjectId>& order, std::map<int, AcGePoint2d>& shifts) {
+Acad::ErrorStatus RvRsAppliedAssembly::readBody(AcDbDwgFiler* filer, AppliedMap& applied, AcArray<AcDbObjectId>& order,
+                                                std::map<int, AcGePoint2d>& shifts) {
   rvscfile::Reader in(filer);
   Adesk::UInt32 count = 0;
   rvcrcodes::readCount(in, count);

@@ -246,8 +246,8 @@ void RvRsAppliedSubassembly::getNextСhangedParamAssoc(POSITION& position, CStri
   value = entry->second.get();
   auto next = mChanged.find(key);
   if (next != mChanged.end()) ++next;
-  position = next == mChanged.end() ? nullptr
-                                    : reinterpret_cast<POSITION>(const_cast<RvCrOwnedParams::value_type*>(&*next));
+  position =
+      next == mChanged.end() ? nullptr : reinterpret_cast<POSITION>(const_cast<RvCrOwnedParams::value_type*>(&*next));
 }
 
 RvRsParamValue* RvRsAppliedSubassembly::gripPointParamByKey(const CString& key) const {
@@ -422,7 +422,8 @@ void RvRsAppliedSubassembly::addShape(RvRsCorridorShape* shape, int flag) {
   assertWriteEnabled(true, true);
   shape->setOwnerDbObject(ownerDbObject());
   if (flag != 0) shape->setOwnerAppliedSubassembly(this);
-  if (const AcArray<CString>* stored = rvcrStoredCodes(mShapeCodes, shape->number())) rvcrSetShapeCodes(*shape, *stored);
+  if (const AcArray<CString>* stored = rvcrStoredCodes(mShapeCodes, shape->number()))
+    rvcrSetShapeCodes(*shape, *stored);
   mShapes.adopt(shape);
 }
 

@@ -7,9 +7,7 @@
 
 RvRsAssemblyGroup::RvRsAssemblyGroup(AcDbObject* owner) : RvRsObject(owner), mIds(0, 8) {}
 
-RvRsAssemblyGroup::RvRsAssemblyGroup(const RvRsAssemblyGroup& other) : RvRsObject(other), mIds(0, 8) {
-  *this = other;
-}
+RvRsAssemblyGroup::RvRsAssemblyGroup(const RvRsAssemblyGroup& other) : RvRsObject(other), mIds(0, 8) { *this = other; }
 
 RvRsAssemblyGroup& RvRsAssemblyGroup::operator=(const RvRsAssemblyGroup& other) {
   if (this == &other) return *this;

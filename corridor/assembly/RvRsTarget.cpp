@@ -278,18 +278,11 @@ bool RvRsTarget::calculate(const AcGePoint3d& point, const AcGePlane& plane) {
   mCalculated = false;
   switch (mType) {
     case kOffsetTarget:
-    case kAssemblyOffsetTarget:
-      mCalculated = getOffset(AcGePoint2d(point.x, point.y), plane, mValue);
-      break;
+    case kAssemblyOffsetTarget: mCalculated = getOffset(AcGePoint2d(point.x, point.y), plane, mValue); break;
     case kElevationTarget:
-    case kAssemblyElevationTarget:
-      mCalculated = getElevation(point, plane, mValue);
-      break;
-    case kSurfaceTarget:
-      mCalculated = getSurfacePoly(point, plane, mSurfacePoly);
-      break;
-    default:
-      break;
+    case kAssemblyElevationTarget: mCalculated = getElevation(point, plane, mValue); break;
+    case kSurfaceTarget: mCalculated = getSurfacePoly(point, plane, mSurfacePoly); break;
+    default: break;
   }
   if (openedHere) close();
   return mCalculated;

@@ -68,8 +68,7 @@ void rvcrDropStationsUpTo(std::deque<double>& queue, double station);
 // section-to-drawing matrix is put in `transform`.
 std::unique_ptr<RvDbRedSection> rvcrImaginarySectionBetween(RvDbRedSection* before, RvDbRedSection* section,
                                                             bool copySection, bool interpolate, double k, double x,
-                                                            const AcDbObjectId& alignmentId,
-                                                            AcGeMatrix3d& transform);
+                                                            const AcDbObjectId& alignmentId, AcGeMatrix3d& transform);
 // Every section the walk opens is closed again and every imaginary one deleted, on every path; each
 // repeat of a position consumes a queued station, so the walk always ends.
 void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,

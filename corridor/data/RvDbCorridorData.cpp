@@ -45,9 +45,9 @@ void RvDbCorridorData::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorData", RvSc::kSeparatorShort);
   acrxInitClass(
-      &gpDesc, u"RvDbCorridorData", u"RvDbStyleEntity", RvCr::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), kCorridorDataProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbCorridorData; }, u"RVDBCORRIDORDATA", text, appNameChange);
+      &gpDesc, u"RvDbCorridorData", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      kCorridorDataProxyFlags, +[]() -> AcRxObject* { return new RvDbCorridorData; }, u"RVDBCORRIDORDATA", text,
+      appNameChange);
 }
 
 RvDbCorridorData::RvDbCorridorData(const AcDbObjectId& alignmentId, int checkDrawingVersion)
@@ -58,7 +58,11 @@ RvDbCorridorData::RvDbCorridorData(const AcDbObjectId& alignmentId, int checkDra
       mCheckDrawingVersion(checkDrawingVersion) {}
 
 RvDbCorridorData::RvDbCorridorData(const RvDbCorridorData& other)
-    : RvDbStyleEntity(), mIntervals(0, 8), mSurfaceDescriptions(0, 8), mSlopeDescriptions(0, 8), mCheckDrawingVersion(0) {
+    : RvDbStyleEntity(),
+      mIntervals(0, 8),
+      mSurfaceDescriptions(0, 8),
+      mSlopeDescriptions(0, 8),
+      mCheckDrawingVersion(0) {
   *this = other;
 }
 
@@ -383,9 +387,7 @@ int RvDbCorridorData::drawingVersion(const AcDbDwgFiler* filer) const {
   if (db == nullptr) return kRvstNoDrawingVersion;
   try {
     return rvstDatabaseDrawingVersion(db);
-  } catch (...) {
-    return kRvstNoDrawingVersion;
-  }
+  } catch (...) { return kRvstNoDrawingVersion; }
 }
 
 bool RvDbCorridorData::versionFirst(const AcDbDwgFiler* filer, bool reading) const {

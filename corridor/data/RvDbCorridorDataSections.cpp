@@ -179,8 +179,8 @@ std::uint64_t cdLineInputs(const RvDbSampleLine& line, std::uint64_t intervalInp
 // The inputs of the line's design section, `clearFirst` among them; with `check`, whether the section
 // holds the calculation from them. `lineOpened` is false for a line that does not open.
 std::uint64_t cdSectionInputs(const AcDbObjectId& lineId, std::uint64_t intervalInputs,
-                              const AcArray<CString>& groundsByName, bool clearFirst, bool check,
-                              CdPassInputs& pass, bool& lineOpened, bool& upToDate) {
+                              const AcArray<CString>& groundsByName, bool clearFirst, bool check, CdPassInputs& pass,
+                              bool& lineOpened, bool& upToDate) {
   upToDate = false;
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
   lineOpened = line.openStatus() == Acad::eOk;
@@ -246,10 +246,9 @@ void RvDbCorridorData::placeRedSections(bool changedOnly) {
       const CdKeptGrounds keptGrounds(last && !groundsByName.isEmpty() && rvcrApplication() != nullptr);
       bool lineOpened = true;
       bool upToDate = false;
-      const std::uint64_t inputs =
-          last ? cdSectionInputs(lineId, intervalInputs, groundsByName, cover.clearFirst, changedOnly, pass,
-                                 lineOpened, upToDate)
-               : 0;
+      const std::uint64_t inputs = last ? cdSectionInputs(lineId, intervalInputs, groundsByName, cover.clearFirst,
+                                                          changedOnly, pass, lineOpened, upToDate)
+                                        : 0;
       if (!lineOpened || (changedOnly && upToDate)) continue;
       RvDbRedSection* opened = cdOpenSection(lineId, lineOpened);
       if (!lineOpened) continue;

@@ -100,8 +100,7 @@ void RvDbRedSection::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvCrObjects", u"Object of RvDbRedSection", RvSc::kSeparatorLong);
   acrxInitClass(
       &gpDesc, u"RvDbRedSection", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      kRedProxyFlags, +[]() -> AcRxObject* { return new RvDbRedSection; }, u"RVDBREDSECTION", text,
-      appNameChange);
+      kRedProxyFlags, +[]() -> AcRxObject* { return new RvDbRedSection; }, u"RVDBREDSECTION", text, appNameChange);
 }
 
 RvDbRedSection::RvDbRedSection() { mAppliedAssembly.setOwnerDbObject(this); }
@@ -431,8 +430,7 @@ void redRaiseMissingProfile(const CString& sectionName, double station, RvDbAlig
   if (rise == nullptr) return;
   const CString message = CString(kRedMissingProfileText) + sectionName + u" на " + u"ПК " +
                           rvdbStationToString(station, alignment, true, nullptr);
-  rise(static_cast<RvSt::EventType>(kRedFailureEvent), kRedFailureCaption, message, message, nullptr,
-       AcDbObjectId());
+  rise(static_cast<RvSt::EventType>(kRedFailureEvent), kRedFailureCaption, message, message, nullptr, AcDbObjectId());
 }
 
 // The applied assembly takes over the assembly's offset positions, all but the first one's (which
@@ -736,7 +734,8 @@ Acad::ErrorStatus RvDbRedSection::dwgInFields(AcDbDwgFiler* filer) {
   if (in.ok()) {
     in.nested(filer->readPoint2d(&insertion)).nested(filer->checkValue(redFinite(insertion.x, insertion.y)));
   }
-  if (in.ok()) in.nested(filer->readPoint3d(&origin)).nested(filer->checkValue(redFinite(origin.x, origin.y, origin.z)));
+  if (in.ok())
+    in.nested(filer->readPoint3d(&origin)).nested(filer->checkValue(redFinite(origin.x, origin.y, origin.z)));
   if (version >= kRedVersionPlaneNormal && in.ok()) {
     in.nested(filer->readVector3d(&normal)).nested(filer->checkValue(redFinite(normal.x, normal.y, normal.z)));
   }

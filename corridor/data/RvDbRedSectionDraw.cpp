@@ -34,9 +34,7 @@ constexpr double kDrawExtentsMargin = 5.0;
 // section holds it for the time of that view's drawing.
 class RedDrawnCopyScope {
 public:
-  RedDrawnCopyScope(const RvRsAppliedAssembly*& held, const RvRsAppliedAssembly* copy) : mHeld(held) {
-    held = copy;
-  }
+  RedDrawnCopyScope(const RvRsAppliedAssembly*& held, const RvRsAppliedAssembly* copy) : mHeld(held) { held = copy; }
   ~RedDrawnCopyScope() { mHeld = nullptr; }
   RedDrawnCopyScope(const RedDrawnCopyScope&) = delete;
   RedDrawnCopyScope& operator=(const RedDrawnCopyScope&) = delete;
@@ -222,8 +220,8 @@ Acad::ErrorStatus RvDbRedSection::subGetSubentPathsAtGsMarker(AcDb::SubentType t
   if (entAndInsertStack == nullptr && numInserts == 0 && !ownerId().isNull()) {
     // Subentities are offered only where the design section is drawn directly: in model or paper space.
     AcDbDatabase* db = database();
-    if (db == nullptr || (ownerId() != acdbSymUtil()->blockModelSpaceId(db) &&
-                          ownerId() != acdbSymUtil()->blockPaperSpaceId(db)))
+    if (db == nullptr ||
+        (ownerId() != acdbSymUtil()->blockModelSpaceId(db) && ownerId() != acdbSymUtil()->blockPaperSpaceId(db)))
       return Acad::eInvalidInput;
   }
   if (type != AcDb::kClassSubentType) return Acad::eWrongSubentityType;

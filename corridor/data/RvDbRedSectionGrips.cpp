@@ -152,7 +152,8 @@ bool RvDbRedSection::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, con
         section.openStatus() == Acad::eOk ? gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId)
                                           : nullptr;
     if (kind != nullptr && appliedSub != nullptr)
-      kind->grip_worldDraw(*appliedSub, record->kindGripData, draw, entityId, drawType, imageGripPoint, gripSize, kGripSubassemblyMode);
+      kind->grip_worldDraw(*appliedSub, record->kindGripData, draw, entityId, drawType, imageGripPoint, gripSize,
+                           kGripSubassemblyMode);
   }
   draw->geometry().popModelTransform();
   return true;
@@ -176,8 +177,8 @@ void RvDbRedSection::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectI
   if (section.openStatus() != Acad::eOk) return;
   RvRsAppliedSubassembly* appliedSub = gripAppliedOf(section->appliedAssembly(), record->appliedSubassemblyId);
   if (appliedSub == nullptr) return;
-  record->dimension = kind->dim_gripDimensionFunc(appliedSub, &record->kindGripData, entityId, dimData, dim_setDimValueFunc,
-                                                  dimScale, record, kGripSubassemblyMode);
+  record->dimension = kind->dim_gripDimensionFunc(appliedSub, &record->kindGripData, entityId, dimData,
+                                                  dim_setDimValueFunc, dimScale, record, kGripSubassemblyMode);
 }
 
 AcGeVector3d RvDbRedSection::dim_setDimValueFunc(AcDbDimData* dimData, AcDbEntity* entity, double value,
@@ -242,8 +243,10 @@ Acad::ErrorStatus RvDbRedSection::subMoveGripPointsAt(const AcDbVoidPtrArray& ap
     }
     RvRsAppliedSubassembly* appliedSub = gripAppliedOf(applied, record->appliedSubassemblyId);
     if (kind == nullptr || appliedSub == nullptr) continue;
-    if (kind->moveGripPointAt(*appliedSub, record->kindGripData, delta, flags, kGripSubassemblyMode) == Acad::eOk) changed = true;
-    if (record->dimension != nullptr) kind->dim_changeText(appliedSub, &record->kindGripData, record->dimension, kGripSubassemblyMode);
+    if (kind->moveGripPointAt(*appliedSub, record->kindGripData, delta, flags, kGripSubassemblyMode) == Acad::eOk)
+      changed = true;
+    if (record->dimension != nullptr)
+      kind->dim_changeText(appliedSub, &record->kindGripData, record->dimension, kGripSubassemblyMode);
   }
   if (changed) calculate();
   return Acad::eOk;

@@ -293,8 +293,7 @@ void RvDbRedSection::sortLinksByElevation(AcArray<RvRsCorridorLink*>& links, int
       ++i;
       continue;
     }
-    const double ends[] = {chainStartElevation(p), chainEndElevation(p), chainStartElevation(n),
-                           chainEndElevation(n)};
+    const double ends[] = {chainStartElevation(p), chainEndElevation(p), chainStartElevation(n), chainEndElevation(n)};
     const double kept = upper != 0 ? *std::max_element(std::begin(ends), std::end(ends))
                                    : *std::min_element(std::begin(ends), std::end(ends));
     chainDeleteAt(links, i);

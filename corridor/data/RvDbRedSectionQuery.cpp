@@ -44,9 +44,7 @@ void queryMergeBySide(AcArray<RvRsCorridorPoint*>& list, RvRsCorridorPoint* poin
 }
 
 // The first section view of the sample line of the id, and whether the line opened and has views.
-enum class QueryViews { kNoLine,
-                        kNoViews,
-                        kViews };
+enum class QueryViews { kNoLine, kNoViews, kViews };
 QueryViews querySectionViews(const AcDbObjectId& lineId, AcDbObjectIdArray& views) {
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
   if (line.openStatus() != Acad::eOk) return QueryViews::kNoLine;

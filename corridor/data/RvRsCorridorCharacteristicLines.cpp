@@ -183,8 +183,8 @@ int charSameElement(const Element* element, const AcArray<Element*>& list, bool 
 }
 
 template <class Element>
-void charSharedCodes(const AcArray<CString>& codes, const Element* element, const AcArray<Element*>& list,
-                     bool isLink, AcArray<int>& indexes) {
+void charSharedCodes(const AcArray<CString>& codes, const Element* element, const AcArray<Element*>& list, bool isLink,
+                     AcArray<int>& indexes) {
   indexes.setLogicalLength(0);
   if (element == nullptr) return;
   AcArray<CString> working;
@@ -310,7 +310,11 @@ class RvCrCharacteristicLines {
 public:
   RvCrCharacteristicLines(const RvRsCorridorSurfaceDescription& description, AcArray<CharLine*>& output,
                           const AcArray<CString>& pointCodes, const AcArray<CString>& linkCodes, bool useCodes)
-      : mDescription(description), mOutput(output), mPointCodes(pointCodes), mLinkCodes(linkCodes), mUseCodes(useCodes) {}
+      : mDescription(description),
+        mOutput(output),
+        mPointCodes(pointCodes),
+        mLinkCodes(linkCodes),
+        mUseCodes(useCodes) {}
 
   // The first section in use: every element starts its lines.
   void start(const AcGeMatrix3d& transform) {

@@ -62,7 +62,8 @@ struct SlopeCrossing {
 
 // The crossing of the perpendicular line through p (direction n) with the segments of the lines that
 // lies nearest to p; a strictly nearer one replaces an earlier one.
-std::optional<SlopeCrossing> slopeNearestCrossing(const SlopeLines& lines, const AcGePoint2d& p, const AcGeVector2d& n) {
+std::optional<SlopeCrossing> slopeNearestCrossing(const SlopeLines& lines, const AcGePoint2d& p,
+                                                  const AcGeVector2d& n) {
   std::optional<SlopeCrossing> best;
   for (const AcArray<AcGePoint3d>* line : lines) {
     for (int i = 0; i + 1 < line->length(); ++i) {
@@ -77,7 +78,8 @@ std::optional<SlopeCrossing> slopeNearestCrossing(const SlopeLines& lines, const
       const double v = (n.x * ap.y - n.y * ap.x) / det;
       if (v < -AcGeContext::gTol.equalVector() || v > 1.0 + AcGeContext::gTol.equalVector()) continue;
       const double t = std::clamp(v, 0.0, 1.0);
-      SlopeCrossing found{AcGePoint2d(a.x + t * ab.x, a.y + t * ab.y), a.z + t * (b.z - a.z), std::fabs(u) * n.length()};
+      SlopeCrossing found{AcGePoint2d(a.x + t * ab.x, a.y + t * ab.y), a.z + t * (b.z - a.z),
+                          std::fabs(u) * n.length()};
       if (!best || found.distance < best->distance) best = found;
     }
   }
@@ -281,10 +283,10 @@ void RvRsCorridorSlopeDescription::drawSlope() const {
   AcDbObjectPointer<RvDbAlignment> alignment(mCorridorData->alignmentId(), AcDb::kForRead);
   if (alignment.openStatus() != Acad::eOk) return;
   AcDbDatabase* database = alignment->database();
-  std::unique_ptr<RvDbCorridorSlopeStyle, void (*)(RvDbCorridorSlopeStyle*)> style(
-      slopeOpenStyle(mStyleId, database), [](RvDbCorridorSlopeStyle* s) {
-        if (s != nullptr) s->close();
-      });
+  std::unique_ptr<RvDbCorridorSlopeStyle, void (*)(RvDbCorridorSlopeStyle*)> style(slopeOpenStyle(mStyleId, database),
+                                                                                   [](RvDbCorridorSlopeStyle* s) {
+                                                                                     if (s != nullptr) s->close();
+                                                                                   });
   if (!style) return;
   const CString layerName = mName + style->layerNamePrefix();
   AcDbObjectId layer;
@@ -303,6 +305,6 @@ void RvRsCorridorSlopeDescription::drawSlope() const {
     }
   }
   const double step = kSlopeHachureStep * rvstOutputScale(database);
-  slopeDrawHachures(minLines.items(), maxLines.items(), kSlopeReach * std::max(mMin, mMax), alignment->plan(),
-                    *style, layer, step);
+  slopeDrawHachures(minLines.items(), maxLines.items(), kSlopeReach * std::max(mMin, mMax), alignment->plan(), *style,
+                    layer, step);
 }

@@ -30,8 +30,7 @@ bool walkOnSide(const RvRsCorridorPoint* point, int direction) {
 
 std::unique_ptr<RvDbRedSection> rvcrImaginarySectionBetween(RvDbRedSection* before, RvDbRedSection* section,
                                                             bool copySection, bool interpolate, double k, double x,
-                                                            const AcDbObjectId& alignmentId,
-                                                            AcGeMatrix3d& transform) {
+                                                            const AcDbObjectId& alignmentId, AcGeMatrix3d& transform) {
   auto imaginary = std::make_unique<RvDbRedSection>(copySection ? *section : *before);
   if (interpolate) RvCrUtilities::interpolateRedSectionParasms(imaginary.get(), before, section, k);
   const AcDbObjectId profileId = before->profileId();
@@ -111,9 +110,14 @@ void walkAddEnds(const RvRsCorridorSurfaceDescription& description, std::deque<d
 // interval switch or an imaginary section), the section in use before it remembered by id.
 class RvCrSectionWalk {
 public:
-  RvCrSectionWalk(RvCrWalkSetup& setup, const RvCrWalkOptions& options,
-                  const std::function<bool(double)>& interpolated, const RvCrWalkWork& work)
-      : mIds(setup.sections), mEnds(setup.ends), mImplicit(setup.implicit), mOptions(options), mInterpolated(interpolated), mWork(work) {}
+  RvCrSectionWalk(RvCrWalkSetup& setup, const RvCrWalkOptions& options, const std::function<bool(double)>& interpolated,
+                  const RvCrWalkWork& work)
+      : mIds(setup.sections),
+        mEnds(setup.ends),
+        mImplicit(setup.implicit),
+        mOptions(options),
+        mInterpolated(interpolated),
+        mWork(work) {}
 
   void run() {
     // A position is considered again only after a queued station was consumed, so the loop ends.

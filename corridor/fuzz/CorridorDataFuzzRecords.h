@@ -92,8 +92,8 @@ inline bool sameSlopeCodes(const RvRsCorridorSlopeDescription& a, const RvRsCorr
 
 inline bool sameSlope(const RvRsCorridorSlopeDescription& a, const RvRsCorridorSlopeDescription& b) {
   return a.name() == b.name() && a.description() == b.description() && sameIntervalList(a, b) &&
-         a.directionType() == b.directionType() && a.priorityLink() == b.priorityLink() &&
-         a.styleId() == b.styleId() && a.autoUpdate() == b.autoUpdate() && sameSlopeCodes(a, b) &&
+         a.directionType() == b.directionType() && a.priorityLink() == b.priorityLink() && a.styleId() == b.styleId() &&
+         a.autoUpdate() == b.autoUpdate() && sameSlopeCodes(a, b) &&
          a.slopeDirectionTypeMin() == b.slopeDirectionTypeMin() &&
          a.slopeCalculateDirectionMin() == b.slopeCalculateDirectionMin() &&
          a.slopeLineNumberMin() == b.slopeLineNumberMin() && a.slopeDirectionTypeMax() == b.slopeDirectionTypeMax() &&

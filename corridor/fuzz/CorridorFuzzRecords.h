@@ -155,8 +155,8 @@ inline void askShapeStyle(const RvDbCorridorShapeStyle& style, AcDbDatabase* db)
   askComponents(style, 2, 2, 1, 1);
   RvGiDisplayList list;
   RvGiRecordingContext context(list);
-  const AcArray<AcGePoint3d> square({AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(4, 4, 0),
-                                     AcGePoint3d(0, 4, 0), AcGePoint3d(0, 0, 0)});
+  const AcArray<AcGePoint3d> square(
+      {AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(4, 4, 0), AcGePoint3d(0, 4, 0), AcGePoint3d(0, 0, 0)});
   style.drawShape(context.worldDraw(), nullptr, square, nullptr, nullptr);
   fileAgain(style, db);
 }

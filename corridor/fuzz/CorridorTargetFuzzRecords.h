@@ -29,9 +29,9 @@ inline bool sameFiledTarget(const RvRsTarget& a, const RvRsTarget& b) {
   AcArray<RvTargetSurface> surfacesA, surfacesB;
   a.getSurfaceNamesArray(surfacesA);
   b.getSurfaceNamesArray(surfacesB);
-  return a.name() == b.name() && a.description() == b.description() && a.key() == b.key() &&
-         a.type() == b.type() && a.selectionType() == b.selectionType() && a.subassemblyId() == b.subassemblyId() &&
-         idsA == idsB && codesA == codesB && surfacesA == surfacesB;
+  return a.name() == b.name() && a.description() == b.description() && a.key() == b.key() && a.type() == b.type() &&
+         a.selectionType() == b.selectionType() && a.subassemblyId() == b.subassemblyId() && idsA == idsB &&
+         codesA == codesB && surfacesA == surfacesB;
 }
 
 inline void askTarget(const RvRsTarget& target, AcDbDatabase* db = nullptr) {

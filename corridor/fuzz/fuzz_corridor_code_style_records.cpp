@@ -18,16 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool every = std::strchr("cgs", kind) == nullptr || kind == '\0';
   auto wanted = [&](char k) { return every || kind == k; };
   if (wanted('c')) {
-    rvcrfuzz::tryRecord<RvDbCorridorCodeStyleSet>(body, length, db,
-                                                  [](auto& s) { rvcrfuzz::askCodeStyleSet(s, db); });
+    rvcrfuzz::tryRecord<RvDbCorridorCodeStyleSet>(body, length, db, [](auto& s) { rvcrfuzz::askCodeStyleSet(s, db); });
   }
   if (wanted('g')) {
     rvcrfuzz::tryRecord<RvRsCorridorGenerator>(body, length, db,
                                                [](auto& g) { rvcrfuzz::askCorridorGenerator(g, db); });
   }
   if (wanted('s')) {
-    rvcrfuzz::tryRecord<RvDbSettingsCorridor>(body, length, db,
-                                              [](auto& s) { rvcrfuzz::askCorridorSettings(s, db); });
+    rvcrfuzz::tryRecord<RvDbSettingsCorridor>(body, length, db, [](auto& s) { rvcrfuzz::askCorridorSettings(s, db); });
   }
   return 0;
 }

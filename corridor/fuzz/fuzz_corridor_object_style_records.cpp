@@ -22,20 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                    [](auto& s) { rvcrfuzz::askAssemblyStyle(s, db); });
   }
   if (wanted('p')) {
-    rvcrfuzz::tryRecord<RvDbCorridorPointStyle>(body, length, db,
-                                                [](auto& s) { rvcrfuzz::askPointStyle(s, db); });
+    rvcrfuzz::tryRecord<RvDbCorridorPointStyle>(body, length, db, [](auto& s) { rvcrfuzz::askPointStyle(s, db); });
   }
   if (wanted('l')) {
-    rvcrfuzz::tryRecord<RvDbCorridorLinkStyle>(body, length, db,
-                                               [](auto& s) { rvcrfuzz::askLinkStyle(s, db); });
+    rvcrfuzz::tryRecord<RvDbCorridorLinkStyle>(body, length, db, [](auto& s) { rvcrfuzz::askLinkStyle(s, db); });
   }
   if (wanted('s')) {
-    rvcrfuzz::tryRecord<RvDbCorridorShapeStyle>(body, length, db,
-                                                [](auto& s) { rvcrfuzz::askShapeStyle(s, db); });
+    rvcrfuzz::tryRecord<RvDbCorridorShapeStyle>(body, length, db, [](auto& s) { rvcrfuzz::askShapeStyle(s, db); });
   }
   if (wanted('o')) {
-    rvcrfuzz::tryRecord<RvDbCorridorSlopeStyle>(body, length, db,
-                                                [](auto& s) { rvcrfuzz::askSlopeStyle(s, db); });
+    rvcrfuzz::tryRecord<RvDbCorridorSlopeStyle>(body, length, db, [](auto& s) { rvcrfuzz::askSlopeStyle(s, db); });
   }
   if (wanted('d')) {
     rvcrfuzz::tryRecord<RvDbCorridorSurfaceDescStyle>(body, length, db,

@@ -33,8 +33,7 @@ class RvCrCalculatedState {
 public:
   // Who calculates: the subassembly entity on its assembly drawing (also when only targets are asked
   // for), or the applied assembly at a corridor station.
-  enum CalculateMode : int { kModeAssembly = 0,
-                             kModeCorridor = 1 };
+  enum CalculateMode : int { kModeAssembly = 0, kModeCorridor = 1 };
   using ParamMap = std::map<CString, RvRsParamValue*>;
 
   explicit RvCrCalculatedState(const AcDbObjectId& subassemblyId = AcDbObjectId(), CalculateMode mode = kModeAssembly);

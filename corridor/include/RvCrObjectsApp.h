@@ -42,8 +42,8 @@ class RvCrObjectsApp : public RvBsApp {
 public:
   // The callback as outside modules install it: the first list receives new AcGePolyline3d objects and
   // the second new AcGePolyline2d objects, which the caller deletes.
-  using SurfaceSectionFunc = int (*)(const CString& surfaceName, AcGePolyline2d* planPolyline,
-                                     AcArray<void*>& first, AcArray<void*>& second);
+  using SurfaceSectionFunc = int (*)(const CString& surfaceName, AcGePolyline2d* planPolyline, AcArray<void*>& first,
+                                     AcArray<void*>& second);
   // A surface-section callback that carries what it answers from (a ground, a drawing) with it.
   using SurfaceSectionSource =
       std::function<int(const CString& surfaceName, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section)>;

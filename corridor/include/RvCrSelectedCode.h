@@ -11,12 +11,9 @@ class AcDbDwgFiler;
 class RvCrSelectedCode {
 public:
   // Which side of the alignment a code query keeps; any other value keeps both.
-  enum SideType : Adesk::Int32 { kBothSides = 0,
-                                 kLeftSide = 1,
-                                 kRightSide = 2 };
+  enum SideType : Adesk::Int32 { kBothSides = 0, kLeftSide = 1, kRightSide = 2 };
   // What the code names in the assemblies.
-  enum CodeType : Adesk::Int32 { kPointCode = 0,
-                                 kLinkCode = 1 };
+  enum CodeType : Adesk::Int32 { kPointCode = 0, kLinkCode = 1 };
 
   RvCrSelectedCode() = default;
   explicit RvCrSelectedCode(const CString& code, Adesk::Int32 codeType = kPointCode);

@@ -67,8 +67,8 @@ public:
                               RvCrCalculatedState::CalculateMode mode) const;
   virtual AcDbDimension* dim_gripDimensionFunc(RvRsAppliedSubassembly* applied, GripData* grip,
                                                const AcDbObjectId& entityId, AcArray<AcDbDimData*>& dimData,
-                                               DimDataSetValueFuncPtr setValue, double viewUnitSize,
-                                               void* appData, RvCrCalculatedState::CalculateMode mode);
+                                               DimDataSetValueFuncPtr setValue, double viewUnitSize, void* appData,
+                                               RvCrCalculatedState::CalculateMode mode);
   virtual AcGeVector3d dim_setDimValueFunc(RvRsAppliedSubassembly* applied, GripData* grip, double value,
                                            const AcGeVector3d& offset, RvCrCalculatedState::CalculateMode mode);
   virtual void dim_changeText(const RvRsAppliedSubassembly* applied, GripData* grip, AcDbDimension* dimension,

@@ -5,15 +5,11 @@
 namespace RvCr {
 
 // Kind of a coded element of a calculated cross-section.
-enum SubassemblyElementType : int { kElementPoint = 0,
-                                    kElementLink = 1,
-                                    kElementShape = 2 };
+enum SubassemblyElementType : int { kElementPoint = 0, kElementLink = 1, kElementShape = 2 };
 
 // How the links of a design section's codes make a surface line: as they are, or reduced to the upper or
 // the lower envelope.
-enum SurfaceCreateAdiitionalCondition : int { kConditionNone = 0,
-                                              kConditionUpper = 1,
-                                              kConditionLower = 2 };
+enum SurfaceCreateAdiitionalCondition : int { kConditionNone = 0, kConditionUpper = 1, kConditionLower = 2 };
 
 // Shape of the base marker of assembly and point styles; other values draw no base marker.
 enum MarkerType : int {
@@ -29,8 +25,7 @@ inline constexpr std::uint8_t kAdditionalSquare = 1;
 inline constexpr std::uint8_t kAdditionalCircle = 2;
 
 // Where the marker rotation is measured.
-enum MarkerRotationType : int { kRotationWorld = 0,
-                                kRotationCurrentUcs = 1 };
+enum MarkerRotationType : int { kRotationWorld = 0, kRotationCurrentUcs = 1 };
 
 // How the marker size is measured.
 enum MarkerSizeType : int {
@@ -41,22 +36,17 @@ enum MarkerSizeType : int {
 };
 
 // What stands for the marker.
-enum MarkerFormType : int { kFormPoint = 0,
-                            kFormDrawn = 1,
-                            kFormBlock = 2 };
+enum MarkerFormType : int { kFormPoint = 0, kFormDrawn = 1, kFormBlock = 2 };
 
 // How the length of slope strokes is given: 1 a fraction of the slope's width, other values a length.
-enum SlopeLinesLengthType : int { kSlopeLinesLength = 0,
-                                  kSlopeLinesPercent = 1 };
+enum SlopeLinesLengthType : int { kSlopeLinesLength = 0, kSlopeLinesPercent = 1 };
 
 // Stored and filed with the slope style; no operation of the module reads it.
 enum SlopeDirectionType : int { kSlopeDirectionDefault = 0 };
 
 // How a section view's scales act on what corridor styles draw in it: 1 the horizontal scale, 2 the
 // vertical scale, any other value neither.
-enum ScaleType : int { kScaleNone = 0,
-                       kScaleHorizontal = 1,
-                       kScaleVertical = 2 };
+enum ScaleType : int { kScaleNone = 0, kScaleHorizontal = 1, kScaleVertical = 2 };
 
 // Corridor style kinds and the nodes of the corridor style tree that hold them; 0 is no corridor kind.
 enum StyleType : int32_t {
@@ -91,11 +81,7 @@ enum ObjectType : int32_t {
 inline constexpr int kClassDwgVersion = 33;
 
 // Which value field of a subassembly parameter is meaningful; -1 for a default-constructed definition.
-enum ParamType : int32_t { kParamNone = -1,
-                           kParamInteger = 0,
-                           kParamString = 1,
-                           kParamDouble = 2,
-                           kParamBoolean = 3 };
+enum ParamType : int32_t { kParamNone = -1, kParamInteger = 0, kParamString = 1, kParamDouble = 2, kParamBoolean = 3 };
 
 // The unit family of a double parameter: how its value is shown and read.
 enum ParamDoubleType : int32_t {
@@ -119,9 +105,6 @@ enum ParamRangeType : int32_t {
 };
 
 // The meaning of an integer parameter: a number, an index into a closed or open list, or free text.
-enum ParamIntegerType : int32_t { kIntegerNumber = 0,
-                                  kIntegerClosedList = 1,
-                                  kIntegerOpenList = 2,
-                                  kIntegerText = 3 };
+enum ParamIntegerType : int32_t { kIntegerNumber = 0, kIntegerClosedList = 1, kIntegerOpenList = 2, kIntegerText = 3 };
 
 }  // namespace RvCr

@@ -40,8 +40,8 @@ public:
                                    const AcGeVector2d& direction, AcGePoint2d& point);
   // The nearest intersection of the ray from start through end; 1 only when it lies on the segment (the
   // output holds it whenever one was found).
-  static int getIntersPointPolyLineSeg(const AcGePolyline2d& polyline, const AcGePoint2d& start,
-                                       const AcGePoint2d& end, AcGePoint2d& point);
+  static int getIntersPointPolyLineSeg(const AcGePolyline2d& polyline, const AcGePoint2d& start, const AcGePoint2d& end,
+                                       AcGePoint2d& point);
   // 1 and every intersection in segment order; 0 when there is none.
   static int getIntersPointsPolyRay(const AcGePolyline2d& polyline, const AcGePoint2d& origin,
                                     const AcGeVector2d& direction, AcArray<AcGePoint2d>& points);

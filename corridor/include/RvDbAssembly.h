@@ -32,8 +32,7 @@ public:
     Adesk::Int32 kind = 0;
     Adesk::Int32 index = 0;
   };
-  enum GripKind : Adesk::Int32 { kGripBasePoint = 0,
-                                 kGripOffset = 1 };
+  enum GripKind : Adesk::Int32 { kGripBasePoint = 0, kGripOffset = 1 };
 
   // At (0, 0) with offset 0 at the base point.
   RvDbAssembly();

@@ -106,8 +106,8 @@ protected:
   // A point's marker in the marker component, then its vertical line (8 half-heights long) in the line
   // component, each applied with the reference entity; components are applied and drawn whatever their
   // visible flag. False when the marker has no size: the line is then not drawn.
-  bool drawPointWithLine(AcGiWorldDraw* worldDraw, AcDbEntity* reference, const AcGePoint2d& point,
-                         int markerComponent, int lineComponent) const;
+  bool drawPointWithLine(AcGiWorldDraw* worldDraw, AcDbEntity* reference, const AcGePoint2d& point, int markerComponent,
+                         int lineComponent) const;
   // The title, when its component is visible for the reference entity: the content with its fields
   // replaced by the given values, at the anchor plus the title offsets times the horizontal and vertical
   // factors, the height times the vertical factor. Nothing holds the values after the title.

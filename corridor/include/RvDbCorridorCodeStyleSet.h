@@ -88,12 +88,12 @@ public:
   const RvRsCorridorCodeStyle* selectShape(const AcArray<CString>& codes, bool* builtIn = nullptr) const;
 
   // ---- drawing ----
-  void drawSinglePoint(AcGiWorldDraw* draw, AcDbEntity* entity, const AcGePoint2d& basePoint,
-                       RvRsCorridorPoint* point, RvDbSectionView* view) const;
+  void drawSinglePoint(AcGiWorldDraw* draw, AcDbEntity* entity, const AcGePoint2d& basePoint, RvRsCorridorPoint* point,
+                       RvDbSectionView* view) const;
   void drawSingleLink(AcGiWorldDraw* draw, AcDbEntity* entity, const AcGePoint2d& basePoint, RvRsCorridorLink* link,
                       RvDbSectionView* view) const;
-  void drawSingleShape(AcGiWorldDraw* draw, AcDbEntity* entity, const AcGePoint2d& basePoint,
-                       RvRsCorridorShape* shape, RvDbSectionView* view) const;
+  void drawSingleShape(AcGiWorldDraw* draw, AcDbEntity* entity, const AcGePoint2d& basePoint, RvRsCorridorShape* shape,
+                       RvDbSectionView* view) const;
   void drawSimplePoint(AcGiWorldDraw* draw, AcDbEntity* entity, RvRsCorridorPoint* point) const;
   void drawSimpleLink(AcGiWorldDraw* draw, AcDbEntity* entity, RvRsCorridorLink* link) const;
   void drawLabel(RvRsLabel& label, AcGiWorldDraw* draw, RvDbLabelStyle* style, AcDbEntity* entity,
@@ -137,9 +137,7 @@ public:
   };
 
 private:
-  enum KindIndex { kPoints = 0,
-                   kLinks = 1,
-                   kShapes = 2 };
+  enum KindIndex { kPoints = 0, kLinks = 1, kShapes = 2 };
 
   int count(KindIndex kind) const;
   bool contains(KindIndex kind, const CString& code) const;

@@ -56,9 +56,7 @@ public:
   };
 
   // What a grip handed to the host carries; owned by the design section's grip record list.
-  enum GripKind : int { kGripBase = 0,
-                        kGripPoint = 1,
-                        kGripSubassembly = 2 };
+  enum GripKind : int { kGripBase = 0, kGripPoint = 1, kGripSubassembly = 2 };
   struct GripAppData {
     explicit GripAppData(int gripKind = kGripBase) : kind(gripKind) {}
     int kind = kGripBase;

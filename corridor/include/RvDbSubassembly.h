@@ -48,9 +48,7 @@ public:
     Adesk::Int32 index = 0;
   };
   // Kinds of the grips' records.
-  enum GripKind : Adesk::Int32 { kGripBasePoint = 0,
-                                 kGripPosition = 1,
-                                 kGripKind = 100 };
+  enum GripKind : Adesk::Int32 { kGripBasePoint = 0, kGripPosition = 1, kGripKind = 100 };
   // What a grip of the current grip editing carries.
   struct GripAppData {
     Adesk::Int32 type = kGripPosition;

@@ -73,7 +73,8 @@ public:
   RvRsAppliedSubassembly* appliedSubassembly(const AcDbObjectId& id) const;
   // By the name of an opened subassembly (the last of that name wins); the kind's registry name and the
   // subassembly are given back.
-  RvRsAppliedSubassembly* appliedSubassembly(const CString& name, CString& kindName, RvDbSubassembly*& subassembly) const;
+  RvRsAppliedSubassembly* appliedSubassembly(const CString& name, CString& kindName,
+                                             RvDbSubassembly*& subassembly) const;
   RvRsAppliedSubassembly* appliedSubassembly(const CString& name) const;
   void appliedSubassemblies(const CString& kindName, AcArray<RvRsAppliedSubassembly*>& applied) const;
   // Type -1 takes every opened subassembly.
@@ -160,13 +161,9 @@ private:
   // The working state of one calculation's passes (the source).
   struct CalculationRun;
   // How the kind of one subassembly came out in a pass.
-  enum class KindRun { kNotCalculated,
-                       kFromBasePoint,
-                       kWithoutBasePoint };
+  enum class KindRun { kNotCalculated, kFromBasePoint, kWithoutBasePoint };
   // How one subassembly came out in a pass.
-  enum class SubassemblyRun { kPassedOver,
-                              kCalculated,
-                              kStopped };
+  enum class SubassemblyRun { kPassedOver, kCalculated, kStopped };
 
   // The steps of calculate (the source).
   void prepareApplied(const AcDbObjectIdArray& ids);

@@ -167,8 +167,8 @@ public:
 
   // The element nearest to the point of the offset-elevation frame: a link only when it is at most a
   // quarter of the nearest point's distance away; type 0, 1e20 and empty codes when there is none.
-  void getInformationOfClosestElementTo(const AcGePoint2d& point, RvCr::SubassemblyElementType& type,
-                                        CString& codes, double& distance) const;
+  void getInformationOfClosestElementTo(const AcGePoint2d& point, RvCr::SubassemblyElementType& type, CString& codes,
+                                        double& distance) const;
   // Appends every point's (offset, elevation); the bounds truncated to integers (top the highest).
   tagRECT geomExtents(AcArray<AcGePoint2d>& points) const;
 

@@ -17,9 +17,7 @@ class RvRsCorridorGenerator : public RvRsLabelGenerator {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 0;
 
-  enum GeneratorType : Adesk::UInt8 { kGeneratorPoint = 0,
-                                      kGeneratorLink = 1,
-                                      kGeneratorShape = 2 };
+  enum GeneratorType : Adesk::UInt8 { kGeneratorPoint = 0, kGeneratorLink = 1, kGeneratorShape = 2 };
 
   explicit RvRsCorridorGenerator(AcDbObject* owner = nullptr);
   // A copy has no owner object.

@@ -17,12 +17,9 @@ public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
   // The side filter: 1 the left side (offset < 0), 2 the right side (offset >= 0), 0 both.
-  enum DirectionType : Adesk::Int32 { kDirectionBoth = 0,
-                                      kDirectionLeft = 1,
-                                      kDirectionRight = 2 };
+  enum DirectionType : Adesk::Int32 { kDirectionBoth = 0, kDirectionLeft = 1, kDirectionRight = 2 };
   // The link ordering choice; kept and filed for the callers.
-  enum LinkPriority : Adesk::Int32 { kLinkPriorityUpper = 0,
-                                     kLinkPriorityLower = 1 };
+  enum LinkPriority : Adesk::Int32 { kLinkPriorityUpper = 0, kLinkPriorityLower = 1 };
   // The counting order of a Min or Max point over the coded points of a section, whose left and right
   // lists run from the outer edge towards the axis.
   enum SlopeCalculateDirection : Adesk::Int32 {

@@ -24,15 +24,11 @@ public:
 
   // How the contour is taken: every point of each section, or the coded points and links with the side
   // filter (any value but 1 counts as every point).
-  enum BoundaryType : Adesk::Int32 { kBoundaryAllPoints = 0,
-                                     kBoundaryByCodes = 1 };
+  enum BoundaryType : Adesk::Int32 { kBoundaryAllPoints = 0, kBoundaryByCodes = 1 };
   // The side filter: 1 ignores points right of the alignment (offset > 0), 2 points left of it.
-  enum DirectionType : Adesk::Int32 { kDirectionBoth = 0,
-                                      kDirectionLeft = 1,
-                                      kDirectionRight = 2 };
+  enum DirectionType : Adesk::Int32 { kDirectionBoth = 0, kDirectionLeft = 1, kDirectionRight = 2 };
   // The link ordering choice handed to the design-section queries of the characteristic lines.
-  enum LinkPriority : Adesk::Int32 { kLinkPriorityUpper = 0,
-                                     kLinkPriorityLower = 1 };
+  enum LinkPriority : Adesk::Int32 { kLinkPriorityUpper = 0, kLinkPriorityLower = 1 };
 
   // The name, free text, style, side filter, link priority, update switch, back pointer and intervals
   // with their operations are those of RvCrCorridorDescription.

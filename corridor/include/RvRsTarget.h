@@ -27,9 +27,7 @@ class RvRsAlignmentPlan;
 struct RvTargetSurface {
   CString name;
   Adesk::Int32 fromSurface = 0;
-  bool operator==(const RvTargetSurface& other) const {
-    return name == other.name && fromSurface == other.fromSurface;
-  }
+  bool operator==(const RvTargetSurface& other) const { return name == other.name && fromSurface == other.fromSurface; }
 };
 
 class RvRsTarget : public RvRsObject {

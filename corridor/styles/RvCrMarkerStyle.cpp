@@ -134,12 +134,8 @@ bool RvCrMarkerStyle::getMarkerSize(double& halfHeight, double& halfWidth) const
   const double s = mMarker.size;
   double b = 0.0, a = 0.0;
   switch (mMarker.sizeType) {
-    case RvCr::kSizeOutputScale:
-      a = b = s * rvstOutputScale(markerStyleDrawing());
-      break;
-    case RvCr::kSizeDrawingUnits:
-      a = b = s;
-      break;
+    case RvCr::kSizeOutputScale: a = b = s * rvstOutputScale(markerStyleDrawing()); break;
+    case RvCr::kSizeDrawingUnits: a = b = s; break;
     case RvCr::kSizeViewPercent: {
       resbuf viewSize{};
       if (acedGetVar(u"VIEWSIZE", &viewSize) != RTNORM || viewSize.restype != RTREAL) return false;

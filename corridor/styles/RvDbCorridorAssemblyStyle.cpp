@@ -52,8 +52,7 @@ const RvCrComponentRow kAssemblyStyleRows[] = {{u"Точка вставки", 1,
 
 // The title value of the name (compared exactly) while a title is composed; any other name, or no
 // title being composed, leaves the value untouched.
-void assemblyTitleValue(const RvDbCorridorAssemblyStyle::LayoutData& current, const CString& name,
-                        COleVariant& value) {
+void assemblyTitleValue(const RvDbCorridorAssemblyStyle::LayoutData& current, const CString& name, COleVariant& value) {
   if (!current.composing) return;
   if (name == kAssemblyNameValue) {
     value = COleVariant(current.name);
@@ -193,8 +192,8 @@ void RvDbCorridorAssemblyStyle::connectToTitleData(RvStFeatureData& data) const 
   data.valueAppend(rvstDefaultValue(kAssemblyIntegerKind, kAssemblyOffsetCountValue), 1, 0, 0);
 }
 
-int RvDbCorridorAssemblyStyle::layout_FeatureGetValue(const LayoutData* values, const CString& name,
-                                                      COleVariant& value, const RvStValue*) {
+int RvDbCorridorAssemblyStyle::layout_FeatureGetValue(const LayoutData* values, const CString& name, COleVariant& value,
+                                                      const RvStValue*) {
   if (values != nullptr) assemblyTitleValue(*values, name, value);
   return 1;
 }
@@ -229,8 +228,7 @@ void RvDbCorridorAssemblyStyle::drawTitle(AcGiWorldDraw* worldDraw, AcDbEntity* 
     text.setTextStyle(mTitle.textStyle);
     text.setTextHeight(mTitle.textHeight * vertical);
     text.setDirection(AcGeVector3d::kXAxis);
-    text.setLocation(
-        AcGePoint3d(anchor.x + mTitle.offsetX * horizontal, anchor.y + mTitle.offsetY * vertical, 0.0));
+    text.setLocation(AcGePoint3d(anchor.x + mTitle.offsetX * horizontal, anchor.y + mTitle.offsetY * vertical, 0.0));
     // The host knows nine attachment points; a stored value beyond them takes the default bottom centre.
     const int attachment = mTitle.attachment <= RvSt::kTextBottomRight ? static_cast<int>(mTitle.attachment)
                                                                        : static_cast<int>(RvSt::kTextBottomCenter);

@@ -23,9 +23,8 @@ void RvDbCorridorCodeStyleSet::rxInit() { rxInit(nullptr); }
 void RvDbCorridorCodeStyleSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvcrRegistrationText(u"Набор стилей кодов");
   acrxInitClass(
-      &gpDesc, u"RvDbCorridorCodeStyleSet", u"RvDbLabelSet", RvCr::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCorridorCodeStyleSet; },
-      u"RVDBCORRIDORCODESTYLESET", text, appNameChange);
+      &gpDesc, u"RvDbCorridorCodeStyleSet", u"RvDbLabelSet", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbCorridorCodeStyleSet; }, u"RVDBCORRIDORCODESTYLESET", text, appNameChange);
 }
 
 namespace rvcrcodeset {
@@ -55,8 +54,7 @@ RvDbCorridorCodeStyleSet::RvDbCorridorCodeStyleSet() {
   }
 }
 
-RvDbCorridorCodeStyleSet::RvDbCorridorCodeStyleSet(const RvDbCorridorCodeStyleSet& other)
-    : RvDbCorridorCodeStyleSet() {
+RvDbCorridorCodeStyleSet::RvDbCorridorCodeStyleSet(const RvDbCorridorCodeStyleSet& other) : RvDbCorridorCodeStyleSet() {
   *this = other;
 }
 
@@ -207,30 +205,24 @@ bool RvDbCorridorCodeStyleSet::remove(KindIndex kind, const CString& code) {
 
 void RvDbCorridorCodeStyleSet::removeAll(KindIndex kind) { mKinds[kind].entries.clear(); }
 
-#define RVCR_CODE_LISTS(Plural, Single, kind)                                                                 \
-  int RvDbCorridorCodeStyleSet::Plural##Count() const { return count(kind); }                                 \
-  bool RvDbCorridorCodeStyleSet::Plural##Contains(const CString& code) const { return contains(kind, code); } \
-  CString RvDbCorridorCodeStyleSet::Plural##Next(const CString& code) const { return next(kind, code); }      \
-  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Plural##Append(const CString& code) {                      \
-    return append(kind, code);                                                                                \
-  }                                                                                                           \
-  bool RvDbCorridorCodeStyleSet::Plural##Rename(int index, const CString& code) {                             \
-    return rename(kind, index, code);                                                                         \
-  }                                                                                                           \
-  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Single##At(int index) const { return at(kind, index); }    \
-  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Single##At(const CString& code) const {                    \
-    return at(kind, code);                                                                                    \
-  }                                                                                                           \
-  bool RvDbCorridorCodeStyleSet::Single##RemoveAt(int index) { return removeAt(kind, index); }                \
-  bool RvDbCorridorCodeStyleSet::Single##Remove(const CString& code) { return remove(kind, code); }           \
-  void RvDbCorridorCodeStyleSet::Plural##RemoveAll() { removeAll(kind); }                                     \
-  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Single##CodeDefault() const {                              \
-    assertReadEnabled();                                                                                      \
-    return mKinds[kind].codeDefault.get();                                                                    \
-  }                                                                                                           \
-  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Single##CodeNoCodes() const {                              \
-    assertReadEnabled();                                                                                      \
-    return mKinds[kind].codeNone.get();                                                                       \
+#define RVCR_CODE_LISTS(Plural, Single, kind)                                                                         \
+  int RvDbCorridorCodeStyleSet::Plural##Count() const { return count(kind); }                                         \
+  bool RvDbCorridorCodeStyleSet::Plural##Contains(const CString& code) const { return contains(kind, code); }         \
+  CString RvDbCorridorCodeStyleSet::Plural##Next(const CString& code) const { return next(kind, code); }              \
+  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Plural##Append(const CString& code) { return append(kind, code); } \
+  bool RvDbCorridorCodeStyleSet::Plural##Rename(int index, const CString& code) { return rename(kind, index, code); } \
+  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Single##At(int index) const { return at(kind, index); }            \
+  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Single##At(const CString& code) const { return at(kind, code); }   \
+  bool RvDbCorridorCodeStyleSet::Single##RemoveAt(int index) { return removeAt(kind, index); }                        \
+  bool RvDbCorridorCodeStyleSet::Single##Remove(const CString& code) { return remove(kind, code); }                   \
+  void RvDbCorridorCodeStyleSet::Plural##RemoveAll() { removeAll(kind); }                                             \
+  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Single##CodeDefault() const {                                      \
+    assertReadEnabled();                                                                                              \
+    return mKinds[kind].codeDefault.get();                                                                            \
+  }                                                                                                                   \
+  RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::Single##CodeNoCodes() const {                                      \
+    assertReadEnabled();                                                                                              \
+    return mKinds[kind].codeNone.get();                                                                               \
   }
 
 RVCR_CODE_LISTS(points, point, kPoints)
@@ -255,15 +247,13 @@ const RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::select(KindIndex kind, co
   return n == 0 ? mKinds[kind].codeNone.get() : mKinds[kind].codeDefault.get();
 }
 
-const RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::selectPoint(const AcArray<CString>& codes,
-                                                                   bool* builtIn) const {
+const RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::selectPoint(const AcArray<CString>& codes, bool* builtIn) const {
   return select(kPoints, codes, builtIn);
 }
 const RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::selectLink(const AcArray<CString>& codes, bool* builtIn) const {
   return select(kLinks, codes, builtIn);
 }
-const RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::selectShape(const AcArray<CString>& codes,
-                                                                   bool* builtIn) const {
+const RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::selectShape(const AcArray<CString>& codes, bool* builtIn) const {
   return select(kShapes, codes, builtIn);
 }
 

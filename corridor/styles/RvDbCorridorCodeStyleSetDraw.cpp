@@ -36,9 +36,7 @@ constexpr double kNoElevation = -1e20;
 constexpr const ACHAR* kRight = u"Право";
 constexpr const ACHAR* kLeft = u"Лево";
 
-enum class ElementKind { kPoint,
-                         kLink,
-                         kShape };
+enum class ElementKind { kPoint, kLink, kShape };
 
 // A view whose scales divide the label values: a scale of 0 (or not finite) cannot, and such a view is
 // taken as none.
@@ -285,7 +283,8 @@ void RvDbCorridorCodeStyleSet::drawSimplePoint(AcGiWorldDraw* draw, AcDbEntity* 
   if (!entry->visibility() || entry->objectStyleId().isNull()) return;
   AcDbObjectPointer<RvDbCorridorPointStyle> style(entry->objectStyleId(), AcDb::kForRead);
   if (style.openStatus() != Acad::eOk) return;
-  if (RvRsDisplayStyle* display = component(*style, draw, 0)) display->setSubEntityTraits(draw->subEntityTraits(), entity);
+  if (RvRsDisplayStyle* display = component(*style, draw, 0))
+    display->setSubEntityTraits(draw->subEntityTraits(), entity);
   style->drawMarker(point->asPoint3d(), style->markerRotation(), draw);
 }
 

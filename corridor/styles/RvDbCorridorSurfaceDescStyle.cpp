@@ -52,7 +52,9 @@ RvDbCorridorSurfaceDescStyle& RvDbCorridorSurfaceDescStyle::operator=(const RvDb
 
 AcRxObject* RvDbCorridorSurfaceDescStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorSurfaceDescStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
+Acad::ErrorStatus RvDbCorridorSurfaceDescStyle::copyFrom(const AcRxObject* other) {
+  return rvstCopyFromOf(*this, other);
+}
 
 int RvDbCorridorSurfaceDescStyle::zoomAfterBuild() const {
   assertReadEnabled();
@@ -383,9 +385,9 @@ Acad::ErrorStatus RvDbCorridorSurfaceDescStyle::dwgOutFields(AcDbDwgFiler* filer
   filer->writeBool(o.saveAfterBuild != 0);
   filer->writeInt32(o.drawType);
   filer->writeUInt16(o.surfaceColor);
-  for (const CString* layer : {&o.layerPrefix, &o.layerView, &o.layerBoundaries, &o.layerBreaklines, &o.layerBorders,
-                               &o.layerRedPrefix, &o.layerRedContours, &o.layerRedContoursMinor,
-                               &o.layerRedContoursMajor})
+  for (const CString* layer :
+       {&o.layerPrefix, &o.layerView, &o.layerBoundaries, &o.layerBreaklines, &o.layerBorders, &o.layerRedPrefix,
+        &o.layerRedContours, &o.layerRedContoursMinor, &o.layerRedContoursMajor})
     filer->writeString(layer->GetString());
   filer->writeBool(o.drawContours != 0);
   filer->writeDouble(o.countourStepMin);

@@ -78,7 +78,10 @@ struct FieldDecl {
 };
 const FieldDecl kNameFields[] = {
     {kStringKind, kTypeName}, {kStringKind, kLibraryName}, {kStringKind, kSide}, {kIntegerKind, kCounter}};
-const FieldDecl kTooltipFields[] = {{kStringKind, kTypeName}, {kStringKind, kLibraryName}, {kStringKind, kSubassemblyName}, {kStringKind, kDescription}, {kStringKind, kElementKind}, {kStringKind, kCodes}, {kStringKind, kLayer}, {kStringKind, kCodeStyleSet}};
+const FieldDecl kTooltipFields[] = {{kStringKind, kTypeName},        {kStringKind, kLibraryName},
+                                    {kStringKind, kSubassemblyName}, {kStringKind, kDescription},
+                                    {kStringKind, kElementKind},     {kStringKind, kCodes},
+                                    {kStringKind, kLayer},           {kStringKind, kCodeStyleSet}};
 
 template <size_t N>
 void connectFields(RvStFeatureData& data, const FieldDecl (&fields)[N]) {
@@ -105,8 +108,15 @@ void publishAssemblyTooltipFields(const AcDbObjectId& assemblyId, RvDbSettingsCo
 // The value of the template field of the name (the counter as an integer, the others as text); another
 // name leaves the variant.
 void templateFieldValue(const RvDbSettingsCorridor::TemplateFields& f, const CString& name, COleVariant& value) {
-  const std::pair<const ACHAR*, const CString*> texts[] = {
-      {kTypeName, &f.typeName}, {kLibraryName, &f.libraryName}, {kSide, &f.side}, {kSubassemblyName, &f.subassemblyName}, {kDescription, &f.description}, {kElementKind, &f.elementKind}, {kCodes, &f.codes}, {kLayer, &f.layer}, {kCodeStyleSet, &f.codeStyleSet}};
+  const std::pair<const ACHAR*, const CString*> texts[] = {{kTypeName, &f.typeName},
+                                                           {kLibraryName, &f.libraryName},
+                                                           {kSide, &f.side},
+                                                           {kSubassemblyName, &f.subassemblyName},
+                                                           {kDescription, &f.description},
+                                                           {kElementKind, &f.elementKind},
+                                                           {kCodes, &f.codes},
+                                                           {kLayer, &f.layer},
+                                                           {kCodeStyleSet, &f.codeStyleSet}};
   if (name == kCounter) {
     value = COleVariant(static_cast<LONG>(f.counter));
     return;

@@ -61,13 +61,17 @@ constexpr const ACHAR* kShapeArea = u"Площадь фигуры";
 constexpr const ACHAR* kRight = u"Право";
 constexpr const ACHAR* kLeft = u"Лево";
 
-const ValueDecl kPointValues[] = {{kString, kPointCurrentCode}, {kString, kPointAllCodes}, {kString, kPointDescription}, {kDistance, kPointOffset}, {kString, kPointSide}, {kElevation, kPointRelative}, {kElevation, kPointAbsolute}};
+const ValueDecl kPointValues[] = {{kString, kPointCurrentCode}, {kString, kPointAllCodes}, {kString, kPointDescription},
+                                  {kDistance, kPointOffset},    {kString, kPointSide},     {kElevation, kPointRelative},
+                                  {kElevation, kPointAbsolute}};
 const ValueDecl kLinkValues[] = {
-    {kString, kLinkCurrentCode}, {kString, kLinkAllCodes}, {kString, kLinkDescription}, {kDistance, kLinkLength}, {kDistance, kLinkSlopeLength}, {kGrade, kLinkGrade}, {kDistance, kLinkStartOffset}, {kString, kLinkStartSide}, {kElevation, kLinkStartRelative}, {kElevation, kLinkStartAbsolute}, {kDistance, kLinkEndOffset}, {kString, kLinkEndSide}, {kElevation, kLinkEndRelative}, {kElevation, kLinkEndAbsolute}, {kElevation, kLinkElevationChange}};
-const ValueDecl kShapeValues[] = {{kString, kShapeCurrentCode},
-                                  {kString, kShapeAllCodes},
-                                  {kString, kShapeDescription},
-                                  {kArea, kShapeArea}};
+    {kString, kLinkCurrentCode},      {kString, kLinkAllCodes},       {kString, kLinkDescription},
+    {kDistance, kLinkLength},         {kDistance, kLinkSlopeLength},  {kGrade, kLinkGrade},
+    {kDistance, kLinkStartOffset},    {kString, kLinkStartSide},      {kElevation, kLinkStartRelative},
+    {kElevation, kLinkStartAbsolute}, {kDistance, kLinkEndOffset},    {kString, kLinkEndSide},
+    {kElevation, kLinkEndRelative},   {kElevation, kLinkEndAbsolute}, {kElevation, kLinkElevationChange}};
+const ValueDecl kShapeValues[] = {
+    {kString, kShapeCurrentCode}, {kString, kShapeAllCodes}, {kString, kShapeDescription}, {kArea, kShapeArea}};
 
 const LocationDecl kPointLocations[] = {
     {0, u"Положение метки"}, {1, u"Верхний край вида сечения"}, {2, u"Нижний край вида сечения"}};
@@ -130,9 +134,9 @@ bool answer(const CrLabelContext& c, const CString& name, COleVariant& value) {
     number(std::hypot(e.x - s.x, e.y - s.y));
   } else if (name == kLinkGrade) {
     AcDbDatabase* db = workingDatabase();
-    number(e.x == s.x ? 0.0
-                      : (rvstRoundSectionGradeElevation(e.y, db) - rvstRoundSectionGradeElevation(s.y, db)) /
-                            (e.x - s.x));
+    number(e.x == s.x
+               ? 0.0
+               : (rvstRoundSectionGradeElevation(e.y, db) - rvstRoundSectionGradeElevation(s.y, db)) / (e.x - s.x));
   } else if (name == kLinkStartOffset) {
     number(s.x);
   } else if (name == kLinkStartSide) {

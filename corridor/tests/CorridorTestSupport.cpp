@@ -54,9 +54,7 @@ AcDbObjectId appendSampleLine(AcDbDatabase& db, const AcDbObjectId& sectionsRoot
   const AcDbObjectId id = appendEntity(db, line);
   AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
   EXPECT_EQ(opened.openStatus(), Acad::eOk);
-  if (opened.openStatus() == Acad::eOk) {
-    EXPECT_TRUE(opened->updateReferences());
-  }
+  if (opened.openStatus() == Acad::eOk) { EXPECT_TRUE(opened->updateReferences()); }
   return id;
 }
 

@@ -211,7 +211,14 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   const struct {
     const char* className;
     const char* name;
-  } named[] = {{"RvDbAlignment", "Трасса 1"}, {"RvDbCorridor", "Коридор 1"}, {"RvDbTableDataAlignmentPI", "Углы поворота"}, {"RvDbTableDataAlignmentSegment", "Элементы плана"}, {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"}, {"RvDbTableDataCommonLayerSummary", "Суммарная ведомость по слоям"}, {"RvDbTableDataQuantitySummary", "Суммарная ведомость объемов материалов"}, {"RvDbGradeNew", "Площадка 1"}};
+  } named[] = {{"RvDbAlignment", "Трасса 1"},
+               {"RvDbCorridor", "Коридор 1"},
+               {"RvDbTableDataAlignmentPI", "Углы поворота"},
+               {"RvDbTableDataAlignmentSegment", "Элементы плана"},
+               {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"},
+               {"RvDbTableDataCommonLayerSummary", "Суммарная ведомость по слоям"},
+               {"RvDbTableDataQuantitySummary", "Суммарная ведомость объемов материалов"},
+               {"RvDbGradeNew", "Площадка 1"}};
   for (const auto& object : named) {
     EXPECT_EQ(drawing.count(object.className), 1) << object.className;
     EXPECT_EQ(drawing.names(object.className), object.name) << object.className;
@@ -240,7 +247,8 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   // in the alignment's sections root.
   EXPECT_EQ(drawing.count("RvDbSections"), 1);
   EXPECT_EQ(drawing.count("RvDbSampleLine"), 10);
-  EXPECT_EQ(drawing.names("RvDbSampleLine").rfind("ПК 1+00.00, ПК 2+00.00, ", 0), 0u) << drawing.names("RvDbSampleLine");
+  EXPECT_EQ(drawing.names("RvDbSampleLine").rfind("ПК 1+00.00, ПК 2+00.00, ", 0), 0u)
+      << drawing.names("RvDbSampleLine");
   // The assembly with its lane, shoulder and ditch (lane points 1 to 4, shoulder 1 and 2, ditch 1 to 4), and
   // the alignment's corridor data.
   EXPECT_EQ(drawing.names("RvDbAssembly"), "Дорога");
@@ -356,7 +364,9 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
                                            "основных горизонталей ([0-9]+)\\.")))
       << made.output;
   const int outline = std::stoi(surface[1]), contourLabels = std::stoi(surface[2]);
-  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1 + contourLabels + 4}, {"AcDbSolid", 3}, {"AcDbTable", 7}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - outline}};
+  const std::map<std::string, int> fixed = {
+      {"AcDbLine", 1},  {"AcDbArc", 1},   {"AcDbCircle", 1}, {"AcDbText", 1 + contourLabels + 4},
+      {"AcDbSolid", 3}, {"AcDbTable", 7}, {"AcDbHatch", 3},  {"AcDbFace", 2 * 84 - 2 - outline}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names, and no
@@ -533,7 +543,8 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   const std::string svg = demoReadFile(folder / "made.svg");
   const std::vector<SvgText> texts = svgTexts(svg);
   // Station labels along the alignment every 100 of its 1035.60, with its start and end.
-  for (int station = 1; station <= 10; ++station) EXPECT_TRUE(hasText(texts, "ПК " + std::to_string(station))) << station;
+  for (int station = 1; station <= 10; ++station)
+    EXPECT_TRUE(hasText(texts, "ПК " + std::to_string(station))) << station;
   EXPECT_TRUE(hasText(texts, "ПК 0+00.00"));
   EXPECT_TRUE(hasText(texts, "ПК 10+35.60"));
   // The curve label of the R 400 curve: its length and tangent with its spirals.
@@ -541,8 +552,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   // The profile's tangent labels, grades in per mille with their unit: (128.58 - 127.68) / 150,
   // (127.38 - 128.58) / 200, (125.42 - 127.38) / 140 and (127.2 - 124.46) / (1035.60 - 650); (124.46 -
   // 125.42) / 160 is -6 again.
-  for (const char* grade : {"6.00‰", "-6.00‰", "-14.00‰", "7.11‰"})
-    EXPECT_TRUE(hasText(texts, grade)) << grade;
+  for (const char* grade : {"6.00‰", "-6.00‰", "-14.00‰", "7.11‰"}) EXPECT_TRUE(hasText(texts, grade)) << grade;
   // The two tables with their titles and the PIs' names.
   for (const char* cell : {"Углы поворота", "Элементы плана", "ВУ1", "ВУ2"}) EXPECT_TRUE(hasText(texts, cell)) << cell;
   // The summary by layers: the building's row gives the area of its wall line's centre line, the 12 x 8
@@ -602,14 +612,11 @@ TEST_F(DemoCivilDrawing, TheSuperelevationReportGivesTheTablesFullGradeOverEachA
     double lanes[2];
     const char* role;
     bool shouldersAsLanes;
-  } critical[] = {{"2+20.64", {-5.0, 5.0}, "начало полного виража", true},
-                  {"3+70.08", {-5.0, 5.0}, "конец полного виража", true},
-                  {"6+13.44", {4.0, -4.0}, "начало полного виража", true},
-                  {"7+62.88", {4.0, -4.0}, "конец полного виража", true},
-                  {"1+60.64", {-2.0, -2.0}, "начало отгона", false},
-                  {"4+30.08", {-2.0, -2.0}, "конец отгона", false},
-                  {"5+53.44", {-2.0, -2.0}, "начало отгона", false},
-                  {"8+22.88", {-2.0, -2.0}, "конец отгона", false}};
+  } critical[] = {
+      {"2+20.64", {-5.0, 5.0}, "начало полного виража", true}, {"3+70.08", {-5.0, 5.0}, "конец полного виража", true},
+      {"6+13.44", {4.0, -4.0}, "начало полного виража", true}, {"7+62.88", {4.0, -4.0}, "конец полного виража", true},
+      {"1+60.64", {-2.0, -2.0}, "начало отгона", false},       {"4+30.08", {-2.0, -2.0}, "конец отгона", false},
+      {"5+53.44", {-2.0, -2.0}, "начало отгона", false},       {"8+22.88", {-2.0, -2.0}, "конец отгона", false}};
   // A report line: the station, the slopes of the lanes and the shoulders, left and right, and the role.
   const std::regex row(R"re(^  (\S+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+)  (.+)$)re");
   int rows = 0;
@@ -709,7 +716,8 @@ TEST_F(DemoCivilDrawing, TheGeneralLabelsShowTheLineTheArcAndTheNote) {
   // length (25 pi) before the tangent, and the note's word.
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
   for (const char* text : {"100.00", "Y-180°00' P-25", "Заметка"}) EXPECT_TRUE(hasText(texts, text)) << text;
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const SvgText& t) { return t.text.rfind("K-78.54 T-", 0) == 0; }));
+  EXPECT_TRUE(
+      std::any_of(texts.begin(), texts.end(), [](const SvgText& t) { return t.text.rfind("K-78.54 T-", 0) == 0; }));
 }
 
 namespace {
@@ -774,14 +782,15 @@ TEST_F(DemoCivilDrawing, TheHorizontalGeometryBandShowsOneSignBehindEachPrefix) 
   const SvgText* second = nullptr;
   for (const SvgText& t : texts) {
     if (t.text != "K-269.44 T-139.36") continue;
-    if (second == nullptr || std::hypot(t.x - first->x, t.y - first->y) <
-                                 std::hypot(second->x - first->x, second->y - first->y))
+    if (second == nullptr ||
+        std::hypot(t.x - first->x, t.y - first->y) < std::hypot(second->x - first->x, second->y - first->y))
       second = &t;
   }
   ASSERT_NE(second, nullptr) << "the first corner's summary";
   EXPECT_GT(second->y, first->y);  // below it in the picture
   for (const SvgText& t : texts)
-    for (const char* doubled : {"P--", "T--", "K--", "Y--"}) EXPECT_EQ(t.text.find(doubled), std::string::npos) << t.text;
+    for (const char* doubled : {"P--", "T--", "K--", "Y--"})
+      EXPECT_EQ(t.text.find(doubled), std::string::npos) << t.text;
 }
 
 // The three grounds of the site plan, each with its four marks (no note on the second walk) inside its
@@ -879,9 +888,8 @@ TEST_F(DemoCivilDrawing, TheGradingObjectIsComputedAgainstTheGroundAndShown) {
   for (const char* part : {"        Имя: Площадка 1", "\nНаправление: Наружу", "\n          Вершин: 4",
                            "\nС: 90.0000, В: 270.0000, Z: 125.0000, Пикет: 0.0000",
                            "\nС: 115.0000, В: 310.0000, Z: 125.0000, Пикет: 65.0000",
-                           "\nС: 90.0000, В: 270.0000, Z: 125.0000, Пикет: 130.0000",
-                           "Условие: Поверхность <Рельеф>", "\nПлощадь выемки: ",
-                           "Уклон выемки: 1:2.0000, Уклон насыпи: 1:1.5000"})
+                           "\nС: 90.0000, В: 270.0000, Z: 125.0000, Пикет: 130.0000", "Условие: Поверхность <Рельеф>",
+                           "\nПлощадь выемки: ", "Уклон выемки: 1:2.0000, Уклон насыпи: 1:1.5000"})
     EXPECT_NE(made.output.find(part), std::string::npos) << part;
   EXPECT_EQ(made.output.find("Площадь насыпи"), std::string::npos);
   const std::smatch found = [&] {
@@ -1002,7 +1010,9 @@ TEST_F(DemoCivilDrawing, TheTrenchOverTheSewerIsDrawnAsTheOutlineOfItsPitsAndStr
   EXPECT_NEAR((pits[0][1] - pits[0][0]).length() / scale, 4.6, 0.01);
   EXPECT_NEAR((pits[1][1] - pits[1][0]).length() / scale, 4.6, 0.01);
   // The sewer in the picture: the picture's y runs down.
-  const auto at = [&](double x, double y) { return AcGePoint2d(w1.x + (x - 420.0) * scale, w1.y - (y + 260.0) * scale); };
+  const auto at = [&](double x, double y) {
+    return AcGePoint2d(w1.x + (x - 420.0) * scale, w1.y - (y + 260.0) * scale);
+  };
   const AcGePoint2d sewer[] = {at(380, -260), at(420, -260), at(460, -250), at(500, -250)};
   EXPECT_NEAR((sewer[2] - w2).length(), 0.0, 0.5);
   int near = 0;
@@ -1401,8 +1411,7 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
   EXPECT_TRUE(civilHasText(svg, "128.28", "#ff0000"));
   EXPECT_TRUE(civilHasText(svg, civilFixed(124.46 + 2.74 / 385.60 * 350.0, 2), "#ff0000"));
   const std::vector<SvgText> texts = svgTexts(svg);
-  for (const char* title : {"Отметки земли", "Проектные отметки"})
-    EXPECT_TRUE(hasText(texts, title)) << title;
+  for (const char* title : {"Отметки земли", "Проектные отметки"}) EXPECT_TRUE(hasText(texts, title)) << title;
   EXPECT_TRUE(hasText(texts, "насыпь"));
   EXPECT_TRUE(hasText(texts, "выемка"));
 }
@@ -1417,8 +1426,8 @@ TEST_F(DemoCivilDrawing, TheDesignSectionsFollowTheProfileAndTheirAreasTheGround
   const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
   std::map<int, double> groundAtStation;
   const std::regex axisPoint(R"re(Земля на ПК ([0-9.]+) \(([-0-9.]+), ([-0-9.]+)\))re");
-  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), axisPoint);
-       it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), axisPoint); it != std::sregex_iterator();
+       ++it) {
     groundAtStation[int(std::lround(std::stod((*it)[1])))] =
         civilGroundAt(faces, std::stod((*it)[2]), std::stod((*it)[3]));
   }
@@ -1469,7 +1478,8 @@ TEST_F(DemoCivilDrawing, TheSectionViewShowsTheGradeFromTheMarkToTheProjection) 
   std::snprintf(grade, sizeof grade, "Уклон: %.2f‰", (ground - 128.28) / 10.0 * 1000.0);
   const std::vector<PlacedText> texts = placedTextsOf(demoReadFile(folder / "made.svg"));
   std::vector<PlacedText> labels;
-  std::copy_if(texts.begin(), texts.end(), std::back_inserter(labels), [&](const PlacedText& t) { return t.text == grade; });
+  std::copy_if(texts.begin(), texts.end(), std::back_inserter(labels),
+               [&](const PlacedText& t) { return t.text == grade; });
   ASSERT_EQ(labels.size(), 1u) << grade;
   const PlacedText& label = labels[0];
   // Offsets and elevations at the same scale in the view: the text turns by the slope's angle (the picture's
@@ -1551,7 +1561,8 @@ double civilAlong(const std::vector<AcGePoint2d>& line, double x) {
 // The areas between the design and the ground over the design's width: where the design lies above the
 // ground (fill) and where below (cut). Between the offsets where either line breaks both are straight, so
 // their difference is linear: the two parts of each piece are whole triangles or trapezoids.
-std::pair<double, double> civilFillAndCut(const std::vector<AcGePoint2d>& design, const std::vector<AcGePoint2d>& ground) {
+std::pair<double, double> civilFillAndCut(const std::vector<AcGePoint2d>& design,
+                                          const std::vector<AcGePoint2d>& ground) {
   std::vector<double> xs;
   for (const AcGePoint2d& p : design) xs.push_back(p.x);
   for (const AcGePoint2d& p : ground)
@@ -1618,7 +1629,8 @@ namespace {
 // alignment's end 1035.60; its curves (R 12000 at 350 between -6 and -14 per mille, 302 to 398; a parabola of
 // 12500 at 490 between -14 and -6, 440 to 540; R 7500 at 650 between -6 and 7.11, 600.86 to 699.14) leave
 // the sample lines in cut on the tangents.
-constexpr double kCivilPvis[][2] = {{0.0, 127.68}, {150.0, 128.58}, {350.0, 127.38}, {490.0, 125.42}, {650.0, 124.46}, {1035.60, 127.2}};
+constexpr double kCivilPvis[][2] = {{0.0, 127.68},   {150.0, 128.58}, {350.0, 127.38},
+                                    {490.0, 125.42}, {650.0, 124.46}, {1035.60, 127.2}};
 
 // The grade of the design profile's tangent through a station.
 double civilTangentGrade(double station) {
@@ -1651,7 +1663,8 @@ TEST_F(DemoCivilDrawing, TheSectionsDesignIsTheCorridorsAtTheirStationsAndTheAre
   for (const CivilSectionLine& line : lines) {
     const std::vector<AcGePoint2d>& d = line.design;
     // The road's top, left to right: shoulder edge, lane edge, crown, lane edge, shoulder edge.
-    const auto leftEdge = std::find_if(d.begin(), d.end(), [](const AcGePoint2d& p) { return std::abs(p.x + 6.0) < 0.01; });
+    const auto leftEdge =
+        std::find_if(d.begin(), d.end(), [](const AcGePoint2d& p) { return std::abs(p.x + 6.0) < 0.01; });
     ASSERT_NE(leftEdge, d.end()) << line.name;
     ASSERT_LE(leftEdge - d.begin() + 5, std::ptrdiff_t(d.size())) << line.name;
     const std::vector<AcGePoint2d> top(leftEdge, leftEdge + 5);
@@ -1704,9 +1717,7 @@ TEST_F(DemoCivilDrawing, TheSectionsDesignIsTheCorridorsAtTheirStationsAndTheAre
       const AcGePoint2d& daylight = o.back();
       EXPECT_NEAR(std::abs(daylight.y - foot.y), 0.5 * (daylight.x - foot.x), 0.002) << line.name;
       EXPECT_EQ(daylight.y > foot.y, inCut) << line.name;
-      if (daylight.x < 20.0) {
-        EXPECT_NEAR(daylight.y, civilAlong(line.ground, sign * daylight.x), 0.01) << line.name;
-      }
+      if (daylight.x < 20.0) { EXPECT_NEAR(daylight.y, civilAlong(line.ground, sign * daylight.x), 0.01) << line.name; }
     }
     EXPECT_EQ(line.ditches.size(), size_t((left.size() == 4u) + (right.size() == 4u))) << line.name;
     const auto [fill, cut] = civilFillAndCut(line.design, line.ground);
@@ -1750,7 +1761,8 @@ TEST_F(DemoCivilDrawing, TheEarthworkVolumesAreTheAverageEndAreasOfTheSections) 
     EXPECT_NEAR(areas[line.name].first, fill, 0.02) << line.name;
     EXPECT_NEAR(areas[line.name].second, cut, 0.02) << line.name;
   }
-  const std::regex volume(R"re(  (ПК [0-9+.]+) - (ПК [0-9+.]+), ([0-9.]+) м: насыпь ([0-9.]+) м³, выемка ([0-9.]+) м³)re");
+  const std::regex volume(
+      R"re(  (ПК [0-9+.]+) - (ПК [0-9+.]+), ([0-9.]+) м: насыпь ([0-9.]+) м³, выемка ([0-9.]+) м³)re");
   double fillTotal = 0.0, cutTotal = 0.0;
   int volumes = 0;
   for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), volume); it != std::sregex_iterator();
@@ -1791,7 +1803,8 @@ TEST_F(DemoCivilDrawing, TheGroundProfileRunsThroughEveryCrossingOfAFaceEdge) {
   const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
   const std::regex point(R"re(Точка земли ПК ([0-9.]+) \(([-0-9.]+), ([-0-9.]+)\): ([0-9.]+))re");
   std::vector<std::array<double, 4>> points;
-  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), point); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), point); it != std::sregex_iterator();
+       ++it)
     points.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
   std::smatch count;
   ASSERT_TRUE(std::regex_search(made.output, count, std::regex("Профиль «Земля»: точек ([0-9]+) ")));
@@ -1849,8 +1862,8 @@ TEST_F(DemoCivilDrawing, EachCurveLabelGivesTheValuesOfOneCurve) {
       const SvgText* nearest = nullptr;
       for (const SvgText& t : texts)
         if (t.text.rfind("K-", 0) == 0 &&
-            (nearest == nullptr || std::hypot(t.x - head->x, t.y - head->y) <
-                                       std::hypot(nearest->x - head->x, nearest->y - head->y)))
+            (nearest == nullptr ||
+             std::hypot(t.x - head->x, t.y - head->y) < std::hypot(nearest->x - head->x, nearest->y - head->y)))
           nearest = &t;
       ASSERT_NE(nearest, nullptr) << first;
       EXPECT_EQ(nearest->text, second) << first;
@@ -1883,8 +1896,7 @@ CivilErrorMarks civilErrorMarks(const std::string& svg) {
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), sign); it != std::sregex_iterator(); ++it)
     if (std::stod((*it)[2]) > viewTitle) ++marks.signs;
   for (const SvgText& t : texts)
-    if (t.y > viewTitle && (t.text == "Р" || t.text == "У" || t.text == "Г" || t.text == "?"))
-      ++marks.letters[t.text];
+    if (t.y > viewTitle && (t.text == "Р" || t.text == "У" || t.text == "Г" || t.text == "?")) ++marks.letters[t.text];
   return marks;
 }
 
@@ -1932,15 +1944,17 @@ TEST_F(DemoCivilDrawing, TheErrorControlBandFindsTheDesignWithinTheCategorysNorm
   const double in = -0.006, out = (127.2 - 124.46) / (1035.60 - 650.0), start = 650.0 - 7500.0 * (out - in) / 2.0;
   const double zoneFrom = start + 7500.0 * (-0.005 - in), zoneTo = start + 7500.0 * (0.005 - in);
   std::smatch zone;
-  ASSERT_TRUE(std::regex_search(made.output, zone,
-                                std::regex(R"re(Нормы «Дорога IV категории»: уклон меньше 5‰ на ПК ([0-9.]+) - ([0-9.]+) в насыпи)re")))
+  ASSERT_TRUE(std::regex_search(
+      made.output, zone,
+      std::regex(R"re(Нормы «Дорога IV категории»: уклон меньше 5‰ на ПК ([0-9.]+) - ([0-9.]+) в насыпи)re")))
       << made.output;
   EXPECT_NEAR(std::stod(zone[1]), zoneFrom, 0.01);
   EXPECT_NEAR(std::stod(zone[2]), zoneTo, 0.01);
   EXPECT_EQ(countOf(made.output, "уклон меньше 5‰"), 1u);
   std::vector<AcGePoint2d> ground;
   const std::regex point(R"re(Точка земли ПК ([0-9.]+) \([-0-9.]+, [-0-9.]+\): ([0-9.]+))re");
-  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), point); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), point); it != std::sregex_iterator();
+       ++it)
     ground.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
   for (double s = zoneFrom; s <= zoneTo; s += 5.0) {
     // The circle of R 7500 from the curve's start, as near a parabola as its grades are small.

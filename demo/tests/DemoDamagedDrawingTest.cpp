@@ -139,7 +139,8 @@ TEST_F(DemoDamagedDrawing, TheUndamagedDrawingOpensWithoutReport) {
   EXPECT_NE(audited.output.find("audit:      nothing found"), std::string::npos) << audited.output;
   const RunResult opened = runHost("--open " + at("made.dwg") + auditedModules());
   EXPECT_EQ(opened.status, 0) << opened.output;
-  for (const char* report : {"proxy:", "audit:", "load:"}) EXPECT_EQ(linesStartingWith(opened.output, report), 0u) << report;
+  for (const char* report : {"proxy:", "audit:", "load:"})
+    EXPECT_EQ(linesStartingWith(opened.output, report), 0u) << report;
 }
 
 // Damage the readers and the audit repair: the drawing opens repaired, with the picture and the
@@ -179,10 +180,8 @@ TEST_F(DemoDamagedDrawing, RepairedDamageKeepsThePictureAndTheObjects) {
   };
   for (const auto& c : cases) {
     const RunResult r = audit(c.name, c.damaged);
-    EXPECT_EQ(r.status, 1) << c.name << "\n"
-                           << r.output;
-    EXPECT_NE(r.output.find(c.reported), std::string::npos) << c.name << "\n"
-                                                            << r.output;
+    EXPECT_EQ(r.status, 1) << c.name << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.reported), std::string::npos) << c.name << "\n" << r.output;
     EXPECT_EQ(fileText(folder / (std::string(c.name) + ".svg")), cleanPicture) << c.name;
     EXPECT_EQ(linesStartingWith(r.output, "object:"), layout.records.size()) << c.name;
   }
@@ -211,31 +210,40 @@ TEST_F(DemoDamagedDrawing, EveryOtherKindOfDamageIsReportedAndNothingIsLost) {
   };
   std::vector<Case> cases = {
       {"version.dwg",
-       rvdwg::replaced(drawing, version.at, version.end, std::string(1, char(rvdwg::kInt32 | (7 << 5))) + rvdwg::numberBytes(28),
-                       &alignment()),
+       rvdwg::replaced(drawing, version.at, version.end,
+                       std::string(1, char(rvdwg::kInt32 | (7 << 5))) + rvdwg::numberBytes(28), &alignment()),
        {"proxy:      1 RvDbAlignment kept as a proxy: of a newer version than the loaded class reads"}},
-      {"key.dwg", rvdwg::replaced(drawing, key.end - 2, key.end, std::string("M\0", 2), &named), {"load:       RvPresentation" + kSfx + ".dbx made ", "load:       RvAlignment" + kSfx + ".dbx made ", "load:       RvProfile" + kSfx + ".dbx made ", "the stored ones were not found"}},
-      {"step.dwg", rvdwg::replaced(drawing, alignment().stepAt, alignment().stepEnd, rvdwg::numberBytes(2)), {"which the drawing does not hold; set to null", "which does not hold it", "is reached from no root of the drawing; kept"}},
+      {"key.dwg",
+       rvdwg::replaced(drawing, key.end - 2, key.end, std::string("M\0", 2), &named),
+       {"load:       RvPresentation" + kSfx + ".dbx made ", "load:       RvAlignment" + kSfx + ".dbx made ",
+        "load:       RvProfile" + kSfx + ".dbx made ", "the stored ones were not found"}},
+      {"step.dwg",
+       rvdwg::replaced(drawing, alignment().stepAt, alignment().stepEnd, rvdwg::numberBytes(2)),
+       {"which the drawing does not hold; set to null", "which does not hold it",
+        "is reached from no root of the drawing; kept"}},
   };
   const struct {
     const char* name;
     double value;
-  } bads[] = {{"nan", std::numeric_limits<double>::quiet_NaN()}, {"inf", std::numeric_limits<double>::infinity()}, {"1e300", 1e300}};
+  } bads[] = {{"nan", std::numeric_limits<double>::quiet_NaN()},
+              {"inf", std::numeric_limits<double>::infinity()},
+              {"1e300", 1e300}};
   for (const auto& [value, bad] : bads) {
-    cases.push_back({std::string("alignment-") + value + ".dwg",
-                     rvdwg::replaced(drawing, coordinate.payload, coordinate.payload + 8, rvdwg::doubleBytes(bad), &alignment()),
-                     {"proxy:      1 RvDbAlignment kept as a proxy: " + refused}});
-    cases.push_back({std::string("profile-") + value + ".dwg",
-                     rvdwg::replaced(drawing, elevation.payload, elevation.payload + 8, rvdwg::doubleBytes(bad), &profile),
-                     {"proxy:      1 RvDbProfile kept as a proxy: " + refused}});
+    cases.push_back(
+        {std::string("alignment-") + value + ".dwg",
+         rvdwg::replaced(drawing, coordinate.payload, coordinate.payload + 8, rvdwg::doubleBytes(bad), &alignment()),
+         {"proxy:      1 RvDbAlignment kept as a proxy: " + refused}});
+    cases.push_back(
+        {std::string("profile-") + value + ".dwg",
+         rvdwg::replaced(drawing, elevation.payload, elevation.payload + 8, rvdwg::doubleBytes(bad), &profile),
+         {"proxy:      1 RvDbProfile kept as a proxy: " + refused}});
   }
   for (const Case& c : cases) {
     std::ofstream(folder / c.name, std::ios::binary) << c.damaged;
     const RunResult r = runHost("-q --audit " + at(c.name) + " --save " + at("again-" + c.name) + auditedModules());
-    EXPECT_EQ(r.status, 1) << c.name << "\n"
-                           << r.output;
-    for (const std::string& line : c.reported) EXPECT_NE(r.output.find(line), std::string::npos) << c.name << "\n"
-                                                                                                 << r.output;
+    EXPECT_EQ(r.status, 1) << c.name << "\n" << r.output;
+    for (const std::string& line : c.reported)
+      EXPECT_NE(r.output.find(line), std::string::npos) << c.name << "\n" << r.output;
     // Every object of the file is in the drawing saved again (the damage of the key makes more).
     const rvdwg::Layout again = rvdwg::layoutOf(fileText(folder / ("again-" + c.name)));
     ASSERT_TRUE(again.ok) << c.name;
@@ -337,10 +345,8 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
                                 at("again-" + name) + auditedModules());
     const bool refused = r.output.find("drawing not opened") != std::string::npos;
     const bool reported = linesStartingWith(r.output, "proxy:") + linesStartingWith(r.output, "audit:") > 0;
-    EXPECT_EQ(r.status, 1) << line << "\n"
-                           << r.output;
-    EXPECT_TRUE(refused || reported) << line << "\n"
-                                     << r.output;
+    EXPECT_EQ(r.status, 1) << line << "\n" << r.output;
+    EXPECT_TRUE(refused || reported) << line << "\n" << r.output;
     // The object damaged, kept as a proxy, goes back to the file as it came.
     std::istringstream words(line);
     std::string what, className;
@@ -383,9 +389,11 @@ TEST_F(DemoDamagedDrawing, ADefaultMadeAgainBesideItsDamagedNameIsReported) {
     std::string reported;
   } cases[] = {
       {"a corridor point style's name", u"RvDbCorridorPointStyle", u"", u"Стандартный",
-       "load:       RvCorridor" + kSfx + ".dbx made 1 default object again that the drawing holds (1 RvDbCorridorPointStyle)"},
+       "load:       RvCorridor" + kSfx +
+           ".dbx made 1 default object again that the drawing holds (1 RvDbCorridorPointStyle)"},
       {"a corridor link style's name", u"RvDbCorridorLinkStyle", u"", u"Стандартный",
-       "load:       RvCorridor" + kSfx + ".dbx made 1 default object again that the drawing holds (1 RvDbCorridorLinkStyle)"},
+       "load:       RvCorridor" + kSfx +
+           ".dbx made 1 default object again that the drawing holds (1 RvDbCorridorLinkStyle)"},
       {"the key of the well statement's table style", u"RvDbTreeNode", u"Network_Table_Well", u"Стандартный",
        "load:       RvPiping" + kSfx + ".dbx made 1 default object again that the drawing holds (1 RvDbTableStyle)"},
       {"the key \"Command\"", u"AcDbDictionary", u"", u"Command",
@@ -396,7 +404,8 @@ TEST_F(DemoDamagedDrawing, ADefaultMadeAgainBesideItsDamagedNameIsReported) {
     const auto [record, item] = named(c.className, c.first, c.name);
     ASSERT_NE(record, nullptr);
     // Its first character becomes "X", as one changed byte makes it.
-    const RunResult r = audit("name.dwg", rvdwg::replaced(drawing, item.payload, item.payload + 2, std::string("X\0", 2)));
+    const RunResult r =
+        audit("name.dwg", rvdwg::replaced(drawing, item.payload, item.payload + 2, std::string("X\0", 2)));
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find(c.reported), std::string::npos) << r.output;
   }
@@ -445,22 +454,20 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
     std::u16string className, keptClass, wrongClass;
     std::string kept;
   } references[] = {
-      {"a profile view's alignment at an alignment label", u"RvDbProfileView", u"RvDbAlignment",
-       u"RvDbAlignmentLabel", "RvDbAlignment"},
+      {"a profile view's alignment at an alignment label", u"RvDbProfileView", u"RvDbAlignment", u"RvDbAlignmentLabel",
+       "RvDbAlignment"},
       {"a band style's text style at a tree node", u"RvDbProfileViewBandStyle", u"AcDbTextStyleTableRecord",
        u"RvDbTreeNode", "AcDbTextStyleTableRecord"},
-      {"a profile view's profile at an alignment", u"RvDbProfileView", u"RvDbProfile", u"RvDbAlignment",
-       "RvDbProfile"},
+      {"a profile view's profile at an alignment", u"RvDbProfileView", u"RvDbProfile", u"RvDbAlignment", "RvDbProfile"},
       {"a profile view style's text style at a layer", u"RvDbProfileViewStyle", u"AcDbTextStyleTableRecord",
        u"AcDbLayerTableRecord", "AcDbTextStyleTableRecord"},
       {"a rule's line type at a layer", u"RvDbRule", u"AcDbLinetypeTableRecord", u"AcDbLayerTableRecord",
        "AcDbLinetypeTableRecord"},
-      {"a section view's profile at an alignment", u"RvDbSectionView", u"RvDbProfile", u"RvDbAlignment",
-       "RvDbProfile"},
+      {"a section view's profile at an alignment", u"RvDbSectionView", u"RvDbProfile", u"RvDbAlignment", "RvDbProfile"},
       {"an alignment's profile at an alignment label", u"RvDbAlignment", u"RvDbProfile", u"RvDbAlignmentLabel",
        "RvDbProfile"},
-      {"an alignment's profile view at an alignment label", u"RvDbAlignment", u"RvDbProfileView",
-       u"RvDbAlignmentLabel", "RvDbProfileView"},
+      {"an alignment's profile view at an alignment label", u"RvDbAlignment", u"RvDbProfileView", u"RvDbAlignmentLabel",
+       "RvDbProfileView"},
       {"an alignment's sections at a profile style", u"RvDbAlignment", u"RvDbSections", u"RvDbProfileStyle",
        "RvDbSections"},
       {"an alignment's corridor data at a profile style", u"RvDbAlignment", u"RvDbCorridorData", u"RvDbProfileStyle",
@@ -472,8 +479,8 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
       {"a table of alignment segments' alignment at a profile style", u"RvDbTableDataAlignmentSegment",
        u"RvDbAlignment", u"RvDbProfileStyle", "RvDbAlignment"},
       {"a table's host table at a profile style", u"RvDbTableData", u"AcDbTable", u"RvDbProfileStyle", "AcDbTable"},
-      {"a corridor style set's code style at an alignment label", u"RvDbCorridorStyleSet",
-       u"RvDbCorridorStylePolyline", u"RvDbAlignmentLabel", "RvDbObjectStyle"},
+      {"a corridor style set's code style at an alignment label", u"RvDbCorridorStyleSet", u"RvDbCorridorStylePolyline",
+       u"RvDbAlignmentLabel", "RvDbObjectStyle"},
       {"a geology data object's site at a geology section style", u"RvDbGeologyExtendedData", u"RvDbGeologySite",
        u"RvDbGeologySectionStyle", "RvDbGeologySite"},
       {"a geology data object's borehole at a site", u"RvDbGeologyExtendedData", u"RvDbGeologyBorehole",
@@ -562,42 +569,41 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
        "AcDbTextStyleTableRecord"},
       {"a layer's line type at a layer", u"AcDbLayerTableRecord", u"AcDbLinetypeTableRecord", u"AcDbLayerTableRecord",
        "AcDbLinetypeTableRecord"},
-      {"a section view's view group at a profile style", u"RvDbSectionView",
-       u"RvDbSectionViewGroup", u"RvDbProfileStyle", "RvDbSectionViewGroup"},
+      {"a section view's view group at a profile style", u"RvDbSectionView", u"RvDbSectionViewGroup",
+       u"RvDbProfileStyle", "RvDbSectionViewGroup"},
       {"a borehole's layer element at a site", u"RvDbGeologyBorehole", u"RvDbGeologyElement", u"RvDbGeologySite",
        "RvDbGeologyElement"},
       {"a borehole's aquifer at a site", u"RvDbGeologyBorehole", u"RvDbGeologyAquifer", u"RvDbGeologySite",
        "RvDbGeologyAquifer"},
-      {"a subassembly's assembly at stairs", u"RvDbSubassembly", u"RvDbAssembly", u"RvDbStairs",
-       "RvDbAssembly"},
-      {"a geology section's geology data at a site", u"RvDbGeologySection",
-       u"RvDbGeologyExtendedData", u"RvDbGeologySite", "RvDbGeologyExtendedData"},
-      {"the alignment settings' object style at a layer", u"RvDbSettingsAlignment",
-       u"RvDbAlignmentStyle", u"AcDbLayerTableRecord", "RvDbAlignmentStyle"},
-      {"the alignment settings' label style at a table style", u"RvDbSettingsAlignment",
-       u"RvDbLabelStyle", u"RvDbTableStyle", "RvDbLabelStyle"},
-      {"the site-plan settings' table style at a layer", u"RvDbSettingsCivil",
-       u"RvDbTableStyle", u"AcDbLayerTableRecord", "RvDbTableStyle"},
-      {"the corridor settings' assembly style at a layer", u"RvDbSettingsCorridor",
-       u"RvDbCorridorAssemblyStyle", u"AcDbLayerTableRecord", "RvDbCorridorAssemblyStyle"},
-      {"the general settings' marker style at a label style", u"RvDbSettingsGeneral",
-       u"RvDbMarkerStyle", u"RvDbLabelStyle", "RvDbMarkerStyle"},
-      {"the geology settings' borehole style at a layer", u"RvDbSettingsGeology",
-       u"RvDbGeologyBoreholeStyle", u"AcDbLayerTableRecord", "RvDbGeologyBoreholeStyle"},
-      {"the profile settings' band set at a profile style", u"RvDbSettingsProfile",
-       u"RvDbProfileViewBandSet", u"RvDbProfileStyle", "RvDbProfileViewBandSet"},
-      {"the section settings' sample line style at a layer", u"RvDbSettingsSection",
-       u"RvDbSampleLineStyle", u"AcDbLayerTableRecord", "RvDbSampleLineStyle"},
-      {"the topoplan settings' slope style at a layer", u"RvDbSettingsTopoplan",
-       u"RvDbSlope2dStyle", u"AcDbLayerTableRecord", "RvDbSlope2dStyle"},
+      {"a subassembly's assembly at stairs", u"RvDbSubassembly", u"RvDbAssembly", u"RvDbStairs", "RvDbAssembly"},
+      {"a geology section's geology data at a site", u"RvDbGeologySection", u"RvDbGeologyExtendedData",
+       u"RvDbGeologySite", "RvDbGeologyExtendedData"},
+      {"the alignment settings' object style at a layer", u"RvDbSettingsAlignment", u"RvDbAlignmentStyle",
+       u"AcDbLayerTableRecord", "RvDbAlignmentStyle"},
+      {"the alignment settings' label style at a table style", u"RvDbSettingsAlignment", u"RvDbLabelStyle",
+       u"RvDbTableStyle", "RvDbLabelStyle"},
+      {"the site-plan settings' table style at a layer", u"RvDbSettingsCivil", u"RvDbTableStyle",
+       u"AcDbLayerTableRecord", "RvDbTableStyle"},
+      {"the corridor settings' assembly style at a layer", u"RvDbSettingsCorridor", u"RvDbCorridorAssemblyStyle",
+       u"AcDbLayerTableRecord", "RvDbCorridorAssemblyStyle"},
+      {"the general settings' marker style at a label style", u"RvDbSettingsGeneral", u"RvDbMarkerStyle",
+       u"RvDbLabelStyle", "RvDbMarkerStyle"},
+      {"the geology settings' borehole style at a layer", u"RvDbSettingsGeology", u"RvDbGeologyBoreholeStyle",
+       u"AcDbLayerTableRecord", "RvDbGeologyBoreholeStyle"},
+      {"the profile settings' band set at a profile style", u"RvDbSettingsProfile", u"RvDbProfileViewBandSet",
+       u"RvDbProfileStyle", "RvDbProfileViewBandSet"},
+      {"the section settings' sample line style at a layer", u"RvDbSettingsSection", u"RvDbSampleLineStyle",
+       u"AcDbLayerTableRecord", "RvDbSampleLineStyle"},
+      {"the topoplan settings' slope style at a layer", u"RvDbSettingsTopoplan", u"RvDbSlope2dStyle",
+       u"AcDbLayerTableRecord", "RvDbSlope2dStyle"},
   };
   for (const auto& reference : references) {
     const auto [record, id] = idNaming(reference.className, reference.keptClass);
     EXPECT_NE(record, nullptr) << reference.what;
     if (record == nullptr) continue;
     cases.push_back({reference.what,
-                     rvdwg::replaced(drawing, id.at, id.end, rvdwg::unsignedItem(id.kind, firstHandle(reference.wrongClass)),
-                                     record),
+                     rvdwg::replaced(drawing, id.at, id.end,
+                                     rvdwg::unsignedItem(id.kind, firstHandle(reference.wrongClass)), record),
                      "where it keeps objects of the class " + reference.kept + "; set to null"});
   }
   // A reference filed as the id item `fromEnd` places before the last of the first record of `className`
@@ -642,18 +648,17 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
     const rvdwg::Item& tablestyle = *current;
     char blockTable[32];
     std::snprintf(blockTable, sizeof blockTable, "%llX", static_cast<unsigned long long>(layout.roots[0]));
-    cases.push_back({"the header's current table style at the block table",
-                     rvdwg::replaced(drawing, tablestyle.at, tablestyle.end,
-                                     rvdwg::unsignedItem(tablestyle.kind, layout.roots[0])),
-                     "the current table style names object " + std::string(blockTable) +
-                         " (AcDbBlockTable), which is no table style; set to null"});
+    cases.push_back(
+        {"the header's current table style at the block table",
+         rvdwg::replaced(drawing, tablestyle.at, tablestyle.end, rvdwg::unsignedItem(tablestyle.kind, layout.roots[0])),
+         "the current table style names object " + std::string(blockTable) +
+             " (AcDbBlockTable), which is no table style; set to null"});
   }
   {
     // A polyline's first flag that is off, filed as 2 in its header's form.
     const rvdwg::Record& polyline = *layout.firstOf(u"AcDbPolyline");
-    const rvdwg::Item flag = itemOf(polyline, [](const rvdwg::Item& item) {
-      return item.kind == rvdwg::kBool && item.number == 0;
-    });
+    const rvdwg::Item flag =
+        itemOf(polyline, [](const rvdwg::Item& item) { return item.kind == rvdwg::kBool && item.number == 0; });
     cases.push_back({"a polyline's flag filed as 2",
                      rvdwg::replaced(drawing, flag.at, flag.end, rvdwg::unsignedItem(rvdwg::kBool, 2)),
                      "proxy:      1 AcDbPolyline kept as a proxy: the class's reader refused the data"});
@@ -667,12 +672,13 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
     EXPECT_NE(record, nullptr);
     if (record == nullptr) return std::string();
     const size_t at = pick(rvdwg::itemsOf(drawing, *record));
-    return rvdwg::damagedBySweepLine(drawing, layout, std::string(how) + " " + rvdwg::classNameOf(layout, *record) + " 0 " + std::to_string(at));
+    return rvdwg::damagedBySweepLine(
+        drawing, layout, std::string(how) + " " + rvdwg::classNameOf(layout, *record) + " 0 " + std::to_string(at));
   };
   const auto last = [](const std::vector<rvdwg::Item>& items) { return items.size() - 1; };
   const std::string notReadToEnd = " kept as a proxy: the class's reader read less or more than its record holds";
-  cases.push_back(
-      {"an MText's last item filed twice", shifted("again", u"AcDbMText", last), "proxy:      1 AcDbMText" + notReadToEnd});
+  cases.push_back({"an MText's last item filed twice", shifted("again", u"AcDbMText", last),
+                   "proxy:      1 AcDbMText" + notReadToEnd});
   cases.push_back({"a corridor data's last item filed twice", shifted("again", u"RvDbCorridorData", last),
                    "proxy:      1 RvDbCorridorData" + notReadToEnd});
   // A text's colour (the first integer of its record whose method byte is one of the host's) and its line
@@ -704,10 +710,10 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
                      "(AcDbText) has the colour " + colourText(bad) + ", which is no colour; set to \"ByLayer\""});
   }
   for (const int32_t bad : {33, 212, -4}) {
-    cases.push_back({"a text's line weight of no line weight",
-                     rvdwg::replaced(drawing, weight.at, weight.end, int32Item(bad), &text),
-                     "(AcDbText) has the line weight " + std::to_string(bad) +
-                         ", which is no line weight; set to \"ByLayer\""});
+    cases.push_back(
+        {"a text's line weight of no line weight",
+         rvdwg::replaced(drawing, weight.at, weight.end, int32Item(bad), &text),
+         "(AcDbText) has the line weight " + std::to_string(bad) + ", which is no line weight; set to \"ByLayer\""});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

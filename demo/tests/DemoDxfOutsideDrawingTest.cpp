@@ -201,7 +201,8 @@ TEST_F(DemoDxfOutside, TablesAreStandardTablesWithTheirBlocksAndLayersNameDefine
   }
   // Every host table of the drawing (the PI, plan elements, layer summary, materials, network and
   // site-plan tables) is one.
-  const auto hostTables = std::count_if(hostDrawn.begin(), hostDrawn.end(), [](const auto& d) { return d.second.cls == "AcDbTable"; });
+  const auto hostTables =
+      std::count_if(hostDrawn.begin(), hostDrawn.end(), [](const auto& d) { return d.second.cls == "AcDbTable"; });
   EXPECT_EQ(count, int(hostTables));
   EXPECT_GE(count, 5);
   EXPECT_GT(layers, 17);
@@ -255,7 +256,8 @@ std::map<std::string, PictureShares> picturesShares(const RunResult& compared) {
   std::map<std::string, PictureShares> shares;
   for (const auto& w : outsideLines(compared.output)) {
     if (w.size() != 7) continue;
-    shares[w[0]] = {std::stod(w[1]), std::stod(w[2]), std::stod(w[3]), std::stod(w[4]), std::stod(w[5]), std::stod(w[6])};
+    shares[w[0]] = {std::stod(w[1]), std::stod(w[2]), std::stod(w[3]),
+                    std::stod(w[4]), std::stod(w[5]), std::stod(w[6])};
   }
   return shares;
 }
@@ -288,10 +290,12 @@ TEST_F(DemoDxfOutside, PicturesOfEveryWindowLookAsTheHostsOwn) {
   const std::string windows = " '" + windowsFile.string() + "' ";
   const std::string drawOutside = rvdxftest::ezdxfCommand("areas", (folder / "made.dxf").string());
   ASSERT_FALSE(drawOutside.empty()) << "ezdxf is missing: scripts/deps.sh installs python3-ezdxf";
-  const RunResult outside = hostprogram::runCommand(drawOutside + windows + at("host") + " " + at("outside") + " 2>/dev/null");
-  ASSERT_EQ(outside.status, 0) << outside.output << "\nezdxf's matplotlib backend: scripts/deps.sh installs python3-matplotlib";
-  const RunResult withoutModules = hostprogram::runCommand(rvdxftest::ezdxfCommand("pictures", windowsFile.string()) + " " +
-                                                           at("host") + " " + at("proxies"));
+  const RunResult outside =
+      hostprogram::runCommand(drawOutside + windows + at("host") + " " + at("outside") + " 2>/dev/null");
+  ASSERT_EQ(outside.status, 0) << outside.output
+                               << "\nezdxf's matplotlib backend: scripts/deps.sh installs python3-matplotlib";
+  const RunResult withoutModules = hostprogram::runCommand(rvdxftest::ezdxfCommand("pictures", windowsFile.string()) +
+                                                           " " + at("host") + " " + at("proxies"));
   ASSERT_EQ(withoutModules.status, 0) << withoutModules.output;
 
   const struct Compared {
@@ -307,8 +311,7 @@ TEST_F(DemoDxfOutside, PicturesOfEveryWindowLookAsTheHostsOwn) {
   };
   for (const Compared& c : compared) {
     for (const std::string& name : names) {
-      ASSERT_TRUE(c.shares.count(name)) << c.who << " made no picture of " << name << "\n"
-                                        << outside.output;
+      ASSERT_TRUE(c.shares.count(name)) << c.who << " made no picture of " << name << "\n" << outside.output;
       const PictureShares& s = c.shares.at(name);
       EXPECT_LE(s.worstCellInk, c.cell) << c.who << ", " << name << ": ink of a cell";
       EXPECT_LE(s.worstCellDark, c.cell) << c.who << ", " << name << ": black of a cell";
@@ -338,7 +341,8 @@ TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
   } cases[] = {
       {"type name", "\n  0\nRVDBALIGNMENT\n", "\n  0\nRVDBALIGNMENX\n", "1 RVDBALIGNMENX kept as a proxy", 0},
       {"subclass marker", "\n100\nRvDbAlignment\n", "\n100\nRvDbAlignmenx\n", "1 RvDbAlignment kept as a proxy", 1},
-      {"fields marker", "\n102\n{RV_DWG_FIELDS\n", "\n102\n{RV_DWG_FIELDX\n", "kept as a proxy: the class's reader refused", 1},
+      {"fields marker", "\n102\n{RV_DWG_FIELDS\n", "\n102\n{RV_DWG_FIELDX\n",
+       "kept as a proxy: the class's reader refused", 1},
       {"entity marker", "\n  0\nLINE\n", "\n  0\nLINE\n", "the subclass marker AcDbEntitx is taken as AcDbEntity", 1},
       {"text", "\nЧертёж\n", "\nЧерт\xFF\xFFж\n", "a text that is no UTF-8", 1},
       {"layer name", "\n  2\nА_2D_ОТКОС\n", "\n  2\nА_2D_\xD0ТКОС\n", "a text that is no UTF-8", 1},
@@ -357,11 +361,10 @@ TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
       damaged.replace(marker, 16, "\n100\nAcDbEntitx\n");
     }
     std::ofstream(folder / "damaged.dxf", std::ios::binary) << damaged;
-    const RunResult audited = host("--audit " + at("damaged.dxf") + " --dxf " + at("back.dxf") + demomodules::arguments(false));
-    EXPECT_EQ(audited.status, c.status) << c.what << "\n"
-                                        << audited.output;
-    EXPECT_NE(audited.output.find(c.reported), std::string::npos) << c.what << "\n"
-                                                                  << audited.output;
+    const RunResult audited =
+        host("--audit " + at("damaged.dxf") + " --dxf " + at("back.dxf") + demomodules::arguments(false));
+    EXPECT_EQ(audited.status, c.status) << c.what << "\n" << audited.output;
+    EXPECT_NE(audited.output.find(c.reported), std::string::npos) << c.what << "\n" << audited.output;
     EXPECT_EQ(audited.output.find("nothing found"), std::string::npos) << c.what;
     if (std::string(c.what) != "entity marker") continue;
     // The line's layer group stands in the file written back, after the marker read.

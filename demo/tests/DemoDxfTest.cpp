@@ -111,9 +111,9 @@ TEST_F(DemoDxf, DrawingAsDxfIsAuditedReopenedAndWrittenAgainTheSame) {
     std::ofstream script(folder / "civil.scr", std::ios::binary);
     script << scriptWithoutTheFence();
   }
-  const RunResult made = host("--demo --script " + at("civil.scr") + " --svg " + at("made.svg") + " --save " +
-                              at("made.dwg") + " --dxf " + at("made.dxf") + dxfModuleList() + " RvDemoCommands" + kSfx +
-                              ".arx");
+  const RunResult made =
+      host("--demo --script " + at("civil.scr") + " --svg " + at("made.svg") + " --save " + at("made.dwg") + " --dxf " +
+           at("made.dxf") + dxfModuleList() + " RvDemoCommands" + kSfx + ".arx");
   ASSERT_EQ(made.status, 0) << made.output;
 
   // The outside reader: nothing to report or mend.
@@ -122,8 +122,8 @@ TEST_F(DemoDxf, DrawingAsDxfIsAuditedReopenedAndWrittenAgainTheSame) {
   EXPECT_NE(audit.output.find("problems 0"), std::string::npos) << audit.output;
 
   // Opened from either file, the drawing has the same objects (class, handle, owner) and picture.
-  const RunResult fromDwg =
-      host("--open " + at("made.dwg") + " --list-all --svg " + at("dwg.svg") + " --dxf " + at("dwg.dxf") + dxfModuleList());
+  const RunResult fromDwg = host("--open " + at("made.dwg") + " --list-all --svg " + at("dwg.svg") + " --dxf " +
+                                 at("dwg.dxf") + dxfModuleList());
   ASSERT_EQ(fromDwg.status, 0) << fromDwg.output;
   const RunResult fromDxf = host("--open " + at("made.dxf") + " --list-all --svg " + at("dxf.svg") + " --dxf " +
                                  at("again.dxf") + dxfModuleList());
@@ -167,8 +167,8 @@ TEST_F(DemoDxf, DrawingAsDxfIsAuditedReopenedAndWrittenAgainTheSame) {
   // Through a session without the modules (their objects proxies) nothing changes.
   const RunResult bare = host("--open " + at("again.dxf") + " --svg " + at("bare.svg") + " --dxf " + at("bare.dxf"));
   ASSERT_EQ(bare.status, 0) << bare.output;
-  const RunResult back = host("--open " + at("bare.dxf") + " --svg " + at("back.svg") + " --dxf " + at("back.dxf") +
-                              dxfModuleList());
+  const RunResult back =
+      host("--open " + at("bare.dxf") + " --svg " + at("back.svg") + " --dxf " + at("back.dxf") + dxfModuleList());
   ASSERT_EQ(back.status, 0) << back.output;
   EXPECT_TRUE(wholeFile(folder / "back.dxf") == again);
   EXPECT_TRUE(wholeFile(folder / "back.svg") == picture);
@@ -234,9 +234,8 @@ TEST_F(DemoDxf, EveryRegisteredClassOfTheModulesKeepsItsFieldsThroughTwoFiles) {
     for (; !it->done(); it->next()) {
       AcRxClass* c = AcRxClass::cast(it->object());
       if (!c || isDroppedWhenEmpty(c) || !c->isDerivedFrom(AcDbObject::desc()) ||
-          c->isDerivedFrom(AcDbSymbolTable::desc()) ||
-          c->isDerivedFrom(AcDbSymbolTableRecord::desc()) || c->isDerivedFrom(AcDbProxyObject::desc()) ||
-          c->isDerivedFrom(AcDbProxyEntity::desc()))
+          c->isDerivedFrom(AcDbSymbolTable::desc()) || c->isDerivedFrom(AcDbSymbolTableRecord::desc()) ||
+          c->isDerivedFrom(AcDbProxyObject::desc()) || c->isDerivedFrom(AcDbProxyEntity::desc()))
         continue;
       auto* obj = AcDbObject::cast(c->create());
       if (!obj) continue;

@@ -143,8 +143,7 @@ void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<
   };
   const bool filled = primitive.traits.fillType == kAcGiFillAlways;
   switch (primitive.kind) {
-    case RvGiPrimitive::kPolyline:
-      return strokes(primitive.points, false);
+    case RvGiPrimitive::kPolyline: return strokes(primitive.points, false);
     case RvGiPrimitive::kPolygon:
     case RvGiPrimitive::kCircle:
     case RvGiPrimitive::kArc: {
@@ -156,8 +155,7 @@ void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<
         for (const AcGePoint3d& p : points) mark.fill.emplace_back(p.x, p.y);
       return marks.push_back(mark);
     }
-    case RvGiPrimitive::kShell:
-      return layoutFaceMarks(primitive, mark, marks);
+    case RvGiPrimitive::kShell: return layoutFaceMarks(primitive, mark, marks);
     case RvGiPrimitive::kMesh: {
       const auto at = [&](Adesk::UInt32 r, Adesk::UInt32 c) { return primitive.points[r * primitive.columns + c]; };
       if (primitive.points.size() < static_cast<size_t>(primitive.rows) * primitive.columns) return;
@@ -178,8 +176,7 @@ void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<
       return marks.push_back(mark);
     }
     case RvGiPrimitive::kXline:
-    case RvGiPrimitive::kRay:
-      return;  // unbounded: no place of its own
+    case RvGiPrimitive::kRay: return;  // unbounded: no place of its own
   }
 }
 
@@ -829,7 +826,12 @@ const LayoutReadable kLayoutReadables[] = {
     // civil.windows; the ground's grades clear of the sections' lines.
     {"sections", "RVDEMOSECTIONGROUP/RvDbSectionView", "*", {}, std::nan(""), 100},
     {"sections", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "*", {}, std::nan(""), 40},
-    {"sections", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-*", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}, std::nan(""), 4},
+    {"sections",
+     "RVDEMOCROSSSECTIONS/RvDbCrossSection",
+     "-*",
+     {"RVDEMOCROSSSECTIONS/RvDbCrossSection"},
+     std::nan(""),
+     4},
     // The assembly's name as large as the texts of the section view beside it.
     {"sections-assembly", "RVDEMOASSEMBLY", "Дорога", {}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
@@ -842,7 +844,12 @@ const LayoutReadable kLayoutReadables[] = {
     // grades only beyond the road and its slopes in fill: neither crossed by the lines of the sections.
     {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
     {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
-    {"sections-fill", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-*", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}, std::nan(""), 4},
+    {"sections-fill",
+     "RVDEMOCROSSSECTIONS/RvDbCrossSection",
+     "-*",
+     {"RVDEMOCROSSSECTIONS/RvDbCrossSection"},
+     std::nan(""),
+     4},
     // The column view's titles within their box (the aquifer's wrapped at its column's width less 4, in
     // two lines); the section view's stations without a unit glued to them; the profile view's
     // elevations on both axes.
@@ -854,7 +861,12 @@ const LayoutReadable kLayoutReadables[] = {
     {"geology", "RVDEMOGEOLOGY/RvDbProfileView", "90.00", {}, std::nan(""), 2},
     // The band of "Окно разреза" writes the elevations of the boreholes at the view's ends inside its
     // frame, not across its sides.
-    {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "100.00", {"RVDEMOGEOLOGY/RvDbGeologySectionView"}, std::nan(""), 3},
+    {"geology",
+     "RVDEMOGEOLOGY/RvDbGeologySectionView",
+     "100.00",
+     {"RVDEMOGEOLOGY/RvDbGeologySectionView"},
+     std::nan(""),
+     3},
     // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture; the end
     // stations of its curves, turned up along a tangent's start line, apart from the tangent's length beside
     // them, not read as one number with it.
@@ -969,11 +981,10 @@ TEST_F(DemoLayout, ThePadsDaylightAtEachCornerLiesAtTheSlopesHorizontalDistance)
         (daylight == nullptr || line.size() > daylight->size()))
       daylight = &line;
   ASSERT_NE(daylight, nullptr);
-  const double corners[4][2] = {
-      {kLayoutPadX0, kLayoutPadY0},
-      {kLayoutPadX0, kLayoutPadY1},
-      {kLayoutPadX1, kLayoutPadY1},
-      {kLayoutPadX1, kLayoutPadY0}};
+  const double corners[4][2] = {{kLayoutPadX0, kLayoutPadY0},
+                                {kLayoutPadX0, kLayoutPadY1},
+                                {kLayoutPadX1, kLayoutPadY1},
+                                {kLayoutPadX1, kLayoutPadY0}};
   for (const auto& [cx, cy] : corners) {
     int beyond = 0;
     for (const AcGePoint3d& p : *daylight) {
@@ -1048,7 +1059,8 @@ double layoutTextMiddleY(const LayoutMark& text) { return (text.box.y0 + text.bo
 TEST_F(DemoLayout, TheProfilesStartAndEndLabelsStandAtTheirPoints) {
   ASSERT_EQ(problems, "") << transcript;
   const std::vector<LayoutWindow> windows = layoutWindows();
-  const auto profiles = std::find_if(windows.begin(), windows.end(), [](const LayoutWindow& w) { return w.name == "profiles"; });
+  const auto profiles =
+      std::find_if(windows.begin(), windows.end(), [](const LayoutWindow& w) { return w.name == "profiles"; });
   ASSERT_NE(profiles, windows.end());
   // The left axis's values: the leftmost texts of each.
   const LayoutMark* axis[2] = {nullptr, nullptr};
@@ -1125,7 +1137,8 @@ TEST_F(DemoLayout, ThePadsGradeMarkerPointsTheWayTheGroundFalls) {
   const LayoutMark* head = nullptr;
   double shaft = 0.0;
   for (const LayoutMark& mark : drawing.marks) {
-    if (mark.fill.size() != 4 || !layoutMatches("RVDEMOREDPOINTS/RvDbGradeMarker", drawing.owners[mark.owner])) continue;
+    if (mark.fill.size() != 4 || !layoutMatches("RVDEMOREDPOINTS/RvDbGradeMarker", drawing.owners[mark.owner]))
+      continue;
     const std::vector<AcGePoint2d>& q = mark.fill;
     if (q[1].isEqualTo(q[2])) head = &mark;
     else shaft = std::max(shaft, (q[0] - q[3]).length());

@@ -55,9 +55,7 @@ protected:
   void TearDown() override { fs::remove_all(folder); }
 
   RunResult runHost(const std::string& arguments) const { return demoListRunHost(folder, arguments); }
-  RunResult runAllSteps(const std::vector<std::string>& modules) const {
-    return demoListRunAllSteps(folder, modules);
-  }
+  RunResult runAllSteps(const std::vector<std::string>& modules) const { return demoListRunAllSteps(folder, modules); }
   void writeScript(const std::string& name, const std::string& text) const {
     std::ofstream(folder / name, std::ios::binary) << text;
   }
@@ -108,9 +106,9 @@ void demoListExpectNoCrash(const RunResult& r, const fs::path& folder) {
 
 std::vector<std::string> demoListWithout(std::vector<std::string> modules, const std::vector<std::string>& left) {
   for (const std::string& name : left) {
-    modules.erase(std::remove_if(modules.begin(), modules.end(),
-                                 [&](const std::string& m) { return m.rfind(name, 0) == 0; }),
-                  modules.end());
+    modules.erase(
+        std::remove_if(modules.begin(), modules.end(), [&](const std::string& m) { return m.rfind(name, 0) == 0; }),
+        modules.end());
   }
   return modules;
 }
@@ -135,8 +133,8 @@ std::vector<DemoModuleList> demoModuleLists() {
   std::vector<DemoModuleList> lists;
   for (size_t n = 0; n <= all.size(); ++n) {
     std::vector<std::string> prefix(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
-    lists.push_back({n == 0 ? "CommandModuleAlone" : "First" + std::to_string(n),
-                     demoListWithCommandModuleLast(prefix)});
+    lists.push_back(
+        {n == 0 ? "CommandModuleAlone" : "First" + std::to_string(n), demoListWithCommandModuleLast(prefix)});
   }
   lists.push_back({"Reversed", demoListWithCommandModuleLast({all.rbegin(), all.rend()})});
   const std::vector<std::string> without = demoListWithout(all, {"RvTopoplan", "RvTerrain", "RvSitePlan", "RvSubsoil"});
@@ -267,7 +265,8 @@ TEST_F(DemoModuleLists, AnswersBeyondTheDrawingAreRefusedAndNothingHangs) {
 TEST_F(DemoModuleLists, ANameTooLongForTheCommandIsSaid) {
   const std::string modules = demoListJoined(demomodules::files(true));
   const std::string name(4000, 'x');
-  writeScript("long.scr", "RVDEMOALIGNMENT\n150,0\nRVDEMOSUPERELEVATION\n" + name + "\nRVDEMOPROPERTYGRID\n" + name + "\n");
+  writeScript("long.scr",
+              "RVDEMOALIGNMENT\n150,0\nRVDEMOSUPERELEVATION\n" + name + "\nRVDEMOPROPERTYGRID\n" + name + "\n");
   const RunResult r = runHost("--new --script long.scr" + modules);
   EXPECT_EQ(demoListCount(r.output, "Имя длиннее"), 2u) << r.output;
   EXPECT_NE(r.output.find("Имя длиннее 255 знаков не принимается."), std::string::npos) << r.output;

@@ -81,7 +81,8 @@ DemoNetworkRun runDemoNetworkScript(const std::string& script) {
                         (folder / "net.scr").string() + "' --list-all --svg '" + (folder / "net.svg").string() +
                         "' --save '" + (folder / "net.dwg").string() + "' --reopen";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvPiping"}) command += std::string(" ") + name + kSfx + ".dbx";
+  for (const char* name : {"RvKernel", "RvPresentation", "RvPiping"})
+    command += std::string(" ") + name + kSfx + ".dbx";
   command += " RvDemoCommands" + kSfx + ".arx";
   DemoNetworkRun run;
   run.result = hostprogram::runCommand(command);

@@ -53,8 +53,7 @@ AcDbObjectId RvVlObjectManager::root(RvVl::ObjectType type, AcDbDatabase* databa
 }
 
 AcDbObjectId RvVlObjectManager::rvdbAppendComputeMaterial(RvDbVolumeComputeMaterials* object,
-                                                          const AcDbObjectId& sampleGroupId,
-                                                          AcDbDatabase* database) {
+                                                          const AcDbObjectId& sampleGroupId, AcDbDatabase* database) {
   database = vlManagerDatabase(database);
   if (object == nullptr || database == nullptr) return AcDbObjectId::kNull;
   const AcDbObjectId registryId = root(database);

@@ -40,8 +40,8 @@ void rvvlInitClass(AcRxClass** slot, const ACHAR* className, AcRxPseudoConstruct
   for (const RvVlClassInfo& info : kEarthworkClasses) {
     if (CString(info.name) != className) continue;
     const CString text = rvvlRegistrationText(info.caption);
-    acrxInitClass(slot, info.name, info.parent, RvVl::kClassDwgVersion, rvscClassMaintenanceRelease(),
-                  info.proxyFlags, factory, info.dxfName, text, appNameChange);
+    acrxInitClass(slot, info.name, info.parent, RvVl::kClassDwgVersion, rvscClassMaintenanceRelease(), info.proxyFlags,
+                  factory, info.dxfName, text, appNameChange);
     return;
   }
 }

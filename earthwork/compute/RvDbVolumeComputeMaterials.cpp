@@ -23,8 +23,8 @@ void RvDbVolumeComputeMaterials::rxInit() { rxInit(nullptr); }
 
 void RvDbVolumeComputeMaterials::rxInit(AppNameChangeFuncPtr appNameChange) {
   rvvlInitClass(
-      &gpDesc, u"RvDbVolumeComputeMaterials",
-      +[]() -> AcRxObject* { return new RvDbVolumeComputeMaterials; }, appNameChange);
+      &gpDesc, u"RvDbVolumeComputeMaterials", +[]() -> AcRxObject* { return new RvDbVolumeComputeMaterials; },
+      appNameChange);
 }
 
 namespace {

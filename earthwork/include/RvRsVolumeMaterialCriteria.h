@@ -14,9 +14,7 @@ class RvRsVolumeMaterialCriteria : public RvRsObject {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  enum DataType : int { kDataSurface = 0,
-                        kDataCrossSection = 1,
-                        kDataShapeCode = 2 };
+  enum DataType : int { kDataSurface = 0, kDataCrossSection = 1, kDataShapeCode = 2 };
 
   struct Data {
     CString value;

@@ -14,16 +14,11 @@ enum CriteriaType : int {
 };
 
 // Volume between two sections: 0 the mean of the two areas, 1 the frustum form; other values give 0.
-enum CalculationModeType : int { kCalculationAverage = 0,
-                                 kCalculationPrismoidal = 1 };
+enum CalculationModeType : int { kCalculationAverage = 0, kCalculationPrismoidal = 1 };
 
-enum ObjectType : int { kObjectComputeMaterials = 0,
-                        kObjectMaterialSection = 1 };
+enum ObjectType : int { kObjectComputeMaterials = 0, kObjectMaterialSection = 1 };
 
-enum StyleType : int { kStyleNone = 0,
-                       kStyleRoot = 1,
-                       kStyleMaterialSet = 15,
-                       kStyleComputeMaterials = 20 };
+enum StyleType : int { kStyleNone = 0, kStyleRoot = 1, kStyleMaterialSet = 15, kStyleComputeMaterials = 20 };
 
 // Drawing version and maintenance release every class of the module registers with.
 inline constexpr int kClassDwgVersion = 33;

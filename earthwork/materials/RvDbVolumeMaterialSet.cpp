@@ -14,8 +14,7 @@ void RvDbVolumeMaterialSet::rxInit() { rxInit(nullptr); }
 
 void RvDbVolumeMaterialSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   rvvlInitClass(
-      &gpDesc, u"RvDbVolumeMaterialSet", +[]() -> AcRxObject* { return new RvDbVolumeMaterialSet; },
-      appNameChange);
+      &gpDesc, u"RvDbVolumeMaterialSet", +[]() -> AcRxObject* { return new RvDbVolumeMaterialSet; }, appNameChange);
 }
 
 RvDbVolumeMaterialSet::RvDbVolumeMaterialSet() = default;

@@ -29,8 +29,8 @@ void RvDbVolumeMaterialSection::rxInit() { rxInit(nullptr); }
 
 void RvDbVolumeMaterialSection::rxInit(AppNameChangeFuncPtr appNameChange) {
   rvvlInitClass(
-      &gpDesc, u"RvDbVolumeMaterialSection",
-      +[]() -> AcRxObject* { return new RvDbVolumeMaterialSection; }, appNameChange);
+      &gpDesc, u"RvDbVolumeMaterialSection", +[]() -> AcRxObject* { return new RvDbVolumeMaterialSection; },
+      appNameChange);
 }
 
 namespace {
@@ -91,8 +91,7 @@ void vlSurfacePolylines(const CString& surface, AcGePolyline2d* swath, double le
 
 RvDbVolumeMaterialSection::RvDbVolumeMaterialSection() = default;
 
-RvDbVolumeMaterialSection::RvDbVolumeMaterialSection(const RvDbVolumeMaterialSection& other)
-    : RvDbStyleEntity(other) {
+RvDbVolumeMaterialSection::RvDbVolumeMaterialSection(const RvDbVolumeMaterialSection& other) : RvDbStyleEntity(other) {
   *this = other;
 }
 

@@ -34,7 +34,8 @@ Adesk::Boolean RvDbVolumeMaterialSection::subWorldDraw(AcGiWorldDraw* worldDraw)
     if (!styleId().isNull()) style.open(styleId(), AcDb::kForRead);
     const RvDbCorridorShapeStyle standard;
     const RvDbCorridorShapeStyle* drawing = style.openStatus() == Acad::eOk ? style.object() : &standard;
-    for (const AcArray<AcGePoint3d>& points : shapes) drawing->drawShape(worldDraw, this, points, view.object(), settings);
+    for (const AcArray<AcGePoint3d>& points : shapes)
+      drawing->drawShape(worldDraw, this, points, view.object(), settings);
     if (settings != nullptr) settings->close();
   }
   return Adesk::kTrue;

@@ -30,7 +30,8 @@ int locate(const AcGePoint2dArray& points, const AcGePoint2d& p, double& along) 
     const AcGePoint2d& b = points[i + 1];
     const double length = segmentLength(a, b);
     double t = 0.0;
-    if (length > 0.0) t = std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / (length * length), 0.0, 1.0);
+    if (length > 0.0)
+      t = std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / (length * length), 0.0, 1.0);
     const AcGePoint2d foot(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
     if (foot.distanceTo(p) <= tol) {
       along = d + length * t;
@@ -55,9 +56,7 @@ void segmentIntersections(const AcGePoint2d& p1, const AcGePoint2d& p2, const Ac
     const double t = (qp.x * s.y - qp.y * s.x) / denom;
     const double u = (qp.x * r.y - qp.y * r.x) / denom;
     const double et = tol / rl, eu = tol / sl;
-    if (t >= -et && t <= 1 + et && u >= -eu && u <= 1 + eu) {
-      out.push_back(p1 + r * std::clamp(t, 0.0, 1.0));
-    }
+    if (t >= -et && t <= 1 + et && u >= -eu && u <= 1 + eu) { out.push_back(p1 + r * std::clamp(t, 0.0, 1.0)); }
     return;
   }
   // Parallel: collinear when q1 lies on the line of p.

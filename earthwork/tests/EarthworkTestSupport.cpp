@@ -122,9 +122,7 @@ AcDbObjectId appendSampleLine(AcDbDatabase& db, const EarthworkRoad& road, doubl
   {
     AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
     EXPECT_EQ(opened.openStatus(), Acad::eOk);
-    if (opened.openStatus() == Acad::eOk) {
-      EXPECT_TRUE(opened->updateReferences());
-    }
+    if (opened.openStatus() == Acad::eOk) { EXPECT_TRUE(opened->updateReferences()); }
   }
   AcDbObjectPointer<RvDbSampleGroup> group(road.groupId, AcDb::kForWrite);
   if (group.openStatus() == Acad::eOk) group->lineAppend(id);
@@ -146,9 +144,7 @@ AcDbObjectId appendAssemblyOf(AcDbDatabase& db, const CString& kindName) {
   const AcDbObjectId subId = appendEntity(db, sub);
   AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForWrite);
   EXPECT_EQ(assembly.openStatus(), Acad::eOk);
-  if (assembly.openStatus() == Acad::eOk) {
-    EXPECT_TRUE(assembly->addSubassemblyId(subId));
-  }
+  if (assembly.openStatus() == Acad::eOk) { EXPECT_TRUE(assembly->addSubassemblyId(subId)); }
   return assemblyId;
 }
 
@@ -207,16 +203,13 @@ AcDbObjectId EarthworkLineTest::addSection(const AcDbObjectId& sourceId, const A
   RvDbCrossSection* section = nullptr;
   {
     AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
-    section = new RvDbCrossSection(source.openStatus() == Acad::eOk ? source.object() : nullptr, line,
-                                   db->layerZero());
+    section = new RvDbCrossSection(source.openStatus() == Acad::eOk ? source.object() : nullptr, line, db->layerZero());
   }
   for (const AcGePoint2d& point : points) section->pointAppend(point);
   const AcDbObjectId id = appendEntity(*db, section);
   AcDbObjectPointer<RvDbCrossSection> opened(id, AcDb::kForWrite);
   EXPECT_EQ(opened.openStatus(), Acad::eOk);
-  if (opened.openStatus() == Acad::eOk) {
-    EXPECT_TRUE(opened->updateReferences());
-  }
+  if (opened.openStatus() == Acad::eOk) { EXPECT_TRUE(opened->updateReferences()); }
   return id;
 }
 

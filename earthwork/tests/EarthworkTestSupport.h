@@ -111,8 +111,7 @@ protected:
   // A computation object of the alignment holding one list "Насыпь" with the material of the type
   // whose one criterion takes the ground (group 0) and the design (group 1) cross sections, appended
   // through the object manager for the group; its id.
-  AcDbObjectId addComputation(RvVl::CriteriaType type, double cut = 1.0, double slope = 1.0,
-                              double additional = 1.0);
+  AcDbObjectId addComputation(RvVl::CriteriaType type, double cut = 1.0, double slope = 1.0, double additional = 1.0);
 
   EarthworkRoad road;
   AcDbObjectId alignmentId, rootId, lineId, groundId, designId, groundSectionId, designSectionId, groupId;

@@ -188,8 +188,8 @@ int RvGeAlignment::getSpiralAlignment(const AcGePolyline2d& polyline, const AcAr
   int size = kAlignmentRecordSize, xAt = kXAt, yAt = kYAt, count = 0, cap1 = capacity, cap2 = capacity;
   int code = 0;
   if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_NJ_CLO(fit.data(), &size, &xAt, &yAt, &nFit, input.data(), &nPairs, work1.data(), &cap1,
-                         work3.data(), workInts.data(), work2.data(), &cap2, &value, result.data(), &count, &capacity);
+        code = RV_NJ_CLO(fit.data(), &size, &xAt, &yAt, &nFit, input.data(), &nPairs, work1.data(), &cap1, work3.data(),
+                         workInts.data(), work2.data(), &cap2, &value, result.data(), &count, &capacity);
       })) {
     return 0;
   }
@@ -200,9 +200,9 @@ int RvGeAlignment::getSpiralAlignment(const AcGePolyline2d& polyline, const AcAr
   return 1;
 }
 
-int RvGeAlignment::filletTangentAlignment(const AcGePoint2d& p1, const AcGePoint2d& p2, const AcGePoint2d& p3,
-                                          double a, double b, AcGeCircArc2d& arc, double& c, double& d, double e,
-                                          double f, double g) {
+int RvGeAlignment::filletTangentAlignment(const AcGePoint2d& p1, const AcGePoint2d& p2, const AcGePoint2d& p3, double a,
+                                          double b, AcGeCircArc2d& arc, double& c, double& d, double e, double f,
+                                          double g) {
   double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y, x3 = p3.x, y3 = p3.y;
   double q1x = 0, q1y = 0, q2x = 0, q2y = 0, w = 0;
   int code = 0;

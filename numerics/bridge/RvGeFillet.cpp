@@ -73,13 +73,11 @@ void RvGeFillet::setCurve(AcGeCircArc2d* arc, AcGePoint2d start, AcGePoint2d end
   setCurve(*arc, start, end, centre, signedRadius);
 }
 
-void RvGeFillet::setCurve(AcGeCircArc2d& arc, AcGePoint2d start, AcGePoint2d end, double length,
-                          double signedRadius) {
+void RvGeFillet::setCurve(AcGeCircArc2d& arc, AcGePoint2d start, AcGePoint2d end, double length, double signedRadius) {
   if (signedRadius == 0.0) return;
   arc.set(start, end, std::tan((length / -signedRadius) * 0.25), false);
 }
 
-void RvGeFillet::setCurve(AcGeCircArc2d* arc, AcGePoint2d start, AcGePoint2d end, double length,
-                          double signedRadius) {
+void RvGeFillet::setCurve(AcGeCircArc2d* arc, AcGePoint2d start, AcGePoint2d end, double length, double signedRadius) {
   setCurve(*arc, start, end, length, signedRadius);
 }

@@ -52,23 +52,20 @@ int codedArcs(Call call, AcArray<void*>& arcs, bool countResult) {
 int RvGeFillet::math_fillet_CC_arc_length(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double length,
                                           AcArray<void*>& arcs) {
   CircleSlots a(first), b(second);
-  return countedArcs([&](double* records) { return RV_J_OKR3L(&length, RV_CIRCLE(a), RV_CIRCLE(b), records); },
-                     arcs);
+  return countedArcs([&](double* records) { return RV_J_OKR3L(&length, RV_CIRCLE(a), RV_CIRCLE(b), records); }, arcs);
 }
 
 int RvGeFillet::math_fillet_CC_arc_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double radius,
                                           AcArray<void*>& arcs) {
   CircleSlots a(first), b(second);
-  return countedArcs([&](double* records) { return RV_J_OKR3R(&radius, RV_CIRCLE(a), RV_CIRCLE(b), records); },
-                     arcs);
+  return countedArcs([&](double* records) { return RV_J_OKR3R(&radius, RV_CIRCLE(a), RV_CIRCLE(b), records); }, arcs);
 }
 
 int RvGeFillet::math_fillet_CC_arc_point_old(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                                              const AcGePoint2d& point, AcArray<void*>& arcs) {
   CircleSlots a(first), b(second);
   double px = point.x, py = point.y;
-  return countedArcs(
-      [&](double* records) { return RV_J_OKR3U(&px, &py, RV_CIRCLE(a), RV_CIRCLE(b), records); }, arcs);
+  return countedArcs([&](double* records) { return RV_J_OKR3U(&px, &py, RV_CIRCLE(a), RV_CIRCLE(b), records); }, arcs);
 }
 
 int RvGeFillet::math_fillet_CC_arc_radius_new(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double radius,
@@ -98,8 +95,8 @@ int RvGeFillet::math_fillet_CC_arc_point(const AcGeCircArc2d& first, const AcGeC
       arcs, true);
 }
 
-int RvGeFillet::math_fillet_CC_arc_length_new(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                              double length, AcArray<void*>& arcs) {
+int RvGeFillet::math_fillet_CC_arc_length_new(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double length,
+                                              AcArray<void*>& arcs) {
   CircleSlots a(first), b(second);
   double tolerance = kExactTolerance;
   return codedArcs(
@@ -117,9 +114,8 @@ int RvGeFillet::math_fillet_TC_arc_radius(const AcGePoint2d& t1, const AcGePoint
   CircleSlots k(circle);
   std::vector<double> records(kRecordCapacity * kShortRecordSize, 0.0);
   int n = kRvMtAbortedCode;
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        n = RV_JCL_RC3(&x1, &y1, &x2, &y2, RV_CIRCLE(k), &radius, records.data(), &tolerance);
-      }))
+  if (!rvmtGuard(RV_MT_SITE,
+                 [&] { n = RV_JCL_RC3(&x1, &y1, &x2, &y2, RV_CIRCLE(k), &radius, records.data(), &tolerance); }))
     return kRvMtAbortedCode;
   // The records carry no sense: every arc takes the sense of the given radius.
   for (int i = 0; i < n && i < kRecordCapacity; ++i) {
@@ -171,9 +167,8 @@ int RvGeFillet::math_fillet_TC_arc_point_start(const AcGePoint2d& t1, const AcGe
   return code;
 }
 
-int RvGeFillet::math_fillet_TC_arc_point_end(const AcGePoint2d& t1, const AcGePoint2d& t2,
-                                             const AcGeCircArc2d& circle, const AcGePoint2d& point,
-                                             AcGeCircArc2d& first, AcGeCircArc2d& second) {
+int RvGeFillet::math_fillet_TC_arc_point_end(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
+                                             const AcGePoint2d& point, AcGeCircArc2d& first, AcGeCircArc2d& second) {
   double x1 = t1.x, y1 = t1.y, x2 = t2.x, y2 = t2.y, px = point.x, py = point.y, tolerance = kExactTolerance;
   CircleSlots k(circle);
   double s[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // per arc: centre x, y, signed radius, start x, y

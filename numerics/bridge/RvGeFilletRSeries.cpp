@@ -60,9 +60,9 @@ struct Outputs {
 // Runs the routine under the guard; on success writes back the in-place copies (then the returned pair
 // over the tangent points when `pair` is set), the arc's centre and the spiral.
 template <class Call>
-int runRSeries(Call call, std::initializer_list<const PointCopy*> points, std::initializer_list<const ValueCopy*> values,
-               const VectorCopy* vec, AcGeCircArc2d* arc, const ArcCopy* a, const Outputs& out, bool pair,
-               AcGePoint2d& p1, AcGePoint2d& p2, RvGeSpiral& spiral) {
+int runRSeries(Call call, std::initializer_list<const PointCopy*> points,
+               std::initializer_list<const ValueCopy*> values, const VectorCopy* vec, AcGeCircArc2d* arc,
+               const ArcCopy* a, const Outputs& out, bool pair, AcGePoint2d& p1, AcGePoint2d& p2, RvGeSpiral& spiral) {
   const int code = rvmtGuardCode(RV_MT_SITE, kAbortCode, call);
   if (code != 0) return code;
   for (const PointCopy* p : points) p->commit();
@@ -84,8 +84,8 @@ int triangle(TriangleRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& 
              RvGeSpiral& spiral) {
   double v[6] = {p1.x, p1.y, p2.x, p2.y, p3.x, p3.y};
   Outputs o;
-  const int code = rvmtGuardCode(RV_MT_SITE, kAbortCode,
-                                 [&] { return routine(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], RV_S(o)); });
+  const int code =
+      rvmtGuardCode(RV_MT_SITE, kAbortCode, [&] { return routine(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], RV_S(o)); });
   if (code == 0) fillSpiral(spiral, o.s);
   return code;
 }
@@ -122,14 +122,12 @@ int RvGeFillet::math_fillet_TC_R3_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcG
   ArcCopy a(arc);
   Outputs o;
   return runRSeries(
-      [&] {
-        return RV_JCL_R3(RV_P(c1), RV_P(c2), RV_P(c3), &v, &a.r, &a.cx, &a.cy, RV_P(c4), &e1.v, &e2.v, RV_S(o));
-      },
+      [&] { return RV_JCL_R3(RV_P(c1), RV_P(c2), RV_P(c3), &v, &a.r, &a.cx, &a.cy, RV_P(c4), &e1.v, &e2.v, RV_S(o)); },
       {&c1, &c2, &c3, &c4}, {&e1, &e2}, nullptr, &arc, &a, o, false, p1, p2, spiral);
 }
 
-int RvGeFillet::math_fillet_TC_R5_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1,
-                                           double& d2, AcGePoint2d& p4, RvGeSpiral& spiral) {
+int RvGeFillet::math_fillet_TC_R5_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1, double& d2,
+                                           AcGePoint2d& p4, RvGeSpiral& spiral) {
   PointCopy c1(p1), c2(p2), c4(p4);
   ValueCopy e1(d1), e2(d2);
   ArcCopy a(arc);
@@ -139,16 +137,14 @@ int RvGeFillet::math_fillet_TC_R5_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcG
       {&c1, &c2, &c4}, {&e1, &e2}, nullptr, &arc, &a, o, true, p1, p2, spiral);
 }
 
-int RvGeFillet::math_fillet_TC_R6_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v,
-                                           double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral) {
+int RvGeFillet::math_fillet_TC_R6_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v, double& d1,
+                                           double& d2, AcGePoint2d& p4, RvGeSpiral& spiral) {
   PointCopy c1(p1), c2(p2), c4(p4);
   ValueCopy e1(d1), e2(d2);
   ArcCopy a(arc);
   Outputs o;
   return runRSeries(
-      [&] {
-        return RV_JCL_R6(RV_P(c1), RV_P(c2), &v, &a.r, &a.cx, &a.cy, RV_P(c4), &e1.v, &e2.v, RV_S(o), RV_Q(o));
-      },
+      [&] { return RV_JCL_R6(RV_P(c1), RV_P(c2), &v, &a.r, &a.cx, &a.cy, RV_P(c4), &e1.v, &e2.v, RV_S(o), RV_Q(o)); },
       {&c1, &c2, &c4}, {&e1, &e2}, nullptr, &arc, &a, o, true, p1, p2, spiral);
 }
 
@@ -165,8 +161,8 @@ int RvGeFillet::math_fillet_TC_R7_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcG
       {&c1, &c2, &c3, &c4}, {&e1, &e2}, nullptr, &arc, &a, o, true, p1, p2, spiral);
 }
 
-int RvGeFillet::math_fillet_TC_R8_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1,
-                                           double& d2, AcGePoint2d& p4, RvGeSpiral& spiral) {
+int RvGeFillet::math_fillet_TC_R8_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1, double& d2,
+                                           AcGePoint2d& p4, RvGeSpiral& spiral) {
   PointCopy c1(p1), c2(p2), c4(p4);
   ValueCopy e1(d1), e2(d2);
   ArcCopy a(arc);
@@ -176,16 +172,14 @@ int RvGeFillet::math_fillet_TC_R8_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcG
       {&c1, &c2, &c4}, {&e1, &e2}, nullptr, &arc, &a, o, true, p1, p2, spiral);
 }
 
-int RvGeFillet::math_fillet_TC_R9_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v,
-                                           double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral) {
+int RvGeFillet::math_fillet_TC_R9_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v, double& d1,
+                                           double& d2, AcGePoint2d& p4, RvGeSpiral& spiral) {
   PointCopy c1(p1), c2(p2), c4(p4);
   ValueCopy e1(d1), e2(d2);
   ArcCopy a(arc);
   Outputs o;
   return runRSeries(
-      [&] {
-        return RV_JCL_R9(&a.cx, &a.cy, &a.r, RV_P(c1), RV_P(c2), &v, RV_P(c4), &e1.v, &e2.v, RV_S(o), RV_Q(o));
-      },
+      [&] { return RV_JCL_R9(&a.cx, &a.cy, &a.r, RV_P(c1), RV_P(c2), &v, RV_P(c4), &e1.v, &e2.v, RV_S(o), RV_Q(o)); },
       {&c1, &c2, &c4}, {&e1, &e2}, nullptr, &arc, &a, o, true, p1, p2, spiral);
 }
 
@@ -211,14 +205,11 @@ int RvGeFillet::math_fillet_TC_R11_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, Ac
   ArcCopy a(arc);
   Outputs o;
   return runRSeries(
-      [&] {
-        return RV_JCL_R11(RV_P(c1), RV_P(w), RV_P(c2), &v, &a.r, &a.cx, &a.cy, RV_P(c4), &e1.v, &e2.v, RV_S(o));
-      },
+      [&] { return RV_JCL_R11(RV_P(c1), RV_P(w), RV_P(c2), &v, &a.r, &a.cx, &a.cy, RV_P(c4), &e1.v, &e2.v, RV_S(o)); },
       {&c1, &c2, &c4}, {&e1, &e2}, &w, &arc, &a, o, false, p1, p2, spiral);
 }
 
-int RvGeFillet::math_fillet_TC_R12_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeVector2d& vec,
-                                            RvGeSpiral& spiral) {
+int RvGeFillet::math_fillet_TC_R12_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeVector2d& vec, RvGeSpiral& spiral) {
   PointCopy c1(p1), c2(p2);
   VectorCopy w(vec);
   Outputs o;
@@ -226,8 +217,8 @@ int RvGeFillet::math_fillet_TC_R12_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, Ac
                     nullptr, o, false, p1, p2, spiral);
 }
 
-int RvGeFillet::math_fillet_clothoid_from_triangle(const AcGePoint2d& p1, const AcGePoint2d& p2,
-                                                   const AcGePoint2d& p3, RvGeSpiral& spiral) {
+int RvGeFillet::math_fillet_clothoid_from_triangle(const AcGePoint2d& p1, const AcGePoint2d& p2, const AcGePoint2d& p3,
+                                                   RvGeSpiral& spiral) {
   return triangle(&RV_JCL_A10, p1, p2, p3, spiral);
 }
 
@@ -236,8 +227,8 @@ int RvGeFillet::math_fillet_fix_clothoid_from_triangle(const AcGePoint2d& p1, co
   return triangle(&RV_JCS_A10, p1, p2, p3, spiral);
 }
 
-int RvGeFillet::math_service_CC_sp_cr_sp_radius(AcGeCircArc2d& first, AcGeCircArc2d& second,
-                                                AcArray<double>& values1, AcArray<double>& values2) {
+int RvGeFillet::math_service_CC_sp_cr_sp_radius(AcGeCircArc2d& first, AcGeCircArc2d& second, AcArray<double>& values1,
+                                                AcArray<double>& values2) {
   double ax = first.center().x, ay = first.center().y, bx = second.center().x, by = second.center().y;
   double ar = first.radius(), br = second.radius();
   std::vector<double> buffer(kServiceBufferSize, 0.0);

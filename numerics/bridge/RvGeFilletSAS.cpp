@@ -26,8 +26,8 @@ constexpr int kCircleChainSize = 23;
 struct SpiralSlots {
   double v[7];
   explicit SpiralSlots(const RvGeSpiral& s)
-      : v{s.startRadius(), s.endRadius(), s.baseLength(), s.basePoint().x, s.basePoint().y, s.startDirection().x,
-          s.startDirection().y} {}
+      : v{s.startRadius(), s.endRadius(),        s.baseLength(),      s.basePoint().x,
+          s.basePoint().y, s.startDirection().x, s.startDirection().y} {}
 };
 #define RV_SPIRAL(s) &s.v[0], &s.v[1], &s.v[2], &s.v[3], &s.v[4], &s.v[5], &s.v[6]
 
@@ -71,8 +71,8 @@ void appendChain(const double* rec, double radius, AcArray<void*>& chain) {
   chain.append(newSpiral(rec));
   chain.append(newSpiral(rec + 7));
   auto* arc = new AcGeCircArc2d();
-  RvGeFillet::setCurve(arc, AcGePoint2d(rec[16], rec[17]), AcGePoint2d(rec[18], rec[19]),
-                       AcGePoint2d(rec[14], rec[15]), radius);
+  RvGeFillet::setCurve(arc, AcGePoint2d(rec[16], rec[17]), AcGePoint2d(rec[18], rec[19]), AcGePoint2d(rec[14], rec[15]),
+                       radius);
   chain.append(arc);
 }
 
@@ -94,10 +94,10 @@ int tangents(AcArray<void*>& segments, Call call) {
   return code;
 }
 
-using TsChainRoutine = int (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                               double*, double*, double*, double*, double*, double*, double*, int*, double*, int*);
-using CsChainRoutine = int (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*,
+using TsChainRoutine = int (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
                                double*, double*, double*, double*, double*, double*, int*, double*, int*);
+using CsChainRoutine = int (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                               double*, double*, double*, double*, double*, int*, double*, int*);
 
 int tsChain(TsChainRoutine routine, const RvGeSpiral& spiral, double radius, double value, const AcGePoint2d& point,
             const AcGePoint2d& t1, const AcGePoint2d& t2, AcArray<void*>& first, int& firstCode, double& firstExtra,
@@ -114,8 +114,8 @@ int tsChain(TsChainRoutine routine, const RvGeSpiral& spiral, double radius, dou
   double rec1[kTangentChainSize] = {}, rec2[kTangentChainSize] = {};
   int code = kSasAbortCode;
   if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = routine(RV_SPIRAL(s), RV_POINT(a), RV_POINT(b), &r, RV_POINT(p), &v, rec1, &firstCode, rec2,
-                       &secondCode);
+        code =
+            routine(RV_SPIRAL(s), RV_POINT(a), RV_POINT(b), &r, RV_POINT(p), &v, rec1, &firstCode, rec2, &secondCode);
       }))
     return kSasAbortCode;
   if (code != 0) return code;
@@ -181,8 +181,8 @@ int RvGeFillet::math_fillet_CS_arc(const RvGeSpiral& spiral, const AcGePoint2d& 
   });
 }
 
-int RvGeFillet::math_fillet_fix_CS_arc(const RvGeSpiral& spiral, const AcGePoint2d& point,
-                                       const AcGeCircArc2d& circle, AcArray<void*>& arcs) {
+int RvGeFillet::math_fillet_fix_CS_arc(const RvGeSpiral& spiral, const AcGePoint2d& point, const AcGeCircArc2d& circle,
+                                       AcArray<void*>& arcs) {
   SpiralSlots s(spiral);
   PointSlots p(point);
   SasCircleSlots c(circle);
@@ -200,8 +200,8 @@ int RvGeFillet::math_fillet_TS_arc_radius(const AcGePoint2d& t1, const AcGePoint
   });
 }
 
-int RvGeFillet::math_fillet_fix_TS_arc_radius(const AcGePoint2d& t1, const AcGePoint2d& t2,
-                                              const RvGeSpiral& spiral, double radius, AcArray<void*>& arcs) {
+int RvGeFillet::math_fillet_fix_TS_arc_radius(const AcGePoint2d& t1, const AcGePoint2d& t2, const RvGeSpiral& spiral,
+                                              double radius, AcArray<void*>& arcs) {
   SpiralSlots s(spiral);
   PointSlots a(t1), b(t2);
   return arcFillet(arcs, false, [&](double* tol, double* rec, int* n) {
@@ -218,8 +218,8 @@ int RvGeFillet::math_fillet_CS_arc_radius(const AcGeCircArc2d& circle, const RvG
   });
 }
 
-int RvGeFillet::math_fillet_fix_CS_arc_radius(const AcGeCircArc2d& circle, const RvGeSpiral& spiral,
-                                              double radius, AcArray<void*>& arcs) {
+int RvGeFillet::math_fillet_fix_CS_arc_radius(const AcGeCircArc2d& circle, const RvGeSpiral& spiral, double radius,
+                                              AcArray<void*>& arcs) {
   SasCircleSlots c(circle);
   SpiralSlots s(spiral);
   return arcFillet(arcs, false, [&](double* tol, double* rec, int* n) {
@@ -230,10 +230,9 @@ int RvGeFillet::math_fillet_fix_CS_arc_radius(const AcGeCircArc2d& circle, const
 // --- Clothoid-arc-clothoid ---------------------------------------------------------------------------
 
 int RvGeFillet::math_fillet_TS_spiral_arc_spiral(const RvGeSpiral& spiral, double radius, double value,
-                                                 const AcGePoint2d& point, const AcGePoint2d& t1,
-                                                 const AcGePoint2d& t2, AcArray<void*>& first, int& firstCode,
-                                                 double& firstExtra, AcArray<void*>& second, int& secondCode,
-                                                 double& secondExtra) {
+                                                 const AcGePoint2d& point, const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                 AcArray<void*>& first, int& firstCode, double& firstExtra,
+                                                 AcArray<void*>& second, int& secondCode, double& secondExtra) {
   return tsChain(RV_JCL_CA5, spiral, radius, value, point, t1, t2, first, firstCode, firstExtra, second, secondCode,
                  secondExtra);
 }
@@ -260,9 +259,9 @@ int RvGeFillet::math_fillet_CS_spiral_arc_spiral(const RvGeSpiral& spiral, doubl
 int RvGeFillet::math_fillet_fix_CS_spiral_arc_spiral(const RvGeSpiral& spiral, double radius, double value,
                                                      const AcGePoint2d& point, const AcGeCircArc2d& circle,
                                                      AcArray<void*>& first, int& firstCode, double& firstExtra1,
-                                                     double& firstExtra2, double& firstExtra3,
-                                                     AcArray<void*>& second, int& secondCode, double& secondExtra1,
-                                                     double& secondExtra2, double& secondExtra3) {
+                                                     double& firstExtra2, double& firstExtra3, AcArray<void*>& second,
+                                                     int& secondCode, double& secondExtra1, double& secondExtra2,
+                                                     double& secondExtra3) {
   return csChain(RV_JCS_CA6, spiral, radius, value, point, circle, first, firstCode, firstExtra1, firstExtra2,
                  firstExtra3, second, secondCode, secondExtra1, secondExtra2, secondExtra3);
 }
@@ -278,8 +277,8 @@ int RvGeFillet::math_fillet_TC_spiral_arc(const AcGePoint2d& t1, const AcGePoint
   double tolerance = kSasExactTolerance;
   int code = kSasAbortCode;
   if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_JC_RA41(RV_POINT(a), RV_POINT(b), RV_CIRCLE(c), &d1, &d2, records.data(), &count, &capacity,
-                          &tolerance);
+        code =
+            RV_JC_RA41(RV_POINT(a), RV_POINT(b), RV_CIRCLE(c), &d1, &d2, records.data(), &count, &capacity, &tolerance);
       }))
     return kSasAbortCode;
   if (code != 0) return code;
@@ -288,8 +287,8 @@ int RvGeFillet::math_fillet_TC_spiral_arc(const AcGePoint2d& t1, const AcGePoint
     spirals.append(newSpiral(rec));
     auto* arc = new AcGeCircArc2d();
     const double rho = rec[13], lambda = rec[14];
-    if (rho != 0.0) arc->set(AcGePoint2d(rec[7], rec[8]), AcGePoint2d(rec[9], rec[10]), std::tan(lambda / -rho * 0.25),
-                             false);
+    if (rho != 0.0)
+      arc->set(AcGePoint2d(rec[7], rec[8]), AcGePoint2d(rec[9], rec[10]), std::tan(lambda / -rho * 0.25), false);
     arcs.append(arc);
   }
   return 0;
@@ -300,23 +299,20 @@ int RvGeFillet::math_fillet_TC_spiral_arc(const AcGePoint2d& t1, const AcGePoint
 int RvGeFillet::math_fillet_CC_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                                        AcArray<void*>& segments) {
   SasCircleSlots a(first), b(second);
-  return tangents(segments, [&](double* tol, double* rec, int* n) {
-    return RV_JCL_RR4(RV_CIRCLE(a), RV_CIRCLE(b), tol, rec, n);
-  });
+  return tangents(
+      segments, [&](double* tol, double* rec, int* n) { return RV_JCL_RR4(RV_CIRCLE(a), RV_CIRCLE(b), tol, rec, n); });
 }
 
 int RvGeFillet::math_fillet_CS_tangent(const AcGeCircArc2d& circle, const RvGeSpiral& spiral,
                                        AcArray<void*>& segments) {
   SasCircleSlots c(circle);
   SpiralSlots s(spiral);
-  return tangents(segments, [&](double* tol, double* rec, int* n) {
-    return RV_JCL_RR2(RV_CIRCLE(c), RV_SPIRAL(s), tol, rec, n);
-  });
+  return tangents(
+      segments, [&](double* tol, double* rec, int* n) { return RV_JCL_RR2(RV_CIRCLE(c), RV_SPIRAL(s), tol, rec, n); });
 }
 
 int RvGeFillet::math_fillet_SS_tangent(const RvGeSpiral& first, const RvGeSpiral& second, AcArray<void*>& segments) {
   SpiralSlots a(first), b(second);
-  return tangents(segments, [&](double* tol, double* rec, int* n) {
-    return RV_JCL_RR3(RV_SPIRAL(a), RV_SPIRAL(b), tol, rec, n);
-  });
+  return tangents(
+      segments, [&](double* tol, double* rec, int* n) { return RV_JCL_RR3(RV_SPIRAL(a), RV_SPIRAL(b), tol, rec, n); });
 }

@@ -46,8 +46,8 @@ int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCir
   return result;
 }
 
-int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1,
-                                                double& o2, double& o3, double& o4) {
+int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1, double& o2,
+                                                double& o3, double& o4) {
   Segment s(seg);
   Circle c(circle);
   ServiceOutputs<4> o;
@@ -58,8 +58,8 @@ int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCir
   return result;
 }
 
-int RvGeFillet::math_service_TT_sp_cr_sp_length(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, double d1,
-                                                double d2, double d3, double& o1) {
+int RvGeFillet::math_service_TT_sp_cr_sp_length(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, double d1, double d2,
+                                                double d3, double& o1) {
   ServiceOutputs<1> o;
   int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return RV_JCL_F17(&q1.x, &q1.y, &q2.x, &q2.y, &q3.x, &q3.y, &d1, &d2, &d3, &o.v[0]);
@@ -126,13 +126,12 @@ int ccLengths(decltype(&RV_JCL_AF03) routine, const AcGeCircArc2d& first, const 
   return result;
 }
 
-int ccLengthsByLength(decltype(&RV_JCL_AF05) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                      double p, double q, double r, double& o1, double& o2) {
+int ccLengthsByLength(decltype(&RV_JCL_AF05) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double p,
+                      double q, double r, double& o1, double& o2) {
   Circle a(first), b(second);
   ServiceOutputs<2> o;
-  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
-    return routine(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &p, &q, &r, &o.v[0], &o.v[1]);
-  });
+  int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode,
+                             [&] { return routine(&a.x, &a.y, &a.r, &b.x, &b.y, &b.r, &p, &q, &r, &o.v[0], &o.v[1]); });
   if (result == 0) o.copyTo(o1, o2);
   return result;
 }
@@ -174,13 +173,13 @@ int RvGeFillet::math_service_CC_A_lengths_by_rad(const AcGeCircArc2d& first, con
   return result;
 }
 
-int RvGeFillet::math_service_CC_A_lengths_by_length1(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                     double& p, double& q, double& r, double& o1, double& o2) {
+int RvGeFillet::math_service_CC_A_lengths_by_length1(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                     double& q, double& r, double& o1, double& o2) {
   return ccLengthsByLength(RV_JCL_AF05, first, second, p, q, r, o1, o2);
 }
 
-int RvGeFillet::math_service_CC_A_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                     double& p, double& q, double& r, double& o1, double& o2) {
+int RvGeFillet::math_service_CC_A_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                     double& q, double& r, double& o1, double& o2) {
   return ccLengthsByLength(RV_JCL_AF06, first, second, p, q, r, o1, o2);
 }
 
@@ -198,9 +197,9 @@ int RvGeFillet::math_service_CC_E_lengths(const AcGeCircArc2d& first, const AcGe
   return ccLengths(RV_JCL_EF03, first, second, d1, o1, o2, o3, o4, o5, o6);
 }
 
-int RvGeFillet::math_service_CC_E_lengths_by_rad(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                 double& p, double& q, double& o1, double& o2, double& o3,
-                                                 double& o4, double& r, double& s, AcArray<double>* lengths) {
+int RvGeFillet::math_service_CC_E_lengths_by_rad(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                 double& q, double& o1, double& o2, double& o3, double& o4, double& r,
+                                                 double& s, AcArray<double>* lengths) {
   Circle a(first), b(second);
   double pv = p, qv = q, rv = r, sv = s;
   double table[kTableSize] = {};
@@ -215,13 +214,13 @@ int RvGeFillet::math_service_CC_E_lengths_by_rad(const AcGeCircArc2d& first, con
   return result;
 }
 
-int RvGeFillet::math_service_CC_E_lengths_by_length1(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                     double& p, double& q, double& r, double& o1, double& o2) {
+int RvGeFillet::math_service_CC_E_lengths_by_length1(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                     double& q, double& r, double& o1, double& o2) {
   return ccLengthsByLength(RV_JCL_EF05, first, second, p, q, r, o1, o2);
 }
 
-int RvGeFillet::math_service_CC_E_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                     double& p, double& q, double& r, double& o1, double& o2) {
+int RvGeFillet::math_service_CC_E_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
+                                                     double& q, double& r, double& o1, double& o2) {
   return ccLengthsByLength(RV_JCL_EF06, first, second, p, q, r, o1, o2);
 }
 
@@ -237,9 +236,9 @@ void setPair(AcArray<AcGePoint2d>* pair, double ax, double ay, double bx, double
   pair->append(AcGePoint2d(bx, by));
 }
 
-int ccAll(decltype(&RV_JCL_SF0) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double p,
-          int choice, double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
-          AcArray<AcGePoint2d>* firstPair, AcArray<AcGePoint2d>* secondPair) {
+int ccAll(decltype(&RV_JCL_SF0) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, double p, int choice,
+          double& o1, double& o2, double& o3, double& o4, double& o5, double& o6, AcArray<AcGePoint2d>* firstPair,
+          AcArray<AcGePoint2d>* secondPair) {
   Circle a(first), b(second);
   int code = choice != 0 ? 1 : 2;
   double pt[8] = {};
@@ -289,8 +288,8 @@ int ccByRad(decltype(&RV_JCL_SSF2) routine, double d1, double d2, double d3, dou
   return result;
 }
 
-int clothoidStartPointShift(decltype(&RV_JCL_A2F) routine, AcGePoint2d p, double d1, AcGePoint2d q, int flag,
-                            double d2, double d3, AcGePoint2d& point, RvGeSpiral& clothoid) {
+int clothoidStartPointShift(decltype(&RV_JCL_A2F) routine, AcGePoint2d p, double d1, AcGePoint2d q, int flag, double d2,
+                            double d3, AcGePoint2d& point, RvGeSpiral& clothoid) {
   double px = point.x, py = point.y;
   double c[7] = {};
   int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
@@ -309,17 +308,15 @@ int clothoidStartPointShift(decltype(&RV_JCL_A2F) routine, AcGePoint2d p, double
 
 }  // namespace
 
-int RvGeFillet::math_service_CC_S_all(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
-                                      int choice, double& o1, double& o2, double& o3, double& o4, double& o5,
-                                      double& o6, AcArray<AcGePoint2d>* firstPair,
-                                      AcArray<AcGePoint2d>* secondPair) {
+int RvGeFillet::math_service_CC_S_all(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p, int choice,
+                                      double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                      AcArray<AcGePoint2d>* firstPair, AcArray<AcGePoint2d>* secondPair) {
   return ccAll(RV_JCL_SF0, first, second, p, choice, o1, o2, o3, o4, o5, o6, firstPair, secondPair);
 }
 
-int RvGeFillet::math_service_CC_U_all(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
-                                      int choice, double& o1, double& o2, double& o3, double& o4, double& o5,
-                                      double& o6, AcArray<AcGePoint2d>* firstPair,
-                                      AcArray<AcGePoint2d>* secondPair) {
+int RvGeFillet::math_service_CC_U_all(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p, int choice,
+                                      double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                      AcArray<AcGePoint2d>* firstPair, AcArray<AcGePoint2d>* secondPair) {
   return ccAll(RV_JCL_UF0, first, second, p, choice, o1, o2, o3, o4, o5, o6, firstPair, secondPair);
 }
 
@@ -333,13 +330,13 @@ int RvGeFillet::math_service_CC_U_getdistancebycenters(double d1, double d2, dou
   return ccDistanceByCentres(RV_JCL_UF1, d1, d2, d3, d4, d5, o1);
 }
 
-int RvGeFillet::math_service_CC_S_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
-                                          double& q, double& r, double& o1, double& o2) {
+int RvGeFillet::math_service_CC_S_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p, double& q,
+                                          double& r, double& o1, double& o2) {
   return ccTangent(RV_JCL_SF2, first, second, p, q, r, o1, o2);
 }
 
-int RvGeFillet::math_service_CC_U_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
-                                          double& q, double& r, double& o1, double& o2) {
+int RvGeFillet::math_service_CC_U_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p, double& q,
+                                          double& r, double& o1, double& o2) {
   return ccTangent(RV_JCL_UF2, first, second, p, q, r, o1, o2);
 }
 
@@ -361,15 +358,14 @@ int RvGeFillet::math_service_CC_uu_by_rad(double d1, double d2, double d3, doubl
   return ccByRad(RV_JCL_UUF2, d1, d2, d3, o1, o2, o3, o4, o5, o6, o7, o8, o9);
 }
 
-int RvGeFillet::math_service_TT_sp_sp_ratio(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, AcGePoint2d q4,
-                                            double d1, double& o1, double& o2, double& o3, double& o4, double& o5,
-                                            double& o6, AcArray<AcGePoint2d>* firstPair,
-                                            AcArray<AcGePoint2d>* secondPair) {
+int RvGeFillet::math_service_TT_sp_sp_ratio(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, AcGePoint2d q4, double d1,
+                                            double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
+                                            AcArray<AcGePoint2d>* firstPair, AcArray<AcGePoint2d>* secondPair) {
   double pt[8] = {};
   ServiceOutputs<6> o;  // in the routine's order: o2, o4, o1, o3, o6, o5
   int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
-    return RV_JCL_FB2(&q1.x, &q1.y, &q2.x, &q2.y, &q3.x, &q3.y, &q4.x, &q4.y, &d1, &o.v[0], &o.v[1], &o.v[2],
-                      &o.v[3], &o.v[4], &o.v[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]);
+    return RV_JCL_FB2(&q1.x, &q1.y, &q2.x, &q2.y, &q3.x, &q3.y, &q4.x, &q4.y, &d1, &o.v[0], &o.v[1], &o.v[2], &o.v[3],
+                      &o.v[4], &o.v[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]);
   });
   if (result != 0) return result;
   setPair(firstPair, pt[0], pt[1], pt[2], pt[3]);
@@ -393,9 +389,8 @@ int RvGeFillet::math_get_CC_clotoid_shift_by_length(double d1, double d2, double
   return result;
 }
 
-int RvGeFillet::math_fillet_CC_clotoid_start_point_shift(AcGePoint2d p, double d1, AcGePoint2d q, int flag,
-                                                         double d2, double d3, AcGePoint2d& point,
-                                                         RvGeSpiral& clothoid) {
+int RvGeFillet::math_fillet_CC_clotoid_start_point_shift(AcGePoint2d p, double d1, AcGePoint2d q, int flag, double d2,
+                                                         double d3, AcGePoint2d& point, RvGeSpiral& clothoid) {
   return clothoidStartPointShift(RV_JCL_A2F, p, d1, q, flag, d2, d3, point, clothoid);
 }
 

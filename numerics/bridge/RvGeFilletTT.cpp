@@ -108,8 +108,8 @@ int biclothoid(Call call, BiBlocks& k, RvGeSpiral& first, RvGeSpiral& second, in
   return 1;
 }
 
-int biRadius(BiValueRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
-             double radius, RvGeSpiral& first, RvGeSpiral& second, int* code) {
+int biRadius(BiValueRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3, double radius,
+             RvGeSpiral& first, RvGeSpiral& second, int* code) {
   CornerSlots c(p1, v, p3);
   BiBlocks k;
   return biclothoid(
@@ -133,8 +133,8 @@ int biPoint(BiPointRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v,
       k, first, second, code);
 }
 
-int biLength(BiLengthRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
-             double length, RvGeSpiral& first, RvGeSpiral& second, int* code) {
+int biLength(BiLengthRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3, double length,
+             RvGeSpiral& first, RvGeSpiral& second, int* code) {
   CornerSlots c(p1, v, p3);
   BiBlocks k;
   return biclothoid(
@@ -146,16 +146,15 @@ int biLength(BiLengthRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& 
 }
 
 template <int Limit>
-int biPointRatio(BiPointRatioRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v,
-                 const AcGePoint2d& p3, const AcGePoint2d& point, double ratio, RvGeSpiral& first,
-                 RvGeSpiral& second, int* code) {
+int biPointRatio(BiPointRatioRoutine routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
+                 const AcGePoint2d& point, double ratio, RvGeSpiral& first, RvGeSpiral& second, int* code) {
   CornerSlots c(p1, v, p3);
   double qx = point.x, qy = point.y;
   BiBlocks k;
   return biclothoid(
       [&] {
-        return routine(RV_CORNER_SLOTS(c), &qx, &qy, &ratio, &k.m[0], &k.m[1], &k.extra[0], &k.extra[1],
-                       &k.extra[2], &k.extra[3], RV_SPIRAL_SLOTS(k.a), RV_SPIRAL_SLOTS(k.b));
+        return routine(RV_CORNER_SLOTS(c), &qx, &qy, &ratio, &k.m[0], &k.m[1], &k.extra[0], &k.extra[1], &k.extra[2],
+                       &k.extra[3], RV_SPIRAL_SLOTS(k.a), RV_SPIRAL_SLOTS(k.b));
       },
       k, first, second, code, CodeWithin{Limit});
 }
@@ -210,9 +209,9 @@ bool chainCall(Call call, int* code, bool writeFirst) {
   return true;
 }
 
-int chainRadiusLength(decltype(&RV_JCL_D1) routine, const AcGePoint2d& p1, const AcGePoint2d& v,
-                      const AcGePoint2d& p3, double firstLength, double radius, double secondLength, RvGeSpiral& first,
-                      AcGeCircArc2d& arc, RvGeSpiral& second, int* code) {
+int chainRadiusLength(decltype(&RV_JCL_D1) routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
+                      double firstLength, double radius, double secondLength, RvGeSpiral& first, AcGeCircArc2d& arc,
+                      RvGeSpiral& second, int* code) {
   CornerSlots c(p1, v, p3);
   ChainBlocks k;
   k.arc.r = radius;
@@ -249,9 +248,9 @@ int chainRadiusLength(decltype(&RV_JCL_D1) routine, const AcGePoint2d& p1, const
   return 1;
 }
 
-int chainRadiusCentre(decltype(&RV_JCL_D2) routine, const AcGePoint2d& p1, const AcGePoint2d& v,
-                      const AcGePoint2d& p3, double radius, const AcGePoint2d& centre, RvGeSpiral& first,
-                      AcGeCircArc2d& arc, RvGeSpiral& second, int* code) {
+int chainRadiusCentre(decltype(&RV_JCL_D2) routine, const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
+                      double radius, const AcGePoint2d& centre, RvGeSpiral& first, AcGeCircArc2d& arc,
+                      RvGeSpiral& second, int* code) {
   CornerSlots c(p1, v, p3);
   ChainBlocks k;
   ArcBlock& b = k.arc;
@@ -335,9 +334,8 @@ int RvGeFillet::math_fillet_TT_arc_point_start(const AcGePoint2d& p1, const AcGe
                                                const AcGePoint2d& start, AcGeCircArc2d& arc, int* code) {
   return arcAtPoint(RV_JCL_C3, p1, v, p3, start, true, arc, code);
 }
-int RvGeFillet::math_fillet_fix_TT_arc_point_start(const AcGePoint2d& p1, const AcGePoint2d& v,
-                                                   const AcGePoint2d& p3, const AcGePoint2d& start,
-                                                   AcGeCircArc2d& arc, int* code) {
+int RvGeFillet::math_fillet_fix_TT_arc_point_start(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
+                                                   const AcGePoint2d& start, AcGeCircArc2d& arc, int* code) {
   return arcAtPoint(RV_JCS_C3, p1, v, p3, start, true, arc, code);
 }
 int RvGeFillet::math_fillet_TT_arc_point_end(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,
@@ -364,9 +362,7 @@ int RvGeFillet::math_fillet_TT_arc_point_on(const AcGePoint2d& p1, const AcGePoi
   double qx = point.x, qy = point.y;
   int result = 0;
   const int done = arcsThrough(
-      [&](double* records, int* count) {
-        return RV_JCL_C5S(RV_CORNER_SLOTS(c), &qx, &qy, records, count, &maxRadius);
-      },
+      [&](double* records, int* count) { return RV_JCL_C5S(RV_CORNER_SLOTS(c), &qx, &qy, records, count, &maxRadius); },
       arcs, result);
   if (code != nullptr && result != kRvMtAbortedCode) *code = result;
   return done;
@@ -384,14 +380,14 @@ int RvGeFillet::math_fillet_TT_arc_point_on(const AcGePoint2d& p1, const AcGePoi
 
 // --- Biclothoids --------------------------------------------------------------------------------------------------
 
-#define RV_BI_PAIR(NAME, ROUTINE, HELPER, PARAMS, ARGS)                                                         \
-  int RvGeFillet::math_fillet_TT_##NAME(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,     \
-                                        PARAMS, RvGeSpiral& first, RvGeSpiral& second, int* code) {             \
-    return HELPER(RV_JCL_##ROUTINE, ARGS, first, second, code);                                                 \
-  }                                                                                                             \
-  int RvGeFillet::math_fillet_fix_TT_##NAME(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3, \
-                                            PARAMS, RvGeSpiral& first, RvGeSpiral& second, int* code) {         \
-    return HELPER(RV_JCS_##ROUTINE, ARGS, first, second, code);                                                 \
+#define RV_BI_PAIR(NAME, ROUTINE, HELPER, PARAMS, ARGS)                                                             \
+  int RvGeFillet::math_fillet_TT_##NAME(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3, PARAMS, \
+                                        RvGeSpiral& first, RvGeSpiral& second, int* code) {                         \
+    return HELPER(RV_JCL_##ROUTINE, ARGS, first, second, code);                                                     \
+  }                                                                                                                 \
+  int RvGeFillet::math_fillet_fix_TT_##NAME(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,     \
+                                            PARAMS, RvGeSpiral& first, RvGeSpiral& second, int* code) {             \
+    return HELPER(RV_JCS_##ROUTINE, ARGS, first, second, code);                                                     \
   }
 #define RV_COMMA ,
 
@@ -401,14 +397,14 @@ RV_BI_PAIR(symmetrical_biclothoid_point_start, B2, biPoint, const AcGePoint2d& s
 RV_BI_PAIR(symmetrical_biclothoid_point_end, B3, biPoint, const AcGePoint2d& end,
            p1 RV_COMMA v RV_COMMA p3 RV_COMMA end)
 RV_BI_PAIR(symmetrical_biclothoid_length, B4, biLength, double length, p1 RV_COMMA v RV_COMMA p3 RV_COMMA length)
-RV_BI_PAIR(unsymmetrical_biclothoid_point_start, B5, biPointRatio<3>,
-           const AcGePoint2d& start RV_COMMA double ratio, p1 RV_COMMA v RV_COMMA p3 RV_COMMA start RV_COMMA ratio)
+RV_BI_PAIR(unsymmetrical_biclothoid_point_start, B5, biPointRatio<3>, const AcGePoint2d& start RV_COMMA double ratio,
+           p1 RV_COMMA v RV_COMMA p3 RV_COMMA start RV_COMMA ratio)
 RV_BI_PAIR(unsymmetrical_biclothoid_radius, B7, biTwoValues, double radius RV_COMMA double ratio,
            p1 RV_COMMA v RV_COMMA p3 RV_COMMA radius RV_COMMA ratio)
 RV_BI_PAIR(unsymmetrical_biclothoid_length, B8, biLengths, double firstLength RV_COMMA double secondLength,
            p1 RV_COMMA v RV_COMMA p3 RV_COMMA firstLength RV_COMMA secondLength)
-RV_BI_PAIR(unsymmetrical_biclothoid_point_end, B9, biPointRatio<1>,
-           const AcGePoint2d& end RV_COMMA double ratio, p1 RV_COMMA v RV_COMMA p3 RV_COMMA end RV_COMMA ratio)
+RV_BI_PAIR(unsymmetrical_biclothoid_point_end, B9, biPointRatio<1>, const AcGePoint2d& end RV_COMMA double ratio,
+           p1 RV_COMMA v RV_COMMA p3 RV_COMMA end RV_COMMA ratio)
 
 // --- Clothoid-arc-clothoid chains -----------------------------------------------------------------------------------
 
@@ -438,25 +434,25 @@ int RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_radius_center_reverse(
 }
 int RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_point_start(const AcGePoint2d& p1, const AcGePoint2d& v,
                                                                    const AcGePoint2d& p3, const AcGePoint2d& start,
-                                                                   double w1, double w2, double w3,
-                                                                   RvGeSpiral& first, AcGeCircArc2d& arc,
-                                                                   RvGeSpiral& second, int* code) {
+                                                                   double w1, double w2, double w3, RvGeSpiral& first,
+                                                                   AcGeCircArc2d& arc, RvGeSpiral& second, int* code) {
   return chainPoint(RV_JCL_D3, p1, v, p3, start, w1, w2, w3, first, arc, second, code);
 }
 int RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_point_start_reverse(
-    const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3, const AcGePoint2d& start, double w1,
-    double w2, double w3, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, int* code) {
+    const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3, const AcGePoint2d& start, double w1, double w2,
+    double w3, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, int* code) {
   return chainPoint(RV_JCL_D3S, p1, v, p3, start, w1, w2, w3, first, arc, second, code);
 }
 int RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_point_end(const AcGePoint2d& p1, const AcGePoint2d& v,
                                                                  const AcGePoint2d& p3, const AcGePoint2d& end,
                                                                  double w1, double w2, double w3, RvGeSpiral& first,
-                                                                 AcGeCircArc2d& arc, RvGeSpiral& second,
-                                                                 int* code) {
+                                                                 AcGeCircArc2d& arc, RvGeSpiral& second, int* code) {
   return chainPoint(RV_JCL_D4, p1, v, p3, end, w1, w2, w3, first, arc, second, code);
 }
-int RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_point_end_reverse(
-    const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3, const AcGePoint2d& end, double w1, double w2,
-    double w3, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, int* code) {
+int RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_point_end_reverse(const AcGePoint2d& p1, const AcGePoint2d& v,
+                                                                         const AcGePoint2d& p3, const AcGePoint2d& end,
+                                                                         double w1, double w2, double w3,
+                                                                         RvGeSpiral& first, AcGeCircArc2d& arc,
+                                                                         RvGeSpiral& second, int* code) {
   return chainPoint(RV_JCL_D4S, p1, v, p3, end, w1, w2, w3, first, arc, second, code);
 }

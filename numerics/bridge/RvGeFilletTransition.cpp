@@ -77,8 +77,8 @@ void appendChains(const double* chains, const double* segments, int count, AcArr
   }
 }
 
-using ChainsRoutine = int (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                              double*, double*, double*, int*);
+using ChainsRoutine = int (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                              double*, double*, int*);
 
 int everyChain(ChainsRoutine routine, const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
                double w1, double w2, double w3, double w4, AcArray<void*>& chains) {
@@ -102,7 +102,8 @@ int circleCircle(CircleCircleRoutine routine, const AcGeCircArc2d& first, const 
   double v1 = firstValue, v2 = secondValue;
   SpiralBlock s1, s2;
   int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
-    return routine(&a.cx, &a.cy, &a.r, &b.cx, &b.cy, &b.r, &v1, &v2, RV_TRANSITION_SPIRAL_SLOTS(s1), RV_TRANSITION_SPIRAL_SLOTS(s2));
+    return routine(&a.cx, &a.cy, &a.r, &b.cx, &b.cy, &b.r, &v1, &v2, RV_TRANSITION_SPIRAL_SLOTS(s1),
+                   RV_TRANSITION_SPIRAL_SLOTS(s2));
   });
   if (!succeeded(code)) return code;
   firstValue = v1;
@@ -114,8 +115,8 @@ int circleCircle(CircleCircleRoutine routine, const AcGeCircArc2d& first, const 
 
 using MovedCircleRoutine = decltype(&RV_JCL_A2);
 
-int movedCircle(MovedCircleRoutine routine, const AcGeCircArc2d& fixed, AcGeCircArc2d& moved,
-                const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral, double& value) {
+int movedCircle(MovedCircleRoutine routine, const AcGeCircArc2d& fixed, AcGeCircArc2d& moved, const AcGePoint2d& point,
+                double w1, int flag, RvGeSpiral& spiral, double& value) {
   TransitionCircleSlots f(fixed);
   double px = point.x, py = point.y, movedR = moved.radius(), v = value, ncx = 0, ncy = 0;
   SpiralBlock s;
@@ -148,8 +149,8 @@ int twoSpiralChain(TwoSpiralChain routine, const AcGePoint2d& t1, const AcGePoin
   SpiralBlock s[2] = {SpiralBlock(w2), SpiralBlock(w3)};
   BulgeBlock b;
   int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
-    return routine(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_TRANSITION_SPIRAL_SLOTS(s[0]), RV_TRANSITION_SPIRAL_SLOTS(s[1]),
-                   RV_BULGE_SLOTS(b));
+    return routine(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_TRANSITION_SPIRAL_SLOTS(s[0]),
+                   RV_TRANSITION_SPIRAL_SLOTS(s[1]), RV_BULGE_SLOTS(b));
   });
   RvGeSpiral* outs[2] = {&first, &second};
   return chainResult(code, s, outs, 2, b, arc);
@@ -163,8 +164,8 @@ int threeSpiralChain(ThreeSpiralChain routine, const AcGePoint2d& t1, const AcGe
   SpiralBlock s[3] = {SpiralBlock(w2), SpiralBlock(w3), SpiralBlock(w4)};
   BulgeBlock b;
   int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
-    return routine(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_TRANSITION_SPIRAL_SLOTS(s[0]), RV_TRANSITION_SPIRAL_SLOTS(s[1]),
-                   RV_TRANSITION_SPIRAL_SLOTS(s[2]), RV_BULGE_SLOTS(b));
+    return routine(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_TRANSITION_SPIRAL_SLOTS(s[0]),
+                   RV_TRANSITION_SPIRAL_SLOTS(s[1]), RV_TRANSITION_SPIRAL_SLOTS(s[2]), RV_BULGE_SLOTS(b));
   });
   RvGeSpiral* outs[3] = {&first, &second, &third};
   return chainResult(code, s, outs, 3, b, arc);
@@ -221,21 +222,19 @@ int RvGeFillet::math_fillet_TC_clothoid_length_radius_point_start(const AcGePoin
 
 // --- Clothoids between two circles -----------------------------------------------------------------------
 
-int RvGeFillet::math_fillet_CC_clothoid(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                        double& firstValue, double& secondValue, RvGeSpiral& firstSpiral,
-                                        RvGeSpiral& secondSpiral) {
+int RvGeFillet::math_fillet_CC_clothoid(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& firstValue,
+                                        double& secondValue, RvGeSpiral& firstSpiral, RvGeSpiral& secondSpiral) {
   return circleCircle(&RV_JCL_A1, first, second, firstValue, secondValue, firstSpiral, secondSpiral);
 }
 
-int RvGeFillet::math_fillet_fix_CC_clothoid(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                            double& firstValue, double& secondValue, RvGeSpiral& firstSpiral,
-                                            RvGeSpiral& secondSpiral) {
+int RvGeFillet::math_fillet_fix_CC_clothoid(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& firstValue,
+                                            double& secondValue, RvGeSpiral& firstSpiral, RvGeSpiral& secondSpiral) {
   return circleCircle(&RV_JCS_A1, first, second, firstValue, secondValue, firstSpiral, secondSpiral);
 }
 
 int RvGeFillet::math_fillet_CC_clothoid_point_start(const AcGeCircArc2d& fixed, AcGeCircArc2d& moved,
-                                                    const AcGePoint2d& point, double w1, int flag,
-                                                    RvGeSpiral& spiral, double& value) {
+                                                    const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral,
+                                                    double& value) {
   return movedCircle(&RV_JCL_A2, fixed, moved, point, w1, flag, spiral, value);
 }
 
@@ -252,8 +251,8 @@ int RvGeFillet::math_fillet_CC_clothoid_point_end(AcGeCircArc2d& moved, const Ac
 }
 
 int RvGeFillet::math_fillet_fix_CC_clothoid_point_end(AcGeCircArc2d& moved, const AcGeCircArc2d& fixed,
-                                                      const AcGePoint2d& point, double w1, int flag,
-                                                      RvGeSpiral& spiral, double& value) {
+                                                      const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral,
+                                                      double& value) {
   return movedCircle(&RV_JCS_A3, fixed, moved, point, w1, flag, spiral, value);
 }
 
@@ -308,28 +307,32 @@ int RvGeFillet::math_fillet_TC_clothoid_curve_clothoid_clothoid(const AcGePoint2
   return chainResult(code, s, outs, 3, b, arc);
 }
 
-int RvGeFillet::math_fillet_TC_clothoid_curve_clothoid_clothoid_backward(
-    const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle, double w1, double w2, double w3,
-    double w4, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, RvGeSpiral& third) {
+int RvGeFillet::math_fillet_TC_clothoid_curve_clothoid_clothoid_backward(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                                         const AcGeCircArc2d& circle, double w1,
+                                                                         double w2, double w3, double w4,
+                                                                         RvGeSpiral& first, AcGeCircArc2d& arc,
+                                                                         RvGeSpiral& second, RvGeSpiral& third) {
   return threeSpiralChain(&RV_JCL_RA3A, t1, t2, circle, w1, w2, w3, w4, first, arc, second, third);
 }
 
-int RvGeFillet::math_fillet_TC_clothoid_curve_clothoid_clothoid_forward(
-    const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle, double w1, double w2, double w3,
-    double w4, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, RvGeSpiral& third) {
+int RvGeFillet::math_fillet_TC_clothoid_curve_clothoid_clothoid_forward(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                                        const AcGeCircArc2d& circle, double w1,
+                                                                        double w2, double w3, double w4,
+                                                                        RvGeSpiral& first, AcGeCircArc2d& arc,
+                                                                        RvGeSpiral& second, RvGeSpiral& third) {
   return threeSpiralChain(&RV_JCL_RA3B, t1, t2, circle, w1, w2, w3, w4, first, arc, second, third);
 }
 
-int RvGeFillet::math_fillet_TC_clothoid_curve(const AcGePoint2d& t1, const AcGePoint2d& t2,
-                                              const AcGeCircArc2d& circle, double w1, double w2, RvGeSpiral& spiral,
-                                              AcGeCircArc2d& arc, AcGeVector2d& vector) {
+int RvGeFillet::math_fillet_TC_clothoid_curve(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
+                                              double w1, double w2, RvGeSpiral& spiral, AcGeCircArc2d& arc,
+                                              AcGeVector2d& vector) {
   TangentSlots t(t1, t2);
   TransitionCircleSlots c(circle);
   SpiralBlock s(w2);
   BulgeBlock b;
   int code = rvmtGuardCode(RV_MT_SITE, kTransitionAbortCode, [&] {
-    return RV_JCL_R40(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_TRANSITION_SPIRAL_SLOTS(s), &b.sx, &b.sy, &b.ex, &b.ey,
-                      &vector.x, &vector.y, &b.rho, &b.lambda);
+    return RV_JCL_R40(RV_TANGENT_SLOTS(t), &c.cx, &c.cy, &c.r, &w1, RV_TRANSITION_SPIRAL_SLOTS(s), &b.sx, &b.sy, &b.ex,
+                      &b.ey, &vector.x, &vector.y, &b.rho, &b.lambda);
   });
   RvGeSpiral* outs[1] = {&spiral};
   return chainResult(code, &s, outs, 1, b, arc);

@@ -112,9 +112,9 @@ int inOutTangent(decltype(&RV_JCL_S6) routine, const AcGeCircArc2d& first, const
   return o.write(result, spiral1, point1, point2, spiral2);
 }
 
-int pointTangent(decltype(&RV_JCL_S7) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                 AcGePoint2d p, double d1, int choice, RvGeSpiral& spiral1, AcGePoint2d& point1,
-                 AcGePoint2d& point2, RvGeSpiral& spiral2) {
+int pointTangent(decltype(&RV_JCL_S7) routine, const AcGeCircArc2d& first, const AcGeCircArc2d& second, AcGePoint2d p,
+                 double d1, int choice, RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2,
+                 RvGeSpiral& spiral2) {
   FilletTransitionCCCircle a(first), b(second);
   double px = p.x, py = p.y;
   int code = transitionChoice(choice);
@@ -134,8 +134,7 @@ int curveChain(decltype(&RV_JCL_SS1) routine, const AcGeCircArc2d& first, const 
   double sx = 0, sy = 0, ex = 0, ey = 0, rho = 0, lambda = 0;
   int result = rvmtGuardCode(RV_MT_SITE, kFilletTransitionCCAbortCode, [&] {
     return routine(RV_CIRCLE_SLOTS(a), RV_CIRCLE_SLOTS(b), &d1, &d2, &d3, &d4, &d5, &code, RV_BLOCK_SLOTS(s[0]),
-                   RV_BLOCK_SLOTS(s[1]), RV_BLOCK_SLOTS(s[2]), RV_BLOCK_SLOTS(s[3]), &sx, &sy, &ex, &ey, &rho,
-                   &lambda);
+                   RV_BLOCK_SLOTS(s[1]), RV_BLOCK_SLOTS(s[2]), RV_BLOCK_SLOTS(s[3]), &sx, &sy, &ex, &ey, &rho, &lambda);
   });
   if (result != 0) return result;
   fillSpiral(spiral1, s[0].v);
@@ -158,32 +157,31 @@ int RvGeFillet::math_fillet_CC_clothoid_U_clothoid_in_length(const AcGeCircArc2d
                                                              RvGeSpiral& spiral2) {
   return twoClothoidsIn(&RV_JCL_U1, first, second, inLength, choice, spiral1, spiral2);
 }
-int RvGeFillet::math_fillet_CC_clothoid_S_clothoid_out_length(const AcGeCircArc2d& first,
-                                                              const AcGeCircArc2d& second, double outLength,
-                                                              int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_clothoid_S_clothoid_out_length(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                              double outLength, int choice, RvGeSpiral& spiral1,
+                                                              RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_S2, first, second, outLength, choice, spiral1, spiral2);
 }
-int RvGeFillet::math_fillet_CC_clothoid_U_clothoid_out_length(const AcGeCircArc2d& first,
-                                                              const AcGeCircArc2d& second, double outLength,
-                                                              int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_clothoid_U_clothoid_out_length(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                              double outLength, int choice, RvGeSpiral& spiral1,
+                                                              RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_U2, first, second, outLength, choice, spiral1, spiral2);
 }
-int RvGeFillet::math_fillet_CC_clothoid_S_clothoid_length_ratio(const AcGeCircArc2d& first,
-                                                                const AcGeCircArc2d& second, double ratio, int choice,
-                                                                RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_clothoid_S_clothoid_length_ratio(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                                double ratio, int choice, RvGeSpiral& spiral1,
+                                                                RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_S3, first, second, ratio, choice, spiral1, spiral2);
 }
-int RvGeFillet::math_fillet_CC_clothoid_U_clothoid_length_ratio(const AcGeCircArc2d& first,
-                                                                const AcGeCircArc2d& second, double ratio, int choice,
-                                                                RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_clothoid_U_clothoid_length_ratio(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                                double ratio, int choice, RvGeSpiral& spiral1,
+                                                                RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_U3, first, second, ratio, choice, spiral1, spiral2);
 }
 
-#define RV_TANGENT_MEMBER(member, helper, routine)                                                      \
-  int RvGeFillet::member(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, \
-                         int choice, RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2,     \
-                         RvGeSpiral& spiral2) {                                                         \
-    return helper(&routine, first, second, d1, d2, choice, spiral1, point1, point2, spiral2);           \
+#define RV_TANGENT_MEMBER(member, helper, routine)                                                                  \
+  int RvGeFillet::member(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, \
+                         RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2, RvGeSpiral& spiral2) {      \
+    return helper(&routine, first, second, d1, d2, choice, spiral1, point1, point2, spiral2);                       \
   }
 RV_TANGENT_MEMBER(math_fillet_CC_clothoid_S_tangent_clothoid_in_length_tangent_length, inTangent, RV_JCL_S4)
 RV_TANGENT_MEMBER(math_fillet_CC_clothoid_U_tangent_clothoid_in_length_tangent_length, inTangent, RV_JCL_U4)
@@ -193,26 +191,34 @@ RV_TANGENT_MEMBER(math_fillet_CC_clothoid_S_tangent_clothoid_in_length_out_lengt
 RV_TANGENT_MEMBER(math_fillet_CC_clothoid_U_tangent_clothoid_in_length_out_length, inOutTangent, RV_JCL_U6)
 #undef RV_TANGENT_MEMBER
 
-int RvGeFillet::math_fillet_CC_clothoid_S_tangent_clothoid_tangent_length(
-    const AcGeCircArc2d& first, const AcGeCircArc2d& second, AcGePoint2d p, double tangentLength, int choice,
-    RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_clothoid_S_tangent_clothoid_tangent_length(const AcGeCircArc2d& first,
+                                                                          const AcGeCircArc2d& second, AcGePoint2d p,
+                                                                          double tangentLength, int choice,
+                                                                          RvGeSpiral& spiral1, AcGePoint2d& point1,
+                                                                          AcGePoint2d& point2, RvGeSpiral& spiral2) {
   return pointTangent(&RV_JCL_S7, first, second, p, tangentLength, choice, spiral1, point1, point2, spiral2);
 }
-int RvGeFillet::math_fillet_CC_clothoid_U_tangent_clothoid_tangent_length(
-    const AcGeCircArc2d& first, const AcGeCircArc2d& second, AcGePoint2d p, double tangentLength, int choice,
-    RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_clothoid_U_tangent_clothoid_tangent_length(const AcGeCircArc2d& first,
+                                                                          const AcGeCircArc2d& second, AcGePoint2d p,
+                                                                          double tangentLength, int choice,
+                                                                          RvGeSpiral& spiral1, AcGePoint2d& point1,
+                                                                          AcGePoint2d& point2, RvGeSpiral& spiral2) {
   return pointTangent(&RV_JCL_U7, first, second, p, tangentLength, choice, spiral1, point1, point2, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_clothoid_clothoid_S_curve_clothoid_clothoid(
-    const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, double d4, double d5,
-    int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2, AcGeCircArc2d& arc, RvGeSpiral& spiral3,
-    RvGeSpiral& spiral4) {
+int RvGeFillet::math_fillet_CC_clothoid_clothoid_S_curve_clothoid_clothoid(const AcGeCircArc2d& first,
+                                                                           const AcGeCircArc2d& second, double d1,
+                                                                           double d2, double d3, double d4, double d5,
+                                                                           int choice, RvGeSpiral& spiral1,
+                                                                           RvGeSpiral& spiral2, AcGeCircArc2d& arc,
+                                                                           RvGeSpiral& spiral3, RvGeSpiral& spiral4) {
   return curveChain(&RV_JCL_SS1, first, second, d1, d2, d3, d4, d5, choice, spiral1, spiral2, arc, spiral3, spiral4);
 }
-int RvGeFillet::math_fillet_CC_clothoid_clothoid_U_curve_clothoid_clothoid(
-    const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, double d4, double d5,
-    int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2, AcGeCircArc2d& arc, RvGeSpiral& spiral3,
-    RvGeSpiral& spiral4) {
+int RvGeFillet::math_fillet_CC_clothoid_clothoid_U_curve_clothoid_clothoid(const AcGeCircArc2d& first,
+                                                                           const AcGeCircArc2d& second, double d1,
+                                                                           double d2, double d3, double d4, double d5,
+                                                                           int choice, RvGeSpiral& spiral1,
+                                                                           RvGeSpiral& spiral2, AcGeCircArc2d& arc,
+                                                                           RvGeSpiral& spiral3, RvGeSpiral& spiral4) {
   return curveChain(&RV_JCL_UU1, first, second, d1, d2, d3, d4, d5, choice, spiral1, spiral2, arc, spiral3, spiral4);
 }

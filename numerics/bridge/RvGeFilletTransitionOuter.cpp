@@ -115,8 +115,8 @@ int lengthCurve(decltype(&RV_JCL_A83) routine, const AcGeCircArc2d& first, const
   // A count above the buffer's rows is read only as far as the buffer goes.
   for (int i = 0; i < count && i < kRowCapacity; ++i) {
     const double* row = rows.data() + static_cast<size_t>(kRowSize) * i;
-    spirals.append(new RvGeSpiral(AcGePoint2d(row[3], row[4]), AcGeVector2d(row[5], row[6]), row[0], row[1], row[2],
-                                  0.0));
+    spirals.append(
+        new RvGeSpiral(AcGePoint2d(row[3], row[4]), AcGeVector2d(row[5], row[6]), row[0], row[1], row[2], 0.0));
     auto* arc = new AcGeCircArc2d();
     Bulge g{row[7], row[8], row[9], row[10], row[13], row[14]};
     g.build(*arc);
@@ -134,7 +134,8 @@ int RvGeFillet::math_fillet_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first
 }
 
 int RvGeFillet::math_fillet_fix_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+                                                                double d1, double d2, int choice, RvGeSpiral& spiral1,
+                                                                RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCS_A4, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
@@ -144,96 +145,122 @@ int RvGeFillet::math_fillet_CC_int_clothoid_clothoid_length(AcGeCircArc2d& first
   return twoClothoids(&RV_JCL_E4, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first,
-                                                                      const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                                      double d1, double d2, int choice,
+                                                                      RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_A5, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
 int RvGeFillet::math_fillet_fix_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first,
-                                                                          const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+                                                                          const AcGeCircArc2d& second, double d1,
+                                                                          double d2, int choice, RvGeSpiral& spiral1,
+                                                                          RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCS_A5, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_CC_int_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first,
-                                                                      const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_CC_int_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                                      double d1, double d2, int choice,
+                                                                      RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_E5, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
 int RvGeFillet::math_fillet_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first,
-                                                                       const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+                                                                       const AcGeCircArc2d& second, double d1,
+                                                                       double d2, int choice, RvGeSpiral& spiral1,
+                                                                       RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_A6, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
 int RvGeFillet::math_fillet_fix_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first,
-                                                                           const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+                                                                           const AcGeCircArc2d& second, double d1,
+                                                                           double d2, int choice, RvGeSpiral& spiral1,
+                                                                           RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCS_A6, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
 int RvGeFillet::math_fillet_CC_int_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first,
-                                                                       const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+                                                                       const AcGeCircArc2d& second, double d1,
+                                                                       double d2, int choice, RvGeSpiral& spiral1,
+                                                                       RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_E6, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
 int RvGeFillet::math_fillet_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                  double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+                                                                  double d1, double d2, int choice, RvGeSpiral& spiral1,
+                                                                  RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_A7, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
-int RvGeFillet::math_fillet_fix_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first,
-                                                                      const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+int RvGeFillet::math_fillet_fix_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                                      double d1, double d2, int choice,
+                                                                      RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCS_A7, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
 int RvGeFillet::math_fillet_CC_int_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                  double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2) {
+                                                                  double d1, double d2, int choice, RvGeSpiral& spiral1,
+                                                                  RvGeSpiral& spiral2) {
   return twoClothoids(&RV_JCL_E7, first, second, d1, d2, choice, spiral1, spiral2);
 }
 
 int RvGeFillet::math_fillet_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
-                                                                         const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc,
+                                                                         const AcGeCircArc2d& second, double d1,
+                                                                         double d2, double d3, int choice,
+                                                                         RvGeSpiral& spiral1, AcGeCircArc2d& arc,
                                                                          RvGeSpiral& spiral2) {
   return clothoidArcClothoid(&RV_JCL_A8, first, second, d1, d2, d3, choice, spiral1, arc, spiral2);
 }
 
 int RvGeFillet::math_fillet_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
+                                                                double d1, double d2, int choice, RvGeSpiral& spiral,
+                                                                AcGeCircArc2d& arc, AcGeVector2d& vector) {
   return clothoidArc(&RV_JCL_A80, first, second, d1, d2, choice, spiral, arc, vector);
 }
 
 int RvGeFillet::math_fillet_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
+                                                                double d1, double d2, int choice, AcGeCircArc2d& arc,
+                                                                RvGeSpiral& spiral) {
   return arcClothoid(&RV_JCL_A81, first, second, d1, d2, choice, arc, spiral);
 }
 
 int RvGeFillet::math_fillet_fix_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
-                                                                             const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc,
+                                                                             const AcGeCircArc2d& second, double d1,
+                                                                             double d2, double d3, int choice,
+                                                                             RvGeSpiral& spiral1, AcGeCircArc2d& arc,
                                                                              RvGeSpiral& spiral2) {
   return clothoidArcClothoid(&RV_JCS_A8, first, second, d1, d2, d3, choice, spiral1, arc, spiral2);
 }
 
 int RvGeFillet::math_fillet_fix_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                    double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
+                                                                    double d1, double d2, int choice,
+                                                                    RvGeSpiral& spiral, AcGeCircArc2d& arc,
+                                                                    AcGeVector2d& vector) {
   return clothoidArc(&RV_JCS_A80, first, second, d1, d2, choice, spiral, arc, vector);
 }
 
 int RvGeFillet::math_fillet_fix_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                    double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
+                                                                    double d1, double d2, int choice,
+                                                                    AcGeCircArc2d& arc, RvGeSpiral& spiral) {
   return arcClothoid(&RV_JCS_A81, first, second, d1, d2, choice, arc, spiral);
 }
 
 int RvGeFillet::math_fillet_CC_int_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
-                                                                         const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1, AcGeCircArc2d& arc,
+                                                                         const AcGeCircArc2d& second, double d1,
+                                                                         double d2, double d3, int choice,
+                                                                         RvGeSpiral& spiral1, AcGeCircArc2d& arc,
                                                                          RvGeSpiral& spiral2) {
   return clothoidArcClothoid(&RV_JCL_E8, first, second, d1, d2, d3, choice, spiral1, arc, spiral2);
 }
 
 int RvGeFillet::math_fillet_CC_int_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector) {
+                                                                double d1, double d2, int choice, RvGeSpiral& spiral,
+                                                                AcGeCircArc2d& arc, AcGeVector2d& vector) {
   return clothoidArc(&RV_JCL_E80, first, second, d1, d2, choice, spiral, arc, vector);
 }
 
 int RvGeFillet::math_fillet_CC_int_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral) {
+                                                                double d1, double d2, int choice, AcGeCircArc2d& arc,
+                                                                RvGeSpiral& spiral) {
   return arcClothoid(&RV_JCL_E81, first, second, d1, d2, choice, arc, spiral);
 }
 

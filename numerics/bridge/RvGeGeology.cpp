@@ -94,9 +94,9 @@ int RvGeGeology::math_CreateSectionDescriptiveAdjectives(
   int code = 0;
   if (!rvmtGuard(RV_MT_SITE, [&] {
         code = RV_IG_G3GG(siteAdj.data(), sitePts.data(), siteCols.data(), &siteColCount, boreholes.data(),
-                          &boreholeCount, adj.data(), pts.data(), &adjCount, &pointCount, &cap1, cols.data(),
-                          &colCount, &cap2, edgeBuf.data(), work2.data(), &edgeCount, &cap3, &mode, colPts.data(),
-                          tags.data(), work4a.data(), work4b.data(), correlation.data(), &correlationCount);
+                          &boreholeCount, adj.data(), pts.data(), &adjCount, &pointCount, &cap1, cols.data(), &colCount,
+                          &cap2, edgeBuf.data(), work2.data(), &edgeCount, &cap3, &mode, colPts.data(), tags.data(),
+                          work4a.data(), work4b.data(), correlation.data(), &correlationCount);
       })) {
     return kRvMtAbortedCode;
   }
@@ -142,9 +142,9 @@ int RvGeGeology::math_CreatePolygon(const AcArray<DescriptiveAdjectives>& adject
   int code = 0;
   if (!rvmtGuard(RV_MT_SITE, [&] {
         code = RV_IG_L35Q(adj.data(), pts.data(), cols.data(), &colCount, edgeBuf.data(), &edgeCount, &cap1,
-                          recalc.data(), &recalcCount, &cap2, list.data(), &listCount, &cap3, table.data(),
-                          &tableCount, &cap4, third.data(), &thirdCount, &cap5, fourth.data(), &fourthCount, &cap6,
-                          &pairCount, pairBuf.data(), tagBuf.data());
+                          recalc.data(), &recalcCount, &cap2, list.data(), &listCount, &cap3, table.data(), &tableCount,
+                          &cap4, third.data(), &thirdCount, &cap5, fourth.data(), &fourthCount, &cap6, &pairCount,
+                          pairBuf.data(), tagBuf.data());
       })) {
     return kRvMtAbortedCode;
   }
@@ -159,9 +159,9 @@ int RvGeGeology::math_CreatePolygon(const AcArray<DescriptiveAdjectives>& adject
 }
 
 int RvGeGeology::math_CreatePolygonLayoutMode(const AcArray<int>& numbers, const AcArray<AcGePoint2d>& points,
-                                              const AcArray<AcGePoint2d>& secondPoints,
-                                              const AcArray<int>& edgeStarts, const AcArray<int>& edgeEnds,
-                                              AcArray<int>& polygonList, AcArray<ContentsList>& polygonTable) {
+                                              const AcArray<AcGePoint2d>& secondPoints, const AcArray<int>& edgeStarts,
+                                              const AcArray<int>& edgeEnds, AcArray<int>& polygonList,
+                                              AcArray<ContentsList>& polygonTable) {
   if (len(numbers) < 2) return -1;
   if (len(points) < 2) return -2;
   if (len(secondPoints) < 2) return -3;
@@ -190,12 +190,11 @@ int RvGeGeology::math_CreatePolygonLayoutMode(const AcArray<int>& numbers, const
 }
 
 int RvGeGeology::math_CreateSectionWithColumn(const AcArray<DescriptiveAdjectives>& adjectives,
-                                              const AcArray<AcGePoint2d>& points,
-                                              const AcArray<ContentsList>& columns, const AcArray<int>& edgeStarts,
-                                              const AcArray<int>& edgeEnds, double first, double second,
-                                              double third, AcArray<AcGePoint2d>& newPoints,
-                                              AcArray<int>& newPointTags, AcArray<int>& newEdgeStarts,
-                                              AcArray<int>& newEdgeEnds) {
+                                              const AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
+                                              const AcArray<int>& edgeStarts, const AcArray<int>& edgeEnds,
+                                              double first, double second, double third,
+                                              AcArray<AcGePoint2d>& newPoints, AcArray<int>& newPointTags,
+                                              AcArray<int>& newEdgeStarts, AcArray<int>& newEdgeEnds) {
   if (len(points) < 2) return -1;
   if (len(columns) < 2) return -2;
   if (len(edgeStarts) < 2) return -3;
@@ -233,9 +232,8 @@ int RvGeGeology::math_SectionBoreholeStation(const AcArray<AcGePoint2d>& points,
   auto cols = contents(columns, n);
   auto stations = zeros<double>(roomFor(n, len(columns)), 2);
   int colCount = len(columns);
-  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_IG_H8(pts.data(), cols.data(), &colCount, stations.data());
-  });
+  const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode,
+                                 [&] { return RV_IG_H8(pts.data(), cols.data(), &colCount, stations.data()); });
   if (code != 0) return code;
   setPoints2(columnStations, stations, colCount);
   return 0;
@@ -258,8 +256,7 @@ int RvGeGeology::math_SectionContactPoint(const AcArray<DescriptiveAdjectives>& 
   return 0;
 }
 
-int RvGeGeology::math_getFragmentDescription(const AcArray<int>& polygonList,
-                                             const AcArray<ContentsList>& polygonTable,
+int RvGeGeology::math_getFragmentDescription(const AcArray<int>& polygonList, const AcArray<ContentsList>& polygonTable,
                                              const AcArray<int>& edgeStarts, const AcArray<int>& edgeEnds,
                                              AcArray<int>& description) {
   if (len(polygonList) < 2) return -1;

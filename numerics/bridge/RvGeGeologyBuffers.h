@@ -137,7 +137,8 @@ int clampCount(const std::vector<V>& buf, int perRecord, int count) {
 inline void setPoints2(AcArray<AcGePoint2d>& out, const std::vector<double>& buf, int count) {
   count = clampCount(buf, 2, count);
   out.setLogicalLength(0);
-  for (int i = 0; i < count; ++i) out.append(AcGePoint2d(buf[2 * static_cast<size_t>(i)], buf[2 * static_cast<size_t>(i) + 1]));
+  for (int i = 0; i < count; ++i)
+    out.append(AcGePoint2d(buf[2 * static_cast<size_t>(i)], buf[2 * static_cast<size_t>(i) + 1]));
 }
 
 inline void setPoints3(AcArray<AcGePoint3d>& out, const std::vector<double>& buf, int count) {
@@ -152,7 +153,8 @@ inline void setPoints3(AcArray<AcGePoint3d>& out, const std::vector<double>& buf
 inline void setInts(AcArray<int>& out, const std::vector<int>& buf, int count, int perRecord = 1, int field = 0) {
   count = clampCount(buf, perRecord, count);
   out.setLogicalLength(0);
-  for (int i = 0; i < count; ++i) out.append(buf[static_cast<size_t>(perRecord) * static_cast<size_t>(i) + static_cast<size_t>(field)]);
+  for (int i = 0; i < count; ++i)
+    out.append(buf[static_cast<size_t>(perRecord) * static_cast<size_t>(i) + static_cast<size_t>(field)]);
 }
 
 inline void setAdjectives(AcArray<DescriptiveAdjectives>& out, const std::vector<int>& buf, int count) {

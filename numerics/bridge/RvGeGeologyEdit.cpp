@@ -41,9 +41,7 @@ struct EdgeForm {
         edgeCap(capacity) {}
 
   // Normalisation that ends every edit of the edge form.
-  int normalise() {
-    return RV_IG_R24(pts.data(), &pointCount, cols.data(), &colCount, edges.data(), &edgeCount);
-  }
+  int normalise() { return RV_IG_R24(pts.data(), &pointCount, cols.data(), &colCount, edges.data(), &edgeCount); }
 
   void store(AcArray<AcGePoint2d>& points, AcArray<int>& starts, AcArray<int>& ends) const {
     setPoints2(points, pts, pointCount);
@@ -63,9 +61,7 @@ int checkEdit(const AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& c
   return 0;
 }
 
-enum class Edit { Insert,
-                  Delete,
-                  Move };
+enum class Edit { Insert, Delete, Move };
 
 // The edit routine on a section's buffers (the same arguments in both forms).
 int runEdit(Edit edit, EdgeForm& f, const AcGePoint2d& a, const AcGePoint2d& b) {
@@ -75,17 +71,16 @@ int runEdit(Edit edit, EdgeForm& f, const AcGePoint2d& a, const AcGePoint2d& b) 
       return RV_IG_R21(f.pts.data(), &f.pointCount, &f.pointCap, f.cols.data(), &f.colCount, &x1, &y1, &x2, &y2,
                        f.edges.data(), &f.edgeCount, &f.edgeCap);
     case Edit::Delete:
-      return RV_IG_R22(f.pts.data(), &f.pointCount, f.cols.data(), &f.colCount, &x1, &y1, f.edges.data(),
-                       &f.edgeCount);
+      return RV_IG_R22(f.pts.data(), &f.pointCount, f.cols.data(), &f.colCount, &x1, &y1, f.edges.data(), &f.edgeCount);
     case Edit::Move:
-      return RV_IG_R23S(f.pts.data(), &f.pointCount, f.cols.data(), &f.colCount, &x1, &y1, &x2, &y2,
-                        f.edges.data(), &f.edgeCount, &f.edgeCap);
+      return RV_IG_R23S(f.pts.data(), &f.pointCount, f.cols.data(), &f.colCount, &x1, &y1, &x2, &y2, f.edges.data(),
+                        &f.edgeCount, &f.edgeCap);
   }
   return 0;
 }
 
-int edgeFormEdit(Edit edit, AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
-                 const AcGePoint2d& a, const AcGePoint2d& b, AcArray<int>& starts, AcArray<int>& ends) {
+int edgeFormEdit(Edit edit, AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns, const AcGePoint2d& a,
+                 const AcGePoint2d& b, AcArray<int>& starts, AcArray<int>& ends) {
   if (const int check = checkEdit(points, columns, len(starts))) return check;
   EdgeForm f(points, columns, starts, ends, edgeCapacity(points, columns, starts));
   int code = 0;
@@ -97,9 +92,8 @@ int edgeFormEdit(Edit edit, AcArray<AcGePoint2d>& points, const AcArray<Contents
   return 0;
 }
 
-int listFormEdit(Edit edit, AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
-                 const AcGePoint2d& a, const AcGePoint2d& b, AcArray<int>& polygonList,
-                 AcArray<ContentsList>& polygonTable) {
+int listFormEdit(Edit edit, AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns, const AcGePoint2d& a,
+                 const AcGePoint2d& b, AcArray<int>& polygonList, AcArray<ContentsList>& polygonTable) {
   if (const int check = checkEdit(points, columns, len(polygonList))) return check;
   const int n = capacity({len(columns), len(polygonList), len(points)});
   AcArray<int> noStarts;
@@ -109,7 +103,8 @@ int listFormEdit(Edit edit, AcArray<AcGePoint2d>& points, const AcArray<Contents
   auto table = zeros<int>(n, 3);
   int listCount = len(polygonList);
   int code = 0;
-  if (!rvmtGuard(RV_MT_SITE, [&] { code = RV_IG_L21(list.data(), &listCount, f.edges.data(), &f.edgeCount, &f.edgeCap); })) {
+  if (!rvmtGuard(RV_MT_SITE,
+                 [&] { code = RV_IG_L21(list.data(), &listCount, f.edges.data(), &f.edgeCount, &f.edgeCap); })) {
     return kRvMtAbortedCode;
   }
   if (code != 0) return kFirstStage - code;
@@ -120,8 +115,8 @@ int listFormEdit(Edit edit, AcArray<AcGePoint2d>& points, const AcArray<Contents
   auto newList = zeros<int>(n, 1);
   int newListCount = 0, tableCount = 0, cap1 = n, cap2 = n, cap3 = n;
   if (!rvmtGuard(RV_MT_SITE, [&] {
-        code = RV_IG_L22(f.pts.data(), f.edges.data(), &f.edgeCount, newList.data(), &newListCount, &cap1,
-                         work.data(), &cap2, table.data(), &tableCount, &cap3);
+        code = RV_IG_L22(f.pts.data(), f.edges.data(), &f.edgeCount, newList.data(), &newListCount, &cap1, work.data(),
+                         &cap2, table.data(), &tableCount, &cap3);
       })) {
     return kAbortedThird;
   }
@@ -243,8 +238,8 @@ int RvGeGeology::math_getAdmissibleMovementPolyline(const AcArray<AcGePoint2d>& 
 }
 
 int RvGeGeology::math_SplitNode(AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
-                                AcArray<int>& edgeStarts, AcArray<int>& edgeEnds, const AcArray<int>& nodes,
-                                int value, const AcGePoint2d& point) {
+                                AcArray<int>& edgeStarts, AcArray<int>& edgeEnds, const AcArray<int>& nodes, int value,
+                                const AcGePoint2d& point) {
   if (const int check = checkEdit(points, columns, len(edgeStarts))) return check;
   if (len(nodes) < 2) return -4;
   const int n = capacity({len(edgeStarts), len(nodes), len(columns), len(points)});
@@ -358,8 +353,8 @@ int RvGeGeology::math_correctPolygon(const AcArray<DescriptiveAdjectives>& adjec
   if (!within(polygonTable, len(values)) || !within(values, len(points)) || !within(columns, len(points))) {
     return kOutsideReference;
   }
-  const int n = capacity({len(secondPoints), len(values), len(polygonTable), len(columns), len(points),
-                          len(adjectives)});
+  const int n =
+      capacity({len(secondPoints), len(values), len(polygonTable), len(columns), len(points), len(adjectives)});
   auto adj = rvgeo::adjectives(adjectives, roomFor(n, len(points)));
   auto pts = points2(points, n);
   auto cols = contents(columns, n);
@@ -387,12 +382,11 @@ int RvGeGeology::math_RenameElementByPoint(AcArray<DescriptiveAdjectives>& adjec
   if (len(columns) < 2) return -3;
   if (len(polygonList) < 1) return -4;
   if (len(polygonTable) < 1) return -5;
-  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points)) ||
-      !within(columns, len(points))) {
+  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points)) || !within(columns, len(points))) {
     return kOutsideReference;
   }
-  const int n = capacity({len(firstPoints), len(polygonTable), len(polygonList), len(columns), len(points),
-                          len(adjectives)});
+  const int n =
+      capacity({len(firstPoints), len(polygonTable), len(polygonList), len(columns), len(points), len(adjectives)});
   auto adj = rvgeo::adjectives(adjectives, roomFor(n, len(points)));
   auto pts = points2(points, n);
   auto cols = contents(columns, n);
@@ -430,8 +424,7 @@ int RvGeGeology::math_RenameElementByPoint(const AcArray<AcGePoint2d>& points, c
   if (len(columns) < 2) return -2;
   if (len(polygonList) < 1) return -3;
   if (len(polygonTable) < 1) return -4;
-  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points)) ||
-      !within(columns, len(points))) {
+  if (!within(polygonTable, len(polygonList)) || !within(polygonList, len(points)) || !within(columns, len(points))) {
     return kOutsideReference;
   }
   const int n = capacity({len(firstPoints), len(polygonTable), len(polygonList), len(columns), len(points)});

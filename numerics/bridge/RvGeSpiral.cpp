@@ -61,8 +61,8 @@ RvGeSpiral::RvGeSpiral(const AcGePoint2d& p1, const AcGeVector2d& direction, con
   if (math_getSpiralByPoint(p1, direction, p2) != 0) clear();
 }
 
-RvGeSpiral::RvGeSpiral(const AcGePoint2d& startPoint, double startRadius, const AcGePoint2d& endPoint,
-                       double endRadius, double v, int k) {
+RvGeSpiral::RvGeSpiral(const AcGePoint2d& startPoint, double startRadius, const AcGePoint2d& endPoint, double endRadius,
+                       double v, int k) {
   clear();
   if (math_getSpiralByStartEndPoint(startPoint, std::fabs(startRadius), endPoint, std::fabs(endRadius), v, k) != 0)
     clear();
@@ -94,17 +94,17 @@ int RvGeSpiral::math_getLength(double& length) {
     return 0;
   }
   return rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F12(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset, &length);
+    return RV_JCL_F12(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset, &length);
   });
 }
 
 int RvGeSpiral::math_reverseParam(int negateOffset) {
   double out[8] = {};
   int rc = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F1A(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset, &out[0], &out[1], &out[2], &out[3],
-                      &out[4], &out[5], &out[6], &out[7]);
+    return RV_JCL_F1A(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6],
+                      &out[7]);
   });
   if (rc != 0) return rc;
   m_startRadius = out[0];
@@ -118,8 +118,8 @@ int RvGeSpiral::math_reverseParam(int negateOffset) {
 
 int RvGeSpiral::math_getPointTangentIntersect(AcGePoint2d& point) {
   return rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F2A(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset, &point.x, &point.y);
+    return RV_JCL_F2A(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset, &point.x, &point.y);
   });
 }
 
@@ -138,8 +138,8 @@ int RvGeSpiral::math_getDistAtPoint(const AcGePoint2d& point, double& distance) 
   double x = point.x;
   double y = point.y;
   return rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F4(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                     &m_startDirection.x, &m_startDirection.y, &m_offset, &x, &y, &distance);
+    return RV_JCL_F4(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                     &m_startDirection.y, &m_offset, &x, &y, &distance);
   });
 }
 
@@ -147,8 +147,8 @@ int RvGeSpiral::math_getRadiusAtDist(double distance, double& radius) {
   double d = distance;
   double dropped[2] = {};
   return rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F5(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                     &m_startDirection.x, &m_startDirection.y, &m_offset, &d, &dropped[0], &dropped[1], &radius);
+    return RV_JCL_F5(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                     &m_startDirection.y, &m_offset, &d, &dropped[0], &dropped[1], &radius);
   });
 }
 
@@ -159,9 +159,8 @@ int RvGeSpiral::math_getRadiusCenterAtDist(double distance, double& radius, AcGe
   double cy = 0.0;
   int rc = kRvMtAbortedCode;
   bool returned = rvmtGuard(RV_MT_SITE, [&] {
-    rc = RV_JCL_F5A(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                    &m_startDirection.x, &m_startDirection.y, &m_offset, &d, &dropped[0], &dropped[1], &radius, &cx,
-                    &cy);
+    rc = RV_JCL_F5A(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                    &m_startDirection.y, &m_offset, &d, &dropped[0], &dropped[1], &radius, &cx, &cy);
   });
   if (!returned) return kRvMtAbortedCode;
   centre.set(cx, cy);
@@ -171,8 +170,8 @@ int RvGeSpiral::math_getRadiusCenterAtDist(double distance, double& radius, AcGe
 int RvGeSpiral::math_getDistAtRadius(double radius, double& distance) {
   double r = radius;
   return rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F13(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset, &r, &distance);
+    return RV_JCL_F13(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset, &r, &distance);
   });
 }
 
@@ -194,8 +193,8 @@ int RvGeSpiral::math_getClosestPoint(const AcGePoint2d& point, AcGePoint2d& clos
   double x = point.x;
   double y = point.y;
   return rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F7(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                     &m_startDirection.x, &m_startDirection.y, &m_offset, &x, &y, &closest.x, &closest.y);
+    return RV_JCL_F7(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                     &m_startDirection.y, &m_offset, &x, &y, &closest.x, &closest.y);
   });
 }
 
@@ -206,8 +205,8 @@ int RvGeSpiral::math_getNormalPoint(const AcGePoint2d& point, AcArray<AcGePoint2
   // would pass the allocator's per-thread cache at every call.
   std::array<double, 2 * kNormalCapacity> buffer{};
   int n = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F16(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset, &x, &y, buffer.data());
+    return RV_JCL_F16(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset, &x, &y, buffer.data());
   });
   appendPairs(buffer.data(), n, kNormalCapacity, feet);
   return n;
@@ -215,15 +214,14 @@ int RvGeSpiral::math_getNormalPoint(const AcGePoint2d& point, AcArray<AcGePoint2
 
 int RvGeSpiral::math_getPointIntersection(const RvGeSpiral& other, AcArray<AcGePoint2d>& points) {
   points.setLogicalLength(0);
-  double o[8] = {other.m_startRadius, other.m_endRadius, other.m_baseLength,
-                 other.m_basePoint.x, other.m_basePoint.y, other.m_startDirection.x,
-                 other.m_startDirection.y, other.m_offset};
+  double o[8] = {other.m_startRadius, other.m_endRadius,        other.m_baseLength,       other.m_basePoint.x,
+                 other.m_basePoint.y, other.m_startDirection.x, other.m_startDirection.y, other.m_offset};
   std::vector<double> records(3 * kIntersectionCapacity, 0.0);
   int capacity = kIntersectionCapacity;
   int n = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F11(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5],
-                      &o[6], &o[7], records.data(), &capacity);
+    return RV_JCL_F11(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7],
+                      records.data(), &capacity);
   });
   for (int i = 0; i < std::min(n, kIntersectionCapacity); ++i)
     points.append(AcGePoint2d(records[3 * i], records[3 * i + 1]));
@@ -242,9 +240,9 @@ int RvGeSpiral::math_getPointIntersection(const AcGeCircArc2d& arc, AcArray<AcGe
   std::vector<double> records(3 * kIntersectionCapacity, 0.0);
   std::vector<int> flags(kIntersectionCapacity, 0);
   int n = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F10(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset, &cx, &cy, &radius, &sx, &sy, &ex, &ey,
-                      records.data(), flags.data());
+    return RV_JCL_F10(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset, &cx, &cy, &radius, &sx, &sy, &ex, &ey, records.data(),
+                      flags.data());
   });
   for (int i = 0; i < std::min(n, kIntersectionCapacity); ++i) {
     if (all != 0 || flags[i] != 0) points.append(AcGePoint2d(records[3 * i], records[3 * i + 1]));
@@ -283,8 +281,8 @@ int RvGeSpiral::math_getPolyline(double step, AcArray<AcGePoint3d>& points) {
   int count = 0;
   double s = step;
   int rc = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F0A(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset, &s, records.data(), &count, &capacity);
+    return RV_JCL_F0A(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset, &s, records.data(), &count, &capacity);
   });
   if (rc != 0) return rc;
   if (count < 2) return kRvMtAbortedCode;
@@ -298,8 +296,8 @@ int RvGeSpiral::math_getTangentPoints(const AcGePoint2d& point, AcArray<AcGePoin
   double y = point.y;
   std::vector<double> buffer(2 * kSpiralTangentCapacity, 0.0);
   int n = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F14(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset, &x, &y, buffer.data());
+    return RV_JCL_F14(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset, &x, &y, buffer.data());
   });
   appendPairs(buffer.data(), n, kSpiralTangentCapacity, points);
   return n;
@@ -307,8 +305,8 @@ int RvGeSpiral::math_getTangentPoints(const AcGePoint2d& point, AcArray<AcGePoin
 
 int RvGeSpiral::math_isValid() {
   return rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F15(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &m_offset);
+    return RV_JCL_F15(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &m_offset);
   });
 }
 
@@ -347,8 +345,8 @@ int RvGeSpiral::math_fix_getSpiralByStartEndPoint(const AcGePoint2d& startPoint,
 
 int RvGeSpiral::math_getMaxLength(double& a, double& b) {
   return rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JCL_F49(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
-                      &m_startDirection.x, &m_startDirection.y, &a, &b);
+    return RV_JCL_F49(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
+                      &m_startDirection.y, &a, &b);
   });
 }
 
@@ -379,8 +377,7 @@ int RvGeSpiral::math_getSpiralByReconstructedLength(double length, RvGeSpiral& r
   int rc = kRvMtAbortedCode;
   bool returned = rvmtGuard(RV_MT_SITE, [&] {
     rc = RV_JCL_F48(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y, &m_startDirection.x,
-                    &m_startDirection.y, &len, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6],
-                    &dropped);
+                    &m_startDirection.y, &len, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6], &dropped);
   });
   if (!returned) return kRvMtAbortedCode;
   copySeven(out, result);
@@ -483,7 +480,9 @@ double RvGeSpiral::distanceTo(const AcGePoint2d& point, const AcGeTol& tol) {
   return point.distanceTo(closestPointTo(point, tol));
 }
 
-bool RvGeSpiral::isOn(const AcGePoint2d& point, const AcGeTol& tol) { return tol.equalPoint() >= distanceTo(point, tol); }
+bool RvGeSpiral::isOn(const AcGePoint2d& point, const AcGeTol& tol) {
+  return tol.equalPoint() >= distanceTo(point, tol);
+}
 
 bool RvGeSpiral::getNormalPoints(const AcGePoint2d& point, AcArray<AcGePoint2d>& feet) {
   return math_getNormalPoint(point, feet) > 0;

@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class RvFuzzSurfaceFile { points,
-                               faces };
+enum class RvFuzzSurfaceFile { points, faces };
 
 // Writes the bytes as the given file beside a whole other file and opens the surface on the pair.
 int rvFuzzSurfaceFile(RvFuzzSurfaceFile which, const uint8_t* data, size_t size);

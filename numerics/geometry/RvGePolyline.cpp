@@ -23,8 +23,8 @@ double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 // A new lightweight polyline through the points (x, y) with the given bulges (none: 0), widths -1 and
 // identifier 0, at the elevation.
 template <class Point>
-AcDbPolyline* buildLightweight(const std::vector<Point>& points, const std::vector<double>* bulges,
-                               double elevation, int closed) {
+AcDbPolyline* buildLightweight(const std::vector<Point>& points, const std::vector<double>* bulges, double elevation,
+                               int closed) {
   if (points.empty()) return nullptr;
   auto* polyline = new AcDbPolyline(static_cast<unsigned>(points.size()));
   for (size_t i = 0; i < points.size(); ++i) {
@@ -104,9 +104,7 @@ void RvGePolyline2d::Serialize(CArchive& ar) {
   rvReadCounted(ar, m_points, [&ar](RvGePoint2d& p) { p.Serialize(ar); });
 }
 
-RvGePoint3d RvGePolyline2d::GetPoint3dAt(int i) {
-  return RvGePoint3d(m_points[i].x, m_points[i].y, m_elevation);
-}
+RvGePoint3d RvGePolyline2d::GetPoint3dAt(int i) { return RvGePoint3d(m_points[i].x, m_points[i].y, m_elevation); }
 
 AcDbEntity* RvGePolyline2d::GetAcDbEntity() const { return GetAcDbPolyline(); }
 
@@ -212,9 +210,7 @@ void RvGePolyline3d::ConvertFromPoint3dArray(AcArray<AcGePoint3d>& points, int c
 
 AcDb3dPolyline* RvGePolyline3d::GetAcDb3dPolyline() const { return build3d(m_points, IsClosed()); }
 
-AcDbPolyline* RvGePolyline3d::GetAcDbPolyline() const {
-  return buildLightweight(m_points, nullptr, 0.0, IsClosed());
-}
+AcDbPolyline* RvGePolyline3d::GetAcDbPolyline() const { return buildLightweight(m_points, nullptr, 0.0, IsClosed()); }
 
 // --- RvGePolyline3dWithArc --------------------------------------------------------------------------
 

@@ -101,8 +101,8 @@ int RvGeSurface::Open() {
   m_faces.Load();
   if (m_faces.GetLastLoadResult() == RvGeLoadResult::missing) m_faces.Save();
 
-  const bool refused = m_points.GetLastLoadResult() == RvGeLoadResult::refused ||
-                       m_faces.GetLastLoadResult() == RvGeLoadResult::refused;
+  const bool refused =
+      m_points.GetLastLoadResult() == RvGeLoadResult::refused || m_faces.GetLastLoadResult() == RvGeLoadResult::refused;
   // A file that was read but is not taken is reported once; refused files were reported by their load.
   const bool rejected = refused || rejectLoaded();
   const bool empty = m_points.GetCount() < 3 || m_faces.GetCount() == 0;

@@ -87,8 +87,8 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
   m_values.assign(kDrapePointIndexValues, 0.0);
   int per = 3, xAt = 1, yAt = 2, zAt = 3, cap = n;
   m_pointIndexCode = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JI_NDX(m_points.data(), &per, &xAt, &yAt, &zAt, &n, m_flags.data(), m_order.data(), &cap,
-                     m_rank.data(), m_values.data());
+    return RV_JI_NDX(m_points.data(), &per, &xAt, &yAt, &zAt, &n, m_flags.data(), m_order.data(), &cap, m_rank.data(),
+                     m_values.data());
   });
   // Where the routine fails, its tables hold zeros, not the numbering kept in them meanwhile.
   if (m_pointIndexCode != 0) {
@@ -104,6 +104,4 @@ bool RvGeSurfaceDrapeIndex::BuiltFrom(const RvGeSurface& surface) const {
          surface.GetSurfaceFaces().GetChangeCount() == m_faceChanges;
 }
 
-bool RvGeSurfaceDrapeIndex::BoundaryFits(int capacity) const {
-  return m_borderCode == 0 && m_borderCount <= capacity;
-}
+bool RvGeSurfaceDrapeIndex::BoundaryFits(int capacity) const { return m_borderCode == 0 && m_borderCount <= capacity; }

@@ -74,9 +74,8 @@ void RvGeSurfaceFaces::Serialize(CArchive& ar) {
   // Indexes come from the file: a face that names a point the owner does not hold (any point when the
   // owner's points are not loaded yet: only negative indexes are known bad then) or a face that is not
   // there makes the file unreadable, as a file cut short does.
-  const int points = m_owner != nullptr && m_owner->GetSurfacePoints().GetCount() > 0
-                         ? m_owner->GetSurfacePoints().GetCount()
-                         : -1;
+  const int points =
+      m_owner != nullptr && m_owner->GetSurfacePoints().GetCount() > 0 ? m_owner->GetSurfacePoints().GetCount() : -1;
   const int count = GetCount();
   if (!std::all_of(m_faces.begin(), m_faces.end(),
                    [&](const RvGeFace& face) { return rvFaceFits(face, points, count); })) {

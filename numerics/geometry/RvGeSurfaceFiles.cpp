@@ -18,9 +18,7 @@ bool archiveInto(CObject& container, const CString& fileName) {
     ar.Close();
     file.Close();
     return true;
-  } catch (CException* e) {
-    e->Delete();
-  } catch (const std::exception&) {
+  } catch (CException* e) { e->Delete(); } catch (const std::exception&) {
   }
   return false;
 }
@@ -52,9 +50,7 @@ RvGeLoadResult readFile(CObject& container, const CString& fileName) {
   } catch (CException* e) {
     e->Delete();
     return RvGeLoadResult::refused;
-  } catch (const std::exception&) {
-    return RvGeLoadResult::refused;
-  }
+  } catch (const std::exception&) { return RvGeLoadResult::refused; }
   return RvGeLoadResult::loaded;
 }
 

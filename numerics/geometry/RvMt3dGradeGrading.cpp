@@ -14,7 +14,8 @@ struct PolygonSet {
   std::vector<int> ranges, chain;
   std::vector<char> flags;
   int rangeCount = 0, chainCount = 0, rangeCap, chainCap;
-  explicit PolygonSet(int t) : ranges(2 * size_t(t), 0), chain(size_t(t), 0), flags(size_t(t), 0), rangeCap(t), chainCap(t) {}
+  explicit PolygonSet(int t)
+      : ranges(2 * size_t(t), 0), chain(size_t(t), 0), flags(size_t(t), 0), rangeCap(t), chainCap(t) {}
 };
 
 // Tables shared by both gradings.
@@ -24,9 +25,22 @@ struct GradeTables {
   std::vector<int> topologyIndexes, list1, list2;
   std::vector<char> footprintFlags;
   PolygonSet first, second;
-  int footprintCount = 0, pointCount = 0, topologyCount = 0, list1Count = 0, list2Count = 0, pointCap, list1Cap, list2Cap;
+  int footprintCount = 0, pointCount = 0, topologyCount = 0, list1Count = 0, list2Count = 0, pointCap, list1Cap,
+      list2Cap;
   GradeTables(int capacity, const AcArray<FootprintData>& footprints)
-      : t(capacity), footprint(6 * size_t(t), 0.0), points(3 * size_t(t), 0.0), topologyValues(size_t(t), 0.0), topologyIndexes(size_t(t), 0), list1(size_t(t), 0), list2(size_t(t), 0), footprintFlags(size_t(t), 0), first(t), second(t), pointCap(t), list1Cap(t), list2Cap(t) {
+      : t(capacity),
+        footprint(6 * size_t(t), 0.0),
+        points(3 * size_t(t), 0.0),
+        topologyValues(size_t(t), 0.0),
+        topologyIndexes(size_t(t), 0),
+        list1(size_t(t), 0),
+        list2(size_t(t), 0),
+        footprintFlags(size_t(t), 0),
+        first(t),
+        second(t),
+        pointCap(t),
+        list1Cap(t),
+        list2Cap(t) {
     footprintCount = footprints.length();
     for (int i = 0; i < footprintCount; ++i) {
       std::copy(footprints[i].values, footprints[i].values + 6, footprint.begin() + 6 * i);

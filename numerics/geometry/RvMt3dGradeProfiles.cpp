@@ -17,8 +17,8 @@ constexpr int kVertexSpare = 10;
 int within(int count, int capacity) { return count < 0 ? 0 : (count > capacity ? capacity : count); }
 
 template <class Call>
-int crossingsWith(AcDbPolyline* polyline, AcDbXline* xline, AcArray<AcGePoint3d>& crossings, int capacity,
-                  bool bulges, Call call) {
+int crossingsWith(AcDbPolyline* polyline, AcDbXline* xline, AcArray<AcGePoint3d>& crossings, int capacity, bool bulges,
+                  Call call) {
   crossings.setLogicalLength(0);
   const int n = static_cast<int>(polyline->numVerts());
   std::vector<double> vertices(3 * static_cast<size_t>(capacity), 0.0), result(3 * static_cast<size_t>(capacity), 0.0);
@@ -35,7 +35,8 @@ int crossingsWith(AcDbPolyline* polyline, AcDbXline* xline, AcArray<AcGePoint3d>
   const AcGeVector3d dir = xline->unitDir();
   double x1 = base.x, y1 = base.y, x2 = base.x + dir.x, y2 = base.y + dir.y;
   int count = 0;
-  if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] { return call(vertices.data(), n, x1, y1, x2, y2, result.data(), count); }))
+  if (!rvmtGuardFlag(RV_MT_SITE, nullptr,
+                     [&] { return call(vertices.data(), n, x1, y1, x2, y2, result.data(), count); }))
     return 0;
   for (int i = 0; i < within(count, capacity); ++i)
     crossings.append(AcGePoint3d(result[3 * i], result[3 * i + 1], result[3 * i + 2]));
@@ -53,9 +54,8 @@ int RvMt3dGrade::math_intersectElevation(const AcArray<AcGePoint3d>& firstLine, 
   std::vector<double> first = rvPointTable(firstLine, capacity), second = rvPointTable(secondLine, capacity);
   std::vector<double> records(5 * static_cast<size_t>(capacity), 0.0);
   int count = 0;
-  if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
-        return RV_IG_PR1(first.data(), &p, second.data(), &q, records.data(), &count, &capacity);
-      }))
+  if (!rvmtGuardFlag(RV_MT_SITE, nullptr,
+                     [&] { return RV_IG_PR1(first.data(), &p, second.data(), &q, records.data(), &count, &capacity); }))
     return 0;
   for (int j = 0; j < within(count, capacity); ++j) {
     const double* r = &records[5 * static_cast<size_t>(j)];
@@ -114,29 +114,27 @@ int RvMt3dGrade::math_getPolygonWithSection(AcArray<AcGePoint3d>& section, const
   return 1;
 }
 
-int RvMt3dGrade::rvutGetIntersPointsPolyXLine(AcDbPolyline* polyline, AcDbXline* xline,
-                                              AcArray<AcGePoint3d>& crossings, int useZ, int option,
-                                              double parameter) {
+int RvMt3dGrade::rvutGetIntersPointsPolyXLine(AcDbPolyline* polyline, AcDbXline* xline, AcArray<AcGePoint3d>& crossings,
+                                              int useZ, int option, double parameter) {
   if (polyline == nullptr || polyline->numVerts() < 2 || xline == nullptr) return 0;
   int capacity = static_cast<int>(polyline->numVerts()) + kVertexSpare;
-  return crossingsWith(polyline, xline, crossings, capacity, false,
-                       [&](double* vertices, int n, double x1, double y1, double x2, double y2, double* result,
-                           int& count) {
-                         int per = 3, xAt = 1, yAt = 2, zAt = useZ != 0 ? 3 : 0;
-                         return RV_JM_LINP(vertices, &per, &xAt, &yAt, &zAt, &n, &x1, &y1, &x2, &y2, &option, result,
-                                           &count, &capacity, &parameter);
-                       });
+  return crossingsWith(
+      polyline, xline, crossings, capacity, false,
+      [&](double* vertices, int n, double x1, double y1, double x2, double y2, double* result, int& count) {
+        int per = 3, xAt = 1, yAt = 2, zAt = useZ != 0 ? 3 : 0;
+        return RV_JM_LINP(vertices, &per, &xAt, &yAt, &zAt, &n, &x1, &y1, &x2, &y2, &option, result, &count, &capacity,
+                          &parameter);
+      });
 }
 
 int RvMt3dGrade::rvutGetIntersPointsPolyArcXLine(AcDbPolyline* polyline, AcDbXline* xline,
                                                  AcArray<AcGePoint3d>& crossings) {
   if (polyline == nullptr || polyline->numVerts() < 2 || xline == nullptr) return 0;
   int capacity = 2 * static_cast<int>(polyline->numVerts()) + kVertexSpare;
-  return crossingsWith(polyline, xline, crossings, capacity, true,
-                       [&](double* vertices, int n, double x1, double y1, double x2, double y2, double* result,
-                           int& count) {
-                         int per = 3, xAt = 1, yAt = 2, bulgeAt = 3;
-                         return RV_JM_LJNP(vertices, &per, &xAt, &yAt, &bulgeAt, &n, &x1, &y1, &x2, &y2, result,
-                                           &count, &capacity);
-                       });
+  return crossingsWith(
+      polyline, xline, crossings, capacity, true,
+      [&](double* vertices, int n, double x1, double y1, double x2, double y2, double* result, int& count) {
+        int per = 3, xAt = 1, yAt = 2, bulgeAt = 3;
+        return RV_JM_LJNP(vertices, &per, &xAt, &yAt, &bulgeAt, &n, &x1, &y1, &x2, &y2, result, &count, &capacity);
+      });
 }

@@ -82,8 +82,8 @@ int RvMt3dGrade::rvutSurfaceIntersectWithSurface(const RvGeSurface& firstSurface
   int per = 3, xAt = 1, yAt = 2, zAt = 3, chainCount = 0, cap = P;
   double tolerance = kTolerance;
   if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
-        return RV_J_CRTR4(points1.data(), &per, &xAt, &yAt, &zAt, &n1, &cap, faces1.data(), &f1, points2.data(),
-                          &per, &xAt, &yAt, &zAt, faces2.data(), &f2, chain.data(), &chainCount, &cap, pairs.data(),
+        return RV_J_CRTR4(points1.data(), &per, &xAt, &yAt, &zAt, &n1, &cap, faces1.data(), &f1, points2.data(), &per,
+                          &xAt, &yAt, &zAt, faces2.data(), &f2, chain.data(), &chainCount, &cap, pairs.data(),
                           &tolerance);
       }))
     return 0;
@@ -96,17 +96,16 @@ int RvMt3dGrade::rvutSurfaceIntersectWithSurface(const RvGeSurface& firstSurface
   for (int i = 0; i < std::min(chainCount, P); ++i) {
     const int k = chain[i];
     if (k > 0 && k <= P)
-      current.append(AcGePoint3d(points1[3 * size_t(k - 1)], points1[3 * size_t(k - 1) + 1],
-                                 points1[3 * size_t(k - 1) + 2]));
-    else if (k <= 0)
-      end();
+      current.append(
+          AcGePoint3d(points1[3 * size_t(k - 1)], points1[3 * size_t(k - 1) + 1], points1[3 * size_t(k - 1) + 2]));
+    else if (k <= 0) end();
   }
   end();
   return 1;
 }
 
-int RvMt3dGrade::rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, const AcGePolyline3d& polyline,
-                                                  int mode, AcArray<void*>& lines) {
+int RvMt3dGrade::rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, const AcGePolyline3d& polyline, int mode,
+                                                  AcArray<void*>& lines) {
   lines.setLogicalLength(0);
   if (!usable(surface)) return 0;
   const int p = polyline.numFitPoints();
@@ -154,8 +153,8 @@ int RvMt3dGrade::rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, co
     if (rvmtGuardFlag(RV_MT_SITE, &code, [&] {
           return RV_JV_PRZZ(kept.Faces(), kept.Links(), &f, kept.Points(), &per, &xAt, &yAt, &zAt, &n, &cap,
                             kept.Border(), &borderCount, line.data(), &lineCount, kept.Order(), kept.Rank(),
-                            kept.Values(), out1.get(), &count1, &cap1, out2.get(), &count2, &cap2, out3.get(),
-                            &count3, &cap3);
+                            kept.Values(), out1.get(), &count1, &cap1, out2.get(), &count2, &cap2, out3.get(), &count3,
+                            &cap3);
         }))
       break;
     if (code != kDrapeShortOfRoom || rows >= c) return 0;
@@ -170,10 +169,8 @@ int RvMt3dGrade::rvutSurfaceIntersectWithPolyline(const RvGeSurface& surface, co
   };
   for (int i = 0; i < count; ++i) {
     const AcGePoint3d q(out[3 * size_t(i)], out[3 * size_t(i) + 1], out[3 * size_t(i) + 2]);
-    if (q.x == kOpenMarker && q.y == kOpenMarker && q.z == kOpenMarker)
-      end();
-    else
-      current.append(q);
+    if (q.x == kOpenMarker && q.y == kOpenMarker && q.z == kOpenMarker) end();
+    else current.append(q);
   }
   end();
   return 1;

@@ -84,7 +84,8 @@ void decodeChain(const std::vector<int>& chain, int count, const std::vector<dou
   for (int i = 0; i < count; ++i) {
     const int k = chain[i];
     if (k > 0 && k <= pointCount) {
-      current.append(AcGePoint3d(points[3 * size_t(k - 1)], points[3 * size_t(k - 1) + 1], points[3 * size_t(k - 1) + 2]));
+      current.append(
+          AcGePoint3d(points[3 * size_t(k - 1)], points[3 * size_t(k - 1) + 1], points[3 * size_t(k - 1) + 2]));
     } else if (k <= 0) {
       end();
     }
@@ -106,11 +107,11 @@ int triangulate(const AcArray<void*>& polylines, RvGeSurface& surface, PolylineT
   if (!rvmtGuardFlag(
           RV_MT_SITE, &result,
           [&] {
-            return RV_J_TRS4T(lead.values.data(), &lead.count, second.values.data(), &second.count,
-                              other.values.data(), &other.count, &tolerance, points.data(), &per, &xAt, &yAt, &zAt,
-                              &pointCount, &cap, aux1.data(), &aux1Count, &cap, aux2.data(), &aux2Count, &cap,
-                              aux3.data(), &aux3Count, &cap, faces.data(), links.data(), &faceCount, &cap, aux4.data(),
-                              &aux4Count, &cap, aux5.data());
+            return RV_J_TRS4T(lead.values.data(), &lead.count, second.values.data(), &second.count, other.values.data(),
+                              &other.count, &tolerance, points.data(), &per, &xAt, &yAt, &zAt, &pointCount, &cap,
+                              aux1.data(), &aux1Count, &cap, aux2.data(), &aux2Count, &cap, aux3.data(), &aux3Count,
+                              &cap, faces.data(), links.data(), &faceCount, &cap, aux4.data(), &aux4Count, &cap,
+                              aux5.data());
           },
           [acceptSplit](int code) { return code == 0 || (acceptSplit && code == kResultSplit); }))
     return 0;

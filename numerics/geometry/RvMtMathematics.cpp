@@ -87,8 +87,8 @@ void appendPieces3d(const Chain& chain, int count, const Table& table, AcArray<v
 bool prepare(Table& table, int zAt, Chain& chain, double& tolerance) {
   int per = 3, xAt = 1, yAt = 2, cap = table.capacity;
   return rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
-    return RV_JJ_CRLI(table.values.data(), &per, &xAt, &yAt, &zAt, &table.count, &table.capacity,
-                      chain.entries.data(), &chain.count, &cap, &tolerance);
+    return RV_JJ_CRLI(table.values.data(), &per, &xAt, &yAt, &zAt, &table.count, &table.capacity, chain.entries.data(),
+                      &chain.count, &cap, &tolerance);
   });
 }
 
@@ -138,9 +138,9 @@ int RvMtMathematics::rvmtClippingContour(const AcGePolyline3d& contour, const Ac
   int per = 3, xAt = 1, yAt = 2, cap = t, resultCap = t, pairCap = t;
   std::vector<int> pairs(2 * static_cast<size_t>(t), 0);
   if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
-        return RV_JJ_CR1S(table.values.data(), &per, &xAt, &yAt, &table.count, &table.capacity,
-                          outline.entries.data(), &outline.count, &cap, other.entries.data(), &other.count, &cap,
-                          result.entries.data(), &result.count, &resultCap, &tolerance, pairs.data(), &pairCap);
+        return RV_JJ_CR1S(table.values.data(), &per, &xAt, &yAt, &table.count, &table.capacity, outline.entries.data(),
+                          &outline.count, &cap, other.entries.data(), &other.count, &cap, result.entries.data(),
+                          &result.count, &resultCap, &tolerance, pairs.data(), &pairCap);
       }))
     return -20;
   if (result.count <= 2) return 3;
@@ -148,8 +148,7 @@ int RvMtMathematics::rvmtClippingContour(const AcGePolyline3d& contour, const Ac
   return 0;
 }
 
-int RvMtMathematics::rvmtPointLocationContour(const AcGePolyline3d& contour, const AcGePoint3d& point,
-                                              int& location) {
+int RvMtMathematics::rvmtPointLocationContour(const AcGePolyline3d& contour, const AcGePoint3d& point, int& location) {
   AcGePoint3dArray points;
   points.append(point);
   AcArray<int> codes, locations;
@@ -248,8 +247,8 @@ bool RvMtMathematics::rvmtClipPlines(const AcArray<AcGePoint2d>& contour, const 
   }
   int per = 2, xAt = 1, yAt = 2, zAt = 0, cap = t, inCap = t, outCap = t;
   if (!rvmtGuardFlag(RV_MT_SITE, nullptr, [&] {
-        return RV_J_CLP3(table.data(), &per, &xAt, &yAt, &zAt, &count, &cap, outline.data(), &outlineCount,
-                         line.data(), &lineCount, in.data(), &inCount, &inCap, out.data(), &outCount, &outCap);
+        return RV_J_CLP3(table.data(), &per, &xAt, &yAt, &zAt, &count, &cap, outline.data(), &outlineCount, line.data(),
+                         &lineCount, in.data(), &inCount, &inCap, out.data(), &outCount, &outCap);
       }))
     return false;
   const std::vector<int>& kept = inside ? in : out;

@@ -31,7 +31,27 @@ struct Buffers {
   int pointCap, aux2Cap, aux3Cap, chainCap, regionCap, linkCap;
 
   explicit Buffers(int capacity)
-      : t(capacity), first(3 * size_t(t)), second(3 * size_t(t)), points(3 * size_t(t)), auxValues(size_t(t)), auxQuads(4 * size_t(t)), chain(size_t(t)), bounds(2 * size_t(t)), links(2 * size_t(t)), aux1(size_t(t)), aux2(size_t(t)), aux3(size_t(t)), aux4(size_t(t)), auxPairs(2 * size_t(t)), flags(size_t(t)), pointCap(t), aux2Cap(t), aux3Cap(t), chainCap(t), regionCap(t), linkCap(t) {}
+      : t(capacity),
+        first(3 * size_t(t)),
+        second(3 * size_t(t)),
+        points(3 * size_t(t)),
+        auxValues(size_t(t)),
+        auxQuads(4 * size_t(t)),
+        chain(size_t(t)),
+        bounds(2 * size_t(t)),
+        links(2 * size_t(t)),
+        aux1(size_t(t)),
+        aux2(size_t(t)),
+        aux3(size_t(t)),
+        aux4(size_t(t)),
+        auxPairs(2 * size_t(t)),
+        flags(size_t(t)),
+        pointCap(t),
+        aux2Cap(t),
+        aux3Cap(t),
+        chainCap(t),
+        regionCap(t),
+        linkCap(t) {}
 
   void fill(const AcDbPolyline* edge, std::vector<double>& table, int& count) {
     count = vertexCount(edge);
@@ -48,11 +68,11 @@ struct Buffers {
 
   int divide() {
     double tolerance = kDivisionTolerance;
-    return RV_JS_F05W(first.data(), &firstCount, second.data(), &secondCount, aux1.data(), &aux1Count,
-                      points.data(), &pointCount, &pointCap, aux2.data(), &aux2Count, &aux2Cap, auxValues.data(),
-                      aux3.data(), &aux3Count, &aux3Cap, &tolerance, chain.data(), &chainCount, &chainCap,
-                      bounds.data(), &regionCount, &regionCap, auxQuads.data(), aux4.data(), auxPairs.data(),
-                      flags.data(), links.data(), &linkCount, &linkCap);
+    return RV_JS_F05W(first.data(), &firstCount, second.data(), &secondCount, aux1.data(), &aux1Count, points.data(),
+                      &pointCount, &pointCap, aux2.data(), &aux2Count, &aux2Cap, auxValues.data(), aux3.data(),
+                      &aux3Count, &aux3Cap, &tolerance, chain.data(), &chainCount, &chainCap, bounds.data(),
+                      &regionCount, &regionCap, auxQuads.data(), aux4.data(), auxPairs.data(), flags.data(),
+                      links.data(), &linkCount, &linkCap);
   }
 
   // A point of the table by its 1-based number, or false for a number outside what the table holds.
@@ -207,12 +227,12 @@ int RvMtSlope::calculate(const AcDbPolyline* firstEdge, const AcDbPolyline* seco
     b.pointCount = pointCount;
     int region = r, status = 0;
     if (!rvmtGuard(RV_MT_SITE, [&] {
-          status = RV_JS_F9FS(b.points.data(), &per, &xAt, &yAt, &b.pointCount, &b.pointCap, &spacing, &code,
-                              &lengthLong, &percentMethodLong, &lengthShort, &percentMethodShort, &shadeDeadMethod,
-                              &coefficient, &option, b.chain.data(), b.bounds.data(), b.auxQuads.data(), &region,
-                              &b.regionCount, b.aux2.data(), &b.aux2Count, b.aux3.data(), &b.aux3Count,
-                              b.aux1.data(), &b.aux1Count, b.auxValues.data(), longStrokes.data(), &longCount,
-                              &strokeCap, shortStrokes.data(), &shortCount, &strokeCap);
+          status =
+              RV_JS_F9FS(b.points.data(), &per, &xAt, &yAt, &b.pointCount, &b.pointCap, &spacing, &code, &lengthLong,
+                         &percentMethodLong, &lengthShort, &percentMethodShort, &shadeDeadMethod, &coefficient, &option,
+                         b.chain.data(), b.bounds.data(), b.auxQuads.data(), &region, &b.regionCount, b.aux2.data(),
+                         &b.aux2Count, b.aux3.data(), &b.aux3Count, b.aux1.data(), &b.aux1Count, b.auxValues.data(),
+                         longStrokes.data(), &longCount, &strokeCap, shortStrokes.data(), &shortCount, &strokeCap);
         }))
       return -11;
     // A failed region adds nothing; the first failure is what the call reports.

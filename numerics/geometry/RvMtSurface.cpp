@@ -114,10 +114,10 @@ int RvMtSurface::rebuildSurfase(const AcArray<AcGePoint3d>& points, const AcArra
     return lt;
   };
   int structureEntries = 0, insertedEntries = 0;
-  RvMtZeroTable<double> structureTable =
-      s > 2 ? lineTable(structureLines, structureCap, true, structureEntries) : RvMtZeroTable<double>(3 * size_t(structureCap));
-  RvMtZeroTable<double> insertedTable =
-      u > 2 ? lineTable(insertedLines, insertedCap, false, insertedEntries) : RvMtZeroTable<double>(3 * size_t(insertedCap));
+  RvMtZeroTable<double> structureTable = s > 2 ? lineTable(structureLines, structureCap, true, structureEntries)
+                                               : RvMtZeroTable<double>(3 * size_t(structureCap));
+  RvMtZeroTable<double> insertedTable = u > 2 ? lineTable(insertedLines, insertedCap, false, insertedEntries)
+                                              : RvMtZeroTable<double>(3 * size_t(insertedCap));
 
   RvMtZeroTable<char> marks{size_t(t)};
   RvMtZeroTable<int> chain{size_t(structureCap)}, work1{size_t(t)}, work2{size_t(t)};
@@ -190,8 +190,8 @@ int RvMtSurface::buildContourPreview(const AcArray<AcGePoint3d>& points, const A
     std::vector<double> buffer(6 * size_t(cap), 0.0);
     int result = -1;
     if (!rvmtGuard(RV_MT_SITE, [&] {
-          result = RV_ISO_TRZ(&u.x, &u.y, &u.z, &v.x, &v.y, &v.z, &w.x, &w.y, &w.z, &step, &segmentCount,
-                              buffer.data(), &cap);
+          result = RV_ISO_TRZ(&u.x, &u.y, &u.z, &v.x, &v.y, &v.z, &w.x, &w.y, &w.z, &step, &segmentCount, buffer.data(),
+                              &cap);
         }))
       continue;
     if (result != 0) continue;
@@ -235,9 +235,8 @@ int RvMtSurface::buildNoSmoothContours(const AcArray<AcGePoint3d>& points, const
     faces[3 * size_t(i) + 1] = cornerB[i] + 1;
     faces[3 * size_t(i) + 2] = cornerC[i] + 1;
   }
-  if (!rvmtGuard(RV_MT_SITE, [&] {
-        RV_J_TS1(faces.data(), &faceCount, &pointCount, derived.data(), work.data(), &faceCap);
-      }))
+  if (!rvmtGuard(RV_MT_SITE,
+                 [&] { RV_J_TS1(faces.data(), &faceCount, &pointCount, derived.data(), work.data(), &faceCap); }))
     return 0;
 
   // The point index writes one entry per point into each buffer: they hold the points as well as the
@@ -271,10 +270,10 @@ int RvMtSurface::buildNoSmoothContours(const AcArray<AcGePoint3d>& points, const
     for (;;) {
       std::fill(items.begin(), items.end(), 0.0);
       if (!rvmtGuard(RV_MT_SITE, [&] {
-            written = firstLevel ? RV_ISO_2SD(table.data(), &per, &xAt, &yAt, &zAt, &level, &indexValue,
-                                              faces.data(), derived.data(), &faceCount, items.data(), &itemCap)
-                                 : RV_ISO_2SU(table.data(), &per, &xAt, &yAt, &zAt, &level, &indexValue,
-                                              faces.data(), derived.data(), &faceCount, items.data(), &itemCap);
+            written = firstLevel ? RV_ISO_2SD(table.data(), &per, &xAt, &yAt, &zAt, &level, &indexValue, faces.data(),
+                                              derived.data(), &faceCount, items.data(), &itemCap)
+                                 : RV_ISO_2SU(table.data(), &per, &xAt, &yAt, &zAt, &level, &indexValue, faces.data(),
+                                              derived.data(), &faceCount, items.data(), &itemCap);
           }))
         return 0;
       if (written != kItemsShort || itemCap >= mostItems) break;

@@ -43,8 +43,8 @@ int findIn(const AcArray<Point>& points, double x, double y, double z, int& inde
   int found = -1;
   if (!rvmtGuard(RV_MT_SITE, [&] {
         RV_MM_XSHT(t.data(), &per, &xAt, &yAt, &zAt, &count, &tolerance, order.data());
-        found = RV_JJ_XSHT(t.data(), &per, &xAt, &yAt, &zAt, &count, &tolerance, &secondTolerance, order.data(), &x,
-                           &y, &z);
+        found = RV_JJ_XSHT(t.data(), &per, &xAt, &yAt, &zAt, &count, &tolerance, &secondTolerance, order.data(), &x, &y,
+                           &z);
       }))
     return 0;
   index = found;
@@ -53,8 +53,8 @@ int findIn(const AcArray<Point>& points, double x, double y, double z, int& inde
 
 // The duplicate search over the table: flag bytes and the search result. False after an abort.
 template <class Point>
-bool searchDuplicates(const AcArray<Point>& points, double tolerance, std::vector<double>& t,
-                      std::vector<char>& flags, int& count, int& result) {
+bool searchDuplicates(const AcArray<Point>& points, double tolerance, std::vector<double>& t, std::vector<char>& flags,
+                      int& count, int& result) {
   const int n = points.length();
   const int capacity = n + kSearchSpare;
   t = rvPointTable(points, capacity);
@@ -149,13 +149,13 @@ int RvUtMathematics::findPoint(const AcArray<AcGePoint2d>& points, const AcGePoi
   return findIn(points, point.x, point.y, 0.0, index, tolerance, 0.0);
 }
 
-int RvUtMathematics::markDuplicatesPoints3D(const AcArray<AcGePoint3d>& points, AcArray<int>& marks,
-                                            int& searchResult, int markValue, double tolerance) {
+int RvUtMathematics::markDuplicatesPoints3D(const AcArray<AcGePoint3d>& points, AcArray<int>& marks, int& searchResult,
+                                            int markValue, double tolerance) {
   return markIn(points, marks, searchResult, markValue, tolerance);
 }
 
-int RvUtMathematics::markDuplicatesPoints2D(const AcArray<AcGePoint2d>& points, AcArray<int>& marks,
-                                            int& searchResult, int markValue, double tolerance) {
+int RvUtMathematics::markDuplicatesPoints2D(const AcArray<AcGePoint2d>& points, AcArray<int>& marks, int& searchResult,
+                                            int markValue, double tolerance) {
   return markIn(points, marks, searchResult, markValue, tolerance);
 }
 
@@ -163,8 +163,7 @@ int RvUtMathematics::removeDuplicatesPoints3D(AcArray<AcGePoint3d>& points, int&
   return removeByTolerance(points, searchResult, tolerance);
 }
 
-int RvUtMathematics::removeDuplicatesPoints3D(AcArray<AcGePoint3d>& points, const AcArray<int>& marks,
-                                              int markValue) {
+int RvUtMathematics::removeDuplicatesPoints3D(AcArray<AcGePoint3d>& points, const AcArray<int>& marks, int markValue) {
   return removeByMarks(points, marks, markValue);
 }
 
@@ -172,8 +171,7 @@ int RvUtMathematics::removeDuplicatesPoints2D(AcArray<AcGePoint2d>& points, int&
   return removeByTolerance(points, searchResult, tolerance);
 }
 
-int RvUtMathematics::removeDuplicatesPoints2D(AcArray<AcGePoint2d>& points, const AcArray<int>& marks,
-                                              int markValue) {
+int RvUtMathematics::removeDuplicatesPoints2D(AcArray<AcGePoint2d>& points, const AcArray<int>& marks, int markValue) {
   return removeByMarks(points, marks, markValue);
 }
 
@@ -184,8 +182,7 @@ int RvUtMathematics::getNormalPoint(const AcGeCircArc2d& arc, const AcGePoint2d&
   double bulge = (arc.isClockWise() ? -1.0 : 1.0) * std::fabs(std::tan((arc.endAng() - arc.startAng()) / 4.0));
   double px = point.x, py = point.y, fx = foot.x, fy = foot.y, d = distance;
   int result = 0;
-  if (!rvmtGuard(RV_MT_SITE,
-                 [&] { result = RV_JCL_F46(&sx, &sy, &ex, &ey, &bulge, &px, &py, &fx, &fy, &d); }))
+  if (!rvmtGuard(RV_MT_SITE, [&] { result = RV_JCL_F46(&sx, &sy, &ex, &ey, &bulge, &px, &py, &fx, &fy, &d); }))
     return 0;
   distance = d;
   if (result == 1) foot = AcGePoint2d(fx, fy);
@@ -223,8 +220,7 @@ int RvUtMathematics::sortPolyline(const AcArray<AcGePoint2d>& points, const AcAr
   }
   int count = n, result = 0;
   double ox = origin.x, oy = origin.y;
-  if (!rvmtGuard(RV_MT_SITE, [&] { result = RV_NJ_SRTL(t.data(), c.data(), &count, &ox, &oy, &tolerance); }))
-    return 0;
+  if (!rvmtGuard(RV_MT_SITE, [&] { result = RV_NJ_SRTL(t.data(), c.data(), &count, &ox, &oy, &tolerance); })) return 0;
   if (result != 0) return 0;
   count = keptCount(count, n);
   for (int i = 0; i < count; ++i) {

@@ -9,7 +9,11 @@ class RvGeArc3d : public CObject {
 public:
   RvGeArc3d() = default;
   RvGeArc3d(const RvGeArc3d& other)
-      : CObject(), m_center(other.m_center), m_radius(other.m_radius), m_startAngle(other.m_startAngle), m_endAngle(other.m_endAngle) {}
+      : CObject(),
+        m_center(other.m_center),
+        m_radius(other.m_radius),
+        m_startAngle(other.m_startAngle),
+        m_endAngle(other.m_endAngle) {}
   RvGeArc3d& operator=(const RvGeArc3d& other) {
     m_center = other.m_center;
     m_radius = other.m_radius;

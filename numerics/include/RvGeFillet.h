@@ -35,10 +35,8 @@ public:
   // --- Curve setting --------------------------------------------------------------------------------
   // Centre form: the arc from start to end about the centre (radius = distance from start to centre),
   // clockwise when signedRadius > 0, counter-clockwise otherwise.
-  static void setCurve(AcGeCircArc2d& arc, AcGePoint2d start, AcGePoint2d end, AcGePoint2d centre,
-                       double signedRadius);
-  static void setCurve(AcGeCircArc2d* arc, AcGePoint2d start, AcGePoint2d end, AcGePoint2d centre,
-                       double signedRadius);
+  static void setCurve(AcGeCircArc2d& arc, AcGePoint2d start, AcGePoint2d end, AcGePoint2d centre, double signedRadius);
+  static void setCurve(AcGeCircArc2d* arc, AcGePoint2d start, AcGePoint2d end, AcGePoint2d centre, double signedRadius);
   // Bulge form: the arc from start to end with included angle -length / signedRadius; a radius of 0
   // leaves the arc unchanged.
   static void setCurve(AcGeCircArc2d& arc, AcGePoint2d start, AcGePoint2d end, double length, double signedRadius);
@@ -49,9 +47,8 @@ public:
                                        double radius, AcGeCircArc2d& arc, int* code = nullptr);
   static int math_fillet_TT_arc_length(const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3,
                                        double length, AcGeCircArc2d& arc, int* code = nullptr);
-  static int math_fillet_TT_arc_point_start(const AcGePoint2d& p1, const AcGePoint2d& vertex,
-                                            const AcGePoint2d& p3, const AcGePoint2d& start, AcGeCircArc2d& arc,
-                                            int* code = nullptr);
+  static int math_fillet_TT_arc_point_start(const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3,
+                                            const AcGePoint2d& start, AcGeCircArc2d& arc, int* code = nullptr);
   static int math_fillet_TT_arc_point_end(const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3,
                                           const AcGePoint2d& end, AcGeCircArc2d& arc, int* code = nullptr);
   static int math_fillet_TT_arc_point_on(const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3,
@@ -69,15 +66,12 @@ public:
                                            double radius, AcGeCircArc2d& arc, int* code = nullptr);
   static int math_fillet_fix_TT_arc_length(const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3,
                                            double length, AcGeCircArc2d& arc, int* code = nullptr);
-  static int math_fillet_fix_TT_arc_point_start(const AcGePoint2d& p1, const AcGePoint2d& vertex,
-                                                const AcGePoint2d& p3, const AcGePoint2d& start, AcGeCircArc2d& arc,
-                                                int* code = nullptr);
-  static int math_fillet_fix_TT_arc_point_end(const AcGePoint2d& p1, const AcGePoint2d& vertex,
-                                              const AcGePoint2d& p3, const AcGePoint2d& end, AcGeCircArc2d& arc,
-                                              int* code = nullptr);
-  static int math_fillet_fix_TT_arc_point_on(const AcGePoint2d& p1, const AcGePoint2d& vertex,
-                                             const AcGePoint2d& p3, const AcGePoint2d& point, AcGeCircArc2d& arc,
-                                             int* code = nullptr);
+  static int math_fillet_fix_TT_arc_point_start(const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3,
+                                                const AcGePoint2d& start, AcGeCircArc2d& arc, int* code = nullptr);
+  static int math_fillet_fix_TT_arc_point_end(const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3,
+                                              const AcGePoint2d& end, AcGeCircArc2d& arc, int* code = nullptr);
+  static int math_fillet_fix_TT_arc_point_on(const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3,
+                                             const AcGePoint2d& point, AcGeCircArc2d& arc, int* code = nullptr);
 
   // --- Tangent-tangent biclothoids ------------------------------------------------------------------------
   // ratio: the second clothoid's length over the first's.
@@ -97,39 +91,35 @@ public:
                                                           RvGeSpiral& second, int* code = nullptr);
   static int math_fillet_TT_unsymmetrical_biclothoid_point_start(const AcGePoint2d& p1, const AcGePoint2d& vertex,
                                                                  const AcGePoint2d& p3, const AcGePoint2d& start,
-                                                                 double ratio, RvGeSpiral& first,
-                                                                 RvGeSpiral& second, int* code = nullptr);
+                                                                 double ratio, RvGeSpiral& first, RvGeSpiral& second,
+                                                                 int* code = nullptr);
   static int math_fillet_TT_unsymmetrical_biclothoid_radius(const AcGePoint2d& p1, const AcGePoint2d& vertex,
                                                             const AcGePoint2d& p3, double radius, double ratio,
-                                                            RvGeSpiral& first, RvGeSpiral& second,
-                                                            int* code = nullptr);
+                                                            RvGeSpiral& first, RvGeSpiral& second, int* code = nullptr);
   static int math_fillet_TT_unsymmetrical_biclothoid_length(const AcGePoint2d& p1, const AcGePoint2d& vertex,
                                                             const AcGePoint2d& p3, double firstLength,
-                                                            double secondLength, RvGeSpiral& first,
-                                                            RvGeSpiral& second, int* code = nullptr);
+                                                            double secondLength, RvGeSpiral& first, RvGeSpiral& second,
+                                                            int* code = nullptr);
   static int math_fillet_TT_unsymmetrical_biclothoid_point_end(const AcGePoint2d& p1, const AcGePoint2d& vertex,
                                                                const AcGePoint2d& p3, const AcGePoint2d& end,
-                                                               double ratio, RvGeSpiral& first,
-                                                               RvGeSpiral& second, int* code = nullptr);
+                                                               double ratio, RvGeSpiral& first, RvGeSpiral& second,
+                                                               int* code = nullptr);
 
   static int math_fillet_fix_TT_symmetrical_biclothoid_radius(const AcGePoint2d& p1, const AcGePoint2d& vertex,
-                                                              const AcGePoint2d& p3, double radius,
-                                                              RvGeSpiral& first, RvGeSpiral& second,
-                                                              int* code = nullptr);
-  static int math_fillet_fix_TT_symmetrical_biclothoid_point_start(const AcGePoint2d& p1,
-                                                                   const AcGePoint2d& vertex, const AcGePoint2d& p3,
-                                                                   const AcGePoint2d& start, RvGeSpiral& first,
-                                                                   RvGeSpiral& second, int* code = nullptr);
+                                                              const AcGePoint2d& p3, double radius, RvGeSpiral& first,
+                                                              RvGeSpiral& second, int* code = nullptr);
+  static int math_fillet_fix_TT_symmetrical_biclothoid_point_start(const AcGePoint2d& p1, const AcGePoint2d& vertex,
+                                                                   const AcGePoint2d& p3, const AcGePoint2d& start,
+                                                                   RvGeSpiral& first, RvGeSpiral& second,
+                                                                   int* code = nullptr);
   static int math_fillet_fix_TT_symmetrical_biclothoid_point_end(const AcGePoint2d& p1, const AcGePoint2d& vertex,
                                                                  const AcGePoint2d& p3, const AcGePoint2d& end,
                                                                  RvGeSpiral& first, RvGeSpiral& second,
                                                                  int* code = nullptr);
   static int math_fillet_fix_TT_symmetrical_biclothoid_length(const AcGePoint2d& p1, const AcGePoint2d& vertex,
-                                                              const AcGePoint2d& p3, double length,
-                                                              RvGeSpiral& first, RvGeSpiral& second,
-                                                              int* code = nullptr);
-  static int math_fillet_fix_TT_unsymmetrical_biclothoid_point_start(const AcGePoint2d& p1,
-                                                                     const AcGePoint2d& vertex,
+                                                              const AcGePoint2d& p3, double length, RvGeSpiral& first,
+                                                              RvGeSpiral& second, int* code = nullptr);
+  static int math_fillet_fix_TT_unsymmetrical_biclothoid_point_start(const AcGePoint2d& p1, const AcGePoint2d& vertex,
                                                                      const AcGePoint2d& p3, const AcGePoint2d& start,
                                                                      double ratio, RvGeSpiral& first,
                                                                      RvGeSpiral& second, int* code = nullptr);
@@ -141,46 +131,51 @@ public:
                                                                 const AcGePoint2d& p3, double firstLength,
                                                                 double secondLength, RvGeSpiral& first,
                                                                 RvGeSpiral& second, int* code = nullptr);
-  static int math_fillet_fix_TT_unsymmetrical_biclothoid_point_end(const AcGePoint2d& p1,
-                                                                   const AcGePoint2d& vertex, const AcGePoint2d& p3,
-                                                                   const AcGePoint2d& end, double ratio,
-                                                                   RvGeSpiral& first, RvGeSpiral& second,
+  static int math_fillet_fix_TT_unsymmetrical_biclothoid_point_end(const AcGePoint2d& p1, const AcGePoint2d& vertex,
+                                                                   const AcGePoint2d& p3, const AcGePoint2d& end,
+                                                                   double ratio, RvGeSpiral& first, RvGeSpiral& second,
                                                                    int* code = nullptr);
 
   // --- Tangent-tangent clothoid-arc-clothoid chains -------------------------------------------------------
   // firstLength, secondLength: the clothoids' lengths; radius: the arc's signed radius.
-  static int math_fillet_TT_clothoid_curve_clothoid_radius_length(
-      const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3, double firstLength, double radius,
-      double secondLength, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, int* code = nullptr);
+  static int math_fillet_TT_clothoid_curve_clothoid_radius_length(const AcGePoint2d& p1, const AcGePoint2d& vertex,
+                                                                  const AcGePoint2d& p3, double firstLength,
+                                                                  double radius, double secondLength, RvGeSpiral& first,
+                                                                  AcGeCircArc2d& arc, RvGeSpiral& second,
+                                                                  int* code = nullptr);
   static int math_fillet_TT_clothoid_curve_clothoid_radius_center(const AcGePoint2d& p1, const AcGePoint2d& vertex,
                                                                   const AcGePoint2d& p3, double radius,
                                                                   const AcGePoint2d& centre, RvGeSpiral& first,
                                                                   AcGeCircArc2d& arc, RvGeSpiral& second,
                                                                   int* code = nullptr);
   // firstLength, secondLength, maxRadius (0: any).
-  static int math_fillet_TT_clothoid_curve_clothoid_point_start(
-      const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3, const AcGePoint2d& start,
-      double firstLength, double secondLength, double maxRadius, RvGeSpiral& first, AcGeCircArc2d& arc,
-      RvGeSpiral& second, int* code = nullptr);
-  static int math_fillet_TT_clothoid_curve_clothoid_point_end(
-      const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3, const AcGePoint2d& end,
-      double firstLength, double secondLength, double maxRadius, RvGeSpiral& first, AcGeCircArc2d& arc,
-      RvGeSpiral& second, int* code = nullptr);
+  static int math_fillet_TT_clothoid_curve_clothoid_point_start(const AcGePoint2d& p1, const AcGePoint2d& vertex,
+                                                                const AcGePoint2d& p3, const AcGePoint2d& start,
+                                                                double firstLength, double secondLength,
+                                                                double maxRadius, RvGeSpiral& first, AcGeCircArc2d& arc,
+                                                                RvGeSpiral& second, int* code = nullptr);
+  static int math_fillet_TT_clothoid_curve_clothoid_point_end(const AcGePoint2d& p1, const AcGePoint2d& vertex,
+                                                              const AcGePoint2d& p3, const AcGePoint2d& end,
+                                                              double firstLength, double secondLength, double maxRadius,
+                                                              RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second,
+                                                              int* code = nullptr);
   // The reverse twins: the same chain run from the second tangent to the first.
   static int math_fillet_TT_clothoid_curve_clothoid_radius_length_reverse(
       const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3, double firstLength, double radius,
       double secondLength, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, int* code = nullptr);
   static int math_fillet_TT_clothoid_curve_clothoid_radius_center_reverse(
-      const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3, double radius,
-      const AcGePoint2d& centre, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, int* code = nullptr);
+      const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3, double radius, const AcGePoint2d& centre,
+      RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, int* code = nullptr);
   static int math_fillet_TT_clothoid_curve_clothoid_point_start_reverse(
       const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3, const AcGePoint2d& start,
       double firstLength, double secondLength, double maxRadius, RvGeSpiral& first, AcGeCircArc2d& arc,
       RvGeSpiral& second, int* code = nullptr);
-  static int math_fillet_TT_clothoid_curve_clothoid_point_end_reverse(
-      const AcGePoint2d& p1, const AcGePoint2d& vertex, const AcGePoint2d& p3, const AcGePoint2d& end,
-      double firstLength, double secondLength, double maxRadius, RvGeSpiral& first, AcGeCircArc2d& arc,
-      RvGeSpiral& second, int* code = nullptr);
+  static int math_fillet_TT_clothoid_curve_clothoid_point_end_reverse(const AcGePoint2d& p1, const AcGePoint2d& vertex,
+                                                                      const AcGePoint2d& p3, const AcGePoint2d& end,
+                                                                      double firstLength, double secondLength,
+                                                                      double maxRadius, RvGeSpiral& first,
+                                                                      AcGeCircArc2d& arc, RvGeSpiral& second,
+                                                                      int* code = nullptr);
 
   // --- Circle-circle arcs (the number of arcs appended, or the routine's negative code) --------------------
   static int math_fillet_CC_arc_length(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double length,
@@ -193,8 +188,8 @@ public:
                                            AcArray<void*>& arcs);
   static int math_fillet_CC_arc_point_on_arc(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                                              const AcGePoint2d& point, AcArray<void*>& arcs);
-  static int math_fillet_CC_arc_point(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                      const AcGePoint2d& point, AcArray<void*>& arcs);
+  static int math_fillet_CC_arc_point(const AcGeCircArc2d& first, const AcGeCircArc2d& second, const AcGePoint2d& point,
+                                      AcArray<void*>& arcs);
   static int math_fillet_CC_arc_length_new(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double length,
                                            AcArray<void*>& arcs);
 
@@ -208,12 +203,10 @@ public:
                                   const AcGePoint2d& point, AcArray<void*>& arcs);
   // The two arcs starting at the point on the tangent (ending at the point on the circle); the arcs are
   // set only when the routine succeeds (code 0).
-  static int math_fillet_TC_arc_point_start(const AcGePoint2d& t1, const AcGePoint2d& t2,
-                                            const AcGeCircArc2d& circle, const AcGePoint2d& point,
-                                            AcGeCircArc2d& first, AcGeCircArc2d& second);
-  static int math_fillet_TC_arc_point_end(const AcGePoint2d& t1, const AcGePoint2d& t2,
-                                          const AcGeCircArc2d& circle, const AcGePoint2d& point,
-                                          AcGeCircArc2d& first, AcGeCircArc2d& second);
+  static int math_fillet_TC_arc_point_start(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
+                                            const AcGePoint2d& point, AcGeCircArc2d& first, AcGeCircArc2d& second);
+  static int math_fillet_TC_arc_point_end(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
+                                          const AcGePoint2d& point, AcGeCircArc2d& first, AcGeCircArc2d& second);
 
   // === Transition clothoids (RvGeFilletTransition.cpp) ===============================================
   // A tangent is the line through t1 and t2; a circle contributes its centre and radius. Members returning
@@ -231,29 +224,27 @@ public:
                                                           double radius, AcGePoint2d& centre, RvGeSpiral& spiral,
                                                           AcGePoint2d& second, AcGePoint2d& third);
   static int math_fillet_TC_clothoid_length_radius_point_start(const AcGePoint2d& t1, const AcGePoint2d& t2,
-                                                               const AcGePoint2d& start, double length,
-                                                               double radius, RvGeSpiral& spiral,
-                                                               AcGePoint2d& point);
+                                                               const AcGePoint2d& start, double length, double radius,
+                                                               RvGeSpiral& spiral, AcGePoint2d& point);
 
   // --- Clothoids between two circles (success: code 0); fix_: the design-range twins ---
   static int math_fillet_CC_clothoid(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& firstValue,
                                      double& secondValue, RvGeSpiral& firstSpiral, RvGeSpiral& secondSpiral);
-  static int math_fillet_fix_CC_clothoid(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                         double& firstValue, double& secondValue, RvGeSpiral& firstSpiral,
-                                         RvGeSpiral& secondSpiral);
+  static int math_fillet_fix_CC_clothoid(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& firstValue,
+                                         double& secondValue, RvGeSpiral& firstSpiral, RvGeSpiral& secondSpiral);
   // The moved circle keeps its radius and angles and gets the routine's new centre.
   static int math_fillet_CC_clothoid_point_start(const AcGeCircArc2d& fixed, AcGeCircArc2d& moved,
                                                  const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral,
                                                  double& value);
   static int math_fillet_fix_CC_clothoid_point_start(const AcGeCircArc2d& fixed, AcGeCircArc2d& moved,
-                                                     const AcGePoint2d& point, double w1, int flag,
-                                                     RvGeSpiral& spiral, double& value);
+                                                     const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral,
+                                                     double& value);
   static int math_fillet_CC_clothoid_point_end(AcGeCircArc2d& moved, const AcGeCircArc2d& fixed,
                                                const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral,
                                                double& value);
   static int math_fillet_fix_CC_clothoid_point_end(AcGeCircArc2d& moved, const AcGeCircArc2d& fixed,
-                                                   const AcGePoint2d& point, double w1, int flag,
-                                                   RvGeSpiral& spiral, double& value);
+                                                   const AcGePoint2d& point, double w1, int flag, RvGeSpiral& spiral,
+                                                   double& value);
 
   // --- Tangent-circle chains with one outcome (success: code 0) ---
   // flag: non-zero passes the choice 2, zero the choice 1. w2, w3, w4: the given lengths of the clothoids.
@@ -272,14 +263,17 @@ public:
   static int math_fillet_TC_clothoid_curve_clothoid_clothoid(const AcGePoint2d& t1, const AcGePoint2d& t2,
                                                              const AcGeCircArc2d& circle, double w1, int flag,
                                                              double w2, double w3, double w4, RvGeSpiral& first,
-                                                             AcGeCircArc2d& arc, RvGeSpiral& second,
-                                                             RvGeSpiral& third);
-  static int math_fillet_TC_clothoid_curve_clothoid_clothoid_backward(
-      const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle, double w1, double w2, double w3,
-      double w4, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, RvGeSpiral& third);
-  static int math_fillet_TC_clothoid_curve_clothoid_clothoid_forward(
-      const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle, double w1, double w2, double w3,
-      double w4, RvGeSpiral& first, AcGeCircArc2d& arc, RvGeSpiral& second, RvGeSpiral& third);
+                                                             AcGeCircArc2d& arc, RvGeSpiral& second, RvGeSpiral& third);
+  static int math_fillet_TC_clothoid_curve_clothoid_clothoid_backward(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                                      const AcGeCircArc2d& circle, double w1, double w2,
+                                                                      double w3, double w4, RvGeSpiral& first,
+                                                                      AcGeCircArc2d& arc, RvGeSpiral& second,
+                                                                      RvGeSpiral& third);
+  static int math_fillet_TC_clothoid_curve_clothoid_clothoid_forward(const AcGePoint2d& t1, const AcGePoint2d& t2,
+                                                                     const AcGeCircArc2d& circle, double w1, double w2,
+                                                                     double w3, double w4, RvGeSpiral& first,
+                                                                     AcGeCircArc2d& arc, RvGeSpiral& second,
+                                                                     RvGeSpiral& third);
   static int math_fillet_TC_clothoid_curve(const AcGePoint2d& t1, const AcGePoint2d& t2, const AcGeCircArc2d& circle,
                                            double w1, double w2, RvGeSpiral& spiral, AcGeCircArc2d& arc,
                                            AcGeVector2d& vector);
@@ -294,8 +288,8 @@ public:
                                                                const AcGeCircArc2d& circle, double w1, double w2,
                                                                double w3, double w4, AcArray<void*>& chains);
   static int math_fillet_TC_clothoid_curve_clothoid_line_S_clothoid(const AcGePoint2d& t1, const AcGePoint2d& t2,
-                                                                    const AcGeCircArc2d& circle, double w1,
-                                                                    double w2, double w3, double w4, double w5,
+                                                                    const AcGeCircArc2d& circle, double w1, double w2,
+                                                                    double w3, double w4, double w5,
                                                                     AcArray<void*>& chains);
 
   // --- S (circles turning opposite ways) and U (the same way) transitions between two circles ---
@@ -339,14 +333,18 @@ public:
                                                                        double tangentLength, int choice,
                                                                        RvGeSpiral& spiral1, AcGePoint2d& point1,
                                                                        AcGePoint2d& point2, RvGeSpiral& spiral2);
-  static int math_fillet_CC_clothoid_clothoid_S_curve_clothoid_clothoid(
-      const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, double d4, double d5,
-      int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2, AcGeCircArc2d& arc, RvGeSpiral& spiral3,
-      RvGeSpiral& spiral4);
-  static int math_fillet_CC_clothoid_clothoid_U_curve_clothoid_clothoid(
-      const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, double d3, double d4, double d5,
-      int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2, AcGeCircArc2d& arc, RvGeSpiral& spiral3,
-      RvGeSpiral& spiral4);
+  static int math_fillet_CC_clothoid_clothoid_S_curve_clothoid_clothoid(const AcGeCircArc2d& first,
+                                                                        const AcGeCircArc2d& second, double d1,
+                                                                        double d2, double d3, double d4, double d5,
+                                                                        int choice, RvGeSpiral& spiral1,
+                                                                        RvGeSpiral& spiral2, AcGeCircArc2d& arc,
+                                                                        RvGeSpiral& spiral3, RvGeSpiral& spiral4);
+  static int math_fillet_CC_clothoid_clothoid_U_curve_clothoid_clothoid(const AcGeCircArc2d& first,
+                                                                        const AcGeCircArc2d& second, double d1,
+                                                                        double d2, double d3, double d4, double d5,
+                                                                        int choice, RvGeSpiral& spiral1,
+                                                                        RvGeSpiral& spiral2, AcGeCircArc2d& arc,
+                                                                        RvGeSpiral& spiral3, RvGeSpiral& spiral4);
 
   // --- Outer (ext) and inner (int) transitions between two circles (RvGeFilletTransitionOuter.cpp) ---
   // Success: code 0; choice as for the S and U transitions. The clothoid-arc members' vector is written by
@@ -356,49 +354,71 @@ public:
                                                          double d2, int choice, RvGeSpiral& spiral1,
                                                          RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                             double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                             double d1, double d2, int choice, RvGeSpiral& spiral1,
+                                                             RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                                                          double d2, int choice, RvGeSpiral& spiral1,
                                                          RvGeSpiral& spiral2);
   static int math_fillet_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                   double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                   double d1, double d2, int choice,
+                                                                   RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first,
-                                                                       const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                       const AcGeCircArc2d& second, double d1,
+                                                                       double d2, int choice, RvGeSpiral& spiral1,
+                                                                       RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                   double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                   double d1, double d2, int choice,
+                                                                   RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                    double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                    double d1, double d2, int choice,
+                                                                    RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first,
-                                                                        const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                        const AcGeCircArc2d& second, double d1,
+                                                                        double d2, int choice, RvGeSpiral& spiral1,
+                                                                        RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                    double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                    double d1, double d2, int choice,
+                                                                    RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                               double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                               double d1, double d2, int choice, RvGeSpiral& spiral1,
+                                                               RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                   double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                   double d1, double d2, int choice,
+                                                                   RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                               double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
-  static int math_fillet_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
-                                                                      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
-                                                                      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
+                                                               double d1, double d2, int choice, RvGeSpiral& spiral1,
+                                                               RvGeSpiral& spiral2);
+  static int math_fillet_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                                      double d1, double d2, double d3, int choice,
+                                                                      RvGeSpiral& spiral1, AcGeCircArc2d& arc,
+                                                                      RvGeSpiral& spiral2);
   static int math_fillet_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                             double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
+                                                             double d1, double d2, int choice, RvGeSpiral& spiral,
+                                                             AcGeCircArc2d& arc, AcGeVector2d& vector);
   static int math_fillet_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                             double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
+                                                             double d1, double d2, int choice, AcGeCircArc2d& arc,
+                                                             RvGeSpiral& spiral);
   static int math_fillet_fix_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
-                                                                          const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
-                                                                          AcGeCircArc2d& arc, RvGeSpiral& spiral2);
+                                                                          const AcGeCircArc2d& second, double d1,
+                                                                          double d2, double d3, int choice,
+                                                                          RvGeSpiral& spiral1, AcGeCircArc2d& arc,
+                                                                          RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                 double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
+                                                                 double d1, double d2, int choice, RvGeSpiral& spiral,
+                                                                 AcGeCircArc2d& arc, AcGeVector2d& vector);
   static int math_fillet_fix_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                                 double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
-  static int math_fillet_CC_int_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
-                                                                      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
-                                                                      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
+                                                                 double d1, double d2, int choice, AcGeCircArc2d& arc,
+                                                                 RvGeSpiral& spiral);
+  static int math_fillet_CC_int_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
+                                                                      double d1, double d2, double d3, int choice,
+                                                                      RvGeSpiral& spiral1, AcGeCircArc2d& arc,
+                                                                      RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                             double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
+                                                             double d1, double d2, int choice, RvGeSpiral& spiral,
+                                                             AcGeCircArc2d& arc, AcGeVector2d& vector);
   static int math_fillet_CC_int_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                                             double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
+                                                             double d1, double d2, int choice, AcGeCircArc2d& arc,
+                                                             RvGeSpiral& spiral);
   static int math_fillet_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                                                   double d2, AcArray<void*>& spirals, AcArray<void*>& arcs);
   static int math_fillet_fix_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
@@ -418,8 +438,8 @@ public:
                                 const AcGePoint2d& t2, AcArray<void*>& arcs);
   static int math_fillet_CS_arc(const RvGeSpiral& spiral, const AcGePoint2d& point, const AcGeCircArc2d& circle,
                                 AcArray<void*>& arcs);
-  static int math_fillet_fix_CS_arc(const RvGeSpiral& spiral, const AcGePoint2d& point,
-                                    const AcGeCircArc2d& circle, AcArray<void*>& arcs);
+  static int math_fillet_fix_CS_arc(const RvGeSpiral& spiral, const AcGePoint2d& point, const AcGeCircArc2d& circle,
+                                    AcArray<void*>& arcs);
   // The arcs of the reported count whatever the code.
   static int math_fillet_TS_arc_radius(const AcGePoint2d& t1, const AcGePoint2d& t2, const RvGeSpiral& spiral,
                                        double radius, AcArray<void*>& arcs);
@@ -462,20 +482,17 @@ public:
                                        double d1, double d2, AcArray<void*>& spirals, AcArray<void*>& arcs);
 
   // --- Common tangents: the array is emptied after the call; the segments of the reported count ---
-  static int math_fillet_CC_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
-                                    AcArray<void*>& segments);
-  static int math_fillet_CS_tangent(const AcGeCircArc2d& circle, const RvGeSpiral& spiral,
-                                    AcArray<void*>& segments);
+  static int math_fillet_CC_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, AcArray<void*>& segments);
+  static int math_fillet_CS_tangent(const AcGeCircArc2d& circle, const RvGeSpiral& spiral, AcArray<void*>& segments);
   static int math_fillet_SS_tangent(const RvGeSpiral& first, const RvGeSpiral& second, AcArray<void*>& segments);
   // === End of fillets next to a clothoid ============================================================
 
   // === Fillet services (RvGeFilletService.cpp) ======================================================
   // Values the fillet commands preview: the routine's code (0 success) or -10 after an abort. The
   // outputs are written only when the code is 0; otherwise they keep the caller's values.
-  static int math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1,
-                                             double& o2);
-  static int math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1,
-                                             double& o2, double& o3, double& o4);
+  static int math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1, double& o2);
+  static int math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1, double& o2,
+                                             double& o3, double& o4);
   static int math_service_TT_sp_cr_sp_length(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, double d1, double d2,
                                              double d3, double& o1);
   static int math_service_TC_sp_length(const AcGeCircArc2d& circle, double& o1, double& o2, double d1);
@@ -485,8 +502,7 @@ public:
   // Circle-circle services of the A and E kinds (an A member and its E twin take the same arguments).
   // p, q, r, s: read only. The lengths_by_rad members append the routine's table of 11 rows of 7 lengths,
   // row by row, to a non-null array without emptying it (on success only).
-  static int math_service_CC_A_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1,
-                                      double& o2);
+  static int math_service_CC_A_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1, double& o2);
   static int math_service_CC_A_distances(double d1, double d2, double d3, double& o1, double& o2);
   static int math_service_CC_A_lengths(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double& o1,
                                        double& o2, double& o3, double& o4, double& o5, double& o6);
@@ -497,8 +513,7 @@ public:
                                                   double& q, double& r, double& o1, double& o2);
   static int math_service_CC_A_lengths_by_length2(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
                                                   double& q, double& r, double& o1, double& o2);
-  static int math_service_CC_E_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1,
-                                      double& o2);
+  static int math_service_CC_E_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1, double& o2);
   static int math_service_CC_E_distances(double d1, double d2, double d3, double& o1, double& o2);
   static int math_service_CC_E_lengths(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double& o1,
                                        double& o2, double& o3, double& o4, double& o5, double& o6);
@@ -518,20 +533,18 @@ public:
   static int math_service_CC_U_all(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p, int choice,
                                    double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
                                    AcArray<AcGePoint2d>* firstPair, AcArray<AcGePoint2d>* secondPair);
-  static int math_service_CC_S_getdistancebycenters(double d1, double d2, double d3, double d4, double d5,
-                                                    double& o1);
-  static int math_service_CC_U_getdistancebycenters(double d1, double d2, double d3, double d4, double d5,
-                                                    double& o1);
-  static int math_service_CC_S_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
-                                       double& q, double& r, double& o1, double& o2);
-  static int math_service_CC_U_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
-                                       double& q, double& r, double& o1, double& o2);
+  static int math_service_CC_S_getdistancebycenters(double d1, double d2, double d3, double d4, double d5, double& o1);
+  static int math_service_CC_U_getdistancebycenters(double d1, double d2, double d3, double d4, double d5, double& o1);
+  static int math_service_CC_S_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p, double& q,
+                                       double& r, double& o1, double& o2);
+  static int math_service_CC_U_tangent(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p, double& q,
+                                       double& r, double& o1, double& o2);
   static int math_service_CC_S_distances(double d1, double d2, double d3, double& o1, double& o2);
   static int math_service_CC_U_distances(double d1, double d2, double d3, double& o1, double& o2);
-  static int math_service_CC_ss_by_rad(double d1, double d2, double d3, double& o1, double& o2, double& o3,
-                                       double& o4, double& o5, double& o6, double& o7, double& o8, double& o9);
-  static int math_service_CC_uu_by_rad(double d1, double d2, double d3, double& o1, double& o2, double& o3,
-                                       double& o4, double& o5, double& o6, double& o7, double& o8, double& o9);
+  static int math_service_CC_ss_by_rad(double d1, double d2, double d3, double& o1, double& o2, double& o3, double& o4,
+                                       double& o5, double& o6, double& o7, double& o8, double& o9);
+  static int math_service_CC_uu_by_rad(double d1, double d2, double d3, double& o1, double& o2, double& o3, double& o4,
+                                       double& o5, double& o6, double& o7, double& o8, double& o9);
   static int math_service_TT_sp_sp_ratio(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, AcGePoint2d q4, double d1,
                                          double& o1, double& o2, double& o3, double& o4, double& o5, double& o6,
                                          AcArray<AcGePoint2d>* firstPair, AcArray<AcGePoint2d>* secondPair);
@@ -542,9 +555,8 @@ public:
   // point and start direction are set (its end radius and offset stay as given).
   static int math_fillet_CC_clotoid_start_point_shift(AcGePoint2d p, double d1, AcGePoint2d q, int flag, double d2,
                                                       double d3, AcGePoint2d& point, RvGeSpiral& clothoid);
-  static int math_fillet_fix_CC_clotoid_start_point_shift(AcGePoint2d p, double d1, AcGePoint2d q, int flag,
-                                                          double d2, double d3, AcGePoint2d& point,
-                                                          RvGeSpiral& clothoid);
+  static int math_fillet_fix_CC_clotoid_start_point_shift(AcGePoint2d p, double d1, AcGePoint2d q, int flag, double d2,
+                                                          double d3, AcGePoint2d& point, RvGeSpiral& clothoid);
   // === End of fillet services =======================================================================
 
   // === R-series clothoids, clothoid from a triangle, services on two circles (RvGeFilletRSeries.cpp) ====
@@ -554,29 +566,29 @@ public:
   // R5 to R10, P1 and P2 become the two points the routine returns. A failing call changes nothing.
   static int math_fillet_TC_R2_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, AcGePoint2d& p3,
                                         double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
-  static int math_fillet_TC_R3_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, AcGePoint2d& p3,
-                                        double v, double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
-  static int math_fillet_TC_R5_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1,
-                                        double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
-  static int math_fillet_TC_R6_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v,
+  static int math_fillet_TC_R3_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, AcGePoint2d& p3, double v,
                                         double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R5_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1, double& d2,
+                                        AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R6_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v, double& d1,
+                                        double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
   static int math_fillet_TC_R7_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, AcGePoint2d& p3,
                                         double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
-  static int math_fillet_TC_R8_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1,
+  static int math_fillet_TC_R8_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d1, double& d2,
+                                        AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R9_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v, double& d1,
                                         double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
-  static int math_fillet_TC_R9_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v,
-                                        double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
-  static int math_fillet_TC_R10_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d0,
-                                         double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
+  static int math_fillet_TC_R10_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double& d0, double& d1,
+                                         double& d2, AcGePoint2d& p4, RvGeSpiral& spiral);
   static int math_fillet_TC_R11_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, double v,
                                          AcGeVector2d& vec, double& d1, double& d2, AcGePoint2d& p4,
                                          RvGeSpiral& spiral);
   static int math_fillet_TC_R12_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeVector2d& vec, RvGeSpiral& spiral);
   // One clothoid from three points: 0 and the spiral filled on success, the routine's code otherwise.
-  static int math_fillet_clothoid_from_triangle(const AcGePoint2d& p1, const AcGePoint2d& p2,
-                                                const AcGePoint2d& p3, RvGeSpiral& spiral);
-  static int math_fillet_fix_clothoid_from_triangle(const AcGePoint2d& p1, const AcGePoint2d& p2,
-                                                    const AcGePoint2d& p3, RvGeSpiral& spiral);
+  static int math_fillet_clothoid_from_triangle(const AcGePoint2d& p1, const AcGePoint2d& p2, const AcGePoint2d& p3,
+                                                RvGeSpiral& spiral);
+  static int math_fillet_fix_clothoid_from_triangle(const AcGePoint2d& p1, const AcGePoint2d& p2, const AcGePoint2d& p3,
+                                                    RvGeSpiral& spiral);
   // Returns n. Unless n is negative (a failure) both arrays are emptied and, for n of 1 to 3, pair k goes
   // to values1[k], values2[k].
   static int math_service_CC_sp_cr_sp_radius(AcGeCircArc2d& first, AcGeCircArc2d& second, AcArray<double>& values1,

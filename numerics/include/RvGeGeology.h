@@ -70,13 +70,12 @@ public:
       const AcArray<DescriptiveAdjectives>& siteAdjectives, const AcArray<AcGePoint3d>& sitePoints,
       const AcArray<ContentsList>& siteColumns, const AcArray<int>& sectionBoreholes,
       AcArray<DescriptiveAdjectives>& adjectives, AcArray<AcGePoint2d>& points, AcArray<ContentsList>& columns,
-      AcArray<int>& edgeStarts, AcArray<int>& edgeEnds, AcArray<AcGePoint2d>& columnPoints,
-      AcArray<int>& pointTags, const AcArray<int>& correlationElements, int mode);
-  static int math_CreatePolygon(const AcArray<DescriptiveAdjectives>& adjectives,
-                                const AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
-                                const AcArray<int>& edgeStarts, const AcArray<int>& edgeEnds,
-                                const AcArray<int>& recalculationValues, AcArray<int>& polygonList,
-                                AcArray<ContentsList>& polygonTable, AcArray<int>& thirdList,
+      AcArray<int>& edgeStarts, AcArray<int>& edgeEnds, AcArray<AcGePoint2d>& columnPoints, AcArray<int>& pointTags,
+      const AcArray<int>& correlationElements, int mode);
+  static int math_CreatePolygon(const AcArray<DescriptiveAdjectives>& adjectives, const AcArray<AcGePoint2d>& points,
+                                const AcArray<ContentsList>& columns, const AcArray<int>& edgeStarts,
+                                const AcArray<int>& edgeEnds, const AcArray<int>& recalculationValues,
+                                AcArray<int>& polygonList, AcArray<ContentsList>& polygonTable, AcArray<int>& thirdList,
                                 AcArray<int>& fourthList, AcArray<AcGePoint2d>& firstPoints,
                                 AcArray<AcGePoint2d>& secondPoints, AcArray<int>& tags);
   static int math_CreatePolygonLayoutMode(const AcArray<int>& numbers, const AcArray<AcGePoint2d>& points,
@@ -85,10 +84,10 @@ public:
                                           AcArray<ContentsList>& polygonTable);
   static int math_CreateSectionWithColumn(const AcArray<DescriptiveAdjectives>& adjectives,
                                           const AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
-                                          const AcArray<int>& edgeStarts, const AcArray<int>& edgeEnds,
-                                          double first, double second, double third,
-                                          AcArray<AcGePoint2d>& newPoints, AcArray<int>& newPointTags,
-                                          AcArray<int>& newEdgeStarts, AcArray<int>& newEdgeEnds);
+                                          const AcArray<int>& edgeStarts, const AcArray<int>& edgeEnds, double first,
+                                          double second, double third, AcArray<AcGePoint2d>& newPoints,
+                                          AcArray<int>& newPointTags, AcArray<int>& newEdgeStarts,
+                                          AcArray<int>& newEdgeEnds);
   static int math_SectionBoreholeStation(const AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
                                          AcArray<AcGePoint2d>& columnStations);
   static int math_SectionContactPoint(const AcArray<DescriptiveAdjectives>& adjectives,
@@ -103,8 +102,7 @@ public:
                                     const AcArray<ContentsList>& polygonTable, AcGePoint2d& point,
                                     AcArray<int>& results, int& element);
   static int math_GetSectionBorder(const AcArray<AcGePoint2d>& points, const AcArray<int>& edgeStarts,
-                                   const AcArray<int>& edgeEnds, AcArray<int>& topBorder,
-                                   AcArray<int>& bottomBorder);
+                                   const AcArray<int>& edgeEnds, AcArray<int>& topBorder, AcArray<int>& bottomBorder);
 
   // Editing.
   static int math_InsertFragment(AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
@@ -125,8 +123,8 @@ public:
                                    const AcGePoint2d& from, const AcGePoint2d& to, AcArray<int>& polygonList,
                                    AcArray<ContentsList>& polygonTable);
   static int math_MoveSectionPoint(AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
-                                   AcArray<int>& edgeStarts, AcArray<int>& edgeEnds, AcGePoint2d& p1,
-                                   AcGePoint2d& p2, AcGePoint2d& p3, AcGePoint2d& p4, double value);
+                                   AcArray<int>& edgeStarts, AcArray<int>& edgeEnds, AcGePoint2d& p1, AcGePoint2d& p2,
+                                   AcGePoint2d& p3, AcGePoint2d& p4, double value);
   static int math_GetAdmissibleMovementPolyline(const AcArray<AcGePoint2d>& points,
                                                 const AcArray<ContentsList>& columns, const AcArray<int>& edgeStarts,
                                                 const AcArray<int>& edgeEnds, const AcGePoint2d& first,
@@ -134,8 +132,8 @@ public:
   static int math_getAdmissibleMovementPolyline(const AcArray<AcGePoint2d>& points,
                                                 const AcArray<ContentsList>& columns, const AcArray<int>& edgeStarts,
                                                 const AcArray<int>& edgeEnds, const AcArray<int>& description,
-                                                const AcGePoint2d& point, AcArray<int>& path,
-                                                AcArray<int>& secondList, double value, int mode);
+                                                const AcGePoint2d& point, AcArray<int>& path, AcArray<int>& secondList,
+                                                double value, int mode);
   static int math_SplitNode(AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& columns,
                             AcArray<int>& edgeStarts, AcArray<int>& edgeEnds, const AcArray<int>& nodes, int value,
                             const AcGePoint2d& point);

@@ -39,8 +39,8 @@ public:
   RvGeSpiral(const AcGePoint2d& p1, const AcGeVector2d& direction, const AcGePoint2d& p2);
   // The spiral between two points with the radii there (magnitudes); v and k as for
   // math_getSpiralByStartEndPoint; all fields 0 when there is none.
-  RvGeSpiral(const AcGePoint2d& startPoint, double startRadius, const AcGePoint2d& endPoint, double endRadius,
-             double v, int k);
+  RvGeSpiral(const AcGePoint2d& startPoint, double startRadius, const AcGePoint2d& endPoint, double endRadius, double v,
+             int k);
   virtual ~RvGeSpiral();
 
   // Native operations, in their fixed virtual order.
@@ -117,8 +117,7 @@ public:
   double distanceTo(const AcGePoint2d& point, const AcGeTol& tol = AcGeContext::gTol);
   bool isOn(const AcGePoint2d& point, const AcGeTol& tol = AcGeContext::gTol);
   bool getNormalPoints(const AcGePoint2d& point, AcArray<AcGePoint2d>& feet);
-  bool intersectWith(const AcGeLinearEnt2d& line, AcArray<AcGePoint2d>& points,
-                     const AcGeTol& tol = AcGeContext::gTol);
+  bool intersectWith(const AcGeLinearEnt2d& line, AcArray<AcGePoint2d>& points, const AcGeTol& tol = AcGeContext::gTol);
   bool intersectWith(const AcGeCircArc2d& arc, AcArray<AcGePoint2d>& points, const AcGeTol& tol = AcGeContext::gTol);
   bool intersectWith(const RvGeSpiral& other, AcArray<AcGePoint2d>& points, const AcGeTol& tol = AcGeContext::gTol);
   bool isValid();

@@ -64,9 +64,9 @@ public:
                                      AcArray<AcGePoint3d>& points, AcArray<FootprintTopology>& topology,
                                      AcArray<GradePolygonData>& firstPolygons, AcArray<int>& firstList,
                                      AcArray<GradePolygonData>& secondPolygons, AcArray<int>& secondList);
-  static int math_CreateGradeElevation(const AcArray<FootprintData>& footprints, double firstValue,
-                                       double secondValue, AcArray<AcGePoint3d>& points,
-                                       AcArray<FootprintTopology>& topology, AcArray<GradePolygonData>& firstPolygons,
+  static int math_CreateGradeElevation(const AcArray<FootprintData>& footprints, double firstValue, double secondValue,
+                                       AcArray<AcGePoint3d>& points, AcArray<FootprintTopology>& topology,
+                                       AcArray<GradePolygonData>& firstPolygons,
                                        AcArray<GradePolygonData>& secondPolygons);
 
   // --- Surface intersections, loops and boundaries -------------------------------------------------
@@ -101,17 +101,14 @@ public:
   // first line (point numbers from 1, each polygon ended by 0); the pair items the crossings' 0-based
   // points in the two parts.
   static int math_getPolygonWithSection(AcArray<AcGePoint3d>& section, const AcArray<AcGePoint3d>& firstLine,
-                                        const AcArray<AcGePoint3d>& secondLine,
-                                        const AcArray<AcGePoint2d>& firstPoints,
-                                        const AcArray<AcGePoint2d>& secondPoints,
-                                        const AcArray<double>& crossingValues, AcArray<int>& firstSectionList,
-                                        AcArray<int>& secondSectionList, AcArray<int>& firstPairItems,
-                                        AcArray<int>& secondPairItems);
+                                        const AcArray<AcGePoint3d>& secondLine, const AcArray<AcGePoint2d>& firstPoints,
+                                        const AcArray<AcGePoint2d>& secondPoints, const AcArray<double>& crossingValues,
+                                        AcArray<int>& firstSectionList, AcArray<int>& secondSectionList,
+                                        AcArray<int>& firstPairItems, AcArray<int>& secondPairItems);
   // Crossings of a lightweight polyline with a construction line: straight pieces only (useZ: heights
   // along the polyline; option 0 polyline order, else along the line; crossings closer than parameter
   // dropped), or with the polyline's arcs.
   static int rvutGetIntersPointsPolyXLine(AcDbPolyline* polyline, AcDbXline* xline, AcArray<AcGePoint3d>& crossings,
                                           int useZ, int option, double parameter);
-  static int rvutGetIntersPointsPolyArcXLine(AcDbPolyline* polyline, AcDbXline* xline,
-                                             AcArray<AcGePoint3d>& crossings);
+  static int rvutGetIntersPointsPolyArcXLine(AcDbPolyline* polyline, AcDbXline* xline, AcArray<AcGePoint3d>& crossings);
 };

@@ -54,8 +54,7 @@ bool rvmtGuard(const RvMtCallSite& site, Call&& call) noexcept {
   try {
     call();
     return true;
-  } catch (...) {
-  }
+  } catch (...) {}
   rvmtReportUnexpectedFailure(site);
   return false;
 }

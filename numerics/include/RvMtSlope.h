@@ -25,6 +25,5 @@ public:
   static int calculate(const AcDbPolyline* firstEdge, const AcDbPolyline* secondEdge, double stepShading,
                        AcArray<void*>& longLines, AcArray<void*>& shortLines, AcArray<void*>& regions,
                        int& divisionFlag, AcArray<int>& flags, int mode, double lengthLong, int percentMethodLong,
-                       double lengthShort, int percentMethodShort, int shadeDeadMethod, double coefficient,
-                       int option);
+                       double lengthShort, int percentMethodShort, int shadeDeadMethod, double coefficient, int option);
 };

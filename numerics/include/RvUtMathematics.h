@@ -37,8 +37,7 @@ public:
 
   // Foot of the normal and distance to it. Returns the routine's result: 1 with the foot on the piece (foot
   // written), 0 when it lies beyond the ends, negative for a degenerate piece; foot kept unless 1.
-  static int getNormalPoint(const AcGeCircArc2d& arc, const AcGePoint2d& point, AcGePoint2d& foot,
-                            double& distance);
+  static int getNormalPoint(const AcGeCircArc2d& arc, const AcGePoint2d& point, AcGePoint2d& foot, double& distance);
   static int getNormalPoint(const AcGeLineSeg2d& segment, const AcGePoint2d& point, AcGePoint2d& foot,
                             double& distance);
 

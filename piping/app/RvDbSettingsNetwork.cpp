@@ -200,27 +200,21 @@ void RvDbSettingsNetwork::setLabelStyleId(RvNt::AddLabelNetworkOperationType ope
   if (const int kind = ntLabelKindOf(operation); kind >= 0) mLabelStyles[kind] = id;
 }
 
-AcDbObjectId RvDbSettingsNetwork::networkLabelStyleStationMulti() const {
-  return mStationMulti;
-}
+AcDbObjectId RvDbSettingsNetwork::networkLabelStyleStationMulti() const { return mStationMulti; }
 
 void RvDbSettingsNetwork::setNetworkLabelStyleStationMulti(const AcDbObjectId& id) {
   assertWriteEnabled();
   mStationMulti = id;
 }
 
-AcDbObjectId RvDbSettingsNetwork::networkLabelStyleStationMultiStart() const {
-  return mStationMultiStart;
-}
+AcDbObjectId RvDbSettingsNetwork::networkLabelStyleStationMultiStart() const { return mStationMultiStart; }
 
 void RvDbSettingsNetwork::setNetworkLabelStyleStationMultiStart(const AcDbObjectId& id) {
   assertWriteEnabled();
   mStationMultiStart = id;
 }
 
-AcDbObjectId RvDbSettingsNetwork::networkLabelStyleStationMultiEnd() const {
-  return mStationMultiEnd;
-}
+AcDbObjectId RvDbSettingsNetwork::networkLabelStyleStationMultiEnd() const { return mStationMultiEnd; }
 
 void RvDbSettingsNetwork::setNetworkLabelStyleStationMultiEnd(const AcDbObjectId& id) {
   assertWriteEnabled();

@@ -129,8 +129,12 @@ NtTextPart ntNetworkTypeText() {
 
 // "ПК " and the point's station, with the station's output changed when given.
 NtTextPart ntStationText(std::optional<int> output) {
-  return {u"Пикет (Текст)", CString(u"ПК ") + ntField(kNtStationField, u"Точка.Пикет", {std::nullopt, std::nullopt, output}),
-          0.0, 1.5, RvSt::kTextBottomCenter, kNtColorByBlock};
+  return {u"Пикет (Текст)",
+          CString(u"ПК ") + ntField(kNtStationField, u"Точка.Пикет", {std::nullopt, std::nullopt, output}),
+          0.0,
+          1.5,
+          RvSt::kTextBottomCenter,
+          kNtColorByBlock};
 }
 
 }  // namespace
@@ -153,10 +157,10 @@ RvDbLabelStyle* RvNtStyleManager::createDefaultLabelStyle(RvNt::StyleType type, 
 
 RvDbLabelStyle* RvNtStyleManager::createDefaultLabelStyleVertex(const CString& name) {
   RvDbLabelStyle* style = ntNewLabelStyle(name);
-  ntAppendText(*style, {u"Вершина (Текст)",
-                        ntField(kNtStringField, u"Вершина.Префикс") +
-                            ntField(kNtStringField, u"Вершина.Пользовательский номер"),
-                        1.0, 1.0, RvSt::kTextBottomLeft, kNtColorByBlock});
+  ntAppendText(
+      *style, {u"Вершина (Текст)",
+               ntField(kNtStringField, u"Вершина.Префикс") + ntField(kNtStringField, u"Вершина.Пользовательский номер"),
+               1.0, 1.0, RvSt::kTextBottomLeft, kNtColorByBlock});
   return style;
 }
 
@@ -192,9 +196,9 @@ RvDbLabelStyle* RvNtStyleManager::createDefaultLabelStyleIntersection(const CStr
                         RvSt::kTextBottomCenter, kNtColorOk});
   ntAppendText(*style, {u"Сообщение - Нарушение (Текст)", ntField(kNtStringField, u"Общее.Сообщение о нарушении"), 0.0,
                         2.0, RvSt::kTextBottomCenter, kNtColorViolation});
-  ntAppendText(*style, {u"Разность отметок (Текст)",
-                        CString(u"Разность: ") + ntField(kNtDoubleField, u"Общее.Разность отметок"), 0.0, 0.0,
-                        RvSt::kTextMiddleCenter, kNtColorByBlock});
+  ntAppendText(
+      *style, {u"Разность отметок (Текст)", CString(u"Разность: ") + ntField(kNtDoubleField, u"Общее.Разность отметок"),
+               0.0, 0.0, RvSt::kTextMiddleCenter, kNtColorByBlock});
   return style;
 }
 
@@ -264,7 +268,8 @@ RvDbTableStyle* RvNtStyleManager::createAdditionalTableStyle(RvNt::StyleType typ
   auto* style = new RvDbTableStyle();
   style->setName(name);
   if (type == RvNt::kStyleNetworkTableEntity) RvDbTableDataNetworkEntity::makeTableStyle(style, name);
-  if (type == RvNt::kStyleNetworkTableIntersectionPoints) RvDbTableDataNetworkIntersectionPoints::makeTableStyle(style, name);
+  if (type == RvNt::kStyleNetworkTableIntersectionPoints)
+    RvDbTableDataNetworkIntersectionPoints::makeTableStyle(style, name);
   style->setTypeString(styleTypeString(type));
   style->updateCreated(true);
   return style;

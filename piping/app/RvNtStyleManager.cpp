@@ -29,19 +29,20 @@ constexpr const ACHAR* kTrenchHelp = u".htm";
 constexpr Folder kFolders[] = {
     {RvNt::kStyleModuleRoot, M::kNodeKey_Module_Root, u"СЕТИ", RvNt::kStyleNone, kUnknownStyle, u"", false},
     {RvNt::kStyleNetworkRoot, M::kNodeKey_Network_Root, u"Сеть", RvNt::kStyleModuleRoot, kUnknownStyle, u"", false},
-    {RvNt::kStyleNetworkObjectStyles, M::kNodeKey_Network_Object_Styles, u"", RvNt::kStyleNetworkRoot, kUnknownStyle, u"", false},
-    {RvNt::kStyleNetworkLabelStyles, M::kNodeKey_Network_Label_Styles, u"Стили подписей", RvNt::kStyleNetworkRoot, kUnknownStyle,
+    {RvNt::kStyleNetworkObjectStyles, M::kNodeKey_Network_Object_Styles, u"", RvNt::kStyleNetworkRoot, kUnknownStyle,
      u"", false},
+    {RvNt::kStyleNetworkLabelStyles, M::kNodeKey_Network_Label_Styles, u"Стили подписей", RvNt::kStyleNetworkRoot,
+     kUnknownStyle, u"", false},
     {RvNt::kStyleNetworkLabelVertex, M::kNodeKey_Network_Label_Vertex, u"Вершина", RvNt::kStyleNetworkLabelStyles,
      u"Стиль подписей сети - Вершина", kLabelHelp, true},
     {RvNt::kStyleNetworkLabelSegment, M::kNodeKey_Network_Label_Segment, u"Участок", RvNt::kStyleNetworkLabelStyles,
      u"Стиль подписей сети - Участок", kLabelHelp, true},
-    {RvNt::kStyleNetworkLabelPointOn, M::kNodeKey_Network_Label_Point_On, u"Точка на сети", RvNt::kStyleNetworkLabelStyles,
-     u"Стиль подписей сети - Точка на сети", kLabelHelp, true},
+    {RvNt::kStyleNetworkLabelPointOn, M::kNodeKey_Network_Label_Point_On, u"Точка на сети",
+     RvNt::kStyleNetworkLabelStyles, u"Стиль подписей сети - Точка на сети", kLabelHelp, true},
     {RvNt::kStyleNetworkLabelCase, M::kNodeKey_Network_Label_Case, u"Футляр", RvNt::kStyleNetworkLabelStyles,
      u"Стиль подписей сети - Футляр", kLabelHelp, true},
-    {RvNt::kStyleNetworkLabelIntersection, M::kNodeKey_Network_Label_Intersection, u"Пересечка", RvNt::kStyleNetworkLabelStyles,
-     u"Стиль подписей сети - Пересечка", kLabelHelp, true},
+    {RvNt::kStyleNetworkLabelIntersection, M::kNodeKey_Network_Label_Intersection, u"Пересечка",
+     RvNt::kStyleNetworkLabelStyles, u"Стиль подписей сети - Пересечка", kLabelHelp, true},
     {RvNt::kStyleNetworkTableStyles, M::kNodeKey_Network_Table_Styles, u"Стили ведомостей", RvNt::kStyleNetworkRoot,
      kUnknownStyle, u"", false},
     {RvNt::kStyleNetworkTableEntity, M::kNodeKey_Network_Table_Entity, u"Элементы сети", RvNt::kStyleNetworkTableStyles,
@@ -51,8 +52,8 @@ constexpr Folder kFolders[] = {
     {RvNt::kStyleNetworkTableIntersectionPoints, M::kNodeKey_Network_Table_IntersectionPoints, u"Пересечки сети",
      RvNt::kStyleNetworkTableStyles, u"Стиль таблицы сетей - Таблица пересечений", u"vps.htm", true},
     {RvNt::kStyleTrenchRoot, M::kNodeKey_Trench_Root, u"Траншея", RvNt::kStyleModuleRoot, kUnknownStyle, u"", false},
-    {RvNt::kStyleTrenchTableStyles, M::kNodeKey_Trench_Table_Styles, u"Стили таблиц", RvNt::kStyleTrenchRoot, kUnknownStyle, u"",
-     false},
+    {RvNt::kStyleTrenchTableStyles, M::kNodeKey_Trench_Table_Styles, u"Стили таблиц", RvNt::kStyleTrenchRoot,
+     kUnknownStyle, u"", false},
     {RvNt::kStyleTrenchTableSegment, M::kNodeKey_Trench_Table_Segment, u"Участок", RvNt::kStyleTrenchTableStyles,
      u"Стиль таблицы траншеи - Участок", kTrenchHelp, true},
     {RvNt::kStyleTrenchTableDitch, M::kNodeKey_Trench_Table_Ditch, u"Котлован", RvNt::kStyleTrenchTableStyles,
@@ -63,10 +64,10 @@ constexpr Folder kFolders[] = {
 
 // The folders whose key gives the type of the styles and storages they hold, in the order they are
 // compared.
-constexpr RvNt::StyleType kStyleHoldingTypes[] = {RvNt::kStyleNetworkLabelVertex, RvNt::kStyleNetworkLabelSegment,
-                                                  RvNt::kStyleNetworkLabelPointOn, RvNt::kStyleNetworkLabelCase,
-                                                  RvNt::kStyleNetworkLabelIntersection, RvNt::kStyleNetworkTableEntity,
-                                                  RvNt::kStyleNetworkTableWell, RvNt::kStyleNetworkTableIntersectionPoints};
+constexpr RvNt::StyleType kStyleHoldingTypes[] = {
+    RvNt::kStyleNetworkLabelVertex, RvNt::kStyleNetworkLabelSegment,           RvNt::kStyleNetworkLabelPointOn,
+    RvNt::kStyleNetworkLabelCase,   RvNt::kStyleNetworkLabelIntersection,      RvNt::kStyleNetworkTableEntity,
+    RvNt::kStyleNetworkTableWell,   RvNt::kStyleNetworkTableIntersectionPoints};
 
 // A style object's owners are followed this far at most: a damaged drawing may chain them in a circle.
 constexpr int kNtMostOwnerDepth = 64;
@@ -207,8 +208,8 @@ AcDbObjectId RvNtStyleManager::createDefault(RvNt::StyleType type, const CString
 }
 
 template <class Build>
-AcDbObjectId RvNtStyleManager::createNamedInFolder(RvNt::StyleType type, const CString& name,
-                                                   AcDbDatabase* database, bool withStorage, Build&& build) {
+AcDbObjectId RvNtStyleManager::createNamedInFolder(RvNt::StyleType type, const CString& name, AcDbDatabase* database,
+                                                   bool withStorage, Build&& build) {
   NtFolderNode folder(styleRoot(type, database), AcDb::kForWrite);
   if (folder.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
   AcDbObjectId made;

@@ -49,8 +49,7 @@ public:
   // all open for write; they stay open.
   bool open(const AcDbObjectId& oldId) {
     if (mOld.open(oldId, AcDb::kForWrite) != Acad::eOk) return false;
-    const AcDbObjectId tablesId =
-        ntRenamedChild(*mOld, NtManager::kNodeKey_Trench_Table_Styles, kOldTablesKey);
+    const AcDbObjectId tablesId = ntRenamedChild(*mOld, NtManager::kNodeKey_Trench_Table_Styles, kOldTablesKey);
     if (mTables.open(tablesId, AcDb::kForWrite) != Acad::eOk) return false;
     for (int i = 0; i < kOldTrenchFolderCount; ++i) {
       const NtOldTrenchFolder& old = kOldTrenchFolders[i];
@@ -76,7 +75,8 @@ public:
     mTables->setKey(tables->key);
     mTables->setCaption(tables->caption);
     mTables->setNeedSort(false);
-    for (const NtOldTrenchFolder& old : kOldTrenchFolders) mTables->renameKey(old.oldKey, rvntstyles::folderOf(old.type)->key);
+    for (const NtOldTrenchFolder& old : kOldTrenchFolders)
+      mTables->renameKey(old.oldKey, rvntstyles::folderOf(old.type)->key);
     mTables->moveKey(NtManager::kNodeKey_Trench_Table_Segment, 0);
     for (int i = 0; i < kOldTrenchFolderCount; ++i) {
       const rvntstyles::Folder* folder = rvntstyles::folderOf(kOldTrenchFolders[i].type);
@@ -99,8 +99,8 @@ private:
 constexpr RvNt::StyleType kNtLabelFolderTypes[] = {RvNt::kStyleNetworkLabelVertex, RvNt::kStyleNetworkLabelSegment,
                                                    RvNt::kStyleNetworkLabelPointOn, RvNt::kStyleNetworkLabelCase,
                                                    RvNt::kStyleNetworkLabelIntersection};
-constexpr RvNt::StyleType kNtNetworkTableFolderTypes[] = {
-    RvNt::kStyleNetworkTableEntity, RvNt::kStyleNetworkTableWell, RvNt::kStyleNetworkTableIntersectionPoints};
+constexpr RvNt::StyleType kNtNetworkTableFolderTypes[] = {RvNt::kStyleNetworkTableEntity, RvNt::kStyleNetworkTableWell,
+                                                          RvNt::kStyleNetworkTableIntersectionPoints};
 constexpr RvNt::StyleType kNtTrenchTableFolderTypes[] = {RvNt::kStyleTrenchTableSegment, RvNt::kStyleTrenchTableDitch,
                                                          RvNt::kStyleTrenchTableSummary};
 

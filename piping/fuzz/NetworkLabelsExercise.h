@@ -21,9 +21,9 @@ void fileAgain(const Object& object, AcDbDatabase* db) {
 inline void askLabel(RvDbNetworkLabel& label, RvDbNet* net, AcDbDatabase* db) {
   label.styleType();
   label.labelTypeString();
-  for (const char16_t* key : {u"Сеть.Имя", u"Сеть.Парам", u"Вершина.Номер", u"Вершина.Отметка дна колодца",
-                              u"Участок.Уклон", u"Канал.Ширина", u"Точка.Отметка", u"Футляр.Длина 2D",
-                              u"Общее.Сообщение ОК", u"Нижняя.Отметка низа"}) {
+  for (const char16_t* key :
+       {u"Сеть.Имя", u"Сеть.Парам", u"Вершина.Номер", u"Вершина.Отметка дна колодца", u"Участок.Уклон", u"Канал.Ширина",
+        u"Точка.Отметка", u"Футляр.Длина 2D", u"Общее.Сообщение ОК", u"Нижняя.Отметка низа"}) {
     RvDbNetworkLabel::LayoutData& context = label.layout_data;
     context.reset();
     context.label = &label;

@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (set.dwgInFields(&filer) == Acad::eOk) rvntlabelsexercise::askLabelSet(set, db);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return 0;
 }

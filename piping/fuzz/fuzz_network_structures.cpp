@@ -17,11 +17,22 @@
 namespace {
 
 constexpr int kStructureKindCount = 23;
-constexpr RvDbVertex::TypeVertex kRecordKinds[] = {
-    RvDbVertex::kConnector, RvDbVertex::kShaft, RvDbVertex::kChamber, RvDbVertex::kFireHydrant,
-    RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction,
-    RvDbVertex::kCompensatorVertex, RvDbVertex::kFixedStay, RvDbVertex::kSlideStay, RvDbVertex::kCompensator,
-    RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock, RvDbVertex::kLight};
+constexpr RvDbVertex::TypeVertex kRecordKinds[] = {RvDbVertex::kConnector,
+                                                   RvDbVertex::kShaft,
+                                                   RvDbVertex::kChamber,
+                                                   RvDbVertex::kFireHydrant,
+                                                   RvDbVertex::kStormCollector,
+                                                   RvDbVertex::kHydroLock,
+                                                   RvDbVertex::kWaterInlet,
+                                                   RvDbVertex::kVertexConstruction,
+                                                   RvDbVertex::kCompensatorVertex,
+                                                   RvDbVertex::kFixedStay,
+                                                   RvDbVertex::kSlideStay,
+                                                   RvDbVertex::kCompensator,
+                                                   RvDbVertex::kConnectorToBuliding,
+                                                   RvDbVertex::kConnectorToConstruction,
+                                                   RvDbVertex::kDock,
+                                                   RvDbVertex::kLight};
 
 bool registerStructuresOnce() {
   rvPresentationInitClasses();

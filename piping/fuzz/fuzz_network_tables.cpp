@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool every = kind != 'e' && kind != 'c' && kind != 'w';
   AcDbDatabase* db = rvntfuzz::database();
   if (kind == 'e' || every) rvnttables::readNetworkTable<RvDbTableDataNetworkEntity>(data + 1, size - 1, db);
-  if (kind == 'c' || every) rvnttables::readNetworkTable<RvDbTableDataNetworkIntersectionPoints>(data + 1, size - 1, db);
+  if (kind == 'c' || every)
+    rvnttables::readNetworkTable<RvDbTableDataNetworkIntersectionPoints>(data + 1, size - 1, db);
   if (kind == 'w' || every) rvnttables::readNetworkTable<RvDbTableDataNetworkWell>(data + 1, size - 1, db);
   return 0;
 }

@@ -51,10 +51,7 @@ private:
 class RvDbStay : public RvDbCornerVertex {
 public:
   static constexpr Adesk::Int16 kStayVersion = 2;
-  enum : int { kDrawingFull = 0,
-               kDrawingCross = 1,
-               kDrawingNone = 2,
-               kDrawingCircle = 3 };
+  enum : int { kDrawingFull = 0, kDrawingCross = 1, kDrawingNone = 2, kDrawingCircle = 3 };
 
   // The plain vertex's copy, then the symbol's fields from a stay of the same kind.
   int copyFrom(RvDbVertex* other) override;

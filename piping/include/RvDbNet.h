@@ -50,8 +50,7 @@ public:
   static constexpr int kFiledPrefixCount = 27;
   static constexpr double kDefaultStationInterval = 100.0;
 
-  enum StationOrderType : int { kStationIncreasing = 0,
-                                kStationDecreasing = 1 };
+  enum StationOrderType : int { kStationIncreasing = 0, kStationDecreasing = 1 };
 
   RvDbNet();
   RvDbNet(const RvDbNet&) = delete;

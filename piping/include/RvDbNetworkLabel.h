@@ -81,8 +81,8 @@ public:
   RvDbNetworkLabel(const AcDbObjectId& networkId, int casingIndex, double param, const AcDbObjectId& styleId);
   // A crossing label at the parameter of the crossing on the network and on the other network; standard
   // distance 0.
-  RvDbNetworkLabel(const AcDbObjectId& networkId, const AcDbObjectId& otherNetworkId, double param,
-                   double otherParam, const AcDbObjectId& styleId);
+  RvDbNetworkLabel(const AcDbObjectId& networkId, const AcDbObjectId& otherNetworkId, double param, double otherParam,
+                   const AcDbObjectId& styleId);
   // Copies the base label, the kind, the other network, its parameter and the standard distance.
   RvDbNetworkLabel(const RvDbNetworkLabel& other);
   RvDbNetworkLabel& operator=(const RvDbNetworkLabel& other);
@@ -138,12 +138,8 @@ public:
   // a caller composing on its own binds its context with an RvStLayoutBinding.
   void connectToLabelDataGeneral(RvStFeatureData& data) const { connectToLabelDataGeneral(data, nullptr); }
   void connectToLabelStyleDataVertex(RvStFeatureData& data) const { connectToLabelStyleDataVertex(data, nullptr); }
-  void connectToLabelStyleDataSegment(RvStFeatureData& data) const {
-    connectToLabelStyleDataSegment(data, nullptr);
-  }
-  void connectToLabelStyleDataPointOn(RvStFeatureData& data) const {
-    connectToLabelStyleDataPointOn(data, nullptr);
-  }
+  void connectToLabelStyleDataSegment(RvStFeatureData& data) const { connectToLabelStyleDataSegment(data, nullptr); }
+  void connectToLabelStyleDataPointOn(RvStFeatureData& data) const { connectToLabelStyleDataPointOn(data, nullptr); }
   void connectToLabelStyleDataCase(RvStFeatureData& data) const { connectToLabelStyleDataCase(data, nullptr); }
   void connectToLabelStyleDataIntersection(RvStFeatureData& data) const {
     connectToLabelStyleDataIntersection(data, nullptr);

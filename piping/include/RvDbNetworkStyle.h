@@ -18,9 +18,7 @@ public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
   // The indices of the plan components.
-  enum Component : int { kProjectElevationLabel = 0,
-                         kProjectGradeLabel = 1,
-                         kComponentCount = 2 };
+  enum Component : int { kProjectElevationLabel = 0, kProjectGradeLabel = 1, kComponentCount = 2 };
 
   // The two components, both text styles the standard one of the working drawing, heights 2.5, offsets
   // 0.5, and the formats of the module's elevation and grade values while the host has a current

@@ -81,9 +81,7 @@ private:
 class RvDbStormCollector : public RvDbShaft {
 public:
   static constexpr Adesk::Int16 kStormCollectorVersion = 1;
-  enum : int { kTypeRectangle = 0,
-               kTypeRectangleGrating = 1,
-               kTypeCircleGrating = 2 };
+  enum : int { kTypeRectangle = 0, kTypeRectangleGrating = 1, kTypeCircleGrating = 2 };
 
   // Inscription (3, 0, 0); the axis stays zero.
   explicit RvDbStormCollector(RvDbNet* owner);
@@ -101,9 +99,7 @@ public:
                     AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) const override;
   int moveGripPoint(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
   TypeVertex typeVertex() const override { return kStormCollector; }
-  bool isKindOf(TypeVertex kind) const override {
-    return kind == kStormCollector || RvDbShaft::isKindOf(kind);
-  }
+  bool isKindOf(TypeVertex kind) const override { return kind == kStormCollector || RvDbShaft::isKindOf(kind); }
   TypeVertexNumber typeVertexNumber() const override { return kNumberStormCollector; }
   virtual bool isNeedExtGripPoint() const { return true; }
   int getType() const { return mType; }
@@ -145,8 +141,7 @@ class RvDbWaterInlet : public RvDbShaft {
 public:
   static constexpr Adesk::Int16 kWaterInletVersion = 1;
   static constexpr Adesk::Int16 kMostOffset = 100;
-  enum : int { kTypePlain = 0,
-               kTypeGrating = 1 };
+  enum : int { kTypePlain = 0, kTypeGrating = 1 };
 
   explicit RvDbWaterInlet(RvDbNet* owner) : RvDbShaft(owner) {}
 
@@ -194,9 +189,7 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   TypeVertex typeVertex() const override { return kVertexConstruction; }
-  bool isKindOf(TypeVertex kind) const override {
-    return kind == kVertexConstruction || RvDbShaft::isKindOf(kind);
-  }
+  bool isKindOf(TypeVertex kind) const override { return kind == kVertexConstruction || RvDbShaft::isKindOf(kind); }
   TypeVertexNumber typeVertexNumber() const override { return kNumberVertexConstruction; }
   Adesk::Int16 versionRvDbVertexConstruction() const { return mVertexConstructionVersion; }
 

@@ -100,8 +100,7 @@ public:
   virtual bool draw3d(AcGiWorldDraw* draw);
   // Where the plan segment p1-p2 (bulge at p1) crosses what the vertex draws: the nearest crossing and,
   // when apart from it, the farthest are appended to points; false without a crossing.
-  virtual bool getIntersectPoint(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge,
-                                 AcGePoint2dArray& points);
+  virtual bool getIntersectPoint(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge, AcGePoint2dArray& points);
   virtual bool isPointInside(const AcGePoint2d& point) const;
   // The vertex record inside the network record. The reader answers 301 for a newer version and the
   // filer's status otherwise.

@@ -103,8 +103,7 @@ protected:
   // folder does not open.
   AcDbObjectId createDefaultNetworkLabelStyle(RvNt::StyleType type, const CString& name, AcDbDatabase* database);
   AcDbObjectId createDefaultNetworkTableStyle(RvNt::StyleType type, const CString& name, AcDbDatabase* database);
-  AcDbObjectId createAdditionalNetworkTableStyle(RvNt::StyleType type, const CString& name,
-                                                 AcDbDatabase* database);
+  AcDbObjectId createAdditionalNetworkTableStyle(RvNt::StyleType type, const CString& name, AcDbDatabase* database);
   // A trench table style of the type's table type with its default columns; no expression storage.
   AcDbObjectId createDefaultTrenchTableStyle(RvNt::StyleType type, const CString& name, AcDbDatabase* database);
   // A network style in the folder of type 20 (which no preparation makes).
@@ -134,8 +133,8 @@ private:
   // Makes a style by `build` in the type's folder under the name, when the folder lacks it; with
   // `withStorage` the folder gets its expression storage in either case.
   template <class Build>
-  AcDbObjectId createNamedInFolder(RvNt::StyleType type, const CString& name, AcDbDatabase* database,
-                                   bool withStorage, Build&& build);
+  AcDbObjectId createNamedInFolder(RvNt::StyleType type, const CString& name, AcDbDatabase* database, bool withStorage,
+                                   Build&& build);
   // The label folders with their standard styles, storages and the further point-on styles, below a new
   // "Network" folder; 0 when a folder does not open.
   int createNetworkNodes(const AcDbObjectId& moduleFolderId, AcDbDatabase* database);

@@ -326,8 +326,8 @@ public:
   // half-widths W added beside the pipes at the bottom. A new polyline that the caller owns; it runs
   // from the top left corner down the left wall, along the bottom and up to the top right corner, and
   // repeats its first point at the end.
-  AcDbPolyline* calculateSections(const AcArray<double>& G, const AcArray<AcGePoint2d>& P,
-                                  const AcArray<double>& D, const AcArray<double>& W) const;
+  AcDbPolyline* calculateSections(const AcArray<double>& G, const AcArray<AcGePoint2d>& P, const AcArray<double>& D,
+                                  const AcArray<double>& W) const;
   // Deletes what the array holds and appends one copy (the caller's) of the start or end section outline.
   void getStartSectionContours(AcArray<void*>& contours) const;
   void getEndSectionContours(AcArray<void*>& contours) const;

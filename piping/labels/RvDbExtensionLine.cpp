@@ -22,8 +22,7 @@ namespace {
 // Every edit of a proxy is allowed.
 constexpr int kExtensionLineProxyFlags = 3071;
 // {F65ADBF6-927C-47BE-A1E9-5A343A746715}
-constexpr CLSID kExtensionLineClassId = {
-    0xF65ADBF6, 0x927C, 0x47BE, {0xA1, 0xE9, 0x5A, 0x34, 0x3A, 0x74, 0x67, 0x15}};
+constexpr CLSID kExtensionLineClassId = {0xF65ADBF6, 0x927C, 0x47BE, {0xA1, 0xE9, 0x5A, 0x34, 0x3A, 0x74, 0x67, 0x15}};
 constexpr const ACHAR* kExtensionLineDxfSubclass = u"RvDbExtensionLine";
 constexpr const ACHAR* kStandardTextStyle = u"Standard";
 // The guide line during a drag: from 40 units before the foot of the cross point, 80 units long.
@@ -87,8 +86,8 @@ void RvDbExtensionLine::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Object of RvDbExtensionLine", RvNt::kSeparatorTabs);
   acrxInitClass(
       &gpDesc, u"RvDbExtensionLine", u"RvDbEntity", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
-      kExtensionLineProxyFlags, +[]() -> AcRxObject* { return new RvDbExtensionLine(); },
-      u"RVDBEXTENSIONLINE", text, appNameChange);
+      kExtensionLineProxyFlags, +[]() -> AcRxObject* { return new RvDbExtensionLine(); }, u"RVDBEXTENSIONLINE", text,
+      appNameChange);
 }
 
 RvDbExtensionLine::RvDbExtensionLine() = default;
@@ -343,8 +342,9 @@ Adesk::Boolean RvDbExtensionLine::subWorldDraw(AcGiWorldDraw* draw) {
   }
 
   if (f.dragging) {
-    const AcGeVector3d axis = (f.vertical ? f.xAxis : f.yAxis).isZeroLength() ? AcGeVector3d::kYAxis
-                                                                              : (f.vertical ? f.xAxis : f.yAxis).normal();
+    const AcGeVector3d axis = (f.vertical ? f.xAxis : f.yAxis).isZeroLength()
+                                  ? AcGeVector3d::kYAxis
+                                  : (f.vertical ? f.xAxis : f.yAxis).normal();
     const double t = axis.dotProduct(f.crossPoint - f.basePoint) - kGuideBefore;
     const AcGePoint3d guide[2] = {f.basePoint + axis * t, f.basePoint + axis * (t + kGuideLength)};
     draw->geometry().polyline(2, guide);
@@ -373,8 +373,8 @@ Adesk::Boolean RvDbExtensionLine::subWorldDraw(AcGiWorldDraw* draw) {
 // ---- entity operations ----
 
 Acad::ErrorStatus RvDbExtensionLine::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d&,
-                                                       const AcGePoint3d&, const AcGeMatrix3d&,
-                                                       AcGePoint3dArray& snaps, AcDbIntArray&) const {
+                                                       const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                                       AcDbIntArray&) const {
   assertReadEnabled();
   if (mode == AcDb::kOsModeEnd) snaps.append(mFields.basePoint);
   return Acad::eOk;

@@ -332,7 +332,8 @@ Acad::ErrorStatus RvDbNetworkLabel::dwgInFields(AcDbDwgFiler* filer) {
   if (version != kCurrentVersionNumber) return filer->filerStatus();
   Fields read;
   AcDbSoftPointerId other;
-  if (filer->readUInt8(&read.kind) != Acad::eOk || filer->readSoftPointerIdOfKind(&other, RvDbNet::desc()) != Acad::eOk ||
+  if (filer->readUInt8(&read.kind) != Acad::eOk ||
+      filer->readSoftPointerIdOfKind(&other, RvDbNet::desc()) != Acad::eOk ||
       filer->readDouble(&read.otherNetParam) != Acad::eOk || filer->readDouble(&read.deltaStandard) != Acad::eOk)
     return rvntfile::failure(filer);
   // A kind no label has, or a parameter or distance that measures nothing, is damage.

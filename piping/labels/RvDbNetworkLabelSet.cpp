@@ -13,9 +13,8 @@ void RvDbNetworkLabelSet::rxInit() { rxInit(nullptr); }
 void RvDbNetworkLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Набор подписей сети", RvNt::kSeparatorTabs);
   acrxInitClass(
-      &gpDesc, u"RvDbNetworkLabelSet", u"RvDbLabelSet", RvNt::kClassDwgVersion,
-      RvNt::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbNetworkLabelSet(); },
-      u"RVDBNETWORKLABELSET", text, appNameChange);
+      &gpDesc, u"RvDbNetworkLabelSet", u"RvDbLabelSet", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbNetworkLabelSet(); }, u"RVDBNETWORKLABELSET", text, appNameChange);
 }
 
 RvDbNetworkLabelSet::RvDbNetworkLabelSet() = default;

@@ -37,12 +37,9 @@ struct NtFieldDecl {
 constexpr double kNoValue = RvDbNetworkLabel::kNoValue;
 
 constexpr NtFieldDecl kGeneralFields[] = {
-    {RvSt::kValueString, u"Сеть.Тип"},
-    {RvSt::kValueString, u"Сеть.Имя"},
-    {RvSt::kValueString, u"Сеть.Описание"},
-    {RvSt::kValueDistance, u"Сеть.Длина 2D"},
-    {RvSt::kValueDistance, u"Сеть.Длина 3D"},
-    {RvSt::kValueString, u"Сеть.Статус"},
+    {RvSt::kValueString, u"Сеть.Тип"},        {RvSt::kValueString, u"Сеть.Имя"},
+    {RvSt::kValueString, u"Сеть.Описание"},   {RvSt::kValueDistance, u"Сеть.Длина 2D"},
+    {RvSt::kValueDistance, u"Сеть.Длина 3D"}, {RvSt::kValueString, u"Сеть.Статус"},
     {RvSt::kValueString, u"Сеть.Вид"},
 };
 
@@ -131,12 +128,8 @@ constexpr NtFieldDecl kIntersectionFields[] = {
 
 // The point elevations by key, in the order of their kinds.
 constexpr const ACHAR* kPointElevationKeys[] = {
-    u"Точка.Отметка",
-    u"Точка.Отметка верха",
-    u"Точка.Отметка шелыги",
-    u"Точка.Отметка оси",
-    u"Точка.Отметка лотка",
-    u"Точка.Отметка низа",
+    u"Точка.Отметка",     u"Точка.Отметка верха", u"Точка.Отметка шелыги",
+    u"Точка.Отметка оси", u"Точка.Отметка лотка", u"Точка.Отметка низа",
 };
 
 template <size_t N>
@@ -284,8 +277,7 @@ int segmentValue(const CString& name, COleVariant& value, const RvDbSegmentInfo&
   if (width || height || thick) {
     if (!s.isInChannel()) return 0;
     const RvDbChannel& channel = s.getChannel();
-    return putNumber(value, width ? channel.width() : height ? channel.height()
-                                                             : channel.thickness());
+    return putNumber(value, width ? channel.width() : height ? channel.height() : channel.thickness());
   }
   return 0;
 }
@@ -430,7 +422,9 @@ std::unique_ptr<RvStLayoutBinding> RvDbNetworkLabel::bindLabelDraw(RvDbLabelStyl
   return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
 }
 
-void RvDbNetworkLabel::initIntersectionLayoutData(RvDbNet* network) { initIntersectionLayoutData(layout_data, network); }
+void RvDbNetworkLabel::initIntersectionLayoutData(RvDbNet* network) {
+  initIntersectionLayoutData(layout_data, network);
+}
 
 void RvDbNetworkLabel::initIntersectionLayoutData(LayoutData& context, RvDbNet* network) const {
   context.upperNetwork = nullptr;

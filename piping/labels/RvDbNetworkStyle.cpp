@@ -22,9 +22,8 @@ void RvDbNetworkStyle::rxInit() { rxInit(nullptr); }
 void RvDbNetworkStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Стиль сети", RvNt::kSeparatorTabsBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbNetworkStyle", u"RvDbObjectStyle", RvNt::kClassDwgVersion,
-      RvNt::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbNetworkStyle(); },
-      u"RVDBNETWORKSTYLE", text, appNameChange);
+      &gpDesc, u"RvDbNetworkStyle", u"RvDbObjectStyle", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbNetworkStyle(); }, u"RVDBNETWORKSTYLE", text, appNameChange);
 }
 
 namespace {

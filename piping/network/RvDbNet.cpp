@@ -31,8 +31,8 @@ void RvDbNet::rxInit() { rxInit(nullptr); }
 void RvDbNet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Object of RvDbNet", RvNt::kSeparatorTabsBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbNet", u"RvDbCurve", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
-      kNetProxyFlags, +[]() -> AcRxObject* { return new RvDbNet(); }, u"RVDBNET", text, appNameChange);
+      &gpDesc, u"RvDbNet", u"RvDbCurve", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, kNetProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbNet(); }, u"RVDBNET", text, appNameChange);
 }
 
 Adesk::Int32 RvDbNet::m_nVertexIdCounter = -1;

@@ -137,7 +137,8 @@ void planeOfPoints(const AcGePoint3dArray& points, AcGePlane& plane, AcDb::Plana
     const AcGeVector3d v = p - origin;
     if (first.isZeroLength()) {
       first = v;
-    } else if (normal.isZeroLength() && first.crossProduct(v).length() > kCurveTolerance * first.length() * v.length()) {
+    } else if (normal.isZeroLength() &&
+               first.crossProduct(v).length() > kCurveTolerance * first.length() * v.length()) {
       normal = first.crossProduct(v).normal();
     }
   }
@@ -224,9 +225,8 @@ Acad::ErrorStatus RvDbNet::getStartParam(double& param) const {
 Acad::ErrorStatus RvDbNet::getEndParam(double& param) const {
   assertReadEnabled();
   // A lone vertex has no parameter range: its conversion fails.
-  const Acad::ErrorStatus es = networkParamOf(*this, param, [&](const RvDb3dPolyline& form, double& local) {
-    return form.getEndParam(local);
-  });
+  const Acad::ErrorStatus es =
+      networkParamOf(*this, param, [&](const RvDb3dPolyline& form, double& local) { return form.getEndParam(local); });
   return es == Acad::eInvalidInput ? Acad::eDegenerateGeometry : es;
 }
 
@@ -244,30 +244,26 @@ Acad::ErrorStatus RvDbNet::getEndPoint(AcGePoint3d& point) const {
 
 Acad::ErrorStatus RvDbNet::getPointAtParam(double param, AcGePoint3d& point) const {
   assertReadEnabled();
-  return askAtNetworkParam(*this, param, [&](const RvDb3dPolyline& form, double local) {
-    return form.getPointAtParam(local, point);
-  });
+  return askAtNetworkParam(
+      *this, param, [&](const RvDb3dPolyline& form, double local) { return form.getPointAtParam(local, point); });
 }
 
 Acad::ErrorStatus RvDbNet::getParamAtPoint(const AcGePoint3d& point, double& param) const {
   assertReadEnabled();
-  return networkParamOf(*this, param, [&](const RvDb3dPolyline& form, double& local) {
-    return form.getParamAtPoint(point, local);
-  });
+  return networkParamOf(*this, param,
+                        [&](const RvDb3dPolyline& form, double& local) { return form.getParamAtPoint(point, local); });
 }
 
 Acad::ErrorStatus RvDbNet::getDistAtParam(double param, double& dist) const {
   assertReadEnabled();
-  return askAtNetworkParam(*this, param, [&](const RvDb3dPolyline& form, double local) {
-    return form.getDistAtParam(local, dist);
-  });
+  return askAtNetworkParam(*this, param,
+                           [&](const RvDb3dPolyline& form, double local) { return form.getDistAtParam(local, dist); });
 }
 
 Acad::ErrorStatus RvDbNet::getParamAtDist(double dist, double& param) const {
   assertReadEnabled();
-  return networkParamOf(*this, param, [&](const RvDb3dPolyline& form, double& local) {
-    return form.getParamAtDist(dist, local);
-  });
+  return networkParamOf(*this, param,
+                        [&](const RvDb3dPolyline& form, double& local) { return form.getParamAtDist(dist, local); });
 }
 
 Acad::ErrorStatus RvDbNet::getDistAtPoint(const AcGePoint3d& point, double& dist) const {
@@ -286,9 +282,8 @@ Acad::ErrorStatus RvDbNet::getPointAtDist(double dist, AcGePoint3d& point) const
 
 Acad::ErrorStatus RvDbNet::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
   assertReadEnabled();
-  return askAtNetworkParam(*this, param, [&](const RvDb3dPolyline& form, double local) {
-    return form.getFirstDeriv(local, firstDeriv);
-  });
+  return askAtNetworkParam(
+      *this, param, [&](const RvDb3dPolyline& form, double local) { return form.getFirstDeriv(local, firstDeriv); });
 }
 
 Acad::ErrorStatus RvDbNet::getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const {

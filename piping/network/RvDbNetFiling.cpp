@@ -185,8 +185,7 @@ Acad::ErrorStatus RvDbNet::readRecord(AcDbDwgFiler* filer) {
     if (addVertexAt(i, points[i], static_cast<RvDbVertex::TypeVertex>(kinds[i]), ids[i]) == nullptr)
       return Acad::eDwgObjectImproperlyRead;
   }
-  for (int i = 0; i < bulges.length() && i < numVerts() - 1; ++i)
-    setBulgeAt(i, rvntfile::straightenedBulge(bulges[i]));
+  for (int i = 0; i < bulges.length() && i < numVerts() - 1; ++i) setBulgeAt(i, rvntfile::straightenedBulge(bulges[i]));
 
   rvntfile::readText(filer, mUniqueName);
   rvntfile::readText(filer, mDescription);

@@ -280,8 +280,7 @@ void RvDbNet::applyGripFixType(int k) {
       gradeFromElevations(k);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

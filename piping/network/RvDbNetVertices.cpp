@@ -158,7 +158,9 @@ int RvDbNet::setPointAt(int index, const AcGePoint2d& point) {
   return mPolyline.setPointAt(static_cast<unsigned>(index), point) == Acad::eOk ? 1 : 0;
 }
 
-int RvDbNet::setPointAt(int index, const AcGePoint3d& point) { return setPointAt(index, AcGePoint2d(point.x, point.y)); }
+int RvDbNet::setPointAt(int index, const AcGePoint3d& point) {
+  return setPointAt(index, AcGePoint2d(point.x, point.y));
+}
 
 int RvDbNet::getPointAt(int index, AcGePoint3d& point) const {
   if (index < 0 || index >= numVerts()) return 0;

@@ -85,8 +85,9 @@ bool RvDbNodeScheme::draw2d(AcGiWorldDraw* draw) {
   if (reference.setScaleFactors(AcGeScale3d(scale, scale, scale)) != Acad::eOk) return false;
   SchemePieces pieces;
   reference.explode(pieces.entities);
-  const double lineWidth = mOwnerNet == nullptr ? 0.0
-                                                : rvobGetOutputScale(nullptr) * mOwnerNet->linetypeScale() * mOwnerNet->pipeLineWidth();
+  const double lineWidth = mOwnerNet == nullptr
+                               ? 0.0
+                               : rvobGetOutputScale(nullptr) * mOwnerNet->linetypeScale() * mOwnerNet->pipeLineWidth();
   for (void* item : pieces.entities) {
     auto* entity = static_cast<AcDbEntity*>(item);
     // Texts of the block are notes for its author, not part of the picture.

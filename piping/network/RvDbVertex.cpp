@@ -12,8 +12,7 @@
 #include "dbpl.h"
 #include "rvobServices.h"
 
-RvDbVertex::RvDbVertex(RvDbNet* owner)
-    : mOwnerNet(owner), mNodeScheme(std::make_unique<RvDbNodeScheme>(owner, this)) {}
+RvDbVertex::RvDbVertex(RvDbNet* owner) : mOwnerNet(owner), mNodeScheme(std::make_unique<RvDbNodeScheme>(owner, this)) {}
 
 RvDbVertex::~RvDbVertex() = default;
 

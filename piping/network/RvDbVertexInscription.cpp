@@ -64,15 +64,9 @@ constexpr const char16_t* kVertexNumberTypeNames[] = {
 
 // The kinds whose number format text names the networks joined at them.
 constexpr RvDbVertex::TypeVertex kJoiningKinds[] = {
-    RvDbVertex::kConnector,
-    RvDbVertex::kShaft,
-    RvDbVertex::kChamber,
-    RvDbVertex::kFireHydrant,
-    RvDbVertex::kLight,
-    RvDbVertex::kStormCollector,
-    RvDbVertex::kHydroLock,
-    RvDbVertex::kWaterInlet,
-    RvDbVertex::kDock,
+    RvDbVertex::kConnector,   RvDbVertex::kShaft,      RvDbVertex::kChamber,
+    RvDbVertex::kFireHydrant, RvDbVertex::kLight,      RvDbVertex::kStormCollector,
+    RvDbVertex::kHydroLock,   RvDbVertex::kWaterInlet, RvDbVertex::kDock,
 };
 
 // A text taken into a printf format: its "%" written as "%%".
@@ -85,9 +79,7 @@ void replaceToken(CString& text, const char16_t* token, const CString& value) {
   text.Replace(token, asFormatText(value).GetString());
 }
 
-CString twoDecimals(double value) {
-  return value == RvNt::kNoValue ? CString() : rvutDoubleToStr(value, 2, true);
-}
+CString twoDecimals(double value) { return value == RvNt::kNoValue ? CString() : rvutDoubleToStr(value, 2, true); }
 
 // The turn at an inner vertex in degrees, 0 to 180, written as whole degrees "@" minutes "'"; empty at
 // an end, without a turn, at a right angle and at a reversal.
@@ -125,9 +117,7 @@ CString RvDbVertex::prefixTemplate() const {
   return found == prefixes.end() ? CString() : found->second;
 }
 
-CString RvDbVertex::composedTemplate(const CString& text) const {
-  return rvntComposeVertexTemplate(text, *this);
-}
+CString RvDbVertex::composedTemplate(const CString& text) const { return rvntComposeVertexTemplate(text, *this); }
 
 CString RvDbVertex::textInscription() const {
   if (mVirtualMode || mOwnerNet == nullptr || !mOwnerNet->isNumberShaftVisible() || !mDrawVertexNumber ||
@@ -167,7 +157,8 @@ CString RvDbVertex::vertexNumberFormatString() const {
   const double at = station();
   replaceToken(text, u"{Пикет.}", at == RvNt::kNoValue ? CString() : net->stationToString(at));
   replaceToken(text, u"{Расстояние от начала.}", twoDecimals(distanceFromStart()));
-  replaceToken(text, u"{Расстояние от предыдущей вершины.}", index > 0 ? twoDecimals(distanceFromPrevious()) : CString());
+  replaceToken(text, u"{Расстояние от предыдущей вершины.}",
+               index > 0 ? twoDecimals(distanceFromPrevious()) : CString());
   replaceToken(text, u"{Черная отметка}", twoDecimals(mZBlackTop));
   replaceToken(text, u"{Красная отметка}", twoDecimals(mZRedTop));
   return text;
@@ -248,9 +239,8 @@ bool RvDbVertex::drawInscription(AcGiWorldDraw* draw) {
     if (layer.openStatus() == Acad::eOk) {
       AcDbObjectId linetype = layer->linetypeObjectId();
       Adesk::UInt8 maskIsBackground = 1;
-      rvstDrawMTextBorder(draw, &mtext, kInscriptionMaskRectangle, kInscriptionMaskMargin, false, true,
-                          layer->color(), linetype, layer->lineWeight(), maskIsBackground,
-                          rvstBackgroundColor(draw));
+      rvstDrawMTextBorder(draw, &mtext, kInscriptionMaskRectangle, kInscriptionMaskMargin, false, true, layer->color(),
+                          linetype, layer->lineWeight(), maskIsBackground, rvstBackgroundColor(draw));
     }
   }
   rvstDrawMText(draw, &mtext);

@@ -24,11 +24,8 @@ bool drawByRegenType(AcGiWorldDraw* draw, Plan&& plan, Space&& space) {
       }
       return true;
     case kAcGiHideOrShadeCommand:
-    case kAcGiRenderCommand:
-      space();
-      return true;
-    default:
-      return false;
+    case kAcGiRenderCommand: space(); return true;
+    default: return false;
   }
 }
 

@@ -36,7 +36,11 @@ double drawerDegrees(double radians) { return radians * 180.0 / std::numbers::pi
 }  // namespace
 
 RvNtNetDrawer::RvNtNetDrawer(RvDbNet& net, AcGiWorldDraw* draw)
-    : mNet(net), mDraw(draw), mDragging(draw->isDragging()), mScale(rvobGetOutputScale(nullptr)), mScaledWidth(mScale * net.linetypeScale() * net.pipeLineWidth()) {
+    : mNet(net),
+      mDraw(draw),
+      mDragging(draw->isDragging()),
+      mScale(rvobGetOutputScale(nullptr)),
+      mScaledWidth(mScale * net.linetypeScale() * net.pipeLineWidth()) {
   net.get3dPolyline(mForm, &mMarks, &mMask);
   const int parts = net.numPartOfNet();
   mParts.reserve(static_cast<size_t>(std::max(parts, 0)));
@@ -76,8 +80,8 @@ namespace {
 // vertex: in plan the crossing farthest from the structure's point (the first of equals), in 3D the
 // last one at the part's start and the first one at its end. False without a crossing or when the
 // crossing is not on the polyline.
-bool structureCrossing(RvDbNet& net, int vertexIndex, const RvDb3dPolyline& part, int segment, bool plan,
-                       bool atStart, double& param) {
+bool structureCrossing(RvDbNet& net, int vertexIndex, const RvDb3dPolyline& part, int segment, bool plan, bool atStart,
+                       double& param) {
   RvDbVertex* structure = net.vertex(vertexIndex);
   if (structure == nullptr) return false;
   AcGePoint3d a, b;
@@ -258,7 +262,8 @@ void RvNtNetDrawer::placeInscriptions(bool plan) {
       const double u = t - part.first;
       AcGePoint3d at;
       if (part.polyline.getPointAtParam(u, at) != Acad::eOk) break;
-      const double angle = plan ? planInscriptionAngle(part.polyline, u, mDraw) : spaceInscriptionAngle(part.polyline, u);
+      const double angle =
+          plan ? planInscriptionAngle(part.polyline, u, mDraw) : spaceInscriptionAngle(part.polyline, u);
       cutGap(part, u);
       // The plan view lies on the plan.
       if (plan) at.z = 0.0;

@@ -59,10 +59,10 @@ void RvNtNetDrawer::draw3dStretch(const Stretch& stretch) {
       // The piece's ends lie on a segment of the part: at a structure the segment's stored elevation,
       // else the elevation along the segment from its stored start to its stored end.
       const double neighbour = vertices[i == 0 ? 1 : last - 1].param;
-      const RvDbSegmentInfo* record = segmentOf(part.first + std::min(param, neighbour),
-                                                part.first + std::max(param, neighbour));
-      const int segment = i == 0 ? static_cast<int>(std::floor(param + kSpaceTolerance))
-                                 : static_cast<int>(RvDbNet::ceil(param)) - 1;
+      const RvDbSegmentInfo* record =
+          segmentOf(part.first + std::min(param, neighbour), part.first + std::max(param, neighbour));
+      const int segment =
+          i == 0 ? static_cast<int>(std::floor(param + kSpaceTolerance)) : static_cast<int>(RvDbNet::ceil(param)) - 1;
       const double fraction = param - segment;
       const bool atStructure = i == 0 ? stretch.fromStructure : stretch.toStructure;
       if (record != nullptr) {

@@ -84,8 +84,7 @@ bool RvDbCase::draw2d(AcGiWorldDraw* draw) const {
       lines[1].add(c2, -mBulge);
       lines[1].add(c3);
       break;
-    default:
-      return true;
+    default: return true;
   }
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   const auto colour = static_cast<Adesk::UInt16>(net->colorIndex());
@@ -202,8 +201,7 @@ int RvDbCase::moveGripPoint(int index, const AcGeVector3d& offset) {
       mEndDist += d;
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return 1;
 }

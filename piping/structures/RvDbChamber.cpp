@@ -67,8 +67,7 @@ AcGePoint3d RvDbChamber::pointConnectSegment(int outgoing) const {
   const int neighbour = outgoing != 0 ? index + 1 : index - 1;
   AcGePoint2d other;
   if (neighbour < 0 || neighbour >= net->numVerts() || !net->getPointAt(neighbour, other)) return here;
-  const rvntshaft::ChamberRectangle rectangle =
-      rvntshaft::ChamberRectangle::of(*this, AcGePoint2d(here.x, here.y));
+  const rvntshaft::ChamberRectangle rectangle = rvntshaft::ChamberRectangle::of(*this, AcGePoint2d(here.x, here.y));
   const double halfLength = rectangle.length / 2.0, halfWidth = rectangle.width / 2.0;
   // The pipe's offset from the middle of the side it meets, a third of the side where it reaches past
   // the corner.

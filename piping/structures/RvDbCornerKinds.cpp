@@ -33,8 +33,7 @@ Acad::ErrorStatus RvDbCompensatorVertex::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = RvDbVertex::dwgInFields(filer); es != Acad::eOk) return es;
   if (filer->readInt16(&mCompensatorVertexVersion) != Acad::eOk) return rvntfile::failure(filer);
   // A newer layout cannot be stepped over: the network record around it could not be read on.
-  if (static_cast<Adesk::UInt16>(mCompensatorVertexVersion) > kCompensatorVertexVersion)
-    return rvntfile::kNewerVersion;
+  if (static_cast<Adesk::UInt16>(mCompensatorVertexVersion) > kCompensatorVertexVersion) return rvntfile::kNewerVersion;
   if (mCompensatorVertexVersion == 2) {
     Adesk::Boolean member = false;
     if (filer->readBoolean(&member) == Acad::eOk) mCompensatorNumber = member ? 1 : 0;

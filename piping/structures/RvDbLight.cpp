@@ -48,7 +48,9 @@ constexpr unsigned lampTypes(std::initializer_list<int> types) {
   return mask;
 }
 
-bool hasLampType(unsigned mask, int type) { return type >= 0 && type <= RvDbLight::kLastLampType && (mask >> type) & 1u; }
+bool hasLampType(unsigned mask, int type) {
+  return type >= 0 && type <= RvDbLight::kLastLampType && (mask >> type) & 1u;
+}
 
 // Where the symbol's points go: turned by the rotation about the vertex, moved to it.
 struct LightPlace {
@@ -116,14 +118,10 @@ struct PreviewCircle {
 };
 
 constexpr PreviewCircle kPreviewCircles[] = {
-    {lampTypes({0, 5}), -1.25, 1.25, 1.25},
-    {lampTypes({0, 5}), 1.25, 1.25, 1.25},
-    {lampTypes({0, 5}), -1.25, -1.25, 1.25},
-    {lampTypes({0, 5}), 1.25, -1.25, 1.25},
-    {lampTypes({2, 7}), 0.0, 1.8, 1.25},
-    {lampTypes({2, 7}), 0.0, -1.8, 1.25},
-    {lampTypes({3, 8}), 0.0, -1.8, 1.25},
-    {lampTypes({4}), 0.0, 0.0, 1.25},
+    {lampTypes({0, 5}), -1.25, 1.25, 1.25},  {lampTypes({0, 5}), 1.25, 1.25, 1.25},
+    {lampTypes({0, 5}), -1.25, -1.25, 1.25}, {lampTypes({0, 5}), 1.25, -1.25, 1.25},
+    {lampTypes({2, 7}), 0.0, 1.8, 1.25},     {lampTypes({2, 7}), 0.0, -1.8, 1.25},
+    {lampTypes({3, 8}), 0.0, -1.8, 1.25},    {lampTypes({4}), 0.0, 0.0, 1.25},
     {lampTypes({4}), 0.0, 0.0, 0.625},
 };
 // The preview's centre circle, drawn for every lamp type but the single-arm night lamp.

@@ -53,9 +53,9 @@ bool RvDbStormCollector::draw2d(AcGiWorldDraw* draw) {
     AcGePoint2d centre = coordinate2d();
     if (rvntshaft::isNodeSchemeShown(*this)) centre += nodeScheme()->offsetVector();
     const rvntshaft::ChamberRectangle rectangle = rvntshaft::ChamberRectangle::of(*this, centre);
-    rvntshaft::drawChamberPlan(*this, draw, rectangle,
-                               hasRectangleGrating() ? collectorPlanGrating(rectangle.length, rectangle.width)
-                                                     : std::vector<LocalLine>());
+    rvntshaft::drawChamberPlan(
+        *this, draw, rectangle,
+        hasRectangleGrating() ? collectorPlanGrating(rectangle.length, rectangle.width) : std::vector<LocalLine>());
     return true;
   }
   draw->subEntityTraits().setColor(static_cast<Adesk::UInt16>(getColorIndex()));
@@ -76,15 +76,14 @@ bool RvDbStormCollector::draw3d(AcGiWorldDraw* draw) {
   if (draw == nullptr || isVirtualMode()) return true;
   if (!isRectangle()) return RvDbShaft::draw3d(draw);
   const rvntshaft::ChamberRectangle rectangle = rvntshaft::ChamberRectangle::of(*this, circleCentre());
-  rvntshaft::drawChamber3d(*this, draw, rectangle,
-                           hasRectangleGrating() ? collectorSpaceGrating(rectangle.length, rectangle.width)
-                                                 : std::vector<LocalLine>());
+  rvntshaft::drawChamber3d(
+      *this, draw, rectangle,
+      hasRectangleGrating() ? collectorSpaceGrating(rectangle.length, rectangle.width) : std::vector<LocalLine>());
   return true;
 }
 
-int RvDbStormCollector::getGripPoints(AcGePoint3dArray& points, AcDbIntArray* gripTypes,
-                                      AcGeVector2dArray* directions, AcDbIntArray* ownerKinds,
-                                      AcDbIntArray* ownerIds) const {
+int RvDbStormCollector::getGripPoints(AcGePoint3dArray& points, AcDbIntArray* gripTypes, AcGeVector2dArray* directions,
+                                      AcDbIntArray* ownerKinds, AcDbIntArray* ownerIds) const {
   if (!isRectangle()) return RvDbShaft::getGripPoints(points, gripTypes, directions, ownerKinds, ownerIds);
   return rvntshaft::chamberGrips(*this, 0.0, points, gripTypes, directions, ownerKinds, ownerIds);
 }

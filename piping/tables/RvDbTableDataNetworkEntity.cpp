@@ -117,8 +117,8 @@ void fillVertex(const RvDbNet& net, const RvDbVertex& vertex, ElementItem& item)
   }
 }
 
-void fillSegment(const RvDbNet& net, const RvDbSegmentInfo& segment, const RvDbVertex& start,
-                 const RvDbVertex& end, ElementItem& item) {
+void fillSegment(const RvDbNet& net, const RvDbSegmentInfo& segment, const RvDbVertex& start, const RvDbVertex& end,
+                 ElementItem& item) {
   item.segmentId = net.direction() ? start.id() : end.id();
   item.segmentStartId = start.id();
   item.segmentEndId = end.id();
@@ -174,12 +174,46 @@ bool putField(const ElementItem& row, const CString& key, COleVariant& value) {
     const ACHAR* key;
     int32_t ElementItem::*field;
   };
-  static const Text texts[] = {
-      {kNetName, &ElementItem::netName}, {kNetType, &ElementItem::netType}, {kNetClass, &ElementItem::netClass}, {kDrawingName, &ElementItem::drawingName}, {kVertexType, &ElementItem::vertexType}, {kVertexNumber, &ElementItem::vertexNumber}, {kPipeMark, &ElementItem::pipeMark}, {kPipeName, &ElementItem::pipeName}, {kPipeGost, &ElementItem::pipeGost}, {kIsolation, &ElementItem::isolation}, {kIsolationName, &ElementItem::isolationName}, {kIsolationType, &ElementItem::isolationType}, {kIsolationGost, &ElementItem::isolationGost}, {kLaying, &ElementItem::laying}, {kFoundationType, &ElementItem::foundationType}, {kFoundationName, &ElementItem::foundationName}};
-  static const Real reals[] = {
-      {kNetLength, &ElementItem::netLength}, {kVertexDistance, &ElementItem::vertexDistance}, {kVertexX, &ElementItem::x}, {kVertexY, &ElementItem::y}, {kVertexZ, &ElementItem::z}, {kVertexPipeBottom, &ElementItem::zPipeBottom}, {kVertexBottom, &ElementItem::zBottom}, {kVertexRedTop, &ElementItem::zRedTop}, {kVertexBlackTop, &ElementItem::zBlackTop}, {kShaftDiameter, &ElementItem::shaftDiameter}, {kChamberLength, &ElementItem::chamberLength}, {kChamberWidth, &ElementItem::chamberWidth}, {kSegmentLength, &ElementItem::segmentLength}, {kSegmentGrade, &ElementItem::segmentGrade}, {kSegmentZStart, &ElementItem::segmentZStart}, {kSegmentZEnd, &ElementItem::segmentZEnd}, {kPipeDiameter, &ElementItem::pipeDiameter}, {kPipeWall, &ElementItem::pipeWall}, {kPipeConditional, &ElementItem::pipeDiameterConditional}, {kFoundationSize, &ElementItem::foundationSize}};
+  static const Text texts[] = {{kNetName, &ElementItem::netName},
+                               {kNetType, &ElementItem::netType},
+                               {kNetClass, &ElementItem::netClass},
+                               {kDrawingName, &ElementItem::drawingName},
+                               {kVertexType, &ElementItem::vertexType},
+                               {kVertexNumber, &ElementItem::vertexNumber},
+                               {kPipeMark, &ElementItem::pipeMark},
+                               {kPipeName, &ElementItem::pipeName},
+                               {kPipeGost, &ElementItem::pipeGost},
+                               {kIsolation, &ElementItem::isolation},
+                               {kIsolationName, &ElementItem::isolationName},
+                               {kIsolationType, &ElementItem::isolationType},
+                               {kIsolationGost, &ElementItem::isolationGost},
+                               {kLaying, &ElementItem::laying},
+                               {kFoundationType, &ElementItem::foundationType},
+                               {kFoundationName, &ElementItem::foundationName}};
+  static const Real reals[] = {{kNetLength, &ElementItem::netLength},
+                               {kVertexDistance, &ElementItem::vertexDistance},
+                               {kVertexX, &ElementItem::x},
+                               {kVertexY, &ElementItem::y},
+                               {kVertexZ, &ElementItem::z},
+                               {kVertexPipeBottom, &ElementItem::zPipeBottom},
+                               {kVertexBottom, &ElementItem::zBottom},
+                               {kVertexRedTop, &ElementItem::zRedTop},
+                               {kVertexBlackTop, &ElementItem::zBlackTop},
+                               {kShaftDiameter, &ElementItem::shaftDiameter},
+                               {kChamberLength, &ElementItem::chamberLength},
+                               {kChamberWidth, &ElementItem::chamberWidth},
+                               {kSegmentLength, &ElementItem::segmentLength},
+                               {kSegmentGrade, &ElementItem::segmentGrade},
+                               {kSegmentZStart, &ElementItem::segmentZStart},
+                               {kSegmentZEnd, &ElementItem::segmentZEnd},
+                               {kPipeDiameter, &ElementItem::pipeDiameter},
+                               {kPipeWall, &ElementItem::pipeWall},
+                               {kPipeConditional, &ElementItem::pipeDiameterConditional},
+                               {kFoundationSize, &ElementItem::foundationSize}};
   static const Whole wholes[] = {
-      {kRowNumber, &ElementItem::number}, {kVertexId, &ElementItem::vertexId}, {kSegmentId, &ElementItem::segmentId}, {kSegmentStartId, &ElementItem::segmentStartId}, {kSegmentEndId, &ElementItem::segmentEndId}, {kPipeCount, &ElementItem::pipeCount}};
+      {kRowNumber, &ElementItem::number},          {kVertexId, &ElementItem::vertexId},
+      {kSegmentId, &ElementItem::segmentId},       {kSegmentStartId, &ElementItem::segmentStartId},
+      {kSegmentEndId, &ElementItem::segmentEndId}, {kPipeCount, &ElementItem::pipeCount}};
   for (const Text& t : texts) {
     if (key == t.key) return putText(row.*t.field, value) != 0;
   }
@@ -217,8 +251,7 @@ void RvDbTableDataNetworkEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
 
 RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity() { setName(kElementTableName); }
 
-RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity(const RvDbTableDataNetworkEntity& other)
-    : RvDbTableData(other) {
+RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity(const RvDbTableDataNetworkEntity& other) : RvDbTableData(other) {
   copyOwnFields(other);
 }
 
@@ -463,14 +496,10 @@ void RvDbTableDataNetworkEntity::makeTableStyle(RvDbTableStyle* style, const CSt
     for (const RvNtTable::ColumnSpec& spec : columns) rvntTableAppendColumn(*style, spec);
   } else if (name == u"Участки") {
     const RvNtTable::ColumnSpec columns[] = {
-        column(nullptr, kValueString, kDrawingName),
-        column(u"Сеть", kValueString, kNetName),
-        column(u"Сеть", kValueInteger, kNetHandle),
-        column(u"Участок", kValueInteger, kSegmentId),
-        column(u"Участок", kValueInteger, kSegmentStartId),
-        column(u"Участок", kValueInteger, kSegmentEndId),
-        column(u"Участок", kValueDistance, kSegmentLength),
-        column(u"Участок", kValueGrade, kSegmentGrade),
+        column(nullptr, kValueString, kDrawingName),        column(u"Сеть", kValueString, kNetName),
+        column(u"Сеть", kValueInteger, kNetHandle),         column(u"Участок", kValueInteger, kSegmentId),
+        column(u"Участок", kValueInteger, kSegmentStartId), column(u"Участок", kValueInteger, kSegmentEndId),
+        column(u"Участок", kValueDistance, kSegmentLength), column(u"Участок", kValueGrade, kSegmentGrade),
     };
     for (const RvNtTable::ColumnSpec& spec : columns) rvntTableAppendColumn(*style, spec);
     style->setFilterData(true);

@@ -114,8 +114,13 @@ void askRow(const CrossingQuery& query, CrossItem& row) {
     const ACHAR* key;
     double CrossItem::*field;
   };
-  static const Real reals[] = {
-      {kCrossX, &CrossItem::x}, {kCrossY, &CrossItem::y}, {kCrossDistance, &CrossItem::distance}, {kCrossAngle, &CrossItem::angle}, {kCrossPipeEdge, &CrossItem::pipeEdge}, {kCrossDepthBlack, &CrossItem::depthBlack}, {kCrossDepthRed, &CrossItem::depthRed}};
+  static const Real reals[] = {{kCrossX, &CrossItem::x},
+                               {kCrossY, &CrossItem::y},
+                               {kCrossDistance, &CrossItem::distance},
+                               {kCrossAngle, &CrossItem::angle},
+                               {kCrossPipeEdge, &CrossItem::pipeEdge},
+                               {kCrossDepthBlack, &CrossItem::depthBlack},
+                               {kCrossDepthRed, &CrossItem::depthRed}};
   COleVariant value;
   if (query.ask(kCrossType, value)) variantText(value, row.crossingType);
   if (query.ask(kCrossObject, value)) variantText(value, row.object);
@@ -149,9 +154,8 @@ void RvDbTableDataNetworkIntersectionPoints::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataNetworkIntersectionPoints::rxInit(AppNameChangeFuncPtr appNameChange) {
   rvntTableInitClass(
-      &gpDesc, u"RvDbTableDataNetworkIntersectionPoints", u"RVDBTABLEDATANETWORKINTERSECTIONPOINTS",
-      kCrossingCaption, +[]() -> AcRxObject* { return new RvDbTableDataNetworkIntersectionPoints(); },
-      appNameChange);
+      &gpDesc, u"RvDbTableDataNetworkIntersectionPoints", u"RVDBTABLEDATANETWORKINTERSECTIONPOINTS", kCrossingCaption,
+      +[]() -> AcRxObject* { return new RvDbTableDataNetworkIntersectionPoints(); }, appNameChange);
 }
 
 RvDbTableDataNetworkIntersectionPoints::RvDbTableDataNetworkIntersectionPoints() {
@@ -327,9 +331,19 @@ int RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetValue(const RvDbTab
       const ACHAR* key;
       double CrossItem::*field;
     };
-    static const Text texts[] = {{kCrossNetName, &CrossItem::netName}, {kCrossNetType, &CrossItem::netType}, {kCrossType, &CrossItem::crossingType}, {kCrossObject, &CrossItem::object}, {kCrossDescription, &CrossItem::description}};
-    static const Real reals[] = {
-        {kCrossX, &CrossItem::x}, {kCrossY, &CrossItem::y}, {kCrossDistance, &CrossItem::distance}, {kCrossAngle, &CrossItem::angle}, {kCrossPipeEdge, &CrossItem::pipeEdge}, {kCrossDepthBlack, &CrossItem::depthBlack}, {kCrossDepthRed, &CrossItem::depthRed}, {kCrossDiameter, &CrossItem::diameter}};
+    static const Text texts[] = {{kCrossNetName, &CrossItem::netName},
+                                 {kCrossNetType, &CrossItem::netType},
+                                 {kCrossType, &CrossItem::crossingType},
+                                 {kCrossObject, &CrossItem::object},
+                                 {kCrossDescription, &CrossItem::description}};
+    static const Real reals[] = {{kCrossX, &CrossItem::x},
+                                 {kCrossY, &CrossItem::y},
+                                 {kCrossDistance, &CrossItem::distance},
+                                 {kCrossAngle, &CrossItem::angle},
+                                 {kCrossPipeEdge, &CrossItem::pipeEdge},
+                                 {kCrossDepthBlack, &CrossItem::depthBlack},
+                                 {kCrossDepthRed, &CrossItem::depthRed},
+                                 {kCrossDiameter, &CrossItem::diameter}};
     bool found = false;
     for (const Text& t : texts) {
       if (!found && key == t.key) {
@@ -380,18 +394,12 @@ void RvDbTableDataNetworkIntersectionPoints::makeDefaultTableStyle(RvDbTableStyl
   constexpr const ACHAR* kMarks = u"Отметки пересекаемого объекта";
   constexpr const ACHAR* kInfo = u"Информация о пересекаемом объекте";
   const CrossColumn columns[] = {
-      {kPoint, kCrossType, kValueString},
-      {kPoint, kCrossObject, kValueString},
-      {kPoint, kCrossX, kValueCoordinate},
-      {kPoint, kCrossY, kValueCoordinate},
-      {kPoint, kCrossDistance, kValueDistance},
-      {kPoint, kCrossAngle, kValueAngle},
-      {kMarks, kCrossPipeEdge, kValueElevation},
-      {kMarks, kCrossDepthBlack, kValueElevation},
-      {kMarks, kCrossDepthRed, kValueElevation},
-      {kInfo, kCrossDescription, kValueString},
-      {kInfo, kCrossDiameter, kValueDouble},
-      {kInfo, kCrossPipeCount, kValueInteger},
+      {kPoint, kCrossType, kValueString},        {kPoint, kCrossObject, kValueString},
+      {kPoint, kCrossX, kValueCoordinate},       {kPoint, kCrossY, kValueCoordinate},
+      {kPoint, kCrossDistance, kValueDistance},  {kPoint, kCrossAngle, kValueAngle},
+      {kMarks, kCrossPipeEdge, kValueElevation}, {kMarks, kCrossDepthBlack, kValueElevation},
+      {kMarks, kCrossDepthRed, kValueElevation}, {kInfo, kCrossDescription, kValueString},
+      {kInfo, kCrossDiameter, kValueDouble},     {kInfo, kCrossPipeCount, kValueInteger},
   };
   for (const CrossColumn& c : columns) {
     rvntTableAppendColumn(*style, {c.upper, c.key, rvntTableField(c.kind, c.key), false, true});

@@ -59,7 +59,10 @@ RvDbTableDataNetworkWell::GetItemInfoFunc RvDbTableDataNetworkWell::feature_get_
 RvDbTableDataNetworkWell::RvDbTableDataNetworkWell() { setName(kWellTableName); }
 
 RvDbTableDataNetworkWell::RvDbTableDataNetworkWell(const RvDbTableDataNetworkWell& other)
-    : RvDbTableData(other), mNetType(other.mNetType), mSelectAll(other.mSelectAll), mSelectedNets(other.mSelectedNets) {}
+    : RvDbTableData(other),
+      mNetType(other.mNetType),
+      mSelectAll(other.mSelectAll),
+      mSelectedNets(other.mSelectedNets) {}
 
 RvDbTableDataNetworkWell& RvDbTableDataNetworkWell::operator=(const RvDbTableDataNetworkWell& other) {
   if (this == &other) return *this;

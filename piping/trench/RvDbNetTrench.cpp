@@ -91,8 +91,7 @@ void RvDbNetTrench::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Object of RvDbNetTrench", RvNt::kSeparatorTabs);
   acrxInitClass(
       &gpDesc, u"RvDbNetTrench", u"RvDbEntity", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
-      kTrenchProxyFlags, +[]() -> AcRxObject* { return new RvDbNetTrench(); }, u"RVDBNETTRENCH", text,
-      appNameChange);
+      kTrenchProxyFlags, +[]() -> AcRxObject* { return new RvDbNetTrench(); }, u"RVDBNETTRENCH", text, appNameChange);
 }
 
 RvDbNetTrench::RvDbNetTrench() = default;
@@ -147,8 +146,8 @@ RvRsNetTrenchSegment* RvDbNetTrench::createNewSegment() {
   mNeedToUpdate = true;
   const auto held = holdHighlights();
   RvRsNetTrenchSegment* made =
-      trenchInsertNumbered(mSegments, mSegments.size(), std::unique_ptr<RvRsNetTrenchSegment>(new RvRsNetTrenchSegment()),
-                           this, mLastSegmentNumber);
+      trenchInsertNumbered(mSegments, mSegments.size(),
+                           std::unique_ptr<RvRsNetTrenchSegment>(new RvRsNetTrenchSegment()), this, mLastSegmentNumber);
   rekeyHighlights(held);
   return made;
 }
@@ -163,8 +162,8 @@ RvRsNetTrenchSegment* RvDbNetTrench::createNewSegment(const RvRsNetTrenchSegment
   }
   mNeedToUpdate = true;
   const auto held = holdHighlights();
-  RvRsNetTrenchSegment* made = trenchInsertNumbered(mSegments, at, std::unique_ptr<RvRsNetTrenchSegment>(source->getCopy()),
-                                                    this, mLastSegmentNumber);
+  RvRsNetTrenchSegment* made = trenchInsertNumbered(
+      mSegments, at, std::unique_ptr<RvRsNetTrenchSegment>(source->getCopy()), this, mLastSegmentNumber);
   rekeyHighlights(held);
   return made;
 }

@@ -71,10 +71,12 @@ Acad::ErrorStatus RvDbNetTrench::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus RvDbNetTrench::readFiledTrench(AcDbDwgFiler* filer, FiledTrench& read) {
   const auto newSegment = [] { return new RvRsNetTrenchSegment(); };
   const auto newDitch = [] { return new RvRsNetTrenchDitch(); };
-  if (const Acad::ErrorStatus es = rvnttrench::readOwnedRecords(filer, kTrenchMostRecords, this, newSegment, read.segments);
+  if (const Acad::ErrorStatus es =
+          rvnttrench::readOwnedRecords(filer, kTrenchMostRecords, this, newSegment, read.segments);
       es != Acad::eOk)
     return es;
-  if (const Acad::ErrorStatus es = rvnttrench::readOwnedRecords(filer, kTrenchMostRecords, this, newDitch, read.ditches);
+  if (const Acad::ErrorStatus es =
+          rvnttrench::readOwnedRecords(filer, kTrenchMostRecords, this, newDitch, read.ditches);
       es != Acad::eOk)
     return es;
   filer->readInt32(&read.lastSegmentNumber);

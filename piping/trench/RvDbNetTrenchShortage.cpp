@@ -21,10 +21,8 @@ struct BucketVolumeRange {
   RvDbNetTrench::BucketVolumeType type;
 };
 constexpr BucketVolumeRange kBucketVolumeRanges[] = {
-    {0.25, 0.4, RvDbNetTrench::kVolume025To04},
-    {0.5, 0.65, RvDbNetTrench::kVolume05To065},
-    {0.8, 1.25, RvDbNetTrench::kVolume08To125},
-    {1.5, 2.5, RvDbNetTrench::kVolume15To25},
+    {0.25, 0.4, RvDbNetTrench::kVolume025To04}, {0.5, 0.65, RvDbNetTrench::kVolume05To065},
+    {0.8, 1.25, RvDbNetTrench::kVolume08To125}, {1.5, 2.5, RvDbNetTrench::kVolume15To25},
     {3.0, 5.0, RvDbNetTrench::kVolume3To5},
 };
 

@@ -24,65 +24,29 @@ using TrenchDefaultColumn = RvDbNetTrenchTableStyle::DefaultColumn;
 
 // The segment table's columns, by property index 0 to 28.
 constexpr TrenchDefaultColumn kSegmentDefaultColumns[] = {
-    {true, false, RvSt::kValueInteger},
-    {true, false, RvSt::kValueString},
-    {true, false, RvSt::kValueString},
-    {true, false, RvSt::kValueStation},
-    {true, false, RvSt::kValueStation},
-    {true, false, RvSt::kValueDistance},
-    {true, false, RvSt::kValueDistance},
-    {true, false, RvSt::kValueElevation},
-    {true, false, RvSt::kValueDistance},
-    {true, false, RvSt::kValueElevation},
-    {false, false, RvSt::kValueDistance},
-    {true, false, RvSt::kValueArea},
-    {true, false, RvSt::kValueArea},
-    {true, false, RvSt::kValueArea},
-    {true, false, RvSt::kValueGrade},
-    {true, false, RvSt::kValueDistance},
-    {true, true, RvSt::kValueDistance},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueDistance},
-    {true, false, RvSt::kValueDistance},
-    {false, false, RvSt::kValueVolume},
-    {false, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueDouble},
-    {true, true, RvSt::kValueDouble},
-    {true, true, RvSt::kValueString},
+    {true, false, RvSt::kValueInteger},   {true, false, RvSt::kValueString},    {true, false, RvSt::kValueString},
+    {true, false, RvSt::kValueStation},   {true, false, RvSt::kValueStation},   {true, false, RvSt::kValueDistance},
+    {true, false, RvSt::kValueDistance},  {true, false, RvSt::kValueElevation}, {true, false, RvSt::kValueDistance},
+    {true, false, RvSt::kValueElevation}, {false, false, RvSt::kValueDistance}, {true, false, RvSt::kValueArea},
+    {true, false, RvSt::kValueArea},      {true, false, RvSt::kValueArea},      {true, false, RvSt::kValueGrade},
+    {true, false, RvSt::kValueDistance},  {true, true, RvSt::kValueDistance},   {true, false, RvSt::kValueVolume},
+    {true, false, RvSt::kValueVolume},    {true, false, RvSt::kValueDistance},  {true, false, RvSt::kValueDistance},
+    {false, false, RvSt::kValueVolume},   {false, false, RvSt::kValueVolume},   {true, false, RvSt::kValueVolume},
+    {true, false, RvSt::kValueVolume},    {true, false, RvSt::kValueVolume},    {true, false, RvSt::kValueDouble},
+    {true, true, RvSt::kValueDouble},     {true, true, RvSt::kValueString},
 };
 
 // The ditch table's columns, by property index 0 to 25.
 constexpr TrenchDefaultColumn kDitchDefaultColumns[] = {
-    {true, false, RvSt::kValueInteger},
-    {false, false, RvSt::kValueInteger},
-    {true, false, RvSt::kValueString},
-    {true, true, RvSt::kValueString},
-    {true, false, RvSt::kValueDistance},
-    {true, false, RvSt::kValueDistance},
-    {true, false, RvSt::kValueDistance},
-    {true, true, RvSt::kValueGrade},
-    {true, true, RvSt::kValueDistance},
-    {true, false, RvSt::kValueDistance},
-    {true, true, RvSt::kValueDouble},
-    {true, true, RvSt::kValueDistance},
-    {true, false, RvSt::kValueDistance},
-    {true, false, RvSt::kValueArea},
-    {true, false, RvSt::kValueArea},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueVolume},
-    {true, false, RvSt::kValueDouble},
-    {true, false, RvSt::kValueDistance},
-    {true, true, RvSt::kValueString},
+    {true, false, RvSt::kValueInteger},  {false, false, RvSt::kValueInteger}, {true, false, RvSt::kValueString},
+    {true, true, RvSt::kValueString},    {true, false, RvSt::kValueDistance}, {true, false, RvSt::kValueDistance},
+    {true, false, RvSt::kValueDistance}, {true, true, RvSt::kValueGrade},     {true, true, RvSt::kValueDistance},
+    {true, false, RvSt::kValueDistance}, {true, true, RvSt::kValueDouble},    {true, true, RvSt::kValueDistance},
+    {true, false, RvSt::kValueDistance}, {true, false, RvSt::kValueArea},     {true, false, RvSt::kValueArea},
+    {true, false, RvSt::kValueVolume},   {true, false, RvSt::kValueVolume},   {true, false, RvSt::kValueVolume},
+    {true, false, RvSt::kValueVolume},   {true, false, RvSt::kValueVolume},   {true, false, RvSt::kValueVolume},
+    {true, false, RvSt::kValueVolume},   {true, false, RvSt::kValueVolume},   {true, false, RvSt::kValueDouble},
+    {true, false, RvSt::kValueDistance}, {true, true, RvSt::kValueString},
 };
 
 }  // namespace
@@ -94,10 +58,9 @@ void RvDbNetTrenchTableStyle::rxInit() { rxInit(nullptr); }
 void RvDbNetTrenchTableStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Object of RvDbNetTrenchTableStyle", RvNt::kSeparatorTabs);
   acrxInitClass(
-      &gpDesc, u"RvDbNetTrenchTableStyle", u"RvDbTableStyle", RvNt::kClassDwgVersion,
-      RvNt::kClassMaintenanceRelease, kTrenchStyleProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbNetTrenchTableStyle(); }, u"RVDBNETTRENCHTABLESTYLE", text,
-      appNameChange);
+      &gpDesc, u"RvDbNetTrenchTableStyle", u"RvDbTableStyle", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
+      kTrenchStyleProxyFlags, +[]() -> AcRxObject* { return new RvDbNetTrenchTableStyle(); },
+      u"RVDBNETTRENCHTABLESTYLE", text, appNameChange);
 }
 
 RvDbNetTrenchTableStyle::RvDbNetTrenchTableStyle() = default;
@@ -283,7 +246,8 @@ void RvDbNetTrenchTableStyle::createDefault() {
 
 void RvDbNetTrenchTableStyle::createDefaultTableTrenchSegment() {
   setTypeString(u"Стиль таблицы участков траншеи");
-  appendDefaultColumns(kTableTrenchSegment, kSegmentDefaultColumns, static_cast<int>(std::size(kSegmentDefaultColumns)));
+  appendDefaultColumns(kTableTrenchSegment, kSegmentDefaultColumns,
+                       static_cast<int>(std::size(kSegmentDefaultColumns)));
 }
 
 void RvDbNetTrenchTableStyle::createDefaultTableTrenchDitch() {

@@ -23,10 +23,10 @@ Acad::ErrorStatus RvRsNetTrenchDitch::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeDouble(mShaftB);
   filer->writePoint3d(mShaftPosition);
   filer->writeVector2d(mDirection);
-  const double values[] = {mGrade, mShaftHeight, mSandBaseHeight, mDensity,
-                           mWorkZone, mShortage, mManualDiggingVolume, mMechanizedDiggingVolume,
-                           mBottomArea, mUpArea, mDitchVolume, mShaftVolume,
-                           mSandVolume, mFilingUpVolume, mExcessVolume, mExcessWeight,
+  const double values[] = {mGrade,      mShaftHeight,    mSandBaseHeight,      mDensity,
+                           mWorkZone,   mShortage,       mManualDiggingVolume, mMechanizedDiggingVolume,
+                           mBottomArea, mUpArea,         mDitchVolume,         mShaftVolume,
+                           mSandVolume, mFilingUpVolume, mExcessVolume,        mExcessWeight,
                            mPerimeter};
   for (double value : values) filer->writeDouble(value);
   filer->writeString(mDescription);
@@ -68,8 +68,8 @@ Acad::ErrorStatus RvRsNetTrenchDitch::readFields(AcDbDwgFiler* filer, Adesk::UIn
   filer->readMeasure(&mShaftHeight);
   filer->readMeasure(&mSandBaseHeight);
   filer->readFinite(&mDensity);
-  double* const measures[] = {&mWorkZone, &mShortage, &mManualDiggingVolume, &mMechanizedDiggingVolume,
-                              &mBottomArea, &mUpArea, &mDitchVolume, &mShaftVolume,
+  double* const measures[] = {&mWorkZone,   &mShortage,       &mManualDiggingVolume, &mMechanizedDiggingVolume,
+                              &mBottomArea, &mUpArea,         &mDitchVolume,         &mShaftVolume,
                               &mSandVolume, &mFilingUpVolume, &mExcessVolume};
   for (double* value : measures) filer->readMeasure(value);
   filer->readFinite(&mExcessWeight);

@@ -45,8 +45,7 @@ AcDbPolyline* previewRectangle(double hx, double hy, double elevation) {
 
 // A dimension measured along z in the plane y = 0: extension lines from the points at x0 and x1 out to
 // `reach`, the dimension line at `at` from z0 to z1.
-PreviewDimension heightDimension(double x0, double z0, double x1, double z1, double reach, double at,
-                                 double value) {
+PreviewDimension heightDimension(double x0, double z0, double x1, double z1, double reach, double at, double value) {
   PreviewDimension dimension{};
   dimension.extensionFrom[0] = AcGePoint3d(x0, 0.0, z0);
   dimension.extensionTo[0] = AcGePoint3d(reach, 0.0, z0);
@@ -197,21 +196,21 @@ void RvRsNetTrenchDitch::getPreviewEntities(AcArray<void*>& entities) const {
 
   // The dimensions.
   const double left = -pit.tx / 2.0, right = pit.tx / 2.0, c = d > kTrenchTolerance ? d : mShaftA;
-  PreviewDimension depth = heightDimension(-pit.bx, -s, left, h, left - kPreviewExtensionOffset,
-                                           left - kPreviewDimensionOffset, h + s);
+  PreviewDimension depth =
+      heightDimension(-pit.bx, -s, left, h, left - kPreviewExtensionOffset, left - kPreviewDimensionOffset, h + s);
   depth.textAt = AcGePoint3d(left - kPreviewDimensionOffset, 0.0, (h - s) / 2.0);
   depth.attachment = AcDbMText::kBottomCenter;
   appendPreviewDimension(entities, depth);
 
-  PreviewDimension shaft = heightDimension(c / 2.0, 0.0, c / 2.0, h, right + kPreviewExtensionOffset,
-                                           right + kPreviewDimensionOffset, h);
+  PreviewDimension shaft =
+      heightDimension(c / 2.0, 0.0, c / 2.0, h, right + kPreviewExtensionOffset, right + kPreviewDimensionOffset, h);
   shaft.textAt = AcGePoint3d(right + kPreviewDimensionOffset, 0.0, h / 2.0);
   shaft.attachment = AcDbMText::kTopCenter;
   appendPreviewDimension(entities, shaft);
 
   if (s > kTrenchTolerance) {
-    PreviewDimension sand = heightDimension(pit.bx, -s, c / 2.0, 0.0, right + kPreviewExtensionOffset,
-                                            right + kPreviewDimensionOffset, s);
+    PreviewDimension sand =
+        heightDimension(pit.bx, -s, c / 2.0, 0.0, right + kPreviewExtensionOffset, right + kPreviewDimensionOffset, s);
     // The line reaches below the sand base to carry the text there.
     sand.lineFrom.z = -s - kPreviewDimensionOffset;
     sand.textAt = AcGePoint3d(right + kPreviewDimensionOffset, 0.0, -s - 0.1);

@@ -342,10 +342,8 @@ double RvRsNetTrenchSegment::minBottomWidthByParams(double d, PipePillingType pi
     case kPillingType1:
       // Diameters are in metres: the bound is 219 mm.
       return joint == kJointType0 && d < 0.219 ? d + 0.2 : d;
-    case kPillingType2:
-      return joint == kJointType0 ? 2.2 * d : d;
-    case kPillingType3:
-      return joint == kJointType0 ? 1.5 * d : d;
+    case kPillingType2: return joint == kJointType0 ? 2.2 * d : d;
+    case kPillingType3: return joint == kJointType0 ? 1.5 * d : d;
     case kPillingType4: {
       // The added widths by joint for diameters up to 0.5, 1.6 and 3.5; wider pipes add nothing.
       static constexpr double kAdded[3][3] = {{0.5, 0.8, 1.4}, {0.6, 1.0, 1.4}, {0.8, 1.2, 1.4}};
@@ -355,8 +353,7 @@ double RvRsNetTrenchSegment::minBottomWidthByParams(double d, PipePillingType pi
         if (d <= kUpTo[k]) return d + kAdded[joint][k];
       return d;
     }
-    default:
-      return d;
+    default: return d;
   }
 }
 

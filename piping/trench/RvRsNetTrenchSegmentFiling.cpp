@@ -20,11 +20,26 @@ Acad::ErrorStatus RvRsNetTrenchSegment::dwgOutFields(AcDbDwgFiler* filer) const 
   filer->writeInt32(mNumber);
   if (const Acad::ErrorStatus es = mStartSectionContour.dwgOutFields(filer); es != Acad::eOk) return es;
   if (const Acad::ErrorStatus es = mEndSectionContour.dwgOutFields(filer); es != Acad::eOk) return es;
-  const double values[] = {mStartElevation, mEndElevation, mLength, mStartHeight,
-                           mEndHeight, mGrade, mBottomWidth, mBottomArea,
-                           mSandVolume, mFilingUpVolume, mPipesVolume, mTrenchVolume,
-                           mDensity, mShortage, mStartSectionArea, mEndSectionArea,
-                           mManualDiggingVolume, mMechanizedDiggingVolume, mExcessVolume, mExcessWeight};
+  const double values[] = {mStartElevation,
+                           mEndElevation,
+                           mLength,
+                           mStartHeight,
+                           mEndHeight,
+                           mGrade,
+                           mBottomWidth,
+                           mBottomArea,
+                           mSandVolume,
+                           mFilingUpVolume,
+                           mPipesVolume,
+                           mTrenchVolume,
+                           mDensity,
+                           mShortage,
+                           mStartSectionArea,
+                           mEndSectionArea,
+                           mManualDiggingVolume,
+                           mMechanizedDiggingVolume,
+                           mExcessVolume,
+                           mExcessWeight};
   for (double value : values) filer->writeDouble(value);
   filer->writeInt32(mPipePilling);
   filer->writeInt32(mBucketType);
@@ -63,12 +78,13 @@ Acad::ErrorStatus RvRsNetTrenchSegment::readFields(AcDbDwgFiler* filer) {
   for (double* value : measures) filer->readMeasure(value);
   filer->readFinite(&mGrade);
   mGrade = rvnttrench::flooredGrade(mGrade);
-  double* const outputs[] = {&mBottomWidth, &mBottomArea, &mSandVolume, &mFilingUpVolume, &mPipesVolume,
-                             &mTrenchVolume};
+  double* const outputs[] = {&mBottomWidth,    &mBottomArea,  &mSandVolume,
+                             &mFilingUpVolume, &mPipesVolume, &mTrenchVolume};
   for (double* value : outputs) filer->readMeasure(value);
   filer->readFinite(&mDensity);
-  double* const rest[] = {&mShortage, &mStartSectionArea, &mEndSectionArea, &mManualDiggingVolume,
-                          &mMechanizedDiggingVolume, &mExcessVolume};
+  double* const rest[] = {
+      &mShortage,    &mStartSectionArea, &mEndSectionArea, &mManualDiggingVolume, &mMechanizedDiggingVolume,
+      &mExcessVolume};
   for (double* value : rest) filer->readMeasure(value);
   filer->readFinite(&mExcessWeight);
   Adesk::Int32 pilling = mPipePilling, bucket = mBucketType, volumeClass = mBucketVolumeType;

@@ -106,7 +106,8 @@ AcDbPolyline* RvRsNetTrenchSegment::upContour() const {
   corners.append(s + bs * ns);
   // The end corners in the order that keeps the four sides from crossing.
   AcGePoint2d crossing;
-  const bool diagonals = AcGeLineSeg2d(s + cs * ns, e + ee * ne).intersectWith(AcGeLineSeg2d(s + bs * ns, e + fe * ne), crossing);
+  const bool diagonals =
+      AcGeLineSeg2d(s + cs * ns, e + ee * ne).intersectWith(AcGeLineSeg2d(s + bs * ns, e + fe * ne), crossing);
   corners.append(diagonals ? e + ee * ne : e + fe * ne);
   corners.append(diagonals ? e + fe * ne : e + ee * ne);
   corners.append(corners[0]);

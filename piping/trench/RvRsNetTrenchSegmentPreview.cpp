@@ -150,8 +150,8 @@ void RvRsNetTrenchSegment::getPreviewEntities(AcArray<void*>& out, int atStart, 
       innerCentre.set(innerX, signedOffset(firstCrossing, point) - cx2, point.z + radius);
     }
     const AcGeVector3d along = innerCentre - centre;
-    auto* cylinder = new AcDbCircle(centre, along.length() > kTrenchTolerance ? along.normal() : AcGeVector3d::kXAxis,
-                                    radius);
+    auto* cylinder =
+        new AcDbCircle(centre, along.length() > kTrenchTolerance ? along.normal() : AcGeVector3d::kXAxis, radius);
     cylinder->setThickness(along.length());
     if (static_cast<int>(k) == highlighted) cylinder->setColor(mHighlightColor);
     out.append(cylinder);
@@ -163,8 +163,8 @@ void RvRsNetTrenchSegment::getPreviewEntities(AcArray<void*>& out, int atStart, 
     const double w = mParams[k]->mWorkZone, radius = mParams[k]->mPipeDiameter / 2.0;
     if (w < kTrenchTolerance) continue;
     const double y = centres[k].y - radius, zb = centres[k].z - radius;
-    PreviewDimension zone = acrossDimension(y, y - w, zb, side * kPreviewDimensionOffset,
-                                            side * kPreviewExtensionOffset, w);
+    PreviewDimension zone =
+        acrossDimension(y, y - w, zb, side * kPreviewDimensionOffset, side * kPreviewExtensionOffset, w);
     zone.textAt = AcGePoint3d(side * kPreviewDimensionOffset, y - w / 2.0, zb);
     zone.direction = start ? -AcGeVector3d::kYAxis : AcGeVector3d::kYAxis;
     rvnttrench::appendPreviewDimension(out, zone);
@@ -174,8 +174,8 @@ void RvRsNetTrenchSegment::getPreviewEntities(AcArray<void*>& out, int atStart, 
     if (p < kTrenchTolerance) continue;
     const double y = centres[k].y, zb = centres[k].z - mParams[k]->mPipeDiameter / 2.0;
     const double at = y - w - kPreviewDimensionOffset;
-    PreviewDimension bed = heightBesidePipe(y, zb, zb - p, zb - p - kPreviewExtensionOffset,
-                                            y - w - kPreviewExtensionOffset, at, p);
+    PreviewDimension bed =
+        heightBesidePipe(y, zb, zb - p, zb - p - kPreviewExtensionOffset, y - w - kPreviewExtensionOffset, at, p);
     bed.textAt = AcGePoint3d(0.0, at, zb - p - kPreviewTextGap);
     bed.normal = textNormal;
     bed.attachment = AcDbMText::kBottomRight;
@@ -186,8 +186,8 @@ void RvRsNetTrenchSegment::getPreviewEntities(AcArray<void*>& out, int atStart, 
     if (c < kTrenchTolerance) continue;
     const double y = centres[k].y, zt = centres[k].z + mParams[k]->mPipeDiameter / 2.0;
     const double at = y - w - kPreviewDimensionOffset;
-    PreviewDimension cover = heightBesidePipe(y, zt, zt + c, zt + c + kPreviewExtensionOffset,
-                                              y - w - kPreviewExtensionOffset, at, c);
+    PreviewDimension cover =
+        heightBesidePipe(y, zt, zt + c, zt + c + kPreviewExtensionOffset, y - w - kPreviewExtensionOffset, at, c);
     cover.textAt = AcGePoint3d(0.0, at, zt + c + kPreviewTextGap);
     cover.normal = textNormal;
     cover.attachment = AcDbMText::kBottomLeft;

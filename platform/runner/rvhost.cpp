@@ -26,9 +26,7 @@
 
 namespace {
 
-enum ExitCode { kExitOk = 0,
-                kExitFailed = 1,
-                kExitUsage = 2 };
+enum ExitCode { kExitOk = 0, kExitFailed = 1, kExitUsage = 2 };
 
 struct Options {
   bool quiet = false;
@@ -280,7 +278,8 @@ std::vector<std::u16string> loadModules(AcRxDynamicLinker& linker, const Options
     }
     loaded.push_back(module);
     if (!options.quiet) {
-      std::printf("loaded:     %s%s%s\n", utf8(module).c_str(), linker.isAppMDIAware(module.c_str()) ? " (MDI-aware)" : "",
+      std::printf("loaded:     %s%s%s\n", utf8(module).c_str(),
+                  linker.isAppMDIAware(module.c_str()) ? " (MDI-aware)" : "",
                   linker.isApplicationLocked(module.c_str()) ? " (locked)" : "");
     }
   }
@@ -455,7 +454,8 @@ bool runScript(AcApDocument* doc, const Options& options, ScriptFaults& faults) 
   std::fflush(stdout);
   acutSetPrintStream(nullptr);
   if (faults.changed) {
-    reportError("the script " + utf8(options.scriptFile) + " changed while it ran: its lines not yet read were not run");
+    reportError("the script " + utf8(options.scriptFile) +
+                " changed while it ran: its lines not yet read were not run");
   }
   for (const RvEdUnknownCommand& unknown : rvedUnknownCommands()) {
     std::string line = lineText(unknown.line) + "unknown command \"" + utf8(unknown.name) + "\"";
@@ -490,8 +490,8 @@ void reportScriptFaults(const ScriptFaults& faults) {
     return reportError("script changed while it ran: the drawing was not saved and no file was written");
   }
   reportError("script failed: " + std::to_string(faults.cancelled) + " command(s) cancelled, " +
-              std::to_string(faults.failed) + " failed, " + std::to_string(faults.refused) +
-              " answer(s) refused, " + std::to_string(faults.unknown) + " unknown command(s)" +
+              std::to_string(faults.failed) + " failed, " + std::to_string(faults.refused) + " answer(s) refused, " +
+              std::to_string(faults.unknown) + " unknown command(s)" +
               (faults.dropped > 0 ? ", " + std::to_string(faults.dropped) + " sent string(s) dropped" : ""));
 }
 
@@ -553,8 +553,7 @@ bool reopenDrawing(AcRxDynamicLinker& linker, const Options& options, const std:
 // The drawing steps asked for on the command line; false when one failed.
 bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults& faults) {
   std::string error;
-  AcApDocument* doc =
-      options.openFile.empty() ? rvhostNewDrawing(error) : rvhostOpenDrawing(options.openFile, error);
+  AcApDocument* doc = options.openFile.empty() ? rvhostNewDrawing(error) : rvhostOpenDrawing(options.openFile, error);
   if (doc == nullptr) {
     reportError(error);
     return false;

@@ -380,8 +380,7 @@ bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string&
   return false;
 }
 
-bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std::u16string& path,
-                         std::string& error) {
+bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std::u16string& path, std::string& error) {
   RvGiDisplayList list;
   if (!rvhostRegenerate(db, list, error)) return false;
   const RvGiDisplayList shown = rvhostWindowList(list, window);
@@ -397,7 +396,8 @@ bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std
     if (!(height <= kRvImageMaxSide) || options.width * height > static_cast<double>(kRvImageMaxPixels)) {
       error = "picture not written: " + rv::toUtf8(path) + ": the window is too tall for a PNG picture " +
               "2000 pixels wide (" + (std::isfinite(height) ? std::to_string(static_cast<long long>(height)) : "inf") +
-              " pixels high; at most " + std::to_string(std::min<int64_t>(kRvImageMaxSide, kRvImageMaxPixels / 2000)) + ")";
+              " pixels high; at most " + std::to_string(std::min<int64_t>(kRvImageMaxSide, kRvImageMaxPixels / 2000)) +
+              ")";
       return false;
     }
   }
@@ -436,8 +436,8 @@ bool rvhostWriteFile(const std::u16string& path, const std::string& text, std::s
 std::u16string rvhostReopenedName(const std::u16string& path) {
   const size_t slash = path.find_last_of(u"/\\");
   const size_t dot = path.find_last_of(u'.');
-  const bool hasExtension = dot != std::u16string::npos && dot > 0 &&
-                            (slash == std::u16string::npos || dot > slash + 1);
+  const bool hasExtension =
+      dot != std::u16string::npos && dot > 0 && (slash == std::u16string::npos || dot > slash + 1);
   if (!hasExtension) return path + u"-reopened";
   return path.substr(0, dot) + u"-reopened" + path.substr(dot);
 }

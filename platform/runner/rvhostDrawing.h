@@ -46,8 +46,7 @@ bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error);
 bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string& error);
 // The picture of a window of model space (rvhostWindowList), 2000 pixels wide, written to the file as
 // PNG when its name ends in ".png", else as SVG.
-bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std::u16string& path,
-                         std::string& error);
+bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std::u16string& path, std::string& error);
 
 // Saves the drawing to the file.
 bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string& error);

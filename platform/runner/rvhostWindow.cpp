@@ -93,9 +93,7 @@ std::vector<WindowPoints> windowRuns(const RvhostWindow& w, WindowPoints points,
 WindowPoints windowRing(const RvhostWindow& w, WindowPoints ring) {
   for (int side = 0; side < 4 && !ring.empty(); ++side) {
     const bool across = side < 2;  // a side of constant x
-    const double at = side == 0 ? w.x0 : side == 1 ? w.x1
-                                     : side == 2   ? w.y0
-                                                   : w.y1;
+    const double at = side == 0 ? w.x0 : side == 1 ? w.x1 : side == 2 ? w.y0 : w.y1;
     const double sense = side % 2 == 0 ? 1.0 : -1.0;
     const auto inside = [&](const AcGePoint3d& p) { return ((across ? p.x : p.y) - at) * sense >= 0.0; };
     const auto crossing = [&](const AcGePoint3d& a, const AcGePoint3d& b) {
@@ -142,10 +140,8 @@ public:
     if (prim.space != RvGiPrimitive::kModel) return mList.add(prim);
     const bool filled = prim.traits.fillType == kAcGiFillAlways;
     switch (prim.kind) {
-      case RvGiPrimitive::kPolyline:
-        return line(prim, prim.points, false);
-      case RvGiPrimitive::kPolygon:
-        return filled ? area(prim, prim.points) : line(prim, prim.points, true);
+      case RvGiPrimitive::kPolyline: return line(prim, prim.points, false);
+      case RvGiPrimitive::kPolygon: return filled ? area(prim, prim.points) : line(prim, prim.points, true);
       case RvGiPrimitive::kCircle:
       case RvGiPrimitive::kArc: {
         const WindowPoints points = prim.outline(mDeviation);
@@ -157,13 +153,10 @@ public:
       case RvGiPrimitive::kText:
         if (windowHoldsAll(mWindow, rvhostTextCorners(prim))) mList.add(prim);
         return;
-      case RvGiPrimitive::kShell:
-        return shell(prim, filled);
-      case RvGiPrimitive::kMesh:
-        return mesh(prim);
+      case RvGiPrimitive::kShell: return shell(prim, filled);
+      case RvGiPrimitive::kMesh: return mesh(prim);
       case RvGiPrimitive::kXline:
-      case RvGiPrimitive::kRay:
-        return unbounded(prim);
+      case RvGiPrimitive::kRay: return unbounded(prim);
     }
   }
 

@@ -74,8 +74,7 @@ inline std::vector<ObjectShape> structureOf(AcDbDatabase& db) {
     for (const auto& [h, tag] : ids) {
       if (tag == AcDbBinaryDwgFiler::kTagHardOwnership || tag == AcDbBinaryDwgFiler::kTagSoftOwnership)
         shape.owned.push_back(h.value());
-      else
-        shape.pointers.push_back(classNamed(db, h));
+      else shape.pointers.push_back(classNamed(db, h));
     }
     shapes.push_back(shape);
   }
@@ -158,8 +157,8 @@ ChangeOutcomes expectNoSilentChange(const std::string& valid, size_t stride, siz
       std::string why;
       EXPECT_TRUE(sameDrawing(structureOf(db), original, why))
           << "opened silently different: byte " << i << " made " << int(b) << ": " << why;
-      EXPECT_TRUE(pictureHoldsNumbers(list)) << "a picture of values that are no numbers: byte " << i << " made "
-                                             << int(b);
+      EXPECT_TRUE(pictureHoldsNumbers(list))
+          << "a picture of values that are no numbers: byte " << i << " made " << int(b);
     }
   }
   return outcomes;

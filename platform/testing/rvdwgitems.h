@@ -77,9 +77,9 @@ struct GraphicsEntry {
 // The header variables in their filing order, each after the one before and all after the header's version
 // (the newer ones only in the versions that file them).
 inline constexpr const char* kHeaderVariables[] = {
-    "CLAYER", "CELTYPE", "TEXTSTYLE", "DIMSTYLE", "CECOLOR", "CELWEIGHT", "CELTSCALE", "LTSCALE",
-    "TILEMODE", "LUPREC", "LUNITS", "AUPREC", "AUNITS", "PDMODE", "INSUNITS", "ANGBASE",
-    "ANGDIR", "PDSIZE", "TEXTSIZE", "ELEVATION", "THICKNESS", "INSBASE", "CTABLESTYLE"};
+    "CLAYER",   "CELTYPE", "TEXTSTYLE", "DIMSTYLE",  "CECOLOR",   "CELWEIGHT", "CELTSCALE",  "LTSCALE",
+    "TILEMODE", "LUPREC",  "LUNITS",    "AUPREC",    "AUNITS",    "PDMODE",    "INSUNITS",   "ANGBASE",
+    "ANGDIR",   "PDSIZE",  "TEXTSIZE",  "ELEVATION", "THICKNESS", "INSBASE",   "CTABLESTYLE"};
 
 struct Layout {
   bool ok = false;
@@ -207,8 +207,7 @@ inline Layout layoutOf(const std::string& file) {
   Item it;
   if (!r.item(it)) return layout;
   layout.header.push_back(it);
-  const int headerItems = it.integer() >= 3 ? 23 : it.integer() == 2 ? 22
-                                                                     : 21;
+  const int headerItems = it.integer() >= 3 ? 23 : it.integer() == 2 ? 22 : 21;
   for (int i = 0; i < headerItems; ++i) {
     if (!r.item(it)) return layout;
     layout.header.push_back(it);

@@ -30,7 +30,7 @@ namespace rvdxftest {
 
 // Reals whose shortest decimal forms are long, and values of every magnitude a drawing holds.
 inline const std::vector<double>& hardReals() {
-  static const std::vector<double> reals = {0.1, 1.0 / 3, std::sqrt(0.5), 6e6 + 0.1, 0.7071067811865475,
+  static const std::vector<double> reals = {0.1,           1.0 / 3,  std::sqrt(0.5),    6e6 + 0.1, 0.7071067811865475,
                                             2.0 / 3 * 1e5, 1e-9 / 3, 123456789.12345679};
   return reals;
 }
@@ -67,7 +67,8 @@ inline std::string itemText(const std::vector<Adesk::UInt8>& item) {
   AcGePoint2d p2;
   AcGePoint3d p3;
   if (tag == AcDbBinaryDwgFiler::kTagDouble && in.readDouble(&d) == Acad::eOk) s << "real " << d;
-  else if (tag == AcDbBinaryDwgFiler::kTagPoint2d && in.readPoint2d(&p2) == Acad::eOk) s << "point (" << p2.x << ", " << p2.y << ")";
+  else if (tag == AcDbBinaryDwgFiler::kTagPoint2d && in.readPoint2d(&p2) == Acad::eOk)
+    s << "point (" << p2.x << ", " << p2.y << ")";
   else if (tag == AcDbBinaryDwgFiler::kTagPoint3d && in.readPoint3d(&p3) == Acad::eOk)
     s << "point (" << p3.x << ", " << p3.y << ", " << p3.z << ")";
   else s << "item of kind " << int(tag) << " (" << item.size() << " bytes)";
@@ -209,9 +210,9 @@ inline bool replacePointField(const AcDbObjectId& id, const AcGePoint3d& from, c
 // A new empty folder for the running test's files: `prefix`, the process and `name` (the test's name),
 // one folder even where the name holds a slash (a parameterised test's number), so that removing it
 // leaves nothing behind.
-inline std::filesystem::path freshTestFolder(const std::string& prefix,
-                                             const std::string& name =
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+inline std::filesystem::path freshTestFolder(
+    const std::string& prefix,
+    const std::string& name = ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
   std::string leaf = prefix + std::to_string(::getpid()) + "_" + name;
   std::replace(leaf.begin(), leaf.end(), '/', '_');
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / leaf;

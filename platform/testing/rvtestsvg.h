@@ -43,7 +43,8 @@ inline std::vector<RvTestSvgArc> rvTestSvgArcs(const std::string& svg, const std
       uy = (sweep ? 1.0 : -1.0) * (x0 - cx) / r;
     }
     const double side = large ? -1.0 : 1.0;
-    arcs.push_back({static_cast<size_t>(it->position()), {{x0, y0}, {cx + side * r * ux, cy + side * r * uy}, {x1, y1}}});
+    arcs.push_back(
+        {static_cast<size_t>(it->position()), {{x0, y0}, {cx + side * r * ux, cy + side * r * uy}, {x1, y1}}});
   }
   return arcs;
 }

@@ -178,17 +178,13 @@ int RvDbCurveDecorator::segmentCountOf(const AcDbCurve* curve) {
 double RvDbCurveDecorator::curveParam(double param) const {
   double start = 0.0, end = 0.0;
   switch (kind()) {
-    case Kind::kNone:
-      return rvcurvedecorator::kNoValue;
-    case Kind::kLine:
-      mCurve->getEndParam(end);
-      return end * param;
+    case Kind::kNone: return rvcurvedecorator::kNoValue;
+    case Kind::kLine: mCurve->getEndParam(end); return end * param;
     case Kind::kArc:
       mCurve->getStartParam(start);
       mCurve->getEndParam(end);
       return start + std::abs(end - start) * param;
-    case Kind::kOther:
-      break;
+    case Kind::kOther: break;
   }
   return param;
 }
@@ -251,7 +247,9 @@ Acad::ErrorStatus RvDbCurveDecorator::getDistAtParam(double param, double& dist)
   if (k == Kind::kNone) return Acad::eNotApplicable;
   if (k == Kind::kOther) return mCurve->getDistAtParam(param, dist);
   const double t = rvcurvedecorator::snapToEnd(param);
-  dist = (k == Kind::kLine ? rvcurvedecorator::PlanSegment(mCurve).length() : rvcurvedecorator::PlanArc(mCurve).length) * t;
+  dist =
+      (k == Kind::kLine ? rvcurvedecorator::PlanSegment(mCurve).length() : rvcurvedecorator::PlanArc(mCurve).length) *
+      t;
   return Acad::eOk;
 }
 
@@ -259,7 +257,8 @@ Acad::ErrorStatus RvDbCurveDecorator::getParamAtDist(double dist, double& param)
   const Kind k = kind();
   if (k == Kind::kNone) return Acad::eNotApplicable;
   if (k == Kind::kOther) return mCurve->getParamAtDist(dist, param);
-  const double length = k == Kind::kLine ? rvcurvedecorator::PlanSegment(mCurve).length() : rvcurvedecorator::PlanArc(mCurve).length;
+  const double length =
+      k == Kind::kLine ? rvcurvedecorator::PlanSegment(mCurve).length() : rvcurvedecorator::PlanArc(mCurve).length;
   param = length > 0.0 ? dist / length : 0.0;
   return Acad::eOk;
 }
@@ -269,7 +268,8 @@ Acad::ErrorStatus RvDbCurveDecorator::getAcGeCurve(AcGeCurve3d*& curve, const Ac
   if (kind() == Kind::kArc) {
     const rvcurvedecorator::PlanArc arc(mCurve);
     AcDbPolyline polyline;
-    polyline.addVertexAt(0, arc.element.startPoint(), arc.element.bulge(), rvcurvedecorator::kPlanWidth, rvcurvedecorator::kPlanWidth);
+    polyline.addVertexAt(0, arc.element.startPoint(), arc.element.bulge(), rvcurvedecorator::kPlanWidth,
+                         rvcurvedecorator::kPlanWidth);
     polyline.addVertexAt(1, arc.element.endPoint(), 0.0, rvcurvedecorator::kPlanWidth, rvcurvedecorator::kPlanWidth);
     if (rvcurvedecorator::polylineGeCurve(polyline, curve, tol) == Acad::eOk) return Acad::eOk;
     // A host without polyline geometry: the same plan arc made directly.
@@ -302,9 +302,13 @@ Acad::ErrorStatus RvDbCurveDecorator::getAcGeCurve(AcGeCurve3d*& curve, const Ac
   return mCurve->getAcGeCurve(curve, tol);
 }
 
-double RvDbCurveDecorator::length2d() const { return mPlan ? rvcurvedecorator::endDistance(mPlan.get()) : rvcurvedecorator::kNoValue; }
+double RvDbCurveDecorator::length2d() const {
+  return mPlan ? rvcurvedecorator::endDistance(mPlan.get()) : rvcurvedecorator::kNoValue;
+}
 
-double RvDbCurveDecorator::length3d() const { return mCurve ? rvcurvedecorator::endDistance(mCurve) : rvcurvedecorator::kNoValue; }
+double RvDbCurveDecorator::length3d() const {
+  return mCurve ? rvcurvedecorator::endDistance(mCurve) : rvcurvedecorator::kNoValue;
+}
 
 double RvDbCurveDecorator::area() const {
   if (!mPlan) return rvcurvedecorator::kNoValue;
@@ -326,8 +330,9 @@ double RvDbCurveDecorator::station(const AcGePoint2d& point) const {
 AcGePoint2d RvDbCurveDecorator::pointLocation(double station) const {
   if (!mPlan) return rvcurvedecorator::kNoPoint2d;
   AcGePoint3d point;
-  const Acad::ErrorStatus es = rvcurvedecorator::equalWithin(station, length2d()) ? mPlan->getEndPoint(point)
-                                                                                  : mPlan->getPointAtDist(station, point);
+  const Acad::ErrorStatus es = rvcurvedecorator::equalWithin(station, length2d())
+                                   ? mPlan->getEndPoint(point)
+                                   : mPlan->getPointAtDist(station, point);
   if (es != Acad::eOk) return rvcurvedecorator::kNoPoint2d;
   return AcGePoint2d(point.x, point.y);
 }
@@ -396,7 +401,8 @@ AcGePoint3d RvDbCurveDecorator::endPosition() const {
 double RvDbCurveDecorator::directionAt(bool atEnd) const {
   if (mCurve == nullptr) return rvcurvedecorator::kNoValue;
   double param = 0.0;
-  if ((atEnd ? mCurve->getEndParam(param) : mCurve->getStartParam(param)) != Acad::eOk) return rvcurvedecorator::kNoValue;
+  if ((atEnd ? mCurve->getEndParam(param) : mCurve->getStartParam(param)) != Acad::eOk)
+    return rvcurvedecorator::kNoValue;
   AcGeVector3d derivative;
   if (mCurve->getFirstDeriv(param, derivative) != Acad::eOk) return rvcurvedecorator::kNoValue;
   return derivative.convert2d().angle();

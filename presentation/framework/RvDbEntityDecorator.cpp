@@ -92,12 +92,15 @@ const HostClass kHostClasses[] = {
 
 constexpr RvSt::EntityType kPointCodes[] = {RvSt::kEntityPoint, RvSt::kEntityBlockReference, RvSt::kEntityGeoPoint,
                                             RvSt::kEntityRedPoint};
-constexpr RvSt::EntityType kLineCodes[] = {
-    RvSt::kEntityLine, RvSt::kEntityArc, RvSt::kEntityCircle, RvSt::kEntityEllipse,
-    RvSt::kEntitySpline, RvSt::kEntityPolyline, RvSt::kEntity3dPolyline, RvSt::kEntityPlanLine,
-    RvSt::kEntityPlanArc, RvSt::kEntityPlanSpiral, RvSt::kEntityGeoLine, RvSt::kEntityTopoLine,
-    RvSt::kEntityBreakline, RvSt::kEntitySurfaceBoundary, RvSt::kEntityFence, RvSt::kEntityNet,
-    RvSt::kEntityAlignment};
+constexpr RvSt::EntityType kLineCodes[] = {RvSt::kEntityLine,       RvSt::kEntityArc,
+                                           RvSt::kEntityCircle,     RvSt::kEntityEllipse,
+                                           RvSt::kEntitySpline,     RvSt::kEntityPolyline,
+                                           RvSt::kEntity3dPolyline, RvSt::kEntityPlanLine,
+                                           RvSt::kEntityPlanArc,    RvSt::kEntityPlanSpiral,
+                                           RvSt::kEntityGeoLine,    RvSt::kEntityTopoLine,
+                                           RvSt::kEntityBreakline,  RvSt::kEntitySurfaceBoundary,
+                                           RvSt::kEntityFence,      RvSt::kEntityNet,
+                                           RvSt::kEntityAlignment};
 constexpr RvSt::EntityType kAreaCodes[] = {RvSt::kEntityHatch, RvSt::kEntityRegion};
 
 template <std::size_t N>
@@ -309,9 +312,7 @@ double RvDbEntityDecorator::length() const {
   return RvDbCurveDecorator(mCurve).length2d();
 }
 
-double RvDbEntityDecorator::length3d() const {
-  return mCurve ? rventitydecorator::curveEndDistance(mCurve) : kNoValue;
-}
+double RvDbEntityDecorator::length3d() const { return mCurve ? rventitydecorator::curveEndDistance(mCurve) : kNoValue; }
 
 int RvDbEntityDecorator::segmentCount() const {
   const int count = RvDbCurveDecorator::segmentCountOf(mCurve);
@@ -356,7 +357,8 @@ double RvDbEntityDecorator::perimeter() const {
   double value = kNoValue;
   if (mType == RvSt::kEntityHatch) {
     AcDbRegion* region = nullptr;
-    if (static_cast<const AcDbHatch*>(mEntity)->getRegionArea(region) != Acad::eOk || region == nullptr) return kNoValue;
+    if (static_cast<const AcDbHatch*>(mEntity)->getRegionArea(region) != Acad::eOk || region == nullptr)
+      return kNoValue;
     const std::unique_ptr<AcDbRegion> owned(region);
     owned->getPerimeter(value);
     return value;

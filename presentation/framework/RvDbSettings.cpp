@@ -20,9 +20,9 @@ namespace {
 // Names of the base settings, in registration order: the output scale, then one format per kind.
 constexpr const ACHAR* kOutputScaleName = u"OutputScale";
 constexpr const ACHAR* kFormatNames[RvDbSettingsBase::kFormatCount] = {
-    u"FormatInteger", u"FormatString", u"FormatDouble", u"FormatDistance", u"FormatCoordinate",
-    u"FormatElevation", u"FormatAngle", u"FormatDirection", u"FormatArea", u"FormatVolume",
-    u"FormatGrade", u"FormatStation", u"FormatPaper"};
+    u"FormatInteger",   u"FormatString",  u"FormatDouble",    u"FormatDistance", u"FormatCoordinate",
+    u"FormatElevation", u"FormatAngle",   u"FormatDirection", u"FormatArea",     u"FormatVolume",
+    u"FormatGrade",     u"FormatStation", u"FormatPaper"};
 
 bool isFormatKind(int type) { return type >= RvSt::kValueInteger && type <= RvSt::kValuePaper; }
 }  // namespace
@@ -86,8 +86,8 @@ Acad::ErrorStatus RvDbSettings::writeNamedValues(AcDbDwgFiler* filer) const {
 namespace {
 // Reads the value of one item by its stored type code; a code outside the known ones has no value. An id
 // is read as of `kind` (any class when null).
-bool rvReadStoredSetting(AcDbDwgFiler* filer, Adesk::Int32 type, Adesk::Int32& integer, double& real,
-                         CString& text, AcDbObjectId& id, AcRxClass* kind) {
+bool rvReadStoredSetting(AcDbDwgFiler* filer, Adesk::Int32 type, Adesk::Int32& integer, double& real, CString& text,
+                         AcDbObjectId& id, AcRxClass* kind) {
   switch (type) {
     case RvDbSettings::kInteger: return filer->readInt32(&integer) == Acad::eOk;
     case RvDbSettings::kReal: return filer->readDouble(&real) == Acad::eOk;

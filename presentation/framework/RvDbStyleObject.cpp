@@ -197,7 +197,8 @@ RvDbStyleObject& RvDbStyleObject::operator=(const RvDbStyleObject& other) {
 }
 
 RvDbStyleObject::FiledFields RvDbStyleObject::filedFields() const {
-  return FiledFields{mName, mDescription, mCreator, mCreationDate, mModifier, mModificationDate, mTypeString, mReferences};
+  return FiledFields{mName,     mDescription,      mCreator,    mCreationDate,
+                     mModifier, mModificationDate, mTypeString, mReferences};
 }
 
 void RvDbStyleObject::restoreFiledFields(FiledFields fields) {

@@ -26,9 +26,7 @@ struct OpenedStyled {
   ~OpenedStyled() {
     if (object) object->close();
   }
-  bool open(const AcDbObjectId& id, AcDb::OpenMode mode) {
-    return acdbOpenObject(object, id, mode) == Acad::eOk;
-  }
+  bool open(const AcDbObjectId& id, AcDb::OpenMode mode) { return acdbOpenObject(object, id, mode) == Acad::eOk; }
 };
 }  // namespace
 
@@ -80,10 +78,14 @@ void RvDbStyled<Base>::setStyleId(const AcDbObjectId& id) {
 }
 
 template <class Base>
-void RvDbStyled<Base>::setErasedFromProject(bool erased, bool) { mErasedFromProject = erased; }
+void RvDbStyled<Base>::setErasedFromProject(bool erased, bool) {
+  mErasedFromProject = erased;
+}
 
 template <class Base>
-bool RvDbStyled<Base>::getChildObjects(int, AcDbObjectIdArray&) { return false; }
+bool RvDbStyled<Base>::getChildObjects(int, AcDbObjectIdArray&) {
+  return false;
+}
 
 template <class Base>
 bool RvDbStyled<Base>::getLinkArray(AcDbObjectIdArray&) const {
@@ -92,7 +94,9 @@ bool RvDbStyled<Base>::getLinkArray(AcDbObjectIdArray&) const {
 }
 
 template <class Base>
-void RvDbStyled<Base>::linkErased(const AcDbObjectId&) { this->assertWriteEnabled(true, true); }
+void RvDbStyled<Base>::linkErased(const AcDbObjectId&) {
+  this->assertWriteEnabled(true, true);
+}
 
 namespace {
 // Opens the style for write (not erased) and lets f change its list; false when it cannot be opened.
@@ -122,7 +126,9 @@ bool RvDbStyled<Base>::removeStyleReferences() const {
 }
 
 template <class Base>
-int RvDbStyled<Base>::gsMarkerCount() const { return mMarkers.length(); }
+int RvDbStyled<Base>::gsMarkerCount() const {
+  return mMarkers.length();
+}
 
 template <class Base>
 bool RvDbStyled<Base>::gsMarkerAppend(int marker) {
@@ -137,10 +143,14 @@ bool RvDbStyled<Base>::gsMarkerAppend(int marker) {
 }
 
 template <class Base>
-int RvDbStyled<Base>::gsMarkerFirst() const { return mMarkers.first(); }
+int RvDbStyled<Base>::gsMarkerFirst() const {
+  return mMarkers.first();
+}
 
 template <class Base>
-int RvDbStyled<Base>::gsMarkerAt(int index) const { return mMarkers[index]; }
+int RvDbStyled<Base>::gsMarkerAt(int index) const {
+  return mMarkers[index];
+}
 
 template <class Base>
 void RvDbStyled<Base>::gsMarkerRemoveAll() {
@@ -155,7 +165,8 @@ void RvDbStyled<Base>::gsMarkerSubentPaths(AcArray<AcDbFullSubentPath>& paths) c
     paths.append(AcDbFullSubentPath(self, AcDb::kEdgeSubentType, 0));
     return;
   }
-  for (int i = 0; i < mMarkers.length(); ++i) paths.append(AcDbFullSubentPath(self, AcDb::kEdgeSubentType, mMarkers[i]));
+  for (int i = 0; i < mMarkers.length(); ++i)
+    paths.append(AcDbFullSubentPath(self, AcDb::kEdgeSubentType, mMarkers[i]));
 }
 
 template <class Base>
@@ -166,9 +177,9 @@ void RvDbStyled<Base>::dragStatus(const AcDb::DragStat) {
 
 template <class Base>
 Acad::ErrorStatus RvDbStyled<Base>::subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
-                                                                const AcGePoint3d&, const AcGeMatrix3d&,
-                                                                int& numPaths, AcDbFullSubentPath*& subentPaths,
-                                                                int, AcDbObjectId*) const {
+                                                                const AcGePoint3d&, const AcGeMatrix3d&, int& numPaths,
+                                                                AcDbFullSubentPath*& subentPaths, int,
+                                                                AcDbObjectId*) const {
   numPaths = 0;
   subentPaths = nullptr;
   if (type != AcDb::kEdgeSubentType || gsMark == 0) return Acad::eInvalidInput;
@@ -530,8 +541,7 @@ Acad::ErrorStatus RvDbStyled<Base>::dwgInFields(AcDbDwgFiler* filer) {
   mCompanions = companions;
   es = filer->filerStatus();
   const bool joinsStyle = styleRestored || filer->filerType() == AcDb::kIdXlateFiler;
-  if (es == Acad::eOk && joinsStyle && !appendStyleReferences())
-    return Acad::eNotApplicable;
+  if (es == Acad::eOk && joinsStyle && !appendStyleReferences()) return Acad::eNotApplicable;
   return es;
 }
 

@@ -365,8 +365,8 @@ Acad::ErrorStatus RvDbTreeNode::dwgInFields(AcDbDwgFiler* filer) {
   CString key, caption;
   Adesk::Int32 data = 0, count = 0;
   bool needSort = false;
-  if (!rvfile::readString(filer, key) || !rvfile::readString(filer, caption) ||
-      filer->readInt32(&data) != Acad::eOk || filer->readBool(&needSort) != Acad::eOk)
+  if (!rvfile::readString(filer, key) || !rvfile::readString(filer, caption) || filer->readInt32(&data) != Acad::eOk ||
+      filer->readBool(&needSort) != Acad::eOk)
     return rvfile::readFailure(filer);
   if ((es = rvfile::readCount(filer, count)) != Acad::eOk) return es;
   AcArray<CString> keys;

@@ -29,13 +29,7 @@ Acad::ErrorStatus RvGeDwgIO::inFields(AcDbDwgFiler* filer, GUID& value) {
 
 namespace {
 // How a variant type's value is filed in the current form.
-enum class ValueForm { kNone,
-                       kInt8,
-                       kInt16,
-                       kInt32,
-                       kInt64,
-                       kReal,
-                       kText };
+enum class ValueForm { kNone, kInt8, kInt16, kInt32, kInt64, kReal, kText };
 
 ValueForm formOf(VARTYPE type) {
   switch (type) {
@@ -60,9 +54,7 @@ ValueForm formOf(VARTYPE type) {
   }
 }
 
-bool isKnownType(VARTYPE type) {
-  return type == VT_EMPTY || type == VT_NULL || formOf(type) != ValueForm::kNone;
-}
+bool isKnownType(VARTYPE type) { return type == VT_EMPTY || type == VT_NULL || formOf(type) != ValueForm::kNone; }
 
 void writeValue(AcDbDwgFiler* filer, const VARIANT& value) {
   switch (value.vt) {

@@ -85,11 +85,21 @@ int RvGeSerialize::serialize(CArchive& archive, AcGePoint3d& value) {
   return rvgeserial::kDone;
 }
 
-int RvGeSerialize::serialize(CArchive& archive, AcArray<AcGePoint2d>& value) { return rvgeserial::serializeList(archive, value); }
-int RvGeSerialize::serialize(CArchive& archive, AcArray<AcGePoint3d>& value) { return rvgeserial::serializeList(archive, value); }
-int RvGeSerialize::serialize(CArchive& archive, AcArray<int>& value) { return rvgeserial::serializeList(archive, value); }
-int RvGeSerialize::serialize(CArchive& archive, AcArray<double>& value) { return rvgeserial::serializeList(archive, value); }
-int RvGeSerialize::serialize(CArchive& archive, AcArray<CString>& value) { return rvgeserial::serializeList(archive, value); }
+int RvGeSerialize::serialize(CArchive& archive, AcArray<AcGePoint2d>& value) {
+  return rvgeserial::serializeList(archive, value);
+}
+int RvGeSerialize::serialize(CArchive& archive, AcArray<AcGePoint3d>& value) {
+  return rvgeserial::serializeList(archive, value);
+}
+int RvGeSerialize::serialize(CArchive& archive, AcArray<int>& value) {
+  return rvgeserial::serializeList(archive, value);
+}
+int RvGeSerialize::serialize(CArchive& archive, AcArray<double>& value) {
+  return rvgeserial::serializeList(archive, value);
+}
+int RvGeSerialize::serialize(CArchive& archive, AcArray<CString>& value) {
+  return rvgeserial::serializeList(archive, value);
+}
 
 int RvGeSerialize::serialize(CArchive& archive, AcGePolyline2d& value) {
   return rvgeserial::serializePolyline<AcGePolyline2d, AcGePoint2d>(archive, value);

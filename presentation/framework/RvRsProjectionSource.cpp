@@ -18,18 +18,9 @@ struct TypeName {
   const char16_t* text;
 };
 constexpr TypeName kTypeNames[] = {
-    {1, u"Точка платформы"},
-    {2, u"Блок платформы"},
-    {3, u"2D полилиния"},
-    {4, u"3D полилиния"},
-    {5, u"Сплайн"},
-    {6, u"Геоточка"},
-    {7, u"Геолиния"},
-    {8, u"Линия платформы"},
-    {9, u"Линия"},
-    {10, u"Дуга платформы"},
-    {11, u"Дуга"},
-    {12, u"Клотоида"},
+    {1, u"Точка платформы"}, {2, u"Блок платформы"},  {3, u"2D полилиния"}, {4, u"3D полилиния"},
+    {5, u"Сплайн"},          {6, u"Геоточка"},        {7, u"Геолиния"},     {8, u"Линия платформы"},
+    {9, u"Линия"},           {10, u"Дуга платформы"}, {11, u"Дуга"},        {12, u"Клотоида"},
     {13, u"Сеть"},
 };
 constexpr const char16_t* kGenericTypeName = u"Проекция";
@@ -241,7 +232,8 @@ RvRsProjectionSourceSet::RvRsProjectionSourceSet(AcDbObject* owner) : RvRsObject
   mSources.setGrowLength(rvprojection::kSourceGrowth);
 }
 
-RvRsProjectionSourceSet::RvRsProjectionSourceSet(const RvRsProjectionSourceSet& other) : RvRsProjectionSourceSet(nullptr) {
+RvRsProjectionSourceSet::RvRsProjectionSourceSet(const RvRsProjectionSourceSet& other)
+    : RvRsProjectionSourceSet(nullptr) {
   *this = other;
 }
 

@@ -39,8 +39,7 @@ void RvStDatabaseReactor::objectAppended(const AcDbDatabase* database, const AcD
   if (RvStQuantityDataManager* quantities = RvStQuantityDataManager::instance()) quantities->fixValues(object);
 }
 
-CString RvStDatabaseReactor::fileTableInFolder(RvDbTreeNode* folder, const CString& name,
-                                               const AcDbObjectId& tableId) {
+CString RvStDatabaseReactor::fileTableInFolder(RvDbTreeNode* folder, const CString& name, const AcDbObjectId& tableId) {
   if (folder == nullptr || tableId.isNull()) return CString();
   // The table is already filed: its entry stays as it is.
   const int existing = folder->indexOf(tableId);

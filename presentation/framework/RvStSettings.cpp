@@ -30,9 +30,7 @@ void RvStSettings::saveData(CRvUiDialog* dialog) const {
   for (int i = 0; i < mNames.length(); ++i) {
     const LPCTSTR name = mNames[i].GetString();
     switch (mTypes[i]) {
-      case kInteger:
-        dialog->SetDialogData(name, DWORD(*static_cast<const int*>(mAddresses[i])));
-        break;
+      case kInteger: dialog->SetDialogData(name, DWORD(*static_cast<const int*>(mAddresses[i]))); break;
       case kReal: dialog->SetDialogData(name, *static_cast<const double*>(mAddresses[i])); break;
       case kText: dialog->SetDialogData(name, static_cast<const CString*>(mAddresses[i])->GetString()); break;
     }

@@ -12,9 +12,9 @@
 
 namespace {
 // The value keys in reading and writing order, Integer .. Paper.
-constexpr const ACHAR* kRvValueKeys[] = {u"ValueInteger", u"ValueString", u"ValueDouble", u"ValueDistance",
-                                         u"ValueCoordinate", u"ValueElevation", u"ValueAngle", u"ValueDirection",
-                                         u"ValueArea", u"ValueVolume", u"ValueGrade", u"ValueStation",
+constexpr const ACHAR* kRvValueKeys[] = {u"ValueInteger",    u"ValueString",    u"ValueDouble", u"ValueDistance",
+                                         u"ValueCoordinate", u"ValueElevation", u"ValueAngle",  u"ValueDirection",
+                                         u"ValueArea",       u"ValueVolume",    u"ValueGrade",  u"ValueStation",
                                          u"ValuePaper"};
 constexpr const ACHAR* kVisibleOsnapByLayerKey = u"VisibleOsnapByLayer";
 constexpr const ACHAR* kVisibleIsolationObjectKey = u"VisibleIsolationObject";
@@ -56,9 +56,9 @@ CString RvStSettingsDrawing::sectionPath() {
 }
 
 RvStValue* RvStSettingsDrawing::settingsValue(RvSt::ValueType type, const ACHAR* name) {
-  RvStValue* values[] = {&m_valueInteger, &m_valueString, &m_valueDouble, &m_valueDistance, &m_valueCoordinate,
-                         &m_valueElevation, &m_valueAngle, &m_valueDirection, &m_valueArea, &m_valueVolume,
-                         &m_valueGrade, &m_valueStation, &m_valuePaper};
+  RvStValue* values[] = {&m_valueInteger,   &m_valueString,  &m_valueDouble,    &m_valueDistance, &m_valueCoordinate,
+                         &m_valueElevation, &m_valueAngle,   &m_valueDirection, &m_valueArea,     &m_valueVolume,
+                         &m_valueGrade,     &m_valueStation, &m_valuePaper};
   if (type < RvSt::kValueInteger || type > RvSt::kValuePaper) return nullptr;
   RvStValue* value = values[type];
   if (name != nullptr) value->setName(name);

@@ -16,8 +16,8 @@ CString loginName() {
 
 CString formatDate(const AcDbDate& date) {
   CString text;
-  text.Format(u"%02d.%02d.%d %02d:%02d:%02d", int(date.day()), int(date.month()), int(date.year()),
-              int(date.hour()), int(date.minute()), int(date.second()));
+  text.Format(u"%02d.%02d.%d %02d:%02d:%02d", int(date.day()), int(date.month()), int(date.year()), int(date.hour()),
+              int(date.minute()), int(date.second()));
   return text;
 }
 

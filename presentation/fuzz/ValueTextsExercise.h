@@ -59,8 +59,8 @@ inline bool rvExerciseValueText(const CString& text) {
   }
   RvStValuePaper paper;
   sound = fieldRoundTrips(paper, text) && sound;
-  const char16_t* readers[] = {u"<[(Fco_c|Sb)]>", u"<[(Fco_c|Ss_a|Ac)]>", u"<[(Fco_c|Uds_ft|Tx)]>", u"<[(Sb|Ac)]>",
-                               u"<[(Uds_km|P3|Ru)]>", u"<[(Fco_c|Rs|P0)]>"};
+  const char16_t* readers[] = {u"<[(Fco_c|Sb)]>", u"<[(Fco_c|Ss_a|Ac)]>", u"<[(Fco_c|Uds_ft|Tx)]>",
+                               u"<[(Sb|Ac)]>",    u"<[(Uds_km|P3|Ru)]>",  u"<[(Fco_c|Rs|P0)]>"};
   for (const char16_t* field : readers) {
     RvStValueCoordinate reader(field);
     double number = 0.0;

@@ -16,9 +16,7 @@ void loadGeometry(const uint8_t* data, size_t size) {
   T value;
   try {
     RvGeSerialize::serialize(archive, value);
-  } catch (CException* e) {
-    e->Delete();
-  }
+  } catch (CException* e) { e->Delete(); }
 }
 }  // namespace
 

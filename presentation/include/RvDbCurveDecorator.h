@@ -65,10 +65,7 @@ public:
   static bool isArcKind(const AcDbCurve* curve);
 
 private:
-  enum class Kind { kNone,
-                    kLine,
-                    kArc,
-                    kOther };
+  enum class Kind { kNone, kLine, kArc, kOther };
   Kind kind() const;
   void bind(AcDbCurve* curve);
   double directionAt(bool atEnd) const;

@@ -53,8 +53,8 @@ public:
   AcDbObjectId layerId() const;
   Adesk::UInt64 handleValue() const;
   AcGePoint3d position() const;
-  bool tableDataFieldRedPointData(int& number, CString& name, CString& description, double& x, double& y,
-                                  double& z, CString& code);
+  bool tableDataFieldRedPointData(int& number, CString& name, CString& description, double& x, double& y, double& z,
+                                  CString& code);
   CString blockName() const;
   bool getGeopointData(int& number, double& elevation, CString& name, CString& description, CString& code1,
                        CString& code2, CString& code3);

@@ -109,8 +109,8 @@ public:
                                      double textAngle, int firstMarker, const AcDbLayerTableRecord* layer,
                                      int oneMarker, int* nextMarker) const;
   // The same with the dragged state and the scale switch of a label style; a null style draws nothing.
-  Acad::ErrorStatus drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style,
-                                        const AcDbEntity* reference, const AcGePoint2dArray& points, double angle,
+  Acad::ErrorStatus drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, const AcDbEntity* reference,
+                                        const AcGePoint2dArray& points, double angle,
                                         RvSt::ElementVisibility indentVisibility,
                                         const AcDbLayerTableRecord* layer) const;
 

@@ -13,22 +13,15 @@
 class RvDbLabeling;
 
 namespace RvSt {
-enum MarkerType : Adesk::Int32 { kMarkerNone = 0,
-                                 kMarkerDot = 1,
-                                 kMarkerPlus = 2,
-                                 kMarkerCross = 3,
-                                 kMarkerTick = 4 };
-enum MarkerRotationType : Adesk::Int32 { kMarkerRotationWorld = 0,
-                                         kMarkerRotationUcs = 1 };
+enum MarkerType : Adesk::Int32 { kMarkerNone = 0, kMarkerDot = 1, kMarkerPlus = 2, kMarkerCross = 3, kMarkerTick = 4 };
+enum MarkerRotationType : Adesk::Int32 { kMarkerRotationWorld = 0, kMarkerRotationUcs = 1 };
 enum MarkerSizeType : Adesk::Int32 {
   kMarkerSizeOutputScaled = 0,
   kMarkerSizeDrawingUnits = 1,
   kMarkerSizeViewPercent = 2,
   kMarkerSizeScaled = 3,
 };
-enum MarkerFormType : Adesk::Int32 { kMarkerFormPoint = 0,
-                                     kMarkerFormSymbol = 1,
-                                     kMarkerFormBlock = 2 };
+enum MarkerFormType : Adesk::Int32 { kMarkerFormPoint = 0, kMarkerFormSymbol = 1, kMarkerFormBlock = 2 };
 }  // namespace RvSt
 
 // The marker fields every marker-drawing style files, in their filed order, as they are filed.

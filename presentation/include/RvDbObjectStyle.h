@@ -38,8 +38,8 @@ public:
   static bool isView2D(AcGiWorldDraw* worldDraw);
   // Closed triangles pointing along the curve, centred on the points that divide it into count + 1
   // equal parts; length and half width in percent of the curve length; clipped by the bound when given.
-  static void worldDrawArrow(AcGiWorldDraw* worldDraw, const AcDbLine& line, const AcGeBoundBlock2d* clip,
-                             int count, double lengthPercent, double widthPercent);
+  static void worldDrawArrow(AcGiWorldDraw* worldDraw, const AcDbLine& line, const AcGeBoundBlock2d* clip, int count,
+                             double lengthPercent, double widthPercent);
   static void worldDrawArrow(AcGiWorldDraw* worldDraw, const AcDbPolyline& polyline, const AcGeBoundBlock2d* clip,
                              int count, double lengthPercent, double widthPercent);
   // Two diagonals through the point; a positive size is the arm length, a negative one a share of

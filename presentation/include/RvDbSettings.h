@@ -18,10 +18,7 @@ class RvDbSettings : public AcDbObject {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSettings);
 
-  enum ValueType : int { kInteger = 0,
-                         kReal = 1,
-                         kString = 2,
-                         kObjectId = 3 };
+  enum ValueType : int { kInteger = 0, kReal = 1, kString = 2, kObjectId = 3 };
 
   // The version the named part files.
   static constexpr Adesk::UInt32 kCurrentVersion = 44;

@@ -63,9 +63,8 @@ struct StationElevationAccess {
     return View::axisMiddle(axis);
   }
   template <class View>
-  static auto intersectSegment(const View& view, const AcDbEntity* entity, AcDb::Intersect type,
-                               const AcGePlane* plane, AcGePoint3dArray& points, Adesk::GsMarker thisMarker,
-                               Adesk::GsMarker otherMarker)
+  static auto intersectSegment(const View& view, const AcDbEntity* entity, AcDb::Intersect type, const AcGePlane* plane,
+                               AcGePoint3dArray& points, Adesk::GsMarker thisMarker, Adesk::GsMarker otherMarker)
       -> decltype(view.intersectSegment(entity, type, plane, points, thisMarker, otherMarker)) {
     return view.intersectSegment(entity, type, plane, points, thisMarker, otherMarker);
   }
@@ -97,7 +96,9 @@ concept StationElevationFields = std::is_copy_assignable_v<Fields> && requires(F
 };
 // The view keeps those fields in mF.
 template <class View>
-concept StationElevationViewFields = requires(View& view) { StationElevationAccess::fields(view); }
+concept StationElevationViewFields = requires(View& view) {
+  StationElevationAccess::fields(view);
+}
 &&StationElevationFields<std::remove_reference_t<decltype(StationElevationAccess::fields(std::declval<View&>()))>>;
 // The view names a grip's glyph (-1 draws none), the stations of the frame's left and right axes, the middle
 // of a frame axis, the crossings of an entity with the drawn segment a marker names, and its class.
@@ -109,8 +110,9 @@ concept StationElevationViewHooks = requires(const View& view, Adesk::Int32 kind
   { StationElevationAccess::leftStation(view) } -> std::same_as<double>;
   { StationElevationAccess::rightStation(view) } -> std::same_as<double>;
   { StationElevationAccess::axisMiddle<View>(axis) } -> std::same_as<AcGePoint2d>;
-  { StationElevationAccess::intersectSegment(view, entity, type, plane, points, marker, marker) }
-    -> std::same_as<Acad::ErrorStatus>;
+  {
+    StationElevationAccess::intersectSegment(view, entity, type, plane, points, marker, marker)
+    } -> std::same_as<Acad::ErrorStatus>;
   { View::desc() } -> std::convertible_to<AcRxClass*>;
 };
 template <class View>
@@ -118,7 +120,9 @@ concept StationElevationView = StationElevationViewFields<View> && StationElevat
 // The band set is made empty, answers to the view and is copied by assignment.
 template <class BandSet>
 concept StationElevationBandSet = std::default_initializable<BandSet> && std::is_copy_assignable_v<BandSet> &&
-    requires(BandSet& set, AcDbObject* owner) { set.setOwnerDbObject(owner); };
+    requires(BandSet& set, AcDbObject* owner) {
+  set.setOwnerDbObject(owner);
+};
 // The label set is made empty, answers to the view, gives the id of the label at an index and lets a label
 // go.
 template <class LabelSet>
@@ -153,9 +157,7 @@ public:
   double endElevation() const { return read().endElevation; }
   bool setStartStation(double station) { return setLow(write().startStation, fields().endStation, station); }
   bool setEndStation(double station) { return setHigh(fields().startStation, write().endStation, station); }
-  bool setStartElevation(double elevation) {
-    return setLow(write().startElevation, fields().endElevation, elevation);
-  }
+  bool setStartElevation(double elevation) { return setLow(write().startElevation, fields().endElevation, elevation); }
   bool setEndElevation(double elevation) { return setHigh(fields().startElevation, write().endElevation, elevation); }
   bool setStationElevation(double startStation, double startElevation, double endStation, double endElevation) {
     auto& f = write();

@@ -23,8 +23,7 @@ enum TableDataSourceType : uint8_t {
   kTableSourceUnset = 255,
 };
 // 1 places split tables top to bottom first; any other value left to right first.
-enum TableSplitDirectionType : uint8_t { kSplitLeftToRight = 0,
-                                         kSplitTopToBottom = 1 };
+enum TableSplitDirectionType : uint8_t { kSplitLeftToRight = 0, kSplitTopToBottom = 1 };
 }  // namespace RvSt
 
 class RvDbTableData : public RvDbStyleEntity {

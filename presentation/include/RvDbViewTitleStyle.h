@@ -54,14 +54,9 @@ protected:
 
   // The view title and its border, in components 0 and 1, the values from the provider.
   void drawFrameTitle(AcGiWorldDraw* worldDraw, RvDbBaseView* view, const RvStValueProvider& provider) const {
-    const rvview::ViewTitle title{mTitle.textStyle,
-                                  mTitle.textHeight,
-                                  &mTitle.content,
-                                  static_cast<RvSt::AnchorLocationType>(mTitle.location),
-                                  mTitle.attachment,
-                                  mTitle.offsetX,
-                                  mTitle.offsetY,
-                                  mTitle.borderGap};
+    const rvview::ViewTitle title{
+        mTitle.textStyle,  mTitle.textHeight, &mTitle.content, static_cast<RvSt::AnchorLocationType>(mTitle.location),
+        mTitle.attachment, mTitle.offsetX,    mTitle.offsetY,  mTitle.borderGap};
     rvview::drawViewTitle(worldDraw, view, title, displayTitleText(), displayTitleBorder(), provider);
   }
 

@@ -9,9 +9,7 @@ class RvRsLabelEntityLeader : public RvRsLabelEntity {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   // Anchor point codes a text tied to the leader may ask.
-  enum PointCode : Adesk::UInt8 { kShelfStart = 0,
-                                  kShelfMiddle = 1,
-                                  kShelfEnd = 2 };
+  enum PointCode : Adesk::UInt8 { kShelfStart = 0, kShelfMiddle = 1, kShelfEnd = 2 };
 
   explicit RvRsLabelEntityLeader(AcDbObject* owner = nullptr);
   RvRsLabelEntityLeader(const RvRsLabelEntityLeader& other);

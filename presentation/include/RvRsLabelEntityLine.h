@@ -9,9 +9,7 @@ class RvRsLabelEntityLine : public RvRsLabelEntity {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   // Anchor point codes other components may ask of a line.
-  enum PointCode : Adesk::UInt8 { kStartPoint = 0,
-                                  kMiddlePoint = 1,
-                                  kEndPoint = 2 };
+  enum PointCode : Adesk::UInt8 { kStartPoint = 0, kMiddlePoint = 1, kEndPoint = 2 };
 
   explicit RvRsLabelEntityLine(AcDbObject* owner = nullptr);
   RvRsLabelEntityLine(const RvRsLabelEntityLine& other);

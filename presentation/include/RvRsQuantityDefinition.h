@@ -19,12 +19,9 @@ class RvRsQuantityValue;
 
 namespace RvSt {
 // How a quantity attaches to a drawing object (one byte in every record).
-enum QuantityAttachType : int32_t { kAttachPerObject = 0,
-                                    kAttachPerLength = 1,
-                                    kAttachPerArea = 2 };
+enum QuantityAttachType : int32_t { kAttachPerObject = 0, kAttachPerLength = 1, kAttachPerArea = 2 };
 // Whether a quantity is counted in whole or in real numbers (one byte in every record).
-enum QuantityUnitType : int32_t { kQuantityUnitInteger = 1,
-                                  kQuantityUnitReal = 2 };
+enum QuantityUnitType : int32_t { kQuantityUnitInteger = 1, kQuantityUnitReal = 2 };
 }  // namespace RvSt
 
 class RvRsQuantityDefinition : public RvRsObject {

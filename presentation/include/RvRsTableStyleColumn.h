@@ -11,9 +11,7 @@
 class RvDbTableStyle;
 
 namespace RvSt {
-enum TextJustificationType : uint8_t { kJustifyLeft = 0,
-                                       kJustifyCenter = 1,
-                                       kJustifyRight = 2 };
+enum TextJustificationType : uint8_t { kJustifyLeft = 0, kJustifyCenter = 1, kJustifyRight = 2 };
 // What a cell shows when a value of its template is missing.
 enum TableUnknownValueMode : uint8_t {
   kUnknownEmptyField = 0,     // the field becomes empty text

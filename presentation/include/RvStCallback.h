@@ -30,7 +30,8 @@ public:
   // A function object without state, such as a lambda that captures nothing: its plain function.
   template <class F>
   requires(std::is_convertible_v<F, Plain> && !std::is_pointer_v<F> && !std::is_null_pointer_v<F>)
-      RvStCallback(F function) : RvStCallback(static_cast<Plain>(function)) {}
+      RvStCallback(F function)
+      : RvStCallback(static_cast<Plain>(function)) {}
   // `function` called with the context first.
   template <class Context>
   RvStCallback(R (*function)(Context&, Args...), std::type_identity_t<Context>& context) {

@@ -25,9 +25,7 @@ class RvDbExpressionStorage;
 
 namespace RvSt {
 // Where label coordinates are measured from.
-enum CoordinateReferenceType : int32_t { kCoordWorld = 0,
-                                         kCoordCurrentUCS = 1,
-                                         kCoordNamedUCS = 2 };
+enum CoordinateReferenceType : int32_t { kCoordWorld = 0, kCoordCurrentUCS = 1, kCoordNamedUCS = 2 };
 }  // namespace RvSt
 
 class RvStFeatureData {
@@ -52,9 +50,7 @@ public:
   using DataObjectInfoCallback = RvStCallback<int(AcDbObjectId& object)>;
 
   // The kind of a registered value.
-  enum ValueKind : int { kPlainValue = 0,
-                         kExpressionValue = 1,
-                         kBooleanExpressionValue = 2 };
+  enum ValueKind : int { kPlainValue = 0, kExpressionValue = 1, kBooleanExpressionValue = 2 };
   static constexpr unsigned int kNoLocation = 0xFFFFFFFFu;
   static constexpr double kNoRotation = -1e20;
 

@@ -46,9 +46,7 @@ enum EntityLocalizatonType : int {
 };
 
 // Kinds of views that share the base view's operations.
-enum ViewType : int { kViewProfile = 0,
-                      kViewSection = 1,
-                      kViewGeologySection = 2 };
+enum ViewType : int { kViewProfile = 0, kViewSection = 1, kViewGeologySection = 2 };
 
 // Anchor of a view's frame (0 to 11); the view modules say which point each value is.
 enum AnchorLocationType : std::uint8_t;

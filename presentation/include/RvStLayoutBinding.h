@@ -65,9 +65,13 @@ private:
   template <class Context>
   RvStLayoutBinding(RvStFeatureData& data, const std::type_identity_t<Context>* from, Context& to)
       : mData(data),
-        mHad{mData.featureGetLocationFunc(), mData.featureGetValueFunc(), mData.featureGetStationDataFunc(),
-             mData.featureGetDirectionFunc(), mData.featureGetDirectionOnLocationFunc(),
-             mData.featureGetIsGraphReversedFunc(), mData.featureGetDataObjectInfoFunc()} {
+        mHad{mData.featureGetLocationFunc(),
+             mData.featureGetValueFunc(),
+             mData.featureGetStationDataFunc(),
+             mData.featureGetDirectionFunc(),
+             mData.featureGetDirectionOnLocationFunc(),
+             mData.featureGetIsGraphReversedFunc(),
+             mData.featureGetDataObjectInfoFunc()} {
     mData.setFeatureGetLocationFunc(mHad.location.rebound(from, to));
     mData.setFeatureGetValueFunc(mHad.value.rebound(from, to));
     mData.setFeatureGetStationDataFunc(mHad.stationData.rebound(from, to));
@@ -108,8 +112,7 @@ private:
 
 // Draws the layout for the entity with its callbacks bound to the drawing's context.
 template <class Context>
-void rvstDrawLayoutFor(const RvRsLabelLayout& layout, AcGiWorldDraw* worldDraw, AcDbEntity* entity,
-                       Context& context) {
+void rvstDrawLayoutFor(const RvRsLabelLayout& layout, AcGiWorldDraw* worldDraw, AcDbEntity* entity, Context& context) {
   const RvStLayoutBinding bound(layout, context);
   layout.drawLayout(worldDraw, entity);
 }

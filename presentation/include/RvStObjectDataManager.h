@@ -63,11 +63,10 @@ public:
                 bool redraw);
   // One value, or every value of the set for an empty name; a property the source has no value of is
   // passed over.
-  bool copyValue(const AcDbObjectId& source, const AcDbObjectId& target, const AcDbObjectId& set,
-                 const CString& name, bool redraw);
+  bool copyValue(const AcDbObjectId& source, const AcDbObjectId& target, const AcDbObjectId& set, const CString& name,
+                 bool redraw);
   // getValue, with a yes/no value given as its caption.
-  bool getValueForCaption(const AcDbObjectId& object, const AcDbObjectId& set, const CString& name,
-                          COleVariant& value);
+  bool getValueForCaption(const AcDbObjectId& object, const AcDbObjectId& set, const CString& name, COleVariant& value);
   // The value object of a field "OD:set:property" of the working drawing; the caller owns it.
   bool getPropertyRvStValue(const CString& fieldName, RvStValue*& value);
   // The property's kind code, -1 when the set cannot be opened or has no such property.

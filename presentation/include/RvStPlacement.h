@@ -53,10 +53,7 @@ public:
   static constexpr double kNoValue = -1e20;
 
   // What the point of updatePlacementFromLocation stands for.
-  enum LocationPoint : int { kLocation = 0,
-                             kStartPoint = 1,
-                             kEndPoint = 2,
-                             kMiddlePoint = 3 };
+  enum LocationPoint : int { kLocation = 0, kStartPoint = 1, kEndPoint = 2, kMiddlePoint = 3 };
 
   // While raised, every location and direction query of every placement answers the two cached
   // values below. A label raises it around the generation of one label (CacheScope).
@@ -120,8 +117,7 @@ public:
   static RvStPlacement newGradeSE(const AcGePoint2d& start, const AcGePoint2d& end, double param, AcDbObject* owner);
   static RvStPlacement newGradeOE(const AcGePoint2d& start, const AcGePoint2d& end, double param, AcDbObject* owner);
   static RvStPlacement newPoint(const AcGePoint3d& point, AcDbObject* owner);
-  static RvStPlacement newTwoPoints(const AcGePoint3d& start, const AcGePoint3d& end, double param,
-                                    AcDbObject* owner);
+  static RvStPlacement newTwoPoints(const AcGePoint3d& start, const AcGePoint3d& end, double param, AcDbObject* owner);
   static RvStPlacement newCurveSO(double station, double offset, const AcGePoint2d& point, AcDbObject* owner);
 
   RvSt::PlacementType placementType() const;

@@ -55,10 +55,7 @@ Acad::ErrorStatus readValue(AcDbDwgFiler* filer, int& value);
 Acad::ErrorStatus readValue(AcDbDwgFiler* filer, AcDbObjectId& value, AcRxClass* kind = nullptr);
 
 // Which table an id property names, and the text shown when its record cannot be opened.
-enum class RecordKind { kLayer,
-                        kLinetype,
-                        kTextStyle,
-                        kBlock };
+enum class RecordKind { kLayer, kLinetype, kTextStyle, kBlock };
 CString recordName(const AcDbObjectId& id, RecordKind kind);
 // The class of the records of the kind.
 AcRxClass* recordClass(RecordKind kind);
@@ -137,8 +134,7 @@ public:
 
 class RvStPropertyString : public RvStTypedProperty<CString> {
 public:
-  RvStPropertyString(const CString& value = CString(), AcDbObject* owner = nullptr)
-      : RvStTypedProperty(value, owner) {}
+  RvStPropertyString(const CString& value = CString(), AcDbObject* owner = nullptr) : RvStTypedProperty(value, owner) {}
   using RvStTypedProperty::operator=;
   using RvStTypedProperty::value;
   CString& value() {

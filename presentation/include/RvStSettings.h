@@ -11,9 +11,7 @@ class CRvUiDialog;
 
 class RvStSettings {
 public:
-  enum ValueType : int { kInteger = 0,
-                         kReal = 1,
-                         kText = 2 };
+  enum ValueType : int { kInteger = 0, kReal = 1, kText = 2 };
 
   RvStSettings() = default;
   RvStSettings(const RvStSettings&) {}

@@ -14,8 +14,7 @@ class CArchive;
 
 namespace RvSt {
 // 0: station values grow along the alignment; 1: they fall.
-enum StationOrderType : int32_t { kStationOrderIncreasing = 0,
-                                  kStationOrderDecreasing = 1 };
+enum StationOrderType : int32_t { kStationOrderIncreasing = 0, kStationOrderDecreasing = 1 };
 }  // namespace RvSt
 
 class RvStStationEquations;

@@ -32,8 +32,7 @@ struct RvStStyleClass {
 // The kind of the class of that exact name among the branch's classes; nothing for a class the branch does
 // not know.
 template <class Manager, class Kind, std::size_t N>
-std::optional<Kind> rvstKindOfStyleClass(const RvStStyleClass<Manager, Kind> (&classes)[N],
-                                         const CString& className) {
+std::optional<Kind> rvstKindOfStyleClass(const RvStStyleClass<Manager, Kind> (&classes)[N], const CString& className) {
   for (const RvStStyleClass<Manager, Kind>& style : classes) {
     if (className == style.className) return style.kind;
   }

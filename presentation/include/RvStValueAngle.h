@@ -53,10 +53,7 @@ private:
 };
 
 namespace RvSt {
-enum DirectionBearingType : int32_t { kBearingNE = 0,
-                                      kBearingNW = 1,
-                                      kBearingSE = 2,
-                                      kBearingSW = 3 };
+enum DirectionBearingType : int32_t { kBearingNE = 0, kBearingNW = 1, kBearingSE = 2, kBearingSW = 3 };
 }  // namespace RvSt
 
 class RvStValueDirection : public RvStValueAngle {

@@ -53,9 +53,7 @@ public:
 
 private:
   struct Parts;
-  enum class Form { kPlain,
-                    kEquations,
-                    kIrregular };
+  enum class Form { kPlain, kEquations, kIrregular };
   double spacing() const;
   int plusDigits() const;
   double roundedMagnitude(double units) const;

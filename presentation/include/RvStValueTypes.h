@@ -37,9 +37,7 @@ enum DistanceUnitType : int32_t {
   kDistMile = 8,
 };
 
-enum AngleUnitType : int32_t { kAngleDegree = 0,
-                               kAngleRadian = 1,
-                               kAngleGrad = 2 };
+enum AngleUnitType : int32_t { kAngleDegree = 0, kAngleRadian = 1, kAngleGrad = 2 };
 
 enum AreaUtitType : int32_t {
   kAreaSquareMeter = 0,
@@ -51,28 +49,20 @@ enum AreaUtitType : int32_t {
   kAreaSquareMile = 6,
 };
 
-enum VolumeUnitType : int32_t { kVolumeCubicMeter = 0,
-                                kVolumeCubicInch = 1,
-                                kVolumeCubicFoot = 2,
-                                kVolumeCubicYard = 3 };
+enum VolumeUnitType : int32_t {
+  kVolumeCubicMeter = 0,
+  kVolumeCubicInch = 1,
+  kVolumeCubicFoot = 2,
+  kVolumeCubicYard = 3
+};
 
-enum MassUnitType : int32_t { kMassGram = 0,
-                              kMassKilogram = 1,
-                              kMassCentner = 2,
-                              kMassTonne = 3 };
+enum MassUnitType : int32_t { kMassGram = 0, kMassKilogram = 1, kMassCentner = 2, kMassTonne = 3 };
 
-enum TimeUnitType : int32_t { kTimeSecond = 0,
-                              kTimeMinute = 1,
-                              kTimeHour = 2,
-                              kTimeDay = 3,
-                              kTimeYear = 4 };
+enum TimeUnitType : int32_t { kTimeSecond = 0, kTimeMinute = 1, kTimeHour = 2, kTimeDay = 3, kTimeYear = 4 };
 
-enum CoordinateFormatType : int32_t { kCoordinatePlain = 0,
-                                      kCoordinateDivided = 1 };
+enum CoordinateFormatType : int32_t { kCoordinatePlain = 0, kCoordinateDivided = 1 };
 
-enum StationFormatType : int32_t { kStationFormatS = 0,
-                                   kStationFormatD = 1,
-                                   kStationFormatI = 2 };
+enum StationFormatType : int32_t { kStationFormatS = 0, kStationFormatD = 1, kStationFormatI = 2 };
 
 enum AngleFormatType : int32_t {
   kAngleFormatDecimal = 0,
@@ -93,20 +83,14 @@ enum GradeFormatType : int32_t {
   kGradeRun = 6,
 };
 
-enum DirectionMeasurementType : int32_t { kMeasureAzimuth = 0,
-                                          kMeasureBearing = 1 };
+enum DirectionMeasurementType : int32_t { kMeasureAzimuth = 0, kMeasureBearing = 1 };
 
 // Number of decimals, 0 to 8.
-enum PrecisionType : int32_t { kPrecision0 = 0,
-                               kPrecision8 = 8 };
+enum PrecisionType : int32_t { kPrecision0 = 0, kPrecision8 = 8 };
 
-enum RoundingType : int32_t { kRoundNearest = 0,
-                              kRoundUp = 1,
-                              kRoundTruncate = 2,
-                              kRoundHalfEven = 3 };
+enum RoundingType : int32_t { kRoundNearest = 0, kRoundUp = 1, kRoundTruncate = 2, kRoundHalfEven = 3 };
 
-enum DecimalCharacterType : int32_t { kDecimalPoint = 0,
-                                      kDecimalComma = 1 };
+enum DecimalCharacterType : int32_t { kDecimalPoint = 0, kDecimalComma = 1 };
 
 enum SignType : int32_t {
   kSignNegative = 0,       // "-" for negatives
@@ -118,13 +102,9 @@ enum SignType : int32_t {
   kSignStationAfter = 6,   // read by the station value
 };
 
-enum CapitalizationType : int32_t { kCapsAsTyped = 0,
-                                    kCapsUpper = 1,
-                                    kCapsLower = 2,
-                                    kCapsTitle = 3 };
+enum CapitalizationType : int32_t { kCapsAsTyped = 0, kCapsUpper = 1, kCapsLower = 2, kCapsTitle = 3 };
 
-enum DropDecimalType : int32_t { kKeepDecimals = 0,
-                                 kDropDecimals = 1 };
+enum DropDecimalType : int32_t { kKeepDecimals = 0, kDropDecimals = 1 };
 
 enum OutputType : int32_t {
   kOutputFull = 0,
@@ -147,10 +127,7 @@ enum OutputType : int32_t {
   kOutputCoordinateRemainder = 32,
 };
 
-enum CoordinateDelimiterCharType : int32_t { kDelimiterA = 0,
-                                             kDelimiterB = 1,
-                                             kDelimiterX = 2,
-                                             kDelimiterY = 3 };
+enum CoordinateDelimiterCharType : int32_t { kDelimiterA = 0, kDelimiterB = 1, kDelimiterX = 2, kDelimiterY = 3 };
 
 enum StationDelimiterCharacterType : int32_t {
   kStationCharP = 0,
@@ -168,8 +145,7 @@ enum StationDelimiterDigitType : int32_t {
   kStationDigit5 = 4,
 };
 
-enum StationDropPlusType : int32_t { kKeepPlus = 0,
-                                     kDropPlus = 1 };
+enum StationDropPlusType : int32_t { kKeepPlus = 0, kDropPlus = 1 };
 
 // Any integer: the minimal width of a station text.
 enum StationMinimalWidthType : int32_t { kStationWidthNone = 0 };

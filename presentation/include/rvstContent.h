@@ -29,9 +29,7 @@ CString rvstContentToDisplay(const CString& content, const RvStValueProvider* pr
 
 // What becomes of one field of a template: replaced by the text, left as it is, or the whole
 // composition answers the text at once.
-enum class RvStFieldAction { kReplace,
-                             kKeep,
-                             kAnswer };
+enum class RvStFieldAction { kReplace, kKeep, kAnswer };
 // Decides a field from its value name and its whole field text; fills `text` for kReplace and kAnswer.
 using RvStFieldResolver = std::function<RvStFieldAction(const CString& name, const CString& field, CString& text)>;
 // Composes a template field by field in order; every "$" of the template's own text is shown as "Ø",

@@ -61,8 +61,8 @@ void rvstDrawMTextBorder(AcGiWorldDraw* worldDraw, AcDbMText* mtext, int shape, 
 // first side with quarter-circle corners, 2 a circle; other shapes draw nothing.
 void rvstDrawBoundBorder(AcGiWorldDraw* worldDraw, const AcGeBoundBlock2d& box, double cornerRadius, int shape,
                          double margin, bool drawFrame, bool drawMask, const AcCmColor& frameColor,
-                         AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight,
-                         Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor);
+                         AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight, Adesk::UInt8& maskIsBackground,
+                         const AcCmColor& maskColor);
 
 // A frame and a mask along a closed outline of straight segments (the outline's points in order).
 void rvstDrawOutlineBorder(AcGiWorldDraw* worldDraw, const AcGePoint3dArray& outline, bool drawFrame, bool drawMask,

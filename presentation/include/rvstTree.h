@@ -26,8 +26,7 @@ AcDbObjectId rvstGetDictionaryEntry(const AcDbObjectId& dictionaryId, const ACHA
 // dictionary's entry, which is a dictionary. The product dictionary and its entry are made as empty
 // dictionaries when missing, the node by make when the key is free (and deleted when it cannot be
 // filed). True when the node is there afterwards; false without a drawing.
-bool rvstMakeProductNode(AcDbDatabase* db, const ACHAR* entry, const ACHAR* key,
-                         std::unique_ptr<AcDbObject> (*make)());
+bool rvstMakeProductNode(AcDbDatabase* db, const ACHAR* entry, const ACHAR* key, std::unique_ptr<AcDbObject> (*make)());
 AcDbObjectId rvstObjectIdFromOldId(const AcDbObjectId& id);
 CString rvstGetLayerName(const AcDbObjectId& layerId);
 CString rvstGetTextStyleName(const AcDbObjectId& textStyleId);

@@ -30,10 +30,7 @@ class RvStValueProvider;
 namespace rvview {
 
 // The sides of a frame in the order of its axes; left and right carry elevations.
-enum Side : int { kSideLeft = 0,
-                  kSideRight = 1,
-                  kSideTop = 2,
-                  kSideBottom = 3 };
+enum Side : int { kSideLeft = 0, kSideRight = 1, kSideTop = 2, kSideBottom = 3 };
 inline bool isVertical(int side) { return side < kSideTop; }
 
 // The anchors of a frame's corners (RvDbBaseView::acadLocationPoint).

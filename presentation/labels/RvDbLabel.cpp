@@ -451,7 +451,8 @@ void RvDbLabel::drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcD
                       (mFields.leaderVisibility == RvSt::kElementByStyle && dragged.leaderVisibility().value());
   if (leader) {
     worldDraw->subEntityTraits().setSelectionMarker(style->layout().count() + 1);
-    const double along = dragged.textDrawAsComposed().value() ? mPlacement.directionFromPlacement(labelled).angle() : 0.0;
+    const double along =
+        dragged.textDrawAsComposed().value() ? mPlacement.directionFromPlacement(labelled).angle() : 0.0;
     drawLabelLeaderLine(worldDraw, style, this, points, along + mFields.textAngle,
                         static_cast<RvSt::ElementVisibility>(mFields.leaderIndentVisibility), layer);
   }
@@ -462,7 +463,8 @@ AcGePoint2d RvDbLabel::markerAttachment(const AcGePoint2d& first, const AcGePoin
   if (!useMarker() || markerLeaderAttachment() == RvSt::kMarkerLeaderAtLocation) return first;
   RvDbMarkerStyle* marker = nullptr;
   if (acdbOpenObject(marker, markerStyleId(), AcDb::kForRead) != Acad::eOk || marker == nullptr) return first;
-  const bool byExtents = markerLeaderAttachment() == RvSt::kMarkerLeaderOnExtents || marker->isLeaderAttachmentByExtents();
+  const bool byExtents =
+      markerLeaderAttachment() == RvSt::kMarkerLeaderOnExtents || marker->isLeaderAttachmentByExtents();
   const AcGePoint2d at = byExtents ? marker->getAttachmentPointByExtents(first, last) : first;
   marker->close();
   return at;
@@ -597,9 +599,7 @@ void RvDbLabel::moveByGrip(const RvDbLabelingGrip& record, const AcGeVector3d& v
       setupCurrentLabelStyle();
       break;
     }
-    case kGripLabel:
-      setOffset(wasDragged ? previousOffset + plan : plan - record.back);
-      break;
+    case kGripLabel: setOffset(wasDragged ? previousOffset + plan : plan - record.back); break;
     case kGripPairStart: {
       const AcGePoint2d to = mPlacement.startLocationFromPlacement(labelled) + plan;
       mPlacement.updatePlacementFromLocation(AcGePoint3d(to.x, to.y, 0.0), labelled, RvStPlacement::kStartPoint);
@@ -615,13 +615,11 @@ void RvDbLabel::moveByGrip(const RvDbLabelingGrip& record, const AcGeVector3d& v
       mPlacement.updatePlacementFromLocation(AcGePoint3d(to.x, to.y, 0.0), labelled, RvStPlacement::kMiddlePoint);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
-Acad::ErrorStatus RvDbLabel::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
-                                                 int) {
+Acad::ErrorStatus RvDbLabel::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset, int) {
   if (gripAppData.isEmpty() || offset.isZeroLength()) return Acad::eOk;
   assertWriteEnabled(true, true);
   const AcGeVector2d previousOffset = mFields.offset;

@@ -7,8 +7,8 @@
 #include "dbfiler.h"
 #include "rxboiler.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbLabelStyle, RvDbStyleObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071,
-                        RVDBLABELSTYLE, "RvPresentation|Product Desc: Стиль подписей")
+ACRX_DXF_DEFINE_MEMBERS(RvDbLabelStyle, RvDbStyleObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBLABELSTYLE,
+                        "RvPresentation|Product Desc: Стиль подписей")
 
 namespace {
 constexpr Adesk::UInt32 kLabelStyleDraggedVersion = 2;  // the dragged state

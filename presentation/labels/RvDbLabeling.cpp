@@ -23,9 +23,7 @@ ACRX_DXF_DEFINE_MEMBERS(RvDbLabeling, RvDbEntity, AcDb::kDHL_1800, AcDb::kMRelea
 
 namespace rvlabeling {
 // A refusal of a style that the design expects to open.
-void reportInternalError(int line, Acad::ErrorStatus es) {
-  rvTraceFault(u"RvDbLabeling", line, es);
-}
+void reportInternalError(int line, Acad::ErrorStatus es) { rvTraceFault(u"RvDbLabeling", line, es); }
 
 // Opens a style for write and lets f change its list; false when it does not open.
 template <class F>
@@ -67,8 +65,7 @@ bool gripImage(const RvDbLabelingGrip& record, int& shape, AcGeVector2d& directi
       shape = 3;
       direction = record.direction;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 }  // namespace rvlabeling
@@ -123,7 +120,8 @@ void RvDbLabeling::moveStyleReference(AcDbObjectId& stored, const AcDbObjectId& 
     rvlabeling::reportInternalError(__LINE__, Acad::eNotApplicable);
   }
   stored = id;
-  if (!id.isNull()) rvlabeling::editStyleReferences(id, [&](RvDbStyleObject& style) { style.referenceEntityAppend(self); });
+  if (!id.isNull())
+    rvlabeling::editStyleReferences(id, [&](RvDbStyleObject& style) { style.referenceEntityAppend(self); });
 }
 
 void RvDbLabeling::setStyleId(const AcDbObjectId& id) { moveStyleReference(mStyleId, id); }
@@ -367,9 +365,9 @@ Acad::ErrorStatus RvDbLabeling::dwgInFields(AcDbDwgFiler* filer) {
     return rvfile::readFailure(filer);
   }
   // Undo puts back the styles of the time of the open: the label moves back between their lists.
-  const bool stylesRestored = filer->filerType() == AcDb::kUndoFiler && !isErased() &&
-                              (AcDbObjectId(style) != mStyleId || AcDbObjectId(markerStyle) != mMarkerStyleId ||
-                               useMarker != mUseMarker);
+  const bool stylesRestored =
+      filer->filerType() == AcDb::kUndoFiler && !isErased() &&
+      (AcDbObjectId(style) != mStyleId || AcDbObjectId(markerStyle) != mMarkerStyleId || useMarker != mUseMarker);
   if (stylesRestored) removeStyleReferences();
   mStyleId = style;
   mLabeledObject = labelled;

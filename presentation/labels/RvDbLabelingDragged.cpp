@@ -173,8 +173,8 @@ void placeTexts(std::vector<Kept>& kept, RvRsLabelDraggedState& state, const Pla
   for (auto& entry : kept) {
     if (entry.text == nullptr) continue;
     int attachment = justification + kAttachmentBottomLeft;
-    double x = p.right ? widthUnscaled * justification * 0.5 + p.gapX
-                       : p.gapX - (2 - justification) * widthUnscaled * 0.5;
+    double x =
+        p.right ? widthUnscaled * justification * 0.5 + p.gapX : p.gapX - (2 - justification) * widthUnscaled * 0.5;
     if (state.textUseAutoFlip().value()) {
       if (state.textAutoJustification().value() == 1) {
         attachment = p.right ? kAttachmentBottomLeft + 2 : kAttachmentBottomLeft;
@@ -279,6 +279,7 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbL
     if (oneMarker == 0) worldDraw->subEntityTraits().setSelectionMarker(firstMarker + static_cast<int>(k));
     kept[k].component->drawEntity(worldDraw, self, self, oneMarker == 0);
   }
-  if (nextMarker != nullptr && oneMarker == 0 && !kept.empty()) *nextMarker = firstMarker + static_cast<int>(kept.size()) - 1;
+  if (nextMarker != nullptr && oneMarker == 0 && !kept.empty())
+    *nextMarker = firstMarker + static_cast<int>(kept.size()) - 1;
   return Acad::eOk;
 }

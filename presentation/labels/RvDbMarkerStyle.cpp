@@ -19,8 +19,8 @@
 #include "rxboiler.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbMarkerStyle, RvDbObjectStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0,
-                        RvDbMarkerStyle, "RvCorridor|ProductDesc:Стиль маркера")
+ACRX_DXF_DEFINE_MEMBERS(RvDbMarkerStyle, RvDbObjectStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0, RvDbMarkerStyle,
+                        "RvCorridor|ProductDesc:Стиль маркера")
 
 namespace {
 constexpr double kSqrt2 = 1.4142135623730951;
@@ -214,9 +214,7 @@ bool RvDbMarkerStyle::getMarkerSize(double& halfHeight, double& halfWidth) const
     case RvSt::kMarkerSizeOutputScaled:
       halfHeight = halfWidth = mMarkerSize * rvstOutputScale(markerDrawing()) / 2;
       return true;
-    case RvSt::kMarkerSizeDrawingUnits:
-      halfHeight = halfWidth = mMarkerSize / 2;
-      return true;
+    case RvSt::kMarkerSizeDrawingUnits: halfHeight = halfWidth = mMarkerSize / 2; return true;
     case RvSt::kMarkerSizeViewPercent: {
       resbuf viewSize{};
       if (acedGetVar(u"VIEWSIZE", &viewSize) != RTNORM || viewSize.restype != RTREAL) return false;
@@ -249,17 +247,13 @@ bool RvDbMarkerStyle::drawMarker(const AcGePoint3d& point, double rotation, AcGi
   if (const RvRsDisplayStyle* component = displayMarker(worldDraw))
     worldDraw->subEntityTraits().setColor(component->color().colorIndex());
   switch (mMarkerForm) {
-    case RvSt::kMarkerFormPoint:
-      drawPointForm(point, rotation, worldDraw);
-      break;
+    case RvSt::kMarkerFormPoint: drawPointForm(point, rotation, worldDraw); break;
     case RvSt::kMarkerFormSymbol:
       resetExtents(mMarkerExtents, point);
       drawBaseMarker(point, rotation, worldDraw);
       drawAdditionalMarker(point, rotation, worldDraw);
       break;
-    case RvSt::kMarkerFormBlock:
-      drawBlockForm(point, rotation, worldDraw);
-      break;
+    case RvSt::kMarkerFormBlock: drawBlockForm(point, rotation, worldDraw); break;
   }
   return true;
 }

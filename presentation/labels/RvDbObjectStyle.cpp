@@ -205,8 +205,8 @@ void RvDbObjectStyle::worldDrawArrow(AcGiWorldDraw* worldDraw, const AcDbPolylin
   drawCurveArrows(worldDraw, polyline, clip, count, lengthPercent, widthPercent);
 }
 
-void RvDbObjectStyle::worldDrawCross(AcGiWorldDraw* worldDraw, const AcGePoint3d& point,
-                                     const AcGeBoundBlock2d* clip, double size) {
+void RvDbObjectStyle::worldDrawCross(AcGiWorldDraw* worldDraw, const AcGePoint3d& point, const AcGeBoundBlock2d* clip,
+                                     double size) {
   if (!worldDraw) return;
   const double arm = crossArm(size);
   AcGeVector3d offset = AcGeVector3d(arm, 0.0, 0.0).rotateBy(kEighthTurn, AcGeVector3d::kZAxis);

@@ -113,8 +113,7 @@ AnchorFrame anchorDirectionFrame(RvRsLabelLayout* layout, const CString& anchor,
   return frame;
 }
 
-AnchorFrame anchorFrame(RvRsLabelLayout* layout, const CString& anchor, unsigned code,
-                        const RvRsLabelEntity* asker) {
+AnchorFrame anchorFrame(RvRsLabelLayout* layout, const CString& anchor, unsigned code, const RvRsLabelEntity* asker) {
   AnchorFrame frame;
   if (!layout) return frame;
   if (anchor != CString(kRvLabelObjectAnchor)) {
@@ -143,8 +142,8 @@ AcGeVector2d frameDirection(const RvRsLabelLayout* layout, const AnchorFrame& fr
   return direction;
 }
 
-AcGePoint2d tiedPoint(RvRsLabelLayout* layout, const CString& anchor, unsigned code, double offsetX,
-                      double offsetY, const RvRsLabelEntity* asker) {
+AcGePoint2d tiedPoint(RvRsLabelLayout* layout, const CString& anchor, unsigned code, double offsetX, double offsetY,
+                      const RvRsLabelEntity* asker) {
   const AnchorFrame frame = anchorFrame(layout, anchor, code, asker);
   if (isNoValue(frame.point)) return noValuePoint();
   AcGePoint2d point = frame.point;
@@ -158,8 +157,8 @@ AcGePoint2d tiedPoint(RvRsLabelLayout* layout, const CString& anchor, unsigned c
   return point;
 }
 
-int tieAnchor(const RvRsLabelEntity& self, RvRsLabelLayout* layout, const CString& name,
-              RvStPropertyString& anchor, RvStPropertyEnum& point) {
+int tieAnchor(const RvRsLabelEntity& self, RvRsLabelLayout* layout, const CString& name, RvStPropertyString& anchor,
+              RvStPropertyEnum& point) {
   if (name == CString(kRvLabelObjectAnchor)) {
     point = firstLocation(layout);
     anchor = name;
@@ -170,17 +169,10 @@ int tieAnchor(const RvRsLabelEntity& self, RvRsLabelLayout* layout, const CStrin
   if (!component || component == &self) return 0;
   if (!component->checkAnchor(self.name())) return 0;
   switch (component->type()) {
-    case RvSt::kLabelEntityLine:
-      point = 0u;
-      break;
-    case RvSt::kLabelEntityText:
-      point = kTextFirstCode;
-      break;
-    case RvSt::kLabelEntityBlock:
-      point = kBlockInsertionCode;
-      break;
-    default:
-      break;
+    case RvSt::kLabelEntityLine: point = 0u; break;
+    case RvSt::kLabelEntityText: point = kTextFirstCode; break;
+    case RvSt::kLabelEntityBlock: point = kBlockInsertionCode; break;
+    default: break;
   }
   anchor = name;
   return 1;
@@ -231,8 +223,7 @@ void applyTraits(AcGiWorldDraw* worldDraw, const AcDbLayerTableRecord* layer, co
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
   traits.setTrueColor(rvstConvertLogicalToRealColor(color, layer, labelEntity).entityColor());
   traits.setLineType(rvstConvertLogicalToRealLinetype(linetype, layer, labelEntity));
-  traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-      lineWeightOf(lineweight), layer, labelEntity));
+  traits.setLineWeight(rvstConvertLogicalToRealLineweight(lineWeightOf(lineweight), layer, labelEntity));
 }
 
 void drawSegment(AcGiWorldDraw* worldDraw, const AcGePoint2d& from, const AcGePoint2d& to) {

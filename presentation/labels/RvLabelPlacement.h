@@ -49,20 +49,19 @@ struct AnchorFrame {
 AnchorFrame anchorDirectionFrame(RvRsLabelLayout* layout, const CString& anchor, unsigned code);
 // The frame with the anchor's point: the no-value point when the object has no such location or the
 // anchors run in a loop (a damaged record).
-AnchorFrame anchorFrame(RvRsLabelLayout* layout, const CString& anchor, unsigned code,
-                        const RvRsLabelEntity* asker);
+AnchorFrame anchorFrame(RvRsLabelLayout* layout, const CString& anchor, unsigned code, const RvRsLabelEntity* asker);
 // The frame's direction, normalised, turned by the label's rotation when it came from the object
 // (a component's direction already carries it).
 AcGeVector2d frameDirection(const RvRsLabelLayout* layout, const AnchorFrame& frame);
 // The tied point: the anchor's point with the drag offset, moved along the direction (reversed with
 // the graph) by the scaled X offset and across it by the scaled Y offset; the no-value point stays.
-AcGePoint2d tiedPoint(RvRsLabelLayout* layout, const CString& anchor, unsigned code, double offsetX,
-                      double offsetY, const RvRsLabelEntity* asker);
+AcGePoint2d tiedPoint(RvRsLabelLayout* layout, const CString& anchor, unsigned code, double offsetX, double offsetY,
+                      const RvRsLabelEntity* asker);
 
 // Ties an anchor to the object or to a component: 1 done, 0 refused (a loop). The anchor point starts
 // at the first location, 0 on a line, 3 on a text, 12 on a block and stays on a leader.
-int tieAnchor(const RvRsLabelEntity& self, RvRsLabelLayout* layout, const CString& name,
-              RvStPropertyString& anchor, RvStPropertyEnum& point);
+int tieAnchor(const RvRsLabelEntity& self, RvRsLabelLayout* layout, const CString& name, RvStPropertyString& anchor,
+              RvStPropertyEnum& point);
 // Back to the object when the anchor names the component.
 void dropAnchor(const RvRsLabelLayout* layout, const CString& name, RvStPropertyString& anchor,
                 RvStPropertyEnum& point);

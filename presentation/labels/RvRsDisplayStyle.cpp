@@ -57,7 +57,13 @@ bool linetypeName(const AcDbObjectId& id, CString& name) {
 RvRsDisplayStyle::RvRsDisplayStyle(AcDbObject* owner) : RvRsObject(owner) {}
 
 RvRsDisplayStyle::RvRsDisplayStyle(const CString& name, AcDbObject* owner, bool visible, bool hidden)
-    : RvRsObject(owner), mName(name), mVisible(visible), mLayer(workingLayerZero()), mColor(rvutConvertColorIndex(256)), mLinetype(workingLinetypeByBlock()), mHidden(hidden) {}
+    : RvRsObject(owner),
+      mName(name),
+      mVisible(visible),
+      mLayer(workingLayerZero()),
+      mColor(rvutConvertColorIndex(256)),
+      mLinetype(workingLinetypeByBlock()),
+      mHidden(hidden) {}
 
 RvRsDisplayStyle::RvRsDisplayStyle(const RvRsDisplayStyle& other) : RvRsObject(nullptr) { *this = other; }
 
@@ -290,8 +296,7 @@ Acad::ErrorStatus RvRsDisplayStyle::dwgInFields(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus colorStatus = read.mColor.dwgIn(filer);
   if (colorStatus != Acad::eOk) return colorStatus;
   if (filer->readHardPointerIdOfKind(&linetype, AcDbLinetypeTableRecord::desc()) != Acad::eOk ||
-      filer->readFinite(&read.mLinetypeScale) != Acad::eOk ||
-      filer->readInt32(&weight) != Acad::eOk)
+      filer->readFinite(&read.mLinetypeScale) != Acad::eOk || filer->readInt32(&weight) != Acad::eOk)
     return rvfile::readFailure(filer);
   if (!rvdbIsLineWeight(static_cast<int>(weight))) return Acad::eDwgObjectImproperlyRead;
   read.mHidden = false;

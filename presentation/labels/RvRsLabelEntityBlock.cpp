@@ -18,23 +18,12 @@ constexpr double kLabelHalfPi = 1.5707963267948966;
 // A number the station data answered with; false for a value that is not a number.
 bool stationNumber(const COleVariant& value, double& number) {
   switch (value.vt) {
-    case VT_R8:
-      number = value.dblVal;
-      return true;
-    case VT_R4:
-      number = value.fltVal;
-      return true;
-    case VT_I4:
-      number = value.lVal;
-      return true;
-    case VT_I2:
-      number = value.iVal;
-      return true;
-    case VT_UI1:
-      number = value.bVal;
-      return true;
-    default:
-      return false;
+    case VT_R8: number = value.dblVal; return true;
+    case VT_R4: number = value.fltVal; return true;
+    case VT_I4: number = value.lVal; return true;
+    case VT_I2: number = value.iVal; return true;
+    case VT_UI1: number = value.bVal; return true;
+    default: return false;
   }
 }
 
@@ -186,8 +175,8 @@ int RvRsLabelEntityBlock::setAnchorEntity(const CString& name) {
 
 AcGePoint2d RvRsLabelEntityBlock::acadPointLocation() const {
   assertReadEnabled();
-  return rvlabelplace::tiedPoint(ownerLayout(), mAnchorEntity.value(), mAnchorPoint.value(), mOffsetX.value(), mOffsetY.value(),
-                                 this);
+  return rvlabelplace::tiedPoint(ownerLayout(), mAnchorEntity.value(), mAnchorPoint.value(), mOffsetX.value(),
+                                 mOffsetY.value(), this);
 }
 
 double RvRsLabelEntityBlock::blockScale(const RvStPropertyDouble& scale, const RvStPropertyString& stationData,
@@ -262,7 +251,8 @@ AcGePoint2d RvRsLabelEntityBlock::acadPointInsertion() const {
 
 int RvRsLabelEntityBlock::copyCount() const {
   double number = 0.0;
-  if (stationValue(rvlabelplace::featureOf(ownerLayout()), mCountSD.value(), RvSt::kValueInteger, number) && number >= 1.0) {
+  if (stationValue(rvlabelplace::featureOf(ownerLayout()), mCountSD.value(), RvSt::kValueInteger, number) &&
+      number >= 1.0) {
     return number > kMaxCopies ? kMaxCopies : static_cast<int>(number);
   }
   const int count = mCount.value();
@@ -312,7 +302,8 @@ AcGePoint2d RvRsLabelEntityBlock::acadPointLocation(Adesk::UInt8 code) const {
 AcGeVector2d RvRsLabelEntityBlock::acadDirection() const {
   assertReadEnabled();
   RvRsLabelLayout* layout = ownerLayout();
-  rvlabelplace::AnchorFrame frame = rvlabelplace::anchorDirectionFrame(layout, mAnchorEntity.value(), mAnchorPoint.value());
+  rvlabelplace::AnchorFrame frame =
+      rvlabelplace::anchorDirectionFrame(layout, mAnchorEntity.value(), mAnchorPoint.value());
   if (!frame.fromObject && rvlabelplace::isGraphReversed(layout)) frame.direction.negate();
   AcGeVector2d direction = rvlabelplace::frameDirection(layout, frame);
   if (direction.length() > 0.0) direction.rotateBy(mAngle.value());
@@ -330,7 +321,8 @@ void RvRsLabelEntityBlock::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* labe
   reference->setLayer(layerId);
   const rvlabelplace::LayerForReading layer(layerId);
   if (!layer.usable()) return;
-  rvlabelplace::applyTraits(worldDraw, layer.record(), labelEntity, mColor.value(), mLinetype.value(), mLineweight.value());
+  rvlabelplace::applyTraits(worldDraw, layer.record(), labelEntity, mColor.value(), mLinetype.value(),
+                            mLineweight.value());
   const int copies = copyCount();
   if (copies < 2) {
     rvstDrawBlock(worldDraw, reference.get(), false);
@@ -348,7 +340,8 @@ Acad::ErrorStatus RvRsLabelEntityBlock::dwgOutFields(AcDbDwgFiler* filer) const 
   const Acad::ErrorStatus es = RvRsLabelEntity::dwgOutFields(filer);
   if (es != Acad::eOk) return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : es;
   if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
-  return rvlabelplace::writeSettings(*this, filer, [](const RvRsLabelEntityBlock& self, auto&& visit) { forEachSetting(self, visit); });
+  return rvlabelplace::writeSettings(
+      *this, filer, [](const RvRsLabelEntityBlock& self, auto&& visit) { forEachSetting(self, visit); });
 }
 
 Acad::ErrorStatus RvRsLabelEntityBlock::dwgInFields(AcDbDwgFiler* filer) {
@@ -360,14 +353,16 @@ Acad::ErrorStatus RvRsLabelEntityBlock::dwgInFields(AcDbDwgFiler* filer) {
   if ((es = rvlabelplace::readKindVersion(filer, kCurrentVersionNumber, version)) != Acad::eOk) return es;
   RvRsLabelEntityBlock& s = staged;
   if (version == 1) {
-    es = rvlabelplace::readSettings(filer, {&s.mAnchorEntity, &s.mAnchorPoint, &s.mBlock, &s.mHeight, &s.mAngle, &s.mAttachment,
-                                            &s.mOffsetX, &s.mOffsetY, &s.mColor, &s.mLinetype, &s.mLineweight});
+    es = rvlabelplace::readSettings(
+        filer, {&s.mAnchorEntity, &s.mAnchorPoint, &s.mBlock, &s.mHeight, &s.mAngle, &s.mAttachment, &s.mOffsetX,
+                &s.mOffsetY, &s.mColor, &s.mLinetype, &s.mLineweight});
   } else if (version >= kBlockScalesVersion) {
-    es = rvlabelplace::readSettings(filer, {&s.mAnchorEntity, &s.mAnchorPoint, &s.mBlock, &s.mHeight, &s.mAngle, &s.mAttachment,
-                                            &s.mOffsetX, &s.mOffsetY, &s.mUseScale, &s.mScaleHorizontal, &s.mScaleVertical,
-                                            &s.mCount, &s.mStep, &s.mColor, &s.mLinetype, &s.mLineweight, &s.mScaleHorizontalSD,
-                                            &s.mScaleVerticalSD, &s.mCountSD});
-    if (es == Acad::eOk && version == kCurrentVersionNumber) es = rvlabelplace::readSettings(filer, {&s.mUseScaleViewSD});
+    es = rvlabelplace::readSettings(
+        filer, {&s.mAnchorEntity, &s.mAnchorPoint, &s.mBlock, &s.mHeight, &s.mAngle, &s.mAttachment, &s.mOffsetX,
+                &s.mOffsetY, &s.mUseScale, &s.mScaleHorizontal, &s.mScaleVertical, &s.mCount, &s.mStep, &s.mColor,
+                &s.mLinetype, &s.mLineweight, &s.mScaleHorizontalSD, &s.mScaleVerticalSD, &s.mCountSD});
+    if (es == Acad::eOk && version == kCurrentVersionNumber)
+      es = rvlabelplace::readSettings(filer, {&s.mUseScaleViewSD});
   }
   if (es != Acad::eOk) return es;
   *this = staged;

@@ -7,15 +7,10 @@
 
 RvRsLabelEntity* rvCreateLabelEntity(Adesk::Int32 typeCode) {
   switch (typeCode) {
-    case RvSt::kLabelEntityLine:
-      return new RvRsLabelEntityLine(nullptr);
-    case RvSt::kLabelEntityText:
-      return new RvRsLabelEntityText(nullptr);
-    case RvSt::kLabelEntityBlock:
-      return new RvRsLabelEntityBlock(nullptr);
-    case RvSt::kLabelEntityLeader:
-      return new RvRsLabelEntityLeader(nullptr);
-    default:
-      return nullptr;
+    case RvSt::kLabelEntityLine: return new RvRsLabelEntityLine(nullptr);
+    case RvSt::kLabelEntityText: return new RvRsLabelEntityText(nullptr);
+    case RvSt::kLabelEntityBlock: return new RvRsLabelEntityBlock(nullptr);
+    case RvSt::kLabelEntityLeader: return new RvRsLabelEntityLeader(nullptr);
+    default: return nullptr;
   }
 }

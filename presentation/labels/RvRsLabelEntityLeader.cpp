@@ -201,14 +201,10 @@ AcDbEntity* RvRsLabelEntityLeader::acadEntity() const {
 
 AcGePoint2d RvRsLabelEntityLeader::acadPointLocation(Adesk::UInt8 code) const {
   switch (code) {
-    case kShelfStart:
-      return acadStartPointLocation();
-    case kShelfMiddle:
-      return acadMiddlePointLocation();
-    case kShelfEnd:
-      return acadEndPointLocation();
-    default:
-      return rvlabelplace::noValuePoint();
+    case kShelfStart: return acadStartPointLocation();
+    case kShelfMiddle: return acadMiddlePointLocation();
+    case kShelfEnd: return acadEndPointLocation();
+    default: return rvlabelplace::noValuePoint();
   }
 }
 
@@ -228,7 +224,8 @@ void RvRsLabelEntityLeader::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* lab
     // The layout's own layer: no substitution of layer "0" and the traits' layer stays.
     const rvlabelplace::LayerForReading layer(rvlabelplace::drawingLayer(layout, labelEntity, false));
     if (!layer.usable()) return;
-    rvlabelplace::applyTraits(worldDraw, layer.record(), labelEntity, mColor.value(), mLinetype.value(), mLineweight.value());
+    rvlabelplace::applyTraits(worldDraw, layer.record(), labelEntity, mColor.value(), mLinetype.value(),
+                              mLineweight.value());
   }
   AcGePoint2d insertion;
   AcGePoint2d dragged;
@@ -248,7 +245,8 @@ Acad::ErrorStatus RvRsLabelEntityLeader::dwgOutFields(AcDbDwgFiler* filer) const
   if (es != Acad::eOk) return es;
   const Acad::ErrorStatus versionStatus = filer->writeUInt32(kCurrentVersionNumber);
   if (versionStatus != Acad::eOk) return versionStatus;
-  return rvlabelplace::writeSettings(*this, filer, [](const RvRsLabelEntityLeader& self, auto&& visit) { forEachSetting(self, visit); });
+  return rvlabelplace::writeSettings(
+      *this, filer, [](const RvRsLabelEntityLeader& self, auto&& visit) { forEachSetting(self, visit); });
 }
 
 Acad::ErrorStatus RvRsLabelEntityLeader::dwgInFields(AcDbDwgFiler* filer) {
@@ -261,8 +259,8 @@ Acad::ErrorStatus RvRsLabelEntityLeader::dwgInFields(AcDbDwgFiler* filer) {
   if (version == kCurrentVersionNumber) {
     RvRsLabelEntityLeader& s = staged;
     es = rvlabelplace::readSettings(filer, {&s.mInsertionPointAnchorPoint, &s.mDraggedPointAnchorPoint, &s.mArrowType,
-                                            &s.mArrowSize, &s.mFlipReferenceText, &s.mUseTextWidth, &s.mLengthShelf, &s.mAngle,
-                                            &s.mColor, &s.mLinetype, &s.mLineweight});
+                                            &s.mArrowSize, &s.mFlipReferenceText, &s.mUseTextWidth, &s.mLengthShelf,
+                                            &s.mAngle, &s.mColor, &s.mLinetype, &s.mLineweight});
     if (es != Acad::eOk) return es;
   }
   *this = staged;

@@ -112,13 +112,13 @@ AcGePoint2d RvRsLabelEntityLine::acadEndPointLocation() const {
   assertReadEnabled();
   RvRsLabelLayout* layout = ownerLayout();
   if (mUseEndPointAnchor.value()) {
-    return rvlabelplace::tiedPoint(layout, mEndPointAnchorEntity.value(), mEndPointAnchorPoint.value(), mEndPointXOffset.value(),
-                                   mEndPointYOffset.value(), this);
+    return rvlabelplace::tiedPoint(layout, mEndPointAnchorEntity.value(), mEndPointAnchorPoint.value(),
+                                   mEndPointXOffset.value(), mEndPointYOffset.value(), this);
   }
   const AcGePoint2d start = acadStartPointLocation();
   if (rvlabelplace::isNoValue(start)) return start;
-  const rvlabelplace::AnchorFrame frame = rvlabelplace::anchorDirectionFrame(layout, mStartPointAnchorEntity.value(),
-                                                                             mStartPointAnchorPoint.value());
+  const rvlabelplace::AnchorFrame frame =
+      rvlabelplace::anchorDirectionFrame(layout, mStartPointAnchorEntity.value(), mStartPointAnchorPoint.value());
   AcGeVector2d along = rvlabelplace::frameDirection(layout, frame).rotateBy(mAngle.value());
   if (rvlabelplace::isGraphReversed(layout)) along.negate();
   return start + along * (mLength.value() * rvlabelplace::lengthScale(layout));
@@ -168,14 +168,10 @@ AcDbEntity* RvRsLabelEntityLine::acadEntity() const {
 
 AcGePoint2d RvRsLabelEntityLine::acadPointLocation(Adesk::UInt8 code) const {
   switch (code) {
-    case kStartPoint:
-      return acadStartPointLocation();
-    case kMiddlePoint:
-      return acadMiddlePointLocation();
-    case kEndPoint:
-      return acadEndPointLocation();
-    default:
-      return rvlabelplace::noValuePoint();
+    case kStartPoint: return acadStartPointLocation();
+    case kMiddlePoint: return acadMiddlePointLocation();
+    case kEndPoint: return acadEndPointLocation();
+    default: return rvlabelplace::noValuePoint();
   }
 }
 
@@ -196,7 +192,8 @@ void RvRsLabelEntityLine::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* label
   const AcGePoint2d start = acadStartPointLocation();
   const AcGePoint2d end = acadEndPointLocation();
   if (rvlabelplace::isNoValue(start) || rvlabelplace::isNoValue(end)) return;
-  rvlabelplace::applyTraits(worldDraw, layer.record(), labelEntity, mColor.value(), mLinetype.value(), mLineweight.value());
+  rvlabelplace::applyTraits(worldDraw, layer.record(), labelEntity, mColor.value(), mLinetype.value(),
+                            mLineweight.value());
   rvlabelplace::drawSegment(worldDraw, start, end);
 }
 
@@ -205,7 +202,8 @@ Acad::ErrorStatus RvRsLabelEntityLine::dwgOutFields(AcDbDwgFiler* filer) const {
   if (es != Acad::eOk) return es;
   const Acad::ErrorStatus versionStatus = filer->writeUInt32(kCurrentVersionNumber);
   if (versionStatus != Acad::eOk) return versionStatus;
-  return rvlabelplace::writeSettings(*this, filer, [](const RvRsLabelEntityLine& self, auto&& visit) { forEachSetting(self, visit); });
+  return rvlabelplace::writeSettings(
+      *this, filer, [](const RvRsLabelEntityLine& self, auto&& visit) { forEachSetting(self, visit); });
 }
 
 Acad::ErrorStatus RvRsLabelEntityLine::dwgInFields(AcDbDwgFiler* filer) {
@@ -216,11 +214,11 @@ Acad::ErrorStatus RvRsLabelEntityLine::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   if ((es = rvlabelplace::readKindVersion(filer, kCurrentVersionNumber, version)) != Acad::eOk) return es;
   if (version == kCurrentVersionNumber) {
-    es = rvlabelplace::readSettings(filer, {&staged.mStartPointAnchorEntity, &staged.mStartPointAnchorPoint,
-                                            &staged.mUseEndPointAnchor, &staged.mEndPointAnchorEntity, &staged.mEndPointAnchorPoint,
-                                            &staged.mLength, &staged.mAngle, &staged.mStartPointXOffset, &staged.mStartPointYOffset,
-                                            &staged.mEndPointXOffset, &staged.mEndPointYOffset, &staged.mColor, &staged.mLinetype,
-                                            &staged.mLineweight});
+    es = rvlabelplace::readSettings(
+        filer, {&staged.mStartPointAnchorEntity, &staged.mStartPointAnchorPoint, &staged.mUseEndPointAnchor,
+                &staged.mEndPointAnchorEntity, &staged.mEndPointAnchorPoint, &staged.mLength, &staged.mAngle,
+                &staged.mStartPointXOffset, &staged.mStartPointYOffset, &staged.mEndPointXOffset,
+                &staged.mEndPointYOffset, &staged.mColor, &staged.mLinetype, &staged.mLineweight});
     if (es != Acad::eOk) return es;
   }
   *this = staged;

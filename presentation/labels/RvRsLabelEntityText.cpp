@@ -210,13 +210,9 @@ CString RvRsLabelEntityText::acadTextContents() const {
   const unsigned mode = mEmptyValueMode.value();
   return rvstComposeContent(mContents.value(), [&](const CString& name, const CString& field, CString& text) {
     switch (rvstFeatureFieldText(field, name, feature, text)) {
-      case RvStFeatureFieldLookup::kFound:
-        return RvStFieldAction::kReplace;
-      case RvStFeatureFieldLookup::kUnknown:
-        text = rvstBrokenFieldText(name, texts);
-        return RvStFieldAction::kReplace;
-      case RvStFeatureFieldLookup::kMissing:
-        break;
+      case RvStFeatureFieldLookup::kFound: return RvStFieldAction::kReplace;
+      case RvStFeatureFieldLookup::kUnknown: text = rvstBrokenFieldText(name, texts); return RvStFieldAction::kReplace;
+      case RvStFeatureFieldLookup::kMissing: break;
     }
     switch (mode) {
       case 0:  // the field is removed
@@ -248,11 +244,11 @@ Acad::ErrorStatus RvRsLabelEntityText::dwgOutFields(AcDbDwgFiler* filer) const {
   if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
   // The stored order: the dragged shelf mode follows the empty-value mode, curved text comes last.
   const RvStProperty* const stored[] = {
-      &mAnchorEntity, &mAnchorPoint, &mContents, &mHeight, &mAngle,
-      &mAttachment, &mJustification, &mOffsetX, &mOffsetY, &mColor,
-      &mLineweight, &mEmptyValueMode, &mDraggedShelfMode, &mMaskVisibility, &mMaskColor,
-      &mMaskGap, &mMaskWipeout, &mBorderVisibility, &mBorderType, &mBorderGap,
-      &mBorderColor, &mBorderLinetype, &mBorderLineweight, &mAllowCurvedText};
+      &mAnchorEntity, &mAnchorPoint,    &mContents,         &mHeight,         &mAngle,
+      &mAttachment,   &mJustification,  &mOffsetX,          &mOffsetY,        &mColor,
+      &mLineweight,   &mEmptyValueMode, &mDraggedShelfMode, &mMaskVisibility, &mMaskColor,
+      &mMaskGap,      &mMaskWipeout,    &mBorderVisibility, &mBorderType,     &mBorderGap,
+      &mBorderColor,  &mBorderLinetype, &mBorderLineweight, &mAllowCurvedText};
   for (const RvStProperty* setting : stored) {
     es = setting->dwgOutFields(filer);
     if (es != Acad::eOk) return es;
@@ -274,10 +270,9 @@ Acad::ErrorStatus RvRsLabelEntityText::dwgInFields(AcDbDwgFiler* filer) {
     if (es == Acad::eOk) es = setting.dwgInFields(filer);
   };
   if (version > 0) {
-    RvStProperty* const always[] = {&read.mAnchorEntity, &read.mAnchorPoint, &read.mContents, &read.mHeight,
-                                    &read.mAngle, &read.mAttachment, &read.mJustification,
-                                    &read.mOffsetX, &read.mOffsetY, &read.mColor,
-                                    &read.mLineweight};
+    RvStProperty* const always[] = {&read.mAnchorEntity, &read.mAnchorPoint, &read.mContents,      &read.mHeight,
+                                    &read.mAngle,        &read.mAttachment,  &read.mJustification, &read.mOffsetX,
+                                    &read.mOffsetY,      &read.mColor,       &read.mLineweight};
     for (RvStProperty* setting : always) readSetting(*setting);
     if (version >= kTextEmptyModeVersion) readSetting(read.mEmptyValueMode);
     if (version == kTextDraggedFlagVersion) {
@@ -286,10 +281,9 @@ Acad::ErrorStatus RvRsLabelEntityText::dwgInFields(AcDbDwgFiler* filer) {
       if (es == Acad::eOk) read.draggedVisibility() = dragged.value();
     }
     if (version >= kTextDraggedFlagVersion) readSetting(read.mDraggedShelfMode);
-    RvStProperty* const frame[] = {&read.mMaskVisibility, &read.mMaskColor, &read.mMaskGap,
-                                   &read.mMaskWipeout, &read.mBorderVisibility, &read.mBorderType,
-                                   &read.mBorderGap, &read.mBorderColor, &read.mBorderLinetype,
-                                   &read.mBorderLineweight};
+    RvStProperty* const frame[] = {
+        &read.mMaskVisibility, &read.mMaskColor, &read.mMaskGap,     &read.mMaskWipeout,    &read.mBorderVisibility,
+        &read.mBorderType,     &read.mBorderGap, &read.mBorderColor, &read.mBorderLinetype, &read.mBorderLineweight};
     for (RvStProperty* setting : frame) readSetting(*setting);
     if (version >= kTextCurvedVersion) readSetting(read.mAllowCurvedText);
   }

@@ -125,8 +125,7 @@ AcGePoint2d RvRsLabelEntityText::acadTextPointLocation() const {
   } else if (const RvRsLabelEntity* target = anchorComponent()) {
     Adesk::UInt8 code = static_cast<Adesk::UInt8>(mAnchorPoint.value() & 0xFFu);
     // A flipped shelf runs from its end to its start.
-    if (target->needFlipText()) code = code == 0 ? 2 : code == 2 ? 0
-                                                                 : code;
+    if (target->needFlipText()) code = code == 0 ? 2 : code == 2 ? 0 : code;
     point = target->acadPointLocation(code);
     direction = target->acadDirection();
   }
@@ -210,8 +209,7 @@ AcDbEntity* RvRsLabelEntityText::acadEntity() const {
 
 AcDbMText* RvRsLabelEntityText::acadEntityLocal() const {
   assertReadEnabled();
-  const int attachment =
-      convertAttachmentPointFromRvToAc(static_cast<RvSt::TextAttachmentType>(mAttachment.value()));
+  const int attachment = convertAttachmentPointFromRvToAc(static_cast<RvSt::TextAttachmentType>(mAttachment.value()));
   std::unique_ptr<AcDbMText> mtext(makeMText(AcGePoint2d(0.0, 0.0), AcGeVector2d(1.0, 0.0), attachment));
   if (!mtext) return nullptr;
   RvRsLabelLayout* layout = ownerLayout();
@@ -277,7 +275,8 @@ void RvRsLabelEntityText::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* label
   if (!mtext) return;
   AcDbCurve* alongCurve = isCurvedText() ? AcDbCurve::cast(curve) : nullptr;
   RvRsLabelLayout* layout = ownerLayout();
-  AcDbDatabase* db = labelEntity->database() ? labelEntity->database() : acdbHostApplicationServices()->workingDatabase();
+  AcDbDatabase* db =
+      labelEntity->database() ? labelEntity->database() : acdbHostApplicationServices()->workingDatabase();
   const AcDbObjectId layoutLayer = layout ? layout->layer().value() : AcDbObjectId::kNull;
   const bool onEntityLayer = layoutLayer.isNull() || (db && layoutLayer == acdbSymUtil()->layerZeroId(db));
   const AcDbObjectId layerId = onEntityLayer ? labelEntity->layerId() : layoutLayer;
@@ -314,8 +313,8 @@ void RvRsLabelEntityText::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* label
   }
   const AcCmColor textColor = rvstConvertLogicalToRealColor(mColor.value(), layer.object(), labelEntity);
   traits.setTrueColor(textColor.entityColor());
-  traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-      rvlabelplace::lineWeightOf(mLineweight.value()), layer.object(), labelEntity));
+  traits.setLineWeight(
+      rvstConvertLogicalToRealLineweight(rvlabelplace::lineWeightOf(mLineweight.value()), layer.object(), labelEntity));
   if (alongCurve) {
     rvstDrawMTextAlongCurve(worldDraw, mtext, alongCurve, this);
   } else {

@@ -28,14 +28,10 @@ constexpr unsigned kOrientationCurrentUCS = 1;
 
 const ACHAR* namePatternOf(RvSt::LabelEntityType type) {
   switch (type) {
-    case RvSt::kLabelEntityLine:
-      return u"Отрезок.%d";
-    case RvSt::kLabelEntityText:
-      return u"Текст.%d";
-    case RvSt::kLabelEntityBlock:
-      return u"Блок.%d";
-    default:
-      return u"Примитив.%d";
+    case RvSt::kLabelEntityLine: return u"Отрезок.%d";
+    case RvSt::kLabelEntityText: return u"Текст.%d";
+    case RvSt::kLabelEntityBlock: return u"Блок.%d";
+    default: return u"Примитив.%d";
   }
 }
 

@@ -197,7 +197,8 @@ void rvstDrawMTextBorderAlongCurve(AcGiWorldDraw* worldDraw, AcDbMText* mtext, A
   for (const PathPoint& point : innerSide) outline.append(point.point);
   const AcGePoint3d outerEnd = pathPointNear(path, innerSide.back().point, outer).point;
   cap(innerSide.back(), outerEnd, 1.0);
-  for (auto it = innerSide.rbegin(); it != innerSide.rend(); ++it) outline.append(pathPointNear(path, it->point, outer).point);
+  for (auto it = innerSide.rbegin(); it != innerSide.rend(); ++it)
+    outline.append(pathPointNear(path, it->point, outer).point);
   const AcGePoint3d outerStart = pathPointNear(path, innerSide.front().point, outer).point;
   PathPoint startReversed{outerStart, innerSide.front().direction};
   cap(startReversed, innerSide.front().point, -1.0);

@@ -2,9 +2,7 @@
 
 namespace rvdraggedstack {
 // The height of a group of texts: their heights, the gaps between them and half a gap under them.
-double groupHeight(int count, double sum, double gap) {
-  return count >= 1 ? (count - 1) * gap + gap / 2.0 + sum : 0.0;
-}
+double groupHeight(int count, double sum, double gap) { return count >= 1 ? (count - 1) * gap + gap / 2.0 + sum : 0.0; }
 
 // Where the stack starts (H), its correction (G) and the block's bottom, by leader attachment.
 void attachmentStart(int attachment, double w, double f, double s, double p, double& start, double& correction,
@@ -33,8 +31,7 @@ void attachmentStart(int attachment, double w, double f, double s, double p, dou
       start = p + w - f;
       bottom = p;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 }  // namespace rvdraggedstack

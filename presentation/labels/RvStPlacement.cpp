@@ -24,9 +24,7 @@ std::map<int, RvStPlacementConvertLocationFunc>& registry() {
 }
 
 // A refusal of an object that the design expects to open.
-void reportInternalError(int line, Acad::ErrorStatus es) {
-  rvTraceFault(u"RvStPlacement", line, es);
-}
+void reportInternalError(int line, Acad::ErrorStatus es) { rvTraceFault(u"RvStPlacement", line, es); }
 
 bool isEqualNumber(double a, double b) { return isEqual(a, b, AcGeContext::gTol); }
 
@@ -307,8 +305,7 @@ RvStPlacement RvStPlacement::newTwoPoints(const AcGePoint3d& start, const AcGePo
                                           AcDbObject* owner) {
   return rvplacement::made(owner, [&](RvStPlacement& p) { p.initTwoPoints(start, end, param); });
 }
-RvStPlacement RvStPlacement::newCurveSO(double station, double offset, const AcGePoint2d& point,
-                                        AcDbObject* owner) {
+RvStPlacement RvStPlacement::newCurveSO(double station, double offset, const AcGePoint2d& point, AcDbObject* owner) {
   return rvplacement::made(owner, [&](RvStPlacement& p) { p.initCurveSO(station, offset, point); });
 }
 
@@ -463,9 +460,7 @@ AcGePoint2d RvStPlacement::startLocationFromPlacement(AcDbEntity* object) const 
   return pairEndLocation(object, true);
 }
 
-AcGePoint2d RvStPlacement::endLocationFromPlacement(AcDbEntity* object) const {
-  return pairEndLocation(object, false);
-}
+AcGePoint2d RvStPlacement::endLocationFromPlacement(AcDbEntity* object) const { return pairEndLocation(object, false); }
 
 AcGePoint2d RvStPlacement::startLocationFromPlacement(const AcDbObjectId& object) const {
   if (mFields.type == RvSt::kPlacementTwoPoints) return mFields.startPoint;
@@ -512,8 +507,7 @@ AcGePoint3d RvStPlacement::locationFromPlacement3d(const AcDbObjectId& object) c
   double z = kNoValue;
   if (const AcDbCurve* curve = rvplacement::asCurve(opened.entity)) {
     AcGePoint3d closest;
-    if (curve->getClosestPointTo(AcGePoint3d(plan.x, plan.y, 0.0), AcGeVector3d::kZAxis, closest, false) ==
-        Acad::eOk) {
+    if (curve->getClosestPointTo(AcGePoint3d(plan.x, plan.y, 0.0), AcGeVector3d::kZAxis, closest, false) == Acad::eOk) {
       z = closest.z;
     }
   }
@@ -522,15 +516,9 @@ AcGePoint3d RvStPlacement::locationFromPlacement3d(const AcDbObjectId& object) c
 
 void RvStPlacement::movePair(const AcGePoint2d& point, LocationPoint which) {
   switch (which) {
-    case kLocation:
-      mFields.param = rvplacement::paramOnSegment(mFields.startPoint, mFields.endPoint, point);
-      break;
-    case kStartPoint:
-      mFields.startPoint = point;
-      break;
-    case kEndPoint:
-      mFields.endPoint = point;
-      break;
+    case kLocation: mFields.param = rvplacement::paramOnSegment(mFields.startPoint, mFields.endPoint, point); break;
+    case kStartPoint: mFields.startPoint = point; break;
+    case kEndPoint: mFields.endPoint = point; break;
     case kMiddlePoint: {
       const AcGePoint2d middle = rvplacement::pointOnSegment(mFields.startPoint, mFields.endPoint, 0.5);
       const AcGeVector2d shift = point - middle;
@@ -606,21 +594,16 @@ bool RvStPlacement::operator==(const RvStPlacement& other) const {
   const Fields& b = other.mFields;
   if (a.type == RvSt::kPlacementNone || b.type == RvSt::kPlacementNone || a.type != b.type) return false;
   switch (a.type) {
-    case RvSt::kPlacementDistance:
-      return isEqualNumber(a.distance, b.distance);
-    case RvSt::kPlacementParam:
-      return isEqualNumber(a.param, b.param);
+    case RvSt::kPlacementDistance: return isEqualNumber(a.distance, b.distance);
+    case RvSt::kPlacementParam: return isEqualNumber(a.param, b.param);
     case RvSt::kPlacementVertexIndex:
-    case RvSt::kPlacementPIIndex:
-      return a.vertexIndex == b.vertexIndex;
+    case RvSt::kPlacementPIIndex: return a.vertexIndex == b.vertexIndex;
     case RvSt::kPlacementElement:
     case RvSt::kPlacementNetworkCase:
       return a.elementIndex == b.elementIndex && isEqualNumber(a.elementParam, b.elementParam);
-    case RvSt::kPlacementCoordinate:
-      return a.coordinate.isEqualTo(b.coordinate);
+    case RvSt::kPlacementCoordinate: return a.coordinate.isEqualTo(b.coordinate);
     case RvSt::kPlacementStationOffset:
-    case RvSt::kPlacementCurveSO:
-      return isEqualNumber(a.station, b.station) && isEqualNumber(a.offset, b.offset);
+    case RvSt::kPlacementCurveSO: return isEqualNumber(a.station, b.station) && isEqualNumber(a.offset, b.offset);
     case RvSt::kPlacementStationElevation:
     case RvSt::kPlacementGeologySE:
       return isEqualNumber(a.station, b.station) && isEqualNumber(a.elevation, b.elevation);
@@ -630,14 +613,12 @@ bool RvStPlacement::operator==(const RvStPlacement& other) const {
     case RvSt::kPlacementGradeOE:
       return a.startPoint.isEqualTo(b.startPoint) && a.endPoint.isEqualTo(b.endPoint) &&
              isEqualNumber(a.param, b.param);
-    case RvSt::kPlacementPoint:
-      return a.coordinate.isEqualTo(b.coordinate) && isEqualNumber(a.elevation, b.elevation);
+    case RvSt::kPlacementPoint: return a.coordinate.isEqualTo(b.coordinate) && isEqualNumber(a.elevation, b.elevation);
     case RvSt::kPlacementTwoPoints:
       return a.startPoint.isEqualTo(b.startPoint) && a.endPoint.isEqualTo(b.endPoint) &&
              isEqualNumber(a.param, b.param) && isEqualNumber(a.startElevation, b.startElevation) &&
              isEqualNumber(a.endElevation, b.endElevation);
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -672,24 +653,16 @@ namespace rvplacement {
 template <class Io, class F>
 void fileTypeFields(Io& io, F& f) {
   switch (static_cast<Adesk::UInt16>(f.type)) {
-    case RvSt::kPlacementDistance:
-      io.number(f.distance);
-      break;
-    case RvSt::kPlacementParam:
-      io.number(f.param);
-      break;
+    case RvSt::kPlacementDistance: io.number(f.distance); break;
+    case RvSt::kPlacementParam: io.number(f.param); break;
     case RvSt::kPlacementVertexIndex:
-    case RvSt::kPlacementPIIndex:
-      io.integer(f.vertexIndex);
-      break;
+    case RvSt::kPlacementPIIndex: io.integer(f.vertexIndex); break;
     case RvSt::kPlacementElement:
     case RvSt::kPlacementNetworkCase:
       io.integer(f.elementIndex);
       io.number(f.elementParam);
       break;
-    case RvSt::kPlacementCoordinate:
-      io.point(f.coordinate);
-      break;
+    case RvSt::kPlacementCoordinate: io.point(f.coordinate); break;
     case RvSt::kPlacementStationOffset:
       io.number(f.station);
       io.number(f.offset);
@@ -725,8 +698,7 @@ void fileTypeFields(Io& io, F& f) {
       io.number(f.offset);
       io.point(f.coordinate);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

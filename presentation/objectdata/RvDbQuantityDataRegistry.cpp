@@ -24,8 +24,7 @@ CString numberedName(const CString& name, int n) {
 
 RvDbQuantityDataRegistry::RvDbQuantityDataRegistry() = default;
 
-RvDbQuantityDataRegistry::RvDbQuantityDataRegistry(const RvDbQuantityDataRegistry& other)
-    : RvDbQuantityDataRegistry() {
+RvDbQuantityDataRegistry::RvDbQuantityDataRegistry(const RvDbQuantityDataRegistry& other) : RvDbQuantityDataRegistry() {
   *this = other;
 }
 
@@ -68,7 +67,9 @@ Acad::ErrorStatus RvDbQuantityDataRegistry::copyFrom(const AcRxObject* other) {
                                                                  adopt);
 }
 
-bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() { return rvregistry_storage::renewAfterClone(*this, mStorageId); }
+bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() {
+  return rvregistry_storage::renewAfterClone(*this, mStorageId);
+}
 
 Acad::ErrorStatus RvDbQuantityDataRegistry::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;

@@ -7,17 +7,13 @@ ACRX_DXF_DEFINE_MEMBERS(RvDbQuantityStorage, RvDbStorage, AcDb::kDHL_CURRENT, Ac
 
 // ---- what the quantities keep ----
 
-RvRsQuantityValue RvQuantityKind::initialValue(const Definition& definition) {
-  return RvRsQuantityValue(&definition);
-}
+RvRsQuantityValue RvQuantityKind::initialValue(const Definition& definition) { return RvRsQuantityValue(&definition); }
 
 Acad::ErrorStatus RvQuantityKind::writeValue(AcDbDwgFiler* filer, const Value& value) {
   return value.dwgOutFields(filer);
 }
 
-Acad::ErrorStatus RvQuantityKind::readValue(AcDbDwgFiler* filer, Value& value) {
-  return value.dwgInFields(filer);
-}
+Acad::ErrorStatus RvQuantityKind::readValue(AcDbDwgFiler* filer, Value& value) { return value.dwgInFields(filer); }
 
 // ---- value list ----
 

@@ -73,7 +73,8 @@ bool RvRsNumberedStorageValue<Kind>::appendObject(const AcDbObjectId& id, const 
 template <class Kind>
 bool RvRsNumberedStorageValue<Kind>::removeObject(const AcDbObjectId& id, int number) {
   assertWriteEnabled();
-  return rvobject_values::remove(mValues, id, [&id, number] { return Kind::Manager::instance()->disconnectQuietly(id, number); });
+  return rvobject_values::remove(mValues, id,
+                                 [&id, number] { return Kind::Manager::instance()->disconnectQuietly(id, number); });
 }
 
 template <class Kind>
@@ -85,7 +86,8 @@ void RvRsNumberedStorageValue<Kind>::eraseObject(const AcDbObjectId& id) {
 template <class Kind>
 void RvRsNumberedStorageValue<Kind>::removeAllObjects(int number) {
   assertWriteEnabled();
-  rvobject_values::removeAll(mValues, [number](const AcDbObjectId& id) { Kind::Manager::instance()->disconnectQuietly(id, number); });
+  rvobject_values::removeAll(
+      mValues, [number](const AcDbObjectId& id) { Kind::Manager::instance()->disconnectQuietly(id, number); });
 }
 
 template <class Kind>

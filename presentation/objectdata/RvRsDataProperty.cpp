@@ -160,8 +160,7 @@ const RvRsDataPropertyDouble* RvRsDataProperty::asDouble() const {
   return propertyType() == RvSt::kDataPropertyDouble ? static_cast<const RvRsDataPropertyDouble*>(this) : nullptr;
 }
 const RvRsDataPropertyHyperlink* RvRsDataProperty::asHyperlink() const {
-  return propertyType() == RvSt::kDataPropertyHyperlink ? static_cast<const RvRsDataPropertyHyperlink*>(this)
-                                                        : nullptr;
+  return propertyType() == RvSt::kDataPropertyHyperlink ? static_cast<const RvRsDataPropertyHyperlink*>(this) : nullptr;
 }
 RvRsDataPropertyBoolean* RvRsDataProperty::asBoolean() {
   return const_cast<RvRsDataPropertyBoolean*>(std::as_const(*this).asBoolean());

@@ -48,7 +48,9 @@ Acad::ErrorStatus odWriteNumber(AcDbDwgFiler* filer, Adesk::Int32 value) { retur
 Acad::ErrorStatus odWriteNumber(AcDbDwgFiler* filer, double value) { return filer->writeDouble(value); }
 Acad::ErrorStatus odReadNumber(AcDbDwgFiler* filer, Adesk::Int32& value) { return filer->readInt32(&value); }
 Acad::ErrorStatus odReadNumber(AcDbDwgFiler* filer, double& value) { return filer->readDouble(&value); }
-Acad::ErrorStatus odWriteNumber(AcDbDwgFiler* filer, const CString& value) { return filer->writeString(value.GetString()); }
+Acad::ErrorStatus odWriteNumber(AcDbDwgFiler* filer, const CString& value) {
+  return filer->writeString(value.GetString());
+}
 Acad::ErrorStatus odReadNumber(AcDbDwgFiler* filer, CString& value) {
   return rvfile::readString(filer, value) ? Acad::eOk : rvfile::readFailure(filer);
 }
@@ -191,7 +193,9 @@ void RvDataPropertyDomain<T>::exchangeSort(const std::vector<Key>& keys) {
 }
 
 template <class T>
-void RvDataPropertyDomain<T>::sortByValues() { exchangeSort(mValues); }
+void RvDataPropertyDomain<T>::sortByValues() {
+  exchangeSort(mValues);
+}
 
 template <class T>
 void RvDataPropertyDomain<T>::sortByCaptions() {

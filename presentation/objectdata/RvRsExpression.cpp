@@ -199,12 +199,9 @@ bool RvRsExpression::isBooleanNode(const RvRsExpressionTree::RvRsExpressionNode*
     case kGreaterEqual:
     case kLessEqual:
     case kAnd:
-    case kOr:
-      return true;
-    case kIf:
-      return node->right && isBooleanNode(node->right->right.get());
-    default:
-      return false;
+    case kOr: return true;
+    case kIf: return node->right && isBooleanNode(node->right->right.get());
+    default: return false;
   }
 }
 
@@ -432,8 +429,8 @@ Acad::ErrorStatus RvRsExpression::dwgInFields(AcDbDwgFiler* filer) {
   if (version != kCurrentVersion) return filer->filerStatus();
   CString name, description, text;
   Adesk::UInt8 kind = 0;
-  if (!rvfile::readString(filer, name) || !rvfile::readString(filer, description) ||
-      !rvfile::readString(filer, text) || filer->readUInt8(&kind) != Acad::eOk) {
+  if (!rvfile::readString(filer, name) || !rvfile::readString(filer, description) || !rvfile::readString(filer, text) ||
+      filer->readUInt8(&kind) != Acad::eOk) {
     return rvfile::readFailure(filer);
   }
   if (kind < RvSt::kValueDouble || kind > RvSt::kValueTime) return Acad::eDwgObjectImproperlyRead;

@@ -78,9 +78,15 @@ bool isWordLetter(char16_t c) {
   return rv::toUpper(c) != rv::toLower(c);
 }
 
-bool isOneArgumentFunction(RvRsExpression::TokenType t) { return t >= RvRsExpression::kAcos && t <= RvRsExpression::kTrunc; }
-bool isTwoArgumentFunction(RvRsExpression::TokenType t) { return t >= RvRsExpression::kAtan2 && t <= RvRsExpression::kMax; }
-bool isComparison(RvRsExpression::TokenType t) { return t >= RvRsExpression::kEqual && t <= RvRsExpression::kLessEqual; }
+bool isOneArgumentFunction(RvRsExpression::TokenType t) {
+  return t >= RvRsExpression::kAcos && t <= RvRsExpression::kTrunc;
+}
+bool isTwoArgumentFunction(RvRsExpression::TokenType t) {
+  return t >= RvRsExpression::kAtan2 && t <= RvRsExpression::kMax;
+}
+bool isComparison(RvRsExpression::TokenType t) {
+  return t >= RvRsExpression::kEqual && t <= RvRsExpression::kLessEqual;
+}
 
 // Deepest nesting of parentheses and function arguments the reader follows.
 constexpr int kMaxNesting = 100;
@@ -183,10 +189,10 @@ private:
     if (mPos >= mText.size() || !mStorage) fail(kMessageInvalidToken);
     ++mPos;
     const CString name(mToken);
-    const bool known = type == kPropertyRef ? (mStorage->propertyIsExist(name) ||
-                                               mStorage->semanticDataPropertyIsExist(name) ||
-                                               mStorage->objectDataPropertyIsExist(name))
-                                            : mStorage->isExist(name);
+    const bool known = type == kPropertyRef
+                           ? (mStorage->propertyIsExist(name) || mStorage->semanticDataPropertyIsExist(name) ||
+                              mStorage->objectDataPropertyIsExist(name))
+                           : mStorage->isExist(name);
     if (!known) fail(kMessageInvalidToken);
     mType = type;
   }
@@ -348,16 +354,11 @@ private:
         next();
         return folded(value);
       }
-      case kPi:
-        next();
-        return folded(3.141592653589793);
+      case kPi: next(); return folded(3.141592653589793);
       case kTrue:
-      case kFalse:
-        next();
-        return ExprTree::createNode(kBoolean, type == kTrue ? 1.0 : 0.0);
+      case kFalse: next(); return ExprTree::createNode(kBoolean, type == kTrue ? 1.0 : 0.0);
       case kPropertyRef:
-      case kExpressionRef:
-        return referenceNode(type);
+      case kExpressionRef: return referenceNode(type);
       case kOpenParen: {
         next();
         ExprNodePtr inner = comparison();
@@ -365,8 +366,7 @@ private:
         next();
         return inner;
       }
-      default:
-        fail(kMessageSyntax);
+      default: fail(kMessageSyntax);
     }
   }
 

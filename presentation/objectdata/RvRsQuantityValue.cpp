@@ -35,7 +35,8 @@ struct ObjectMeasures {
 
 double curveLength(const AcDbCurve& curve) {
   double start = 0.0, end = 0.0, from = 0.0, to = 0.0;
-  if (curve.getStartParam(start) != Acad::eOk || curve.getEndParam(end) != Acad::eOk) return RvRsQuantityValue::kNoAmount;
+  if (curve.getStartParam(start) != Acad::eOk || curve.getEndParam(end) != Acad::eOk)
+    return RvRsQuantityValue::kNoAmount;
   if (curve.getDistAtParam(start, from) != Acad::eOk || curve.getDistAtParam(end, to) != Acad::eOk) {
     return RvRsQuantityValue::kNoAmount;
   }

@@ -74,8 +74,7 @@ RvStFeatureData& RvStFeatureData::operator=(const RvStFeatureData& other) {
   mRotation = other.mRotation;
   mLocations = other.mLocations;
   for (const RegisteredValue& registered : other.mValues) {
-    mValues.push_back({std::unique_ptr<RvStValue>(registered.value->clone()), registered.kind,
-                       registered.useInEditor});
+    mValues.push_back({std::unique_ptr<RvStValue>(registered.value->clone()), registered.kind, registered.useInEditor});
   }
   if (other.mStorage) mStorage = std::make_unique<RvDbExpressionStorage>(*other.mStorage);
   for (const auto& sub : other.mSubFeatures) mSubFeatures.push_back(std::make_unique<RvStFeatureData>(*sub));

@@ -216,8 +216,8 @@ bool RvStObjectDataManager::setValue(const AcDbObjectId& object, const AcDbObjec
   return written;
 }
 
-bool RvStObjectDataManager::copyValue(const AcDbObjectId& source, const AcDbObjectId& target,
-                                      const AcDbObjectId& set, const CString& name, bool redraw) {
+bool RvStObjectDataManager::copyValue(const AcDbObjectId& source, const AcDbObjectId& target, const AcDbObjectId& set,
+                                      const CString& name, bool redraw) {
   RvDbDataStorage* storage = storageByPropertySetId(set, AcDb::kForWrite);
   if (!storage) return false;
   std::vector<CString> names;

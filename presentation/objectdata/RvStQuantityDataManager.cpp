@@ -19,8 +19,8 @@ RvStQuantityDataManager* RvStQuantityDataManager::instance() {
 
 RvStQuantityDataManager* rvstQuantityDataManager() { return RvStQuantityDataManager::instance(); }
 
-bool RvStQuantityDataManager::getValueForCaption(const AcDbObjectId& id, const CString& name,
-                                                 RvRsQuantityValue& value, AcDbDatabase* db) {
+bool RvStQuantityDataManager::getValueForCaption(const AcDbObjectId& id, const CString& name, RvRsQuantityValue& value,
+                                                 AcDbDatabase* db) {
   return getValue(id, name, value, db);
 }
 

@@ -57,9 +57,7 @@ void samplePath(double length, RvSt::FixingType kind, double step, int count,
     case RvSt::kFixingStep:
       if (step > 0.0 && std::isfinite(step)) even(std::floor(length / step));
       return;
-    case RvSt::kFixingCount:
-      even(double(count));
-      return;
+    case RvSt::kFixingCount: even(double(count)); return;
     case RvSt::kFixingWhole: {
       // Distances are whole length units; a step below 1 would never advance.
       const double advance = (step >= 1.0 && std::isfinite(step)) ? step : 1.0;
@@ -68,8 +66,7 @@ void samplePath(double length, RvSt::FixingType kind, double step, int count,
       points.append(pointAt(length));
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -100,22 +100,19 @@ bool PlanStationIndex::footBox(const RvRsPlanEntity& element, Box& box) {
     }
     case RvSt::kPlanEntitySpiral: {
       RvGeSpiral spiral = element.asSpiral()->spiral();
-      const double curvature =
-          std::max(curvatureOfRadius(spiral.startRadius()), curvatureOfRadius(spiral.endRadius()));
+      const double curvature = std::max(curvatureOfRadius(spiral.startRadius()), curvatureOfRadius(spiral.endRadius()));
       const double share = curvature * std::fabs(spiral.offset());
       if (!(share < kStationIndexOffsetShare)) return false;
       // The parallel curve bends by at most the clothoid's curvature over (1 - share), and its pieces
       // between evenly spaced parameters are at most (1 + share) / (1 - share) of the even share of its
       // length, however its parameter runs.
       const double length = spiral.length() * (1.0 + share) / (1.0 - share);
-      const bool sampled = addCurve(box, length, curvature / (1.0 - share), [&](int k, int n) {
-        return spiral.evalPoint(k == n ? 1.0 : double(k) / n);
-      });
+      const bool sampled = addCurve(box, length, curvature / (1.0 - share),
+                                    [&](int k, int n) { return spiral.evalPoint(k == n ? 1.0 : double(k) / n); });
       if (!sampled) return false;
       break;
     }
-    default:
-      return false;
+    default: return false;
   }
   if (!box.finite()) return false;
   const double magnitude = std::max({std::fabs(box.x0), std::fabs(box.y0), std::fabs(box.x1), std::fabs(box.y1)});

@@ -455,8 +455,7 @@ int RvRsAlignmentPlan::getPolyline(AcGePolyline2d& result, double fromStation, d
       case RvSt::kPlanEntitySpiral:
         answered = element->getSamplePoints(points, spiralMode, spiralStep, spiralCount, 1);
         break;
-      default:
-        break;
+      default: break;
     }
     if (!answered) continue;
     for (int i = 1; i < points.length(); ++i) collected.append(points[i]);

@@ -127,7 +127,8 @@ int RvRsAlignmentPlan::getTangentIntersectionPoints(AcArray<PIInfo>& records, in
     }
   }
   if (groupStart >= 0) walkPISubGroups(groupStart, n - 1, records, fullLength, addJoints);
-  if (addEnds) records.append(piPointRecord(RvSt::kPIChainEnd, mElements.back()->endPoint(0), endStation(), n - 1, n - 1));
+  if (addEnds)
+    records.append(piPointRecord(RvSt::kPIChainEnd, mElements.back()->endPoint(0), endStation(), n - 1, n - 1));
   markMovablePIs(records);
   return 1;
 }
@@ -259,7 +260,8 @@ void RvRsAlignmentPlan::createCurvePIInfo(const std::vector<const RvRsPlanEntity
   const double headStation = headIsFrom ? fromStation : stationOffset(headStart).x;
   AcGePoint2d meet;
   // Parallel tangent lines have no PI: the point stays without value.
-  const bool meets = back.x != kRvPlanNoValue && ahead.x != kRvPlanNoValue && rvplan::lineMeet(from, back, to, ahead, meet);
+  const bool meets =
+      back.x != kRvPlanNoValue && ahead.x != kRvPlanNoValue && rvplan::lineMeet(from, back, to, ahead, meet);
   if (meets) {
     record.piPoint = meet;
     record.piStation = headStation + headStart.distanceTo(meet);
@@ -303,10 +305,10 @@ void RvRsAlignmentPlan::markMovablePIs(AcArray<PIInfo>& records) const {
   for (size_t k = 0; k < plain.size(); ++k) {
     PIInfo& r = records[plain[k]];
     const RvRsPlanEntity* firstElement = at(r.firstIndex);
-    const bool tangentEnd = r.piType == RvSt::kPIChainEnd && firstElement &&
-                            firstElement->type() == RvSt::kPlanEntityTangent;
-    const bool own = (r.hasCurveData || r.piType == RvSt::kPITangents || r.piType == RvSt::kPIBreak || tangentEnd) &&
-                     !r.splitHalf;
+    const bool tangentEnd =
+        r.piType == RvSt::kPIChainEnd && firstElement && firstElement->type() == RvSt::kPlanEntityTangent;
+    const bool own =
+        (r.hasCurveData || r.piType == RvSt::kPITangents || r.piType == RvSt::kPIBreak || tangentEnd) && !r.splitHalf;
     const PIInfo* previous = k > 0 ? &records[plain[k - 1]] : nullptr;
     const PIInfo* next = k + 1 < plain.size() ? &records[plain[k + 1]] : nullptr;
     r.movable = own && neighbourAllows(previous) && neighbourAllows(next) ? 1 : 0;
@@ -349,8 +351,8 @@ int RvRsAlignmentPlan::getHorizontalGeometryPoints(AcArray<double>& stations, Ac
       } else {
         label = previousEnd - start;
       }
-      const bool reversed = q->type() == RvSt::kPlanEntityTangent ? turnsLeft(previous) && piIsCurveOrSpiral(previous)
-                                                                  : turnsLeft(q);
+      const bool reversed =
+          q->type() == RvSt::kPlanEntityTangent ? turnsLeft(previous) && piIsCurveOrSpiral(previous) : turnsLeft(q);
       if (orient && reversed) label.negate();
       directions->append(label.angle());
     }
@@ -381,8 +383,7 @@ int RvRsAlignmentPlan::getTangentIntersectionPoints(AcGePoint2dArray& points, Ac
   for (int j = 0; j + 1 < count(); ++j) {
     const RvRsPlanEntity* f = mElements[size_t(j)];
     const RvRsPlanEntity* g = mElements[size_t(j + 1)];
-    const bool continuous =
-        piAngleGap(f->endDirection(0), g->startDirection(0)) <= AcGeContext::gTol.equalVector();
+    const bool continuous = piAngleGap(f->endDirection(0), g->startDirection(0)) <= AcGeContext::gTol.equalVector();
     if (!continuous) open = false;
     const bool fTangent = f->type() == RvSt::kPlanEntityTangent;
     const bool gTangent = g->type() == RvSt::kPlanEntityTangent;

@@ -121,9 +121,7 @@ void RvRsPlanEntity::setNumber(int number) {
   mNumber = number;
 }
 
-bool RvRsPlanEntity::isNoValue(const AcGePoint2d& point) {
-  return point.isEqualTo(noValuePoint(), AcGeContext::gTol);
-}
+bool RvRsPlanEntity::isNoValue(const AcGePoint2d& point) { return point.isEqualTo(noValuePoint(), AcGeContext::gTol); }
 
 int RvRsPlanEntity::createSplitCurveIfItOne(const AcGePoint2d& at, RvRsPlanEntity*& first,
                                             RvRsPlanEntity*& second) const {
@@ -151,9 +149,7 @@ double RvRsPlanEntity::planStationOf(const AcGePoint2d& point) const {
 
 #define RV_PLAN_CAST(Name, Class, Code)                                                          \
   Class* RvRsPlanEntity::Name() { return type() == Code ? static_cast<Class*>(this) : nullptr; } \
-  const Class* RvRsPlanEntity::Name() const {                                                    \
-    return type() == Code ? static_cast<const Class*>(this) : nullptr;                           \
-  }
+  const Class* RvRsPlanEntity::Name() const { return type() == Code ? static_cast<const Class*>(this) : nullptr; }
 RV_PLAN_CAST(asTangent, RvRsPlanEntityTangent, RvSt::kPlanEntityTangent)
 RV_PLAN_CAST(asCurve, RvRsPlanEntityCurve, RvSt::kPlanEntityCurve)
 RV_PLAN_CAST(asSpiral, RvRsPlanEntitySpiral, RvSt::kPlanEntitySpiral)

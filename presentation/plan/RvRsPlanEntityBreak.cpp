@@ -16,7 +16,11 @@ constexpr Adesk::UInt16 kBreakColourIndex = 1;
 RvRsPlanEntityBreak::RvRsPlanEntityBreak(AcDbObject* owner) : RvRsPlanEntity(owner) {}
 
 RvRsPlanEntityBreak::RvRsPlanEntityBreak(const RvRsPlanEntityBreak& other)
-    : RvRsPlanEntity(other), mPosition(other.mPosition), mStartAngle(other.mStartAngle), mEndAngle(other.mEndAngle), mBlockAngle(other.mBlockAngle) {}
+    : RvRsPlanEntity(other),
+      mPosition(other.mPosition),
+      mStartAngle(other.mStartAngle),
+      mEndAngle(other.mEndAngle),
+      mBlockAngle(other.mBlockAngle) {}
 
 RvRsPlanEntityBreak::RvRsPlanEntityBreak(RvDbBreak* entity) : RvRsPlanEntity(nullptr) { set(entity); }
 

@@ -16,7 +16,15 @@ using rvplan::kTwoPi;
 RvRsPlanEntityCurve::RvRsPlanEntityCurve(AcDbObject* owner) : RvRsPlanEntity(owner) {}
 
 RvRsPlanEntityCurve::RvRsPlanEntityCurve(const RvRsPlanEntityCurve& other)
-    : RvRsPlanEntity(other), mCentre(other.mCentre), mStart(other.mStart), mEnd(other.mEnd), mClockwise(other.mClockwise), mAddToPrevPI(other.mAddToPrevPI), mBlockLength(other.mBlockLength), mBlockRadius(other.mBlockRadius), mBlockAngle(other.mBlockAngle) {}
+    : RvRsPlanEntity(other),
+      mCentre(other.mCentre),
+      mStart(other.mStart),
+      mEnd(other.mEnd),
+      mClockwise(other.mClockwise),
+      mAddToPrevPI(other.mAddToPrevPI),
+      mBlockLength(other.mBlockLength),
+      mBlockRadius(other.mBlockRadius),
+      mBlockAngle(other.mBlockAngle) {}
 
 RvRsPlanEntityCurve::RvRsPlanEntityCurve(const AcDbArc* arc) : RvRsPlanEntity(nullptr) {
   if (!arc) return;
@@ -237,8 +245,7 @@ void RvRsPlanEntityCurve::setRadius(double r, int keepCentre, int adoptSign) {
     const double theta = v1.angleTo(v2);
     const double k = 2 * std::fabs(r) * std::sin(theta / 2);
     AcGeCircArc2d arc;
-    if (!RvGeFillet::math_fillet_TT_arc_radius(mStart + v1.normal() * k, pi, mEnd + v2.normal() * k, std::fabs(r),
-                                               arc))
+    if (!RvGeFillet::math_fillet_TT_arc_radius(mStart + v1.normal() * k, pi, mEnd + v2.normal() * k, std::fabs(r), arc))
       return;
     assertWriteEnabled(true, true);
     takeArc(arc);

@@ -26,11 +26,26 @@ double curvatureOf(double radius) {
 RvRsPlanEntitySpiral::RvRsPlanEntitySpiral(AcDbObject* owner) : RvRsPlanEntity(owner) {}
 
 RvRsPlanEntitySpiral::RvRsPlanEntitySpiral(const RvRsPlanEntitySpiral& other)
-    : RvRsPlanEntity(other), mBasePoint(other.mBasePoint), mStartAngle(other.mStartAngle), mStartRadius(other.mStartRadius), mEndRadius(other.mEndRadius), mBaseLength(other.mBaseLength), mOffset(other.mOffset), mBlockLength(other.mBlockLength), mDrawSegments(other.mDrawSegments), mAddToPrevPI(other.mAddToPrevPI) {}
+    : RvRsPlanEntity(other),
+      mBasePoint(other.mBasePoint),
+      mStartAngle(other.mStartAngle),
+      mStartRadius(other.mStartRadius),
+      mEndRadius(other.mEndRadius),
+      mBaseLength(other.mBaseLength),
+      mOffset(other.mOffset),
+      mBlockLength(other.mBlockLength),
+      mDrawSegments(other.mDrawSegments),
+      mAddToPrevPI(other.mAddToPrevPI) {}
 
 RvRsPlanEntitySpiral::RvRsPlanEntitySpiral(const AcGePoint2d& basePoint, double startRadius, double startAngle,
                                            double endRadius, double baseLength, double offset)
-    : RvRsPlanEntity(nullptr), mBasePoint(basePoint), mStartAngle(startAngle), mStartRadius(startRadius), mEndRadius(endRadius), mBaseLength(baseLength), mOffset(offset) {}
+    : RvRsPlanEntity(nullptr),
+      mBasePoint(basePoint),
+      mStartAngle(startAngle),
+      mStartRadius(startRadius),
+      mEndRadius(endRadius),
+      mBaseLength(baseLength),
+      mOffset(offset) {}
 
 RvRsPlanEntitySpiral::RvRsPlanEntitySpiral(const RvGeSpiral& spiral) : RvRsPlanEntity(nullptr) { set(spiral); }
 
@@ -91,8 +106,7 @@ int RvRsPlanEntitySpiral::isClockWise() const { return mStartRadius > 0; }
 
 RvGeSpiral RvRsPlanEntitySpiral::spiral() const {
   assertReadEnabled();
-  return RvGeSpiral(mBasePoint, rvplan::unitAt(mStartAngle), mStartRadius, std::fabs(mEndRadius), mBaseLength,
-                    mOffset);
+  return RvGeSpiral(mBasePoint, rvplan::unitAt(mStartAngle), mStartRadius, std::fabs(mEndRadius), mBaseLength, mOffset);
 }
 
 double RvRsPlanEntitySpiral::angle() const {
@@ -182,11 +196,9 @@ int RvRsPlanEntitySpiral::getSamplePoints(AcGePoint2dArray& points, RvSt::Fixing
       break;
     case RvSt::kFixingWhole:
       rvplan::samplePath(
-          len, kind, step, count,
-          [&](double d) { return len > 0 ? s.evalPoint(d / len) : s.evalPoint(0); }, points);
+          len, kind, step, count, [&](double d) { return len > 0 ? s.evalPoint(d / len) : s.evalPoint(0); }, points);
       break;
-    default:
-      break;
+    default: break;
   }
   if (points.length() == before) {
     points.append(s.evalPoint(0));

@@ -12,7 +12,11 @@
 RvRsPlanEntityTangent::RvRsPlanEntityTangent(AcDbObject* owner) : RvRsPlanEntity(owner) {}
 
 RvRsPlanEntityTangent::RvRsPlanEntityTangent(const RvRsPlanEntityTangent& other)
-    : RvRsPlanEntity(other), mStart(other.mStart), mEnd(other.mEnd), mBlockLength(other.mBlockLength), mBlockDirection(other.mBlockDirection) {}
+    : RvRsPlanEntity(other),
+      mStart(other.mStart),
+      mEnd(other.mEnd),
+      mBlockLength(other.mBlockLength),
+      mBlockDirection(other.mBlockDirection) {}
 
 RvRsPlanEntityTangent::RvRsPlanEntityTangent(const AcDbLine* line) : RvRsPlanEntity(nullptr) {
   if (!line) return;
@@ -138,8 +142,8 @@ int RvRsPlanEntityTangent::getSamplePoints(AcGePoint2dArray& points, RvSt::Fixin
     points.append(mEnd);
   } else {
     rvplan::samplePath(
-        len, kind, step, count,
-        [&](double d) { return len > 0 ? mStart + (mEnd - mStart) * (d / len) : mStart; }, points);
+        len, kind, step, count, [&](double d) { return len > 0 ? mStart + (mEnd - mStart) * (d / len) : mStart; },
+        points);
   }
   if (points.isEmpty()) {
     points.append(mStart);

@@ -586,8 +586,7 @@ Acad::ErrorStatus RvDbTableData::dwgInFields(AcDbDwgFiler* filer) {
   AcDbSoftPointerId layout;
   // The layout is named by its block, which receives the host tables.
   ok = ok && filer->readSoftPointerIdOfKind(&layout, AcDbBlockTableRecord::desc()) == Acad::eOk &&
-       readIds(filer, read.mAcadTableIds, AcDbTable::desc()) &&
-       filer->readUInt8(&read.mSourceType) == Acad::eOk;
+       readIds(filer, read.mAcadTableIds, AcDbTable::desc()) && filer->readUInt8(&read.mSourceType) == Acad::eOk;
   Adesk::Int32 count = 0;
   ok = ok && rvfile::readCount(filer, count) == Acad::eOk;
   for (Adesk::Int32 i = 0; ok && i < count; ++i) {

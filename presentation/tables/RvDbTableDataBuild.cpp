@@ -483,10 +483,8 @@ bool RvDbTableData::createAcadTable(const Rows* rows, RvDbTableStyle* style, std
   }
   if (head.header) next = writeHeaderRows(*table, style, host, head.upper, next, widths);
   if (head.numbers) writeNumberRow(*table, style, host, next++, widths);
-  if (given == 0)
-    applyWidths(table, style, widths, host.leftMargin(kHeaderStyle));
-  else
-    writeDataRows(*table, style, host, *rows, shifted, next, widths);
+  if (given == 0) applyWidths(table, style, widths, host.leftMargin(kHeaderStyle));
+  else writeDataRows(*table, style, host, *rows, shifted, next, widths);
   if (host.style) host.style->close();
   table->close();
   return true;

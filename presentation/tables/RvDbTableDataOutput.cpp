@@ -149,9 +149,9 @@ bool RvDbTableData::createExcelSheet(RvUtExcelDocument document) const {
       const bool columnShifted = style->canBeShifted() && column->isShifted();
       const int written = columnShifted ? count - 1 : count;
       const int justification = column->textJustificationMode();
-      const AcDb::CellAlignment alignment =
-          justification == 0 ? AcDb::kMiddleLeft : justification == 2 ? AcDb::kMiddleRight
-                                                                      : AcDb::kMiddleCenter;
+      const AcDb::CellAlignment alignment = justification == 0   ? AcDb::kMiddleLeft
+                                            : justification == 2 ? AcDb::kMiddleRight
+                                                                 : AcDb::kMiddleCenter;
       int row = columnShifted ? d + 1 : d;
       for (int j = 0; j < written; ++j) {
         if (s == 2) document.mergeCells(row, row + 1, c, c);
@@ -164,8 +164,9 @@ bool RvDbTableData::createExcelSheet(RvUtExcelDocument document) const {
     document.autoFit();
     document.autoFitHeight(d, count, s, k * style->dataRowHeight() / s);
     if (style->canBeSorted() && style->sortData()) {
-      document.sortEx(d, count, s, style->sortColumnIndex(), style->sortDataExtra() ? style->sortColumnIndexExtra() : -1,
-                      style->isSortAscending() ? 1 : 0, style->isSortAscendingExtra() ? 1 : 0);
+      document.sortEx(d, count, s, style->sortColumnIndex(),
+                      style->sortDataExtra() ? style->sortColumnIndexExtra() : -1, style->isSortAscending() ? 1 : 0,
+                      style->isSortAscendingExtra() ? 1 : 0);
     }
   }
   return true;

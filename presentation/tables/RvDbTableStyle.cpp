@@ -14,8 +14,8 @@
 #include "rvutSymbolTables.h"
 #include "rxboiler.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbTableStyle, RvDbStyleObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071,
-                        RVDBTABLESTYLE, "RvPresentation|Product Desc: Стиль ведомости")
+ACRX_DXF_DEFINE_MEMBERS(RvDbTableStyle, RvDbStyleObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBTABLESTYLE,
+                        "RvPresentation|Product Desc: Стиль ведомости")
 
 namespace rvtablestyle {
 constexpr const ACHAR* kDefaultTitleValueName = u"Название ведомости";
@@ -301,7 +301,8 @@ void RvDbTableStyle::makeDefault() {
   RvDbTableStyle defaults;
   copySettings(defaults);
   mAcadTableStyleId = standard;
-  mTitleTextContent = rvstDefaultValueFormatString(rvtablestyle::kStringValueKind, rvtablestyle::kDefaultTitleValueName);
+  mTitleTextContent =
+      rvstDefaultValueFormatString(rvtablestyle::kStringValueKind, rvtablestyle::kDefaultTitleValueName);
   mMultiContentNames.RemoveAll();
   mColumns.clear();
 }
@@ -408,18 +409,17 @@ Acad::ErrorStatus RvDbTableStyle::dwgInFields(AcDbDwgFiler* filer) {
   RvDbTableStyle read;
   read.copySettings(*this);
   AcDbHardPointerId styleId;
-  bool ok = readBool(read.mTitleVisible) && readBool(read.mHeaderVisible) && readBool(read.mHeaderNumberVisible) &&
-            filer->readHardPointerIdOfKind(&styleId, AcDbTableStyle::desc()) == Acad::eOk &&
-            readText(read.mTitleTextContent) &&
-            readText(read.mEmptyCellText) && readBool(read.mUseDrawingScale) && readBool(read.mCanBeShifted) &&
-            readBool(read.mCanBeSorted) && readBool(read.mCanBeSortedExtra) && readDouble(read.mTitleRowHeight) &&
-            readDouble(read.mUpperHeaderRowHeight) && readDouble(read.mHeaderRowHeight) &&
-            readDouble(read.mHeaderNumberRowHeight) && readDouble(read.mDataRowHeight) && readBool(read.mSortData) &&
-            readInt(read.mSortColumnIndex) && readBool(read.mSortAscending) && readBool(read.mSortDataExtra) &&
-            readInt(read.mSortColumnIndexExtra) && readBool(read.mSortAscendingExtra) &&
-            readInt(read.mExcelStartRowShift) && readInt(read.mExcelStartColumnShift) &&
-            readDouble(read.mExcelRowHeightScale) && readBool(read.mSplitRepeatTitle) &&
-            readBool(read.mSplitRepeatHeader) && readBool(read.mSplitRepeatHeaderNumber);
+  bool ok =
+      readBool(read.mTitleVisible) && readBool(read.mHeaderVisible) && readBool(read.mHeaderNumberVisible) &&
+      filer->readHardPointerIdOfKind(&styleId, AcDbTableStyle::desc()) == Acad::eOk &&
+      readText(read.mTitleTextContent) && readText(read.mEmptyCellText) && readBool(read.mUseDrawingScale) &&
+      readBool(read.mCanBeShifted) && readBool(read.mCanBeSorted) && readBool(read.mCanBeSortedExtra) &&
+      readDouble(read.mTitleRowHeight) && readDouble(read.mUpperHeaderRowHeight) && readDouble(read.mHeaderRowHeight) &&
+      readDouble(read.mHeaderNumberRowHeight) && readDouble(read.mDataRowHeight) && readBool(read.mSortData) &&
+      readInt(read.mSortColumnIndex) && readBool(read.mSortAscending) && readBool(read.mSortDataExtra) &&
+      readInt(read.mSortColumnIndexExtra) && readBool(read.mSortAscendingExtra) && readInt(read.mExcelStartRowShift) &&
+      readInt(read.mExcelStartColumnShift) && readDouble(read.mExcelRowHeightScale) &&
+      readBool(read.mSplitRepeatTitle) && readBool(read.mSplitRepeatHeader) && readBool(read.mSplitRepeatHeaderNumber);
   if (ok && version == kCurrentVersionNumber) {
     ok = readBool(read.mFilterData) && readInt(read.mFilterColumnIndex) && readInt(read.mFilterType) &&
          readText(read.mFilterValue) && readBool(read.mApplyExtraFilterWithAnd) && readBool(read.mFilterDataExtra) &&

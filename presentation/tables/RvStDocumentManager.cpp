@@ -80,23 +80,32 @@ const Folder* folderOf(int type) {
 }
 
 // The folders of each group below its module root, in building order (parents before children).
-constexpr RvSt::DocumentType kGeneralFolders[] = {
-    RvSt::Common_Root, RvSt::Common_Tables, RvSt::Common_Table_EntityPoint, RvSt::Common_Table_EntityLine,
-    RvSt::Common_Table_EntityArea, RvSt::Common_Table_EntitySummary, RvSt::Common_Table_LayerSummary,
-    RvSt::Common_Table_Complex, RvSt::CurveEntity_Root, RvSt::CurveEntity_Tables, RvSt::CurveEntity_Table_Segment,
-    RvSt::CurveEntity_Table_PointOn, RvSt::QuantityTakeoff_Root, RvSt::QuantityTakeoff_Tables,
-    RvSt::QuantityTakeoff_Table_Summary, RvSt::QuantityTakeoff_Table_Detailed};
-constexpr RvSt::DocumentType kCivilFolders[] = {RvSt::Civil_Common_Root, RvSt::Civil_Common_Tables,
-                                                RvSt::Civil_Common_Table_Pavement,
-                                                RvSt::Civil_Common_Table_Architectural,
-                                                RvSt::Civil_Common_Table_Landscape};
+constexpr RvSt::DocumentType kGeneralFolders[] = {RvSt::Common_Root,
+                                                  RvSt::Common_Tables,
+                                                  RvSt::Common_Table_EntityPoint,
+                                                  RvSt::Common_Table_EntityLine,
+                                                  RvSt::Common_Table_EntityArea,
+                                                  RvSt::Common_Table_EntitySummary,
+                                                  RvSt::Common_Table_LayerSummary,
+                                                  RvSt::Common_Table_Complex,
+                                                  RvSt::CurveEntity_Root,
+                                                  RvSt::CurveEntity_Tables,
+                                                  RvSt::CurveEntity_Table_Segment,
+                                                  RvSt::CurveEntity_Table_PointOn,
+                                                  RvSt::QuantityTakeoff_Root,
+                                                  RvSt::QuantityTakeoff_Tables,
+                                                  RvSt::QuantityTakeoff_Table_Summary,
+                                                  RvSt::QuantityTakeoff_Table_Detailed};
+constexpr RvSt::DocumentType kCivilFolders[] = {
+    RvSt::Civil_Common_Root, RvSt::Civil_Common_Tables, RvSt::Civil_Common_Table_Pavement,
+    RvSt::Civil_Common_Table_Architectural, RvSt::Civil_Common_Table_Landscape};
 constexpr RvSt::DocumentType kAlignmentFolders[] = {
-    RvSt::Alignment_Root, RvSt::Alignment_Tables, RvSt::Alignment_Table_Entity, RvSt::Alignment_Table_PI,
-    RvSt::Alignment_Table_Segment, RvSt::Alignment_Table_AlongPoint, RvSt::Profile_Root, RvSt::Profile_Tables,
-    RvSt::Profile_Table_Elevation, RvSt::Profile_Table_Entity, RvSt::Profile_Table_StationData};
-constexpr RvSt::DocumentType kNetworkFolders[] = {RvSt::Network_Root, RvSt::Network_Tables,
-                                                  RvSt::Network_Table_Entity, RvSt::Network_Table_Well,
-                                                  RvSt::Network_Table_IntersectionPoints};
+    RvSt::Alignment_Root,       RvSt::Alignment_Tables,         RvSt::Alignment_Table_Entity,
+    RvSt::Alignment_Table_PI,   RvSt::Alignment_Table_Segment,  RvSt::Alignment_Table_AlongPoint,
+    RvSt::Profile_Root,         RvSt::Profile_Tables,           RvSt::Profile_Table_Elevation,
+    RvSt::Profile_Table_Entity, RvSt::Profile_Table_StationData};
+constexpr RvSt::DocumentType kNetworkFolders[] = {RvSt::Network_Root, RvSt::Network_Tables, RvSt::Network_Table_Entity,
+                                                  RvSt::Network_Table_Well, RvSt::Network_Table_IntersectionPoints};
 // Folders added by the repairs of the general group, by the stored mark they apply below.
 constexpr RvSt::DocumentType kGeneralSinceMark2[] = {RvSt::Common_Table_LayerSummary};
 constexpr RvSt::DocumentType kGeneralSinceMark3[] = {RvSt::QuantityTakeoff_Root, RvSt::QuantityTakeoff_Tables,
@@ -106,9 +115,7 @@ constexpr RvSt::DocumentType kGeneralSinceMark5[] = {RvSt::Common_Table_Complex}
 constexpr RvSt::DocumentType kNetworkSinceMark2[] = {RvSt::Network_Table_IntersectionPoints};
 
 // Reports a refusal the tree's consistency rules out; the operation then ends as a plain failure.
-void internalError(int line, Acad::ErrorStatus es) {
-  rvTraceFault(u"RvStDocumentManager", line, es);
-}
+void internalError(int line, Acad::ErrorStatus es) { rvTraceFault(u"RvStDocumentManager", line, es); }
 
 // The entry of a key (case-insensitive) among the entries of a folder; null when the folder does not open.
 AcDbObjectId childOf(const AcDbObjectId& parentId, const ACHAR* key) {
@@ -197,8 +204,7 @@ const ACHAR* const RvStDocumentManager::kNodeKey_QuantityTakeoff_Root = u"Quanti
 const ACHAR* const RvStDocumentManager::kNodeKey_QuantityTakeoff_Tables = u"QuantityTakeoff_Tables";
 const ACHAR* const RvStDocumentManager::kNodeKey_QuantityTakeoff_Table_Detailed = u"QuantityTakeoff_Table_Detail";
 const ACHAR* const RvStDocumentManager::kNodeKey_Network_Tables = u"Network_Tables";
-const ACHAR* const RvStDocumentManager::kNodeKey_Network_Table_IntersectionPoints =
-    u"Network_Table_IntersectionPoints";
+const ACHAR* const RvStDocumentManager::kNodeKey_Network_Table_IntersectionPoints = u"Network_Table_IntersectionPoints";
 
 RvStDocumentManager& RvStDocumentManager::instance() {
   static RvStDocumentManager manager;
@@ -248,8 +254,8 @@ int RvStDocumentManager::createModuleCivil(AcDbDatabase* database) {
 }
 
 int RvStDocumentManager::createModuleAlignment(AcDbDatabase* database) {
-  return createGroup(*this, database, RvSt::Module_Alignment_Root, kAlignmentFolders,
-                     kCurrentStyleVersionAlignment, &RvStDocumentManager::fixDatabaseAlignment);
+  return createGroup(*this, database, RvSt::Module_Alignment_Root, kAlignmentFolders, kCurrentStyleVersionAlignment,
+                     &RvStDocumentManager::fixDatabaseAlignment);
 }
 
 int RvStDocumentManager::createModuleNetwork(AcDbDatabase* database) {

@@ -258,8 +258,7 @@ bool RvStStationEquation::internalStation(double station, AcArray<double>& lengt
     longest = std::max(longest, span);
     if (kept > 0 && longestFrom[kept - 1].first == number)
       longestFrom[kept - 1].second = std::max(longestFrom[kept - 1].second, span);
-    else
-      longestFrom[kept++] = {number, span};
+    else longestFrom[kept++] = {number, span};
   }
   longestFrom.resize(kept);
   // A record longer than the longest mark list (only a damaged file holds one) would have the walk try

@@ -65,12 +65,8 @@ double RvStStationEquation::parentLength() const { return mParent ? mParent->len
 bool RvStStationEquation::useEquations() const { return mParent && mParent->useEquations() != 0; }
 
 int RvStStationEquation::getIntDelimiterDigit() const { return spacingOf(mType); }
-int RvStStationEquation::getIntOrger() const {
-  return stationOrder() == RvSt::kStationOrderDecreasing ? -1 : 1;
-}
-double RvStStationEquation::getIntStaByLength(double length) const {
-  return startStation() + getIntOrger() * length;
-}
+int RvStStationEquation::getIntOrger() const { return stationOrder() == RvSt::kStationOrderDecreasing ? -1 : 1; }
+double RvStStationEquation::getIntStaByLength(double length) const { return startStation() + getIntOrger() * length; }
 double RvStStationEquation::getLengthByIntSta(double station) const {
   return getIntOrger() * (station - startStation());
 }
@@ -238,8 +234,7 @@ bool RvStStationEquation::appendImplicitlyEquations() {
       implicit.startNumber = truncToInt(static_cast<double>(prev.endNumber) + static_cast<double>(dir) * c);
     } else {
       implicit.startNumber = truncToInt(static_cast<double>(next.startNumber) - dir);
-      implicit.startLength =
-          prev.endLength + (static_cast<double>(implicit.startNumber) - prev.endNumber) * d;
+      implicit.startLength = prev.endLength + (static_cast<double>(implicit.startNumber) - prev.endNumber) * d;
     }
     implicit.endLength = next.startLength;
     implicit.endNumber = next.startNumber;
@@ -385,7 +380,10 @@ RvStStationEquations::RvStStationEquations() {
 }
 
 RvStStationEquations::RvStStationEquations(const RvStStationEquations& other)
-    : mStartStation(other.mStartStation), mOrder(other.mOrder), mLength(other.mLength), mUseEquations(other.mUseEquations) {
+    : mStartStation(other.mStartStation),
+      mOrder(other.mOrder),
+      mLength(other.mLength),
+      mUseEquations(other.mUseEquations) {
   for (int i = 0; i < kSetCount; ++i) mSets[i] = other.mSets[i];
   adoptSets();
 }
@@ -404,8 +402,7 @@ void RvStStationEquations::adoptSets() {
   for (RvStStationEquation& set : mSets) set.mParent = this;
 }
 
-void RvStStationEquations::set(double startStation, RvSt::StationOrderType order, double length,
-                               int useEquations) {
+void RvStStationEquations::set(double startStation, RvSt::StationOrderType order, double length, int useEquations) {
   mStartStation = startStation;
   mOrder = order;
   mLength = length;

@@ -27,26 +27,35 @@ struct RvStTokenTable {
   std::span<const RvStTokenCode> codes;
 };
 
-constexpr RvStTokenCode kDistanceUnitCodes[] = {{0, u"ds_mm"}, {1, u"ds_cm"}, {2, u"ds_dm"}, {3, u"ds_m"}, {4, u"ds_km"}, {5, u"ds_in"}, {6, u"ds_ft"}, {7, u"ds_yd"}, {8, u"ds_mile"}};
+constexpr RvStTokenCode kDistanceUnitCodes[] = {{0, u"ds_mm"}, {1, u"ds_cm"}, {2, u"ds_dm"},
+                                                {3, u"ds_m"},  {4, u"ds_km"}, {5, u"ds_in"},
+                                                {6, u"ds_ft"}, {7, u"ds_yd"}, {8, u"ds_mile"}};
 constexpr RvStTokenCode kAngleUnitCodes[] = {{0, u"an_deg"}, {1, u"an_rad"}, {2, u"an_grad"}};
-constexpr RvStTokenCode kAreaUnitCodes[] = {{0, u"sq_m"}, {1, u"sq_acre"}, {2, u"sq_hect"}, {3, u"sq_km"}, {4, u"sq_ft"}, {5, u"sq_yd"}, {6, u"sq_mile"}};
+constexpr RvStTokenCode kAreaUnitCodes[] = {{0, u"sq_m"},  {1, u"sq_acre"}, {2, u"sq_hect"}, {3, u"sq_km"},
+                                            {4, u"sq_ft"}, {5, u"sq_yd"},   {6, u"sq_mile"}};
 constexpr RvStTokenCode kVolumeUnitCodes[] = {{0, u"cb_m"}, {1, u"cb_in"}, {2, u"cb_ft"}, {3, u"cb_yd"}};
 constexpr RvStTokenCode kMassUnitCodes[] = {{0, u"g"}, {1, u"kg"}, {2, u"hw"}, {3, u"t"}};
 constexpr RvStTokenCode kTimeUnitCodes[] = {{0, u"s"}, {1, u"m"}, {2, u"h"}, {3, u"d"}, {4, u"y"}};
 constexpr RvStTokenCode kCoordinateFormatCodes[] = {{0, u"co_d"}, {1, u"co_c"}};
 constexpr RvStTokenCode kStationFormatCodes[] = {{0, u"st_s"}, {1, u"st_d"}, {2, u"st_i"}};
-constexpr RvStTokenCode kAngleFormatCodes[] = {{0, u"an_d"}, {1, u"an_dms_d"}, {2, u"an_dms_s"}, {3, u"an_dms_p"}, {4, u"an_dms_h"}, {5, u"an_dms_a"}};
-constexpr RvStTokenCode kGradeFormatCodes[] = {{0, u"gr_d"}, {1, u"gr_pc"}, {2, u"gr_pc_s"}, {3, u"gr_pm"}, {4, u"gr_pm_s"}, {5, u"gr_rise"}, {6, u"gr_run"}};
+constexpr RvStTokenCode kAngleFormatCodes[] = {{0, u"an_d"},     {1, u"an_dms_d"}, {2, u"an_dms_s"},
+                                               {3, u"an_dms_p"}, {4, u"an_dms_h"}, {5, u"an_dms_a"}};
+constexpr RvStTokenCode kGradeFormatCodes[] = {{0, u"gr_d"},    {1, u"gr_pc"},   {2, u"gr_pc_s"}, {3, u"gr_pm"},
+                                               {4, u"gr_pm_s"}, {5, u"gr_rise"}, {6, u"gr_run"}};
 constexpr RvStTokenCode kDirectionMeasurementCodes[] = {{0, u"ms_a"}, {1, u"ms_b"}};
-constexpr RvStTokenCode kPrecisionCodes[] = {{0, u"0"}, {1, u"1"}, {2, u"2"}, {3, u"3"}, {4, u"4"}, {5, u"5"}, {6, u"6"}, {7, u"7"}, {8, u"8"}};
+constexpr RvStTokenCode kPrecisionCodes[] = {{0, u"0"}, {1, u"1"}, {2, u"2"}, {3, u"3"}, {4, u"4"},
+                                             {5, u"5"}, {6, u"6"}, {7, u"7"}, {8, u"8"}};
 constexpr RvStTokenCode kRoundingCodes[] = {{0, u"n"}, {1, u"u"}, {2, u"t"}, {3, u"s"}};
 constexpr RvStTokenCode kDecimalCharacterCodes[] = {{0, u"p"}, {1, u"c"}};
-constexpr RvStTokenCode kSignCodes[] = {{0, u"n"}, {1, u"b"}, {2, u"a"}, {3, u"d"}, {4, u"an"}, {5, u"s_b"}, {6, u"s_a"}};
+constexpr RvStTokenCode kSignCodes[] = {{0, u"n"},  {1, u"b"},   {2, u"a"},  {3, u"d"},
+                                        {4, u"an"}, {5, u"s_b"}, {6, u"s_a"}};
 constexpr RvStTokenCode kCapitalizationCodes[] = {{0, u"p"}, {1, u"u"}, {2, u"l"}, {3, u"t"}};
 constexpr RvStTokenCode kDropDecimalCodes[] = {{0, u"n"}, {1, u"y"}};
 // "с_d" and "с_s" begin with the Cyrillic letter es, as the stored fields have them.
 constexpr RvStTokenCode kOutputCodes[] = {
-    {0, u"f"}, {1, u"l_d"}, {2, u"r_d"}, {3, u"\u0441_d"}, {10, u"l_s"}, {11, u"l_sl"}, {12, u"r_s"}, {13, u"\u0441_s"}, {14, u"x_s"}, {15, u"n_s"}, {20, u"a_d"}, {21, u"a_m"}, {22, u"a_s"}, {23, u"d_t"}, {24, u"d_v"}, {30, u"co_i"}, {31, u"co_c"}, {32, u"co_p"}};
+    {0, u"f"},    {1, u"l_d"},       {2, u"r_d"},  {3, u"\u0441_d"}, {10, u"l_s"},  {11, u"l_sl"},
+    {12, u"r_s"}, {13, u"\u0441_s"}, {14, u"x_s"}, {15, u"n_s"},     {20, u"a_d"},  {21, u"a_m"},
+    {22, u"a_s"}, {23, u"d_t"},      {24, u"d_v"}, {30, u"co_i"},    {31, u"co_c"}, {32, u"co_p"}};
 constexpr RvStTokenCode kCoordinateDelimiterCodes[] = {{0, u"a"}, {1, u"b"}, {2, u"x"}, {3, u"y"}};
 constexpr RvStTokenCode kStationDelimiterCharacterCodes[] = {{0, u"p"}, {1, u"m"}, {2, u"a"}, {3, u"u"}, {4, u"n"}};
 constexpr RvStTokenCode kStationDelimiterDigitCodes[] = {{0, u"1"}, {1, u"2"}, {2, u"3"}, {3, u"4"}, {4, u"5"}};
@@ -204,7 +213,9 @@ int RvStValue::getObjectDataValueName(const CString& name, CString& set, CString
   return 1;
 }
 
-int RvStValue::insertValue(CString& content, const COleVariant& value) { return insertValue(content, valueString(value)); }
+int RvStValue::insertValue(CString& content, const COleVariant& value) {
+  return insertValue(content, valueString(value));
+}
 
 int RvStValue::insertValue(CString& content, const CString& text) {
   const int at = rvstFindNamedField(content, m_name);
@@ -227,12 +238,10 @@ int RvStValue::insertValue(CString& content, const CString& text) {
   return count > 0 ? 1 : 0;
 }
 
-#define RVST_TOKEN_TABLE(Enum, letter, codes)                            \
-  CString RvStValue::enumValueToString(RvSt::Enum value) {               \
-    return rvstTokenOf(RvStTokenTable{letter, codes}, value);            \
-  }                                                                      \
-  int RvStValue::getEnumValue(const CString& token, RvSt::Enum& value) { \
-    return rvstReadToken(RvStTokenTable{letter, codes}, token, value);   \
+#define RVST_TOKEN_TABLE(Enum, letter, codes)                                                                          \
+  CString RvStValue::enumValueToString(RvSt::Enum value) { return rvstTokenOf(RvStTokenTable{letter, codes}, value); } \
+  int RvStValue::getEnumValue(const CString& token, RvSt::Enum& value) {                                               \
+    return rvstReadToken(RvStTokenTable{letter, codes}, token, value);                                                 \
   }
 
 RVST_TOKEN_TABLE(DistanceUnitType, u'U', kDistanceUnitCodes)

@@ -145,9 +145,7 @@ CString RvStValueAngle::dmsText(double radians) const {
   bool full = false;
   CString text;
   switch (output()) {
-    case RvSt::kOutputAngleDegrees:
-      text = degrees;
-      break;
+    case RvSt::kOutputAngleDegrees: text = degrees; break;
     case RvSt::kOutputAngleMinutes:
       full = precision < 1;
       text = minutes;
@@ -156,9 +154,7 @@ CString RvStValueAngle::dmsText(double radians) const {
       full = precision < 3;
       text = seconds;
       break;
-    default:
-      full = true;
-      break;
+    default: full = true; break;
   }
   if (full) {
     text = degrees + CString(kDegreeSign);
@@ -180,11 +176,8 @@ CString RvStValueAngle::dmsText(double radians) const {
         text.Remove(kSecondSign);
         break;
       }
-      case RvSt::kAngleFormatDmsA:
-        text.Replace(kDegreeSign, u'd');
-        break;
-      default:
-        break;
+      case RvSt::kAngleFormatDmsA: text.Replace(kDegreeSign, u'd'); break;
+      default: break;
     }
   }
   // The sign follows the stored angle, not the rounded text.
@@ -202,8 +195,7 @@ CString RvStValueAngle::dmsText(double radians) const {
     case RvSt::kSignInverted:
       if (radians > 0.0) text = u"-" + text;
       break;
-    default:
-      break;
+    default: break;
   }
   if (decimalCharacter() == RvSt::kDecimalComma) text.Replace(u'.', u',');
   return text;
@@ -329,10 +321,13 @@ void RvStValueAngle::appendAngleTokens(CStringArray& tokens) const {
 }
 
 int RvStValueAngle::setFormatString(const CString& format) {
-  return applyFormatString(*this, format, [](RvStValueAngle& v, CStringArray& tokens) { return v.setAngleFormat(tokens); });
+  return applyFormatString(*this, format,
+                           [](RvStValueAngle& v, CStringArray& tokens) { return v.setAngleFormat(tokens); });
 }
 
-int RvStValueAngle::isFormatStringValid(const CString& format) const { return RvStValueAngle().setFormatString(format); }
+int RvStValueAngle::isFormatStringValid(const CString& format) const {
+  return RvStValueAngle().setFormatString(format);
+}
 
 CString RvStValueAngle::formatString() const {
   CStringArray tokens;

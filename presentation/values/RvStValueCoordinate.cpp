@@ -76,26 +76,13 @@ CString RvStValueCoordinate::dividedText(double value) const {
     case RvSt::kOutputFull:
       text = rvstWholeText(steps) + delimiterText(delimiterChar()) + (negative ? u"-" : u"+") + remainder;
       break;
-    case RvSt::kOutputLeftDigits:
-      text = point < 0 ? remainder : remainder.Left(point);
-      break;
-    case RvSt::kOutputRightDigits:
-      text = point < 0 ? CString() : remainder.Mid(point + 1);
-      break;
-    case RvSt::kOutputDecimalCharacter:
-      text = point < 0 ? CString() : CString(u".");
-      break;
-    case RvSt::kOutputCoordinateWhole:
-      text = rvstWholeText(steps);
-      break;
-    case RvSt::kOutputCoordinateDelimiter:
-      text = delimiterText(delimiterChar());
-      break;
-    case RvSt::kOutputCoordinateRemainder:
-      text = remainder;
-      break;
-    default:
-      break;
+    case RvSt::kOutputLeftDigits: text = point < 0 ? remainder : remainder.Left(point); break;
+    case RvSt::kOutputRightDigits: text = point < 0 ? CString() : remainder.Mid(point + 1); break;
+    case RvSt::kOutputDecimalCharacter: text = point < 0 ? CString() : CString(u"."); break;
+    case RvSt::kOutputCoordinateWhole: text = rvstWholeText(steps); break;
+    case RvSt::kOutputCoordinateDelimiter: text = delimiterText(delimiterChar()); break;
+    case RvSt::kOutputCoordinateRemainder: text = remainder; break;
+    default: break;
   }
   if (decimalCharacter() == RvSt::kDecimalComma) text.Replace(u'.', u',');
   const int part = output();

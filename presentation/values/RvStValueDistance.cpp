@@ -13,7 +13,9 @@ struct RvStLengthUnit {
   bool perMetre;  // factor display units make a metre
 };
 
-constexpr RvStLengthUnit kLengthUnits[] = {{1000.0, true}, {100.0, true}, {10.0, true}, {1.0, false}, {1000.0, false}, {0.0254, false}, {0.3048, false}, {0.9144, false}, {1609.344, false}};
+constexpr RvStLengthUnit kLengthUnits[] = {{1000.0, true},  {100.0, true},   {10.0, true},
+                                           {1.0, false},    {1000.0, false}, {0.0254, false},
+                                           {0.3048, false}, {0.9144, false}, {1609.344, false}};
 
 bool rvstKnownDistanceUnit(int unit) { return unit >= 0 && unit < static_cast<int>(std::size(kLengthUnits)); }
 

@@ -47,16 +47,13 @@ bool rvstAnyNonZero(const std::string& digits, size_t from) {
 bool rvstRoundsUp(const std::string& dropped, char lastKept, int rounding) {
   if (dropped.empty()) return false;
   switch (rounding) {
-    case RvSt::kRoundNearest:
-      return dropped[0] >= '5';
-    case RvSt::kRoundUp:
-      return rvstAnyNonZero(dropped, 0);
+    case RvSt::kRoundNearest: return dropped[0] >= '5';
+    case RvSt::kRoundUp: return rvstAnyNonZero(dropped, 0);
     case RvSt::kRoundHalfEven:
       if (dropped[0] != '5') return dropped[0] > '5';
       if (rvstAnyNonZero(dropped, 1)) return true;
       return (lastKept - '0') % 2 == 1;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -117,16 +114,11 @@ CString RvStValueDouble::roundValue(double value) const {
 
 CString RvStValueDouble::applySign(const CString& text, bool negative) const {
   switch (m_sign) {
-    case RvSt::kSignNegative:
-      return negative ? u"-" + text : text;
-    case RvSt::kSignBrackets:
-      return negative ? u"(" + text + u")" : text;
-    case RvSt::kSignAlways:
-      return (negative ? u"-" : u"+") + text;
-    case RvSt::kSignInverted:
-      return negative ? text : u"-" + text;
-    default:
-      return text;
+    case RvSt::kSignNegative: return negative ? u"-" + text : text;
+    case RvSt::kSignBrackets: return negative ? u"(" + text + u")" : text;
+    case RvSt::kSignAlways: return (negative ? u"-" : u"+") + text;
+    case RvSt::kSignInverted: return negative ? text : u"-" + text;
+    default: return text;
   }
 }
 
@@ -137,14 +129,9 @@ CString RvStValueDouble::decorate(const CString& magnitude, bool negative, bool 
     case RvSt::kOutputLeftDigits:
       if (point >= 0) text = magnitude.Left(point);
       break;
-    case RvSt::kOutputRightDigits:
-      text = point >= 0 ? magnitude.Mid(point + 1) : CString();
-      break;
-    case RvSt::kOutputDecimalCharacter:
-      text = point >= 0 ? CString(u".") : CString();
-      break;
-    default:
-      break;
+    case RvSt::kOutputRightDigits: text = point >= 0 ? magnitude.Mid(point + 1) : CString(); break;
+    case RvSt::kOutputDecimalCharacter: text = point >= 0 ? CString(u".") : CString(); break;
+    default: break;
   }
   if (m_decimalCharacter == RvSt::kDecimalComma) text.Replace(u'.', u',');
   if (skipSign || m_output == RvSt::kOutputDecimalCharacter || text.IsEmpty()) return text;
@@ -232,7 +219,9 @@ int RvStValueDouble::setFormatString(const CString& format) {
   return applyFormatString(*this, format, [](RvStValueDouble& v, CStringArray& tokens) { return v.setFormat(tokens); });
 }
 
-int RvStValueDouble::isFormatStringValid(const CString& format) const { return RvStValueDouble().setFormatString(format); }
+int RvStValueDouble::isFormatStringValid(const CString& format) const {
+  return RvStValueDouble().setFormatString(format);
+}
 
 CString RvStValueDouble::formatString() const {
   CStringArray tokens;

@@ -139,7 +139,9 @@ int RvStValueGrade::setFormatString(const CString& format) {
   });
 }
 
-int RvStValueGrade::isFormatStringValid(const CString& format) const { return RvStValueGrade().setFormatString(format); }
+int RvStValueGrade::isFormatStringValid(const CString& format) const {
+  return RvStValueGrade().setFormatString(format);
+}
 
 CString RvStValueGrade::formatString() const {
   CStringArray tokens;

@@ -33,21 +33,19 @@ CString RvStValueInteger::valueString(int value) const {
   CString digits;
   digits.Format(u"%lld", magnitude);
   switch (m_sign) {
-    case RvSt::kSignNegative:
-      return value < 0 ? u"-" + digits : digits;
-    case RvSt::kSignBrackets:
-      return value < 0 ? u"(" + digits + u")" : digits;
+    case RvSt::kSignNegative: return value < 0 ? u"-" + digits : digits;
+    case RvSt::kSignBrackets: return value < 0 ? u"(" + digits + u")" : digits;
     case RvSt::kSignAlways:
       if (value > 0) return u"+" + digits;
       return value < 0 ? u"-" + digits : digits;
-    case RvSt::kSignInverted:
-      return value >= 0 ? u"-" + digits : digits;
-    default:
-      return digits;
+    case RvSt::kSignInverted: return value >= 0 ? u"-" + digits : digits;
+    default: return digits;
   }
 }
 
-CString RvStValueInteger::valueString(const COleVariant& value) const { return valueString(static_cast<int>(value.lVal)); }
+CString RvStValueInteger::valueString(const COleVariant& value) const {
+  return valueString(static_cast<int>(value.lVal));
+}
 
 int RvStValueInteger::setFormatString(const CString& format) {
   return applyFormatString(*this, format, [](RvStValueInteger& v, CStringArray& tokens) {
@@ -56,7 +54,9 @@ int RvStValueInteger::setFormatString(const CString& format) {
   });
 }
 
-int RvStValueInteger::isFormatStringValid(const CString& format) const { return RvStValueInteger().setFormatString(format); }
+int RvStValueInteger::isFormatStringValid(const CString& format) const {
+  return RvStValueInteger().setFormatString(format);
+}
 
 CString RvStValueInteger::formatString() const {
   CStringArray tokens;
@@ -84,16 +84,11 @@ CString rvstTitleCase(const CString& text) {
 CString RvStValueString::valueString(const CString& value) const {
   CString text = value;
   switch (m_capitalization) {
-    case RvSt::kCapsAsTyped:
-      return text;
-    case RvSt::kCapsUpper:
-      return text.MakeUpper();
-    case RvSt::kCapsLower:
-      return text.MakeLower();
-    case RvSt::kCapsTitle:
-      return rvstTitleCase(text);
-    default:
-      return CString();
+    case RvSt::kCapsAsTyped: return text;
+    case RvSt::kCapsUpper: return text.MakeUpper();
+    case RvSt::kCapsLower: return text.MakeLower();
+    case RvSt::kCapsTitle: return rvstTitleCase(text);
+    default: return CString();
   }
 }
 
@@ -111,7 +106,9 @@ int RvStValueString::setFormatString(const CString& format) {
   });
 }
 
-int RvStValueString::isFormatStringValid(const CString& format) const { return RvStValueString().setFormatString(format); }
+int RvStValueString::isFormatStringValid(const CString& format) const {
+  return RvStValueString().setFormatString(format);
+}
 
 CString RvStValueString::formatString() const {
   CStringArray tokens;

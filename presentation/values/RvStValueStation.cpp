@@ -206,7 +206,8 @@ CString RvStValueStation::equationText(double x, const RvStStationEquations& equ
     const double dir = equations.stationOrder() == RvSt::kStationOrderDecreasing ? -1.0 : 1.0;
     int n2 = 0;
     double p2 = 0.0;
-    if (e.externalStation(g + dir * (o - plus), n2, p2, tol) && n2 != n && rvstationtext::nearZero(roundedMagnitude(std::fabs(p2)))) {
+    if (e.externalStation(g + dir * (o - plus), n2, p2, tol) && n2 != n &&
+        rvstationtext::nearZero(roundedMagnitude(std::fabs(p2)))) {
       n = n2;
       o = 0.0;
     }

@@ -100,8 +100,8 @@ bool distancesAt(const AcDbCurve& curve, int index, const SegmentOut& out) {
 }
 
 bool lightweightSegment(const AcDbPolyline& pline, double param, const SegmentOut& out) {
-  const int index = segmentAt(param, segmentsOf(static_cast<int>(pline.numVerts()), pline.isClosed()),
-                              pline.isClosed());
+  const int index =
+      segmentAt(param, segmentsOf(static_cast<int>(pline.numVerts()), pline.isClosed()), pline.isClosed());
   if (index < 0) return false;
   const auto i = static_cast<unsigned int>(index);
   out.kind = pline.segType(i);
@@ -180,8 +180,8 @@ bool rvgeGetCurveSegType(const AcDbCurve* curve, double param, int& kind, AcGeLi
   if (const auto* l = RvDbLine::cast(curve)) return lineSegment(l->startPoint(), l->endPoint(), out);
   if (const auto* a = AcDbArc::cast(curve)) {
     const AcGePoint2d centre = plan(a->center());
-    return arcSegment(AcGeCircArc2d(centre, a->radius(), a->startAngle(), a->endAngle()), a->length(),
-                      a->center().z, out);
+    return arcSegment(AcGeCircArc2d(centre, a->radius(), a->startAngle(), a->endAngle()), a->length(), a->center().z,
+                      out);
   }
   if (const auto* a = RvDbArc::cast(curve))
     return arcSegment(planArc(a->startPoint(), a->middlePoint(), a->endPoint()), a->length(), a->center().z, out);

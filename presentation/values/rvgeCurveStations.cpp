@@ -30,8 +30,7 @@ AcGeVector2d planVector(const AcGeVector3d& v) { return AcGeVector2d(v.x, v.y); 
 double rvgeGetCurveElevationByPoint2d(const AcDbCurve* curve, const AcGePoint2d& point) {
   if (curve == nullptr) return rvgecurvestations::kNoValue;
   AcGePoint3d onCurve;
-  if (curve->getClosestPointTo(AcGePoint3d(point.x, point.y, 0.0), AcGeVector3d::kZAxis, onCurve, false) !=
-      Acad::eOk)
+  if (curve->getClosestPointTo(AcGePoint3d(point.x, point.y, 0.0), AcGeVector3d::kZAxis, onCurve, false) != Acad::eOk)
     return rvgecurvestations::kNoValue;
   return onCurve.z;
 }

@@ -32,8 +32,45 @@ struct RvStVariantTypeName {
   const char16_t* name;
 };
 
-constexpr RvStVariantTypeName kVariantTypeNames[] = {
-    {0, u"VT_EMPTY"}, {1, u"VT_NULL"}, {2, u"VT_I2"}, {3, u"VT_I4"}, {4, u"VT_R4"}, {5, u"VT_R8"}, {6, u"VT_CY"}, {7, u"VT_DATE"}, {8, u"VT_BSTR"}, {9, u"VT_DISPATCH"}, {10, u"VT_ERROR"}, {11, u"VT_BOOL"}, {12, u"VT_VARIANT"}, {13, u"VT_UNKNOWN"}, {16, u"VT_I1"}, {17, u"VT_UI1"}, {18, u"VT_UI2"}, {19, u"VT_UI4"}, {20, u"VT_I8"}, {21, u"VT_UI8"}, {22, u"VT_INT"}, {23, u"VT_UINT"}, {24, u"VT_VOID"}, {25, u"VT_HRESULT"}, {26, u"VT_PTR"}, {27, u"VT_SAFEARRAY"}, {28, u"VT_CARRAY"}, {29, u"VT_USERDEFINED"}, {30, u"VT_LPSTR"}, {31, u"VT_LPWSTR"}, {64, u"VT_FILETIME"}, {65, u"VT_BLOB"}, {66, u"VT_STREAM"}, {67, u"VT_STORAGE"}, {68, u"VT_STREAMED_OBJECT"}, {69, u"VT_STORED_OBJECT"}, {70, u"VT_BLOB_OBJECT"}, {71, u"VT_CF"}, {72, u"VT_CLSID"}};
+constexpr RvStVariantTypeName kVariantTypeNames[] = {{0, u"VT_EMPTY"},
+                                                     {1, u"VT_NULL"},
+                                                     {2, u"VT_I2"},
+                                                     {3, u"VT_I4"},
+                                                     {4, u"VT_R4"},
+                                                     {5, u"VT_R8"},
+                                                     {6, u"VT_CY"},
+                                                     {7, u"VT_DATE"},
+                                                     {8, u"VT_BSTR"},
+                                                     {9, u"VT_DISPATCH"},
+                                                     {10, u"VT_ERROR"},
+                                                     {11, u"VT_BOOL"},
+                                                     {12, u"VT_VARIANT"},
+                                                     {13, u"VT_UNKNOWN"},
+                                                     {16, u"VT_I1"},
+                                                     {17, u"VT_UI1"},
+                                                     {18, u"VT_UI2"},
+                                                     {19, u"VT_UI4"},
+                                                     {20, u"VT_I8"},
+                                                     {21, u"VT_UI8"},
+                                                     {22, u"VT_INT"},
+                                                     {23, u"VT_UINT"},
+                                                     {24, u"VT_VOID"},
+                                                     {25, u"VT_HRESULT"},
+                                                     {26, u"VT_PTR"},
+                                                     {27, u"VT_SAFEARRAY"},
+                                                     {28, u"VT_CARRAY"},
+                                                     {29, u"VT_USERDEFINED"},
+                                                     {30, u"VT_LPSTR"},
+                                                     {31, u"VT_LPWSTR"},
+                                                     {64, u"VT_FILETIME"},
+                                                     {65, u"VT_BLOB"},
+                                                     {66, u"VT_STREAM"},
+                                                     {67, u"VT_STORAGE"},
+                                                     {68, u"VT_STREAMED_OBJECT"},
+                                                     {69, u"VT_STORED_OBJECT"},
+                                                     {70, u"VT_BLOB_OBJECT"},
+                                                     {71, u"VT_CF"},
+                                                     {72, u"VT_CLSID"}};
 
 CString rvstVariantTypeName(int type) {
   for (const RvStVariantTypeName& entry : kVariantTypeNames) {
@@ -62,8 +99,7 @@ bool rvstFormatsReals(const RvStValue* format) {
 CString rvstPlainVariantText(const VARIANT& v, const RvStValue* format) {
   switch (v.vt) {
     case VT_EMPTY:
-    case VT_NULL:
-      return CString();
+    case VT_NULL: return CString();
     case VT_I2:
     case VT_I4: {
       const int number = v.vt == VT_I2 ? v.iVal : static_cast<int>(v.lVal);
@@ -76,24 +112,20 @@ CString rvstPlainVariantText(const VARIANT& v, const RvStValue* format) {
       if (rvstFormatsReals(format)) return format->valueString(number);
       return rvstDoubleToString(number, kVariantDecimals);
     }
-    case VT_CY:
-      return rvstDoubleToString(static_cast<double>(v.cyVal.int64) / kCurrencyScale, kVariantDecimals);
-    case VT_DATE:
-      return rvstOleDateText(v.date);
+    case VT_CY: return rvstDoubleToString(static_cast<double>(v.cyVal.int64) / kCurrencyScale, kVariantDecimals);
+    case VT_DATE: return rvstOleDateText(v.date);
     case VT_BSTR: {
       const CString text(v.bstrVal ? v.bstrVal : u"");
       if (format && format->valueType() == RvSt::kValueString) return format->valueString(text);
       return text;
     }
-    case VT_BOOL:
-      return CString(v.boolVal ? u"TRUE" : u"FALSE");
+    case VT_BOOL: return CString(v.boolVal ? u"TRUE" : u"FALSE");
     case VT_UI1: {
       CString text;
       text.Format(u"0x%02X", static_cast<unsigned>(v.bVal));
       return text;
     }
-    default:
-      return rvstVariantTypeName(v.vt);
+    default: return rvstVariantTypeName(v.vt);
   }
 }
 
@@ -127,7 +159,8 @@ CString rvstDoubleToString(double value, int decimals, int width, char16_t fill)
   if (RvStValue::isNoValue(value)) return RvStValue::noValueText();
   const CString magnitude = rvstRoundedText(value, decimals, RvSt::kRoundNearest);
   double shown = 0.0;
-  const bool negative = std::signbit(value) && !std::isnan(value) && rvutStringToDouble(magnitude, shown) && shown != 0.0;
+  const bool negative =
+      std::signbit(value) && !std::isnan(value) && rvutStringToDouble(magnitude, shown) && shown != 0.0;
   if (width <= 0) return negative ? u"-" + magnitude : magnitude;
   const int point = magnitude.Find(u'.');
   const CString whole = point < 0 ? magnitude : magnitude.Left(point);
@@ -149,14 +182,10 @@ CString rvstVariantToString(const COleVariant& value, const RvStValue* format) {
 
 CString rvstLineweightToString(int lineweight) {
   switch (lineweight) {
-    case kLineweightDefault:
-      return CString(u"ПоУмолчанию");
-    case kLineweightByBlock:
-      return CString(u"ПоБлоку");
-    case kLineweightByLayer:
-      return CString(u"ПоСлою");
-    default:
-      return rvstDoubleToString(lineweight / kLineweightPerMillimetre, 2) + u" мм";
+    case kLineweightDefault: return CString(u"ПоУмолчанию");
+    case kLineweightByBlock: return CString(u"ПоБлоку");
+    case kLineweightByLayer: return CString(u"ПоСлою");
+    default: return rvstDoubleToString(lineweight / kLineweightPerMillimetre, 2) + u" мм";
   }
 }
 

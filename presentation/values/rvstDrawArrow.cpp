@@ -146,16 +146,12 @@ void rvstDrawArrow(AcGiWorldDraw* worldDraw, int arrowType, const AcGePoint3d& p
       drawFilled(worldDraw,
                  {slanted.at(-0.5, 0.05), slanted.at(0.5, 0.05), slanted.at(0.5, -0.05), slanted.at(-0.5, -0.05)}, {});
       break;
-    case kTick:
-      drawLine(worldDraw, slanted.at(-0.5, 0), slanted.at(0.5, 0));
-      break;
+    case kTick: drawLine(worldDraw, slanted.at(-0.5, 0), slanted.at(0.5, 0)); break;
     case kOpen:
       drawLine(worldDraw, f.at(0, 0), f.at(1, 1.0 / 6.0));
       drawLine(worldDraw, f.at(0, 0), f.at(1, -1.0 / 6.0));
       break;
-    case kCircle:
-      drawCircle(worldDraw, point, l / 2.0);
-      break;
+    case kCircle: drawCircle(worldDraw, point, l / 2.0); break;
     case kDoubleCircle:
       drawCircle(worldDraw, point, l / 2.0);
       drawCircle(worldDraw, point, l / 4.0);
@@ -169,16 +165,12 @@ void rvstDrawArrow(AcGiWorldDraw* worldDraw, int arrowType, const AcGePoint3d& p
       drawLine(worldDraw, f.at(0, 0), f.at(cos15, sin15));
       drawLine(worldDraw, f.at(0, 0), f.at(cos15, -sin15));
       break;
-    case kSmallDot:
-      drawDisc(worldDraw, f, 0.25);
-      break;
+    case kSmallDot: drawDisc(worldDraw, f, 0.25); break;
     case kCircleBack:
       drawCircle(worldDraw, point, l / 2.0);
       lineStart = half;
       break;
-    case kSmallCircle:
-      drawCircle(worldDraw, point, l / 4.0);
-      break;
+    case kSmallCircle: drawCircle(worldDraw, point, l / 4.0); break;
     case kBox:
       drawLines(worldDraw, {f.at(0.5, 0.5), f.at(-0.5, 0.5), f.at(-0.5, -0.5), f.at(0.5, -0.5)}, true);
       lineStart = half;
@@ -195,8 +187,6 @@ void rvstDrawArrow(AcGiWorldDraw* worldDraw, int arrowType, const AcGePoint3d& p
       drawFilled(worldDraw, {f.at(0, tan30), f.at(1, 0), f.at(0, -tan30)}, {});
       lineStart = back;
       break;
-    default:
-      drawBreak(worldDraw, f, s);
-      break;
+    default: drawBreak(worldDraw, f, s); break;
   }
 }

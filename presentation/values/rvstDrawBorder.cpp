@@ -66,7 +66,10 @@ void drawMask(AcGiWorldDraw* draw, const std::vector<AcGePoint3d>& points, const
 class FrameTraits {
 public:
   FrameTraits(AcGiWorldDraw* draw, const Style& style)
-      : mTraits(draw->subEntityTraits()), mColor(mTraits.trueColor()), mLinetype(mTraits.lineTypeId()), mLineweight(mTraits.lineWeight()) {
+      : mTraits(draw->subEntityTraits()),
+        mColor(mTraits.trueColor()),
+        mLinetype(mTraits.lineTypeId()),
+        mLineweight(mTraits.lineWeight()) {
     mTraits.setTrueColor(style.frameColor.entityColor());
     mTraits.setLineType(style.frameLinetype);
     mTraits.setLineWeight(style.frameLineweight);
@@ -89,8 +92,7 @@ private:
 void drawFrame(AcGiWorldDraw* draw, const std::vector<Vertex>& vertices, double elevation, const Style& style) {
   const FrameTraits traits(draw, style);
   AcDbPolyline pline;
-  for (const Vertex& v : vertices)
-    pline.addVertexAt(pline.numVerts(), AcGePoint2d(v.point.x, v.point.y), v.bulge);
+  for (const Vertex& v : vertices) pline.addVertexAt(pline.numVerts(), AcGePoint2d(v.point.x, v.point.y), v.bulge);
   pline.setClosed(true);
   pline.setElevation(elevation);
   rvstDrawPolyline(draw, &pline);
@@ -107,8 +109,7 @@ double angleOf(const AcGeVector3d& v) { return std::atan2(v.y, v.x); }
 
 void rvstDrawMTextBorder(AcGiWorldDraw* worldDraw, AcDbMText* mtext, int shape, double margin, bool drawFrame,
                          bool drawMask, const AcCmColor& frameColor, AcDbObjectId& frameLinetype,
-                         AcDb::LineWeight frameLineweight, Adesk::UInt8& maskIsBackground,
-                         const AcCmColor& maskColor) {
+                         AcDb::LineWeight frameLineweight, Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor) {
   using namespace rvborder;
   if (!worldDraw || !mtext || (!drawFrame && !drawMask)) return;
   const Style style{drawFrame, drawMask, frameColor, frameLinetype, frameLineweight, maskIsBackground, maskColor};
@@ -123,9 +124,7 @@ void rvstDrawMTextBorder(AcGiWorldDraw* worldDraw, AcDbMText* mtext, int shape, 
   const int column = (attachment - 1) % 3;  // 0 left, 1 centre, 2 right
   const int row = (attachment - 1) / 3;     // 0 top, 1 middle, 2 bottom
   const double a = column * w / 2.0 + m;
-  const double b = (row == 0 ? h : row == 1 ? h / 2.0
-                                            : 0.0) +
-                   m;
+  const double b = (row == 0 ? h : row == 1 ? h / 2.0 : 0.0) + m;
   const AcGePoint3d p0 = mtext->location() - d * a - n * b;
   const AcGePoint3d p1 = p0 + d * (w + 2 * m);
   const AcGePoint3d p2 = p1 + n * (h + 2 * m);
@@ -151,8 +150,8 @@ void rvstDrawMTextBorder(AcGiWorldDraw* worldDraw, AcDbMText* mtext, int shape, 
 
 void rvstDrawBoundBorder(AcGiWorldDraw* worldDraw, const AcGeBoundBlock2d& box, double cornerRadius, int shape,
                          double margin, bool drawFrame, bool drawMask, const AcCmColor& frameColor,
-                         AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight,
-                         Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor) {
+                         AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight, Adesk::UInt8& maskIsBackground,
+                         const AcCmColor& maskColor) {
   using namespace rvborder;
   if (!worldDraw || (!drawFrame && !drawMask) || shape < 0 || shape > 2) return;
   const Style style{drawFrame, drawMask, frameColor, frameLinetype, frameLineweight, maskIsBackground, maskColor};
@@ -175,7 +174,8 @@ void rvstDrawBoundBorder(AcGiWorldDraw* worldDraw, const AcGeBoundBlock2d& box, 
   }
   if (shape == 1) {
     const std::vector<Vertex> frame = {
-        {q0, 0.0}, {q1, kQuarterBulge}, {q1 + (uu + vv) * a, 0.0}, {q2 + (uu - vv) * a, kQuarterBulge}, {q2, 0.0}, {q3, kQuarterBulge}, {q3 - (uu + vv) * a, 0.0}, {q0 - (uu - vv) * a, kQuarterBulge}};
+        {q0, 0.0}, {q1, kQuarterBulge}, {q1 + (uu + vv) * a, 0.0}, {q2 + (uu - vv) * a, kQuarterBulge},
+        {q2, 0.0}, {q3, kQuarterBulge}, {q3 - (uu + vv) * a, 0.0}, {q0 - (uu - vv) * a, kQuarterBulge}};
     std::vector<AcGePoint3d> mask{q0};
     appendQuarter(mask, q1 + vv * a, a, -kPi / 2);
     mask.push_back(q1 + (uu + vv) * a);
@@ -201,8 +201,8 @@ void rvstDrawOutlineBorder(AcGiWorldDraw* worldDraw, const AcGePoint3dArray& out
                            const AcCmColor& frameColor, AcDbObjectId& frameLinetype, AcDb::LineWeight frameLineweight,
                            Adesk::UInt8& maskIsBackground, const AcCmColor& maskColor) {
   if (!worldDraw || outline.isEmpty() || (!drawFrame && !drawMask)) return;
-  const rvborder::Style style{drawFrame, drawMask, frameColor, frameLinetype, frameLineweight, maskIsBackground,
-                              maskColor};
+  const rvborder::Style style{drawFrame,       drawMask,         frameColor, frameLinetype,
+                              frameLineweight, maskIsBackground, maskColor};
   std::vector<AcGePoint3d> mask(outline.begin(), outline.end());
   std::vector<rvborder::Vertex> frame;
   for (const AcGePoint3d& point : outline) frame.push_back({point, 0.0});

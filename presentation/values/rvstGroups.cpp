@@ -6,9 +6,7 @@
 #include <vector>
 
 namespace rvgroups {
-enum Method { kEqualIntervals = 0,
-              kEqualCounts = 1,
-              kAboutMean = 2 };
+enum Method { kEqualIntervals = 0, kEqualCounts = 1, kAboutMean = 2 };
 
 // Ascending by a three-way comparison in which unordered pairs count as greater.
 bool lessThan(double a, double b) { return a < b; }
@@ -111,8 +109,7 @@ void rvstCreateGroups(const AcGeDoubleArray& values, AcGeDoubleArray& boundaries
     case rvgroups::kAboutMean:
       if (groups >= 1) rvgroups::aboutMean(sorted, boundaries, groups);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

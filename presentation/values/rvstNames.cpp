@@ -17,9 +17,7 @@ const int kLastNameNumber = 99999;
 const char16_t* const kNumberOpen = u" (";
 const char16_t kPropertySeparator = u'|';
 
-enum RvStSmartClass { kSmartRoman = 0,
-                      kSmartNumber = 1,
-                      kSmartText = 2 };
+enum RvStSmartClass { kSmartRoman = 0, kSmartNumber = 1, kSmartText = 2 };
 
 bool rvstIsDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 
@@ -166,9 +164,7 @@ void rvstSortNameNumber(AcArray<int>& numbers, CStringArray& names, CStringArray
   rvstSortByName(numbers, names, names2);
 }
 
-void rvstSortNameObjectId(CStringArray& names, AcDbObjectIdArray& ids) {
-  rvstSortByName(ids, names, nullptr);
-}
+void rvstSortNameObjectId(CStringArray& names, AcDbObjectIdArray& ids) { rvstSortByName(ids, names, nullptr); }
 
 int rvstSmartCompare(CString a, CString b) {
   a.Trim();

@@ -18,32 +18,19 @@ const double kHalfStepTolerance = 1e-10;
 
 std::unique_ptr<RvStValue> rvstNewValueOfKind(int kind) {
   switch (kind) {
-    case RvSt::kValueInteger:
-      return std::make_unique<RvStValueInteger>();
-    case RvSt::kValueString:
-      return std::make_unique<RvStValueString>();
-    case RvSt::kValueDouble:
-      return std::make_unique<RvStValueDouble>();
-    case RvSt::kValueDistance:
-      return std::make_unique<RvStValueDistance>();
-    case RvSt::kValueCoordinate:
-      return std::make_unique<RvStValueCoordinate>();
-    case RvSt::kValueElevation:
-      return std::make_unique<RvStValueElevation>();
-    case RvSt::kValueAngle:
-      return std::make_unique<RvStValueAngle>();
-    case RvSt::kValueDirection:
-      return std::make_unique<RvStValueDirection>();
-    case RvSt::kValueArea:
-      return std::make_unique<RvStValueArea>();
-    case RvSt::kValueVolume:
-      return std::make_unique<RvStValueVolume>();
-    case RvSt::kValueGrade:
-      return std::make_unique<RvStValueGrade>();
-    case RvSt::kValueStation:
-      return std::make_unique<RvStValueStation>();
-    default:
-      return nullptr;
+    case RvSt::kValueInteger: return std::make_unique<RvStValueInteger>();
+    case RvSt::kValueString: return std::make_unique<RvStValueString>();
+    case RvSt::kValueDouble: return std::make_unique<RvStValueDouble>();
+    case RvSt::kValueDistance: return std::make_unique<RvStValueDistance>();
+    case RvSt::kValueCoordinate: return std::make_unique<RvStValueCoordinate>();
+    case RvSt::kValueElevation: return std::make_unique<RvStValueElevation>();
+    case RvSt::kValueAngle: return std::make_unique<RvStValueAngle>();
+    case RvSt::kValueDirection: return std::make_unique<RvStValueDirection>();
+    case RvSt::kValueArea: return std::make_unique<RvStValueArea>();
+    case RvSt::kValueVolume: return std::make_unique<RvStValueVolume>();
+    case RvSt::kValueGrade: return std::make_unique<RvStValueGrade>();
+    case RvSt::kValueStation: return std::make_unique<RvStValueStation>();
+    default: return nullptr;
   }
 }
 

@@ -35,8 +35,8 @@ AcDbGripData* newGrip(const AcGePoint3d& at, void* appData, GripWorldDrawPtr dra
 bool drawGripGlyph(int glyph, AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entityId,
                    AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
   if (glyph < 0) return true;
-  return rvobGripWorldDraw(glyph, &grip->gripPoint(), draw, entityId, static_cast<int>(type), imageGripPoint,
-                           gripSize, &AcGeVector2d::kXAxis);
+  return rvobGripWorldDraw(glyph, &grip->gripPoint(), draw, entityId, static_cast<int>(type), imageGripPoint, gripSize,
+                           &AcGeVector2d::kXAxis);
 }
 
 bool inCurrentProject(const RvDbBaseView& view) {

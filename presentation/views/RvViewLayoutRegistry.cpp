@@ -46,7 +46,8 @@ void RvViewLayoutRegistry::setTextStyle(const AcDbObjectId& id) {
 }
 
 RvStFeatureData& RvViewLayoutRegistry::connect(RvRsLabelLayout& layout, const CString& name, AcDbObject* ownerStyle,
-                                               const AcDbObjectId& textStyle, RvStFeatureData::LocationCallback location,
+                                               const AcDbObjectId& textStyle,
+                                               RvStFeatureData::LocationCallback location,
                                                RvStFeatureData::ValueCallback value, int mode) {
   append(&layout, name, mode);
   layout.useScale().setValue(false);

@@ -194,8 +194,7 @@ void RvPfDatabaseReactor::objectModified(const AcDbDatabase*, const AcDbObject* 
   if (const RvDbProfileEntity* segment = RvDbProfileEntity::cast(object)) segmentModified(*segment);
 }
 
-void RvPfDatabaseReactor::objectErased(const AcDbDatabase* database, const AcDbObject* object,
-                                       Adesk::Boolean erased) {
+void RvPfDatabaseReactor::objectErased(const AcDbDatabase* database, const AcDbObject* object, Adesk::Boolean erased) {
   RvDbProfile* profile = exactly<RvDbProfile>(object);
   if (profile == nullptr || !rvpfIsProfileRactorActive()) return;
   RvPfObjectsApp* app = rvpfObjectsApp();

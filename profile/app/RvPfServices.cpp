@@ -91,10 +91,8 @@ bool alignmentProfileSegmentAtStation(AcDbObject* object, double station, double
   std::unique_ptr<RvDbProfileEntity> segment(profile != nullptr ? profile->getEntityOnStation(station) : nullptr);
   if (segment) {
     lengthValue = segment->lengthProj();
-    if (RvDbProfileEntityTangent::cast(segment.get()) != nullptr)
-      gradeValue = tangentGrade(*segment);
-    else
-      radiusValue = segmentRadius(*segment);
+    if (RvDbProfileEntityTangent::cast(segment.get()) != nullptr) gradeValue = tangentGrade(*segment);
+    else radiusValue = segmentRadius(*segment);
   }
   if (length != nullptr) *length = lengthValue;
   if (grade != nullptr) *grade = gradeValue;
@@ -126,9 +124,10 @@ bool alignmentProfileDataPVI(AcDbObject* object, AcArray<double>& station, AcArr
                              AcArray<double>& curveTangent, AcArray<double>& chord, AcArray<double>& middleOrdinate,
                              AcArray<double>& external, AcArray<AcGePoint2d>* curveStarts,
                              AcArray<AcGePoint2d>* curveEnds) {
-  AcArray<double>* lists[] = {&station, &elevation, &gradeIn, &gradeOut, &gradeChange, &tangentBefore,
-                              &tangentAfter, &profileElevation, &curveRadius, &curveLength, &curveAngle,
-                              &curveDegree, &curveTangent, &chord, &middleOrdinate, &external};
+  AcArray<double>* lists[] = {&station,      &elevation,     &gradeIn,        &gradeOut,
+                              &gradeChange,  &tangentBefore, &tangentAfter,   &profileElevation,
+                              &curveRadius,  &curveLength,   &curveAngle,     &curveDegree,
+                              &curveTangent, &chord,         &middleOrdinate, &external};
   for (AcArray<double>* list : lists) list->removeAll();
   const RvDbProfile* profile = RvDbProfile::cast(object);
   if (profile == nullptr) return true;

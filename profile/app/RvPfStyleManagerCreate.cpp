@@ -20,17 +20,15 @@ namespace {
 
 using RvPfNodePointer = AcDbObjectPointer<RvDbTreeNode>;
 
-constexpr RvPf::StyleType kRvpfLabelLeaves[] = {RvPf::kStyleLabelSet, RvPf::kStyleLabelStation,
-                                                RvPf::kStyleLabelPVI, RvPf::kStyleLabelTangent,
-                                                RvPf::kStyleLabelCurve, RvPf::kStyleLabelHGP,
-                                                RvPf::kStyleLabelVGP, RvPf::kStyleLabelStationData};
+constexpr RvPf::StyleType kRvpfLabelLeaves[] = {
+    RvPf::kStyleLabelSet,   RvPf::kStyleLabelStation, RvPf::kStyleLabelPVI, RvPf::kStyleLabelTangent,
+    RvPf::kStyleLabelCurve, RvPf::kStyleLabelHGP,     RvPf::kStyleLabelVGP, RvPf::kStyleLabelStationData};
 // Elevation first: the order of the leaves in a new drawing.
 constexpr RvPf::StyleType kRvpfTableLeaves[] = {RvPf::kStyleTableElevation, RvPf::kStyleTableEntity,
                                                 RvPf::kStyleTableStationData};
-constexpr RvPf::StyleType kRvpfViewLabelLeaves[] = {RvPf::kStyleViewLabelStationElevation,
-                                                    RvPf::kStyleViewLabelDepth};
+constexpr RvPf::StyleType kRvpfViewLabelLeaves[] = {RvPf::kStyleViewLabelStationElevation, RvPf::kStyleViewLabelDepth};
 constexpr RvPf::StyleType kRvpfBandLeaves[] = {RvPf::kStyleBandSet, RvPf::kStyleBandProfile, RvPf::kStyleBandVG,
-                                               RvPf::kStyleBandHG, RvPf::kStyleBandSD, RvPf::kStyleBandError};
+                                               RvPf::kStyleBandHG,  RvPf::kStyleBandSD,      RvPf::kStyleBandError};
 
 constexpr const char16_t* kRvpfVGBlackName = u"Черный профиль";
 constexpr const char16_t* kRvpfVGRedName = u"Красный профиль";
@@ -106,8 +104,8 @@ int RvPfStyleManager::createDatabase(AcDbDatabase* db) {
   {
     RvPfNodePointer profileRootNode(profileRootId, AcDb::kForWrite);
     if (profileRootNode.openStatus() != Acad::eOk) return 0;
-    for (RvPf::StyleType type : {RvPf::kStyleProfile, RvPf::kStyleLabelRoot, RvPf::kStyleTableRoot,
-                                 RvPf::kStyleStationDataSet}) {
+    for (RvPf::StyleType type :
+         {RvPf::kStyleProfile, RvPf::kStyleLabelRoot, RvPf::kStyleTableRoot, RvPf::kStyleStationDataSet}) {
       createBranchNode(*profileRootNode, type);
     }
   }
@@ -234,7 +232,8 @@ void RvPfStyleManager::convertVersion0(AcDbDatabase* db) {
   if (addedErrorLeaf) createDefaultProfileViewBandStyleError(kStandardName, db);
   for (RvPf::StyleType type = RvPf::kStyleLabelStation; type <= RvPf::kStyleLabelStationData;
        type = static_cast<RvPf::StyleType>(type + 1)) {
-    rvpfChangeLabelStyles(styleRoot(type, db), [](RvDbLabelStyle& style) { style.layout().useScale().setValue(false); });
+    rvpfChangeLabelStyles(styleRoot(type, db),
+                          [](RvDbLabelStyle& style) { style.layout().useScale().setValue(false); });
     if (type != RvPf::kStyleLabelStationData) createDefaultExpressStorage(type, db);
   }
   for (const AcDbObjectId& id : rvpfEntriesOf(styleRoot(RvPf::kStyleBandVG, db))) {

@@ -116,8 +116,8 @@ void RvDbProfileViewBandStyle::connectToTitleData(RvStFeatureData& data) {
   connectTitleValues(data, rvstUnbound<&RvDbProfileViewBandStyle::layout_FeatureGetValue>());
 }
 
-int RvDbProfileViewBandStyle::layout_FeatureGetValue(const LayoutData& current, const CString& name,
-                                                     COleVariant& value, const RvStValue*) {
+int RvDbProfileViewBandStyle::layout_FeatureGetValue(const LayoutData& current, const CString& name, COleVariant& value,
+                                                     const RvStValue*) {
   const auto kindName = [](const RvRsProfileViewBand& band) {
     const int kind = static_cast<int>(band.type());
     return kind >= 0 && kind <= RvRsProfileViewBand::kBandErrorControl ? CString(kBandKindNames[kind]) : CString();

@@ -76,13 +76,13 @@ RvDbProfileViewBandStyleError::RvDbProfileViewBandStyleError(const RvDbProfileVi
 RvDbProfileViewBandStyleError::RvDbProfileViewBandStyleError(const RvDbAlignmentErrorStyle* checkStyle)
     : RvDbProfileViewBandStyle() {
   if (checkStyle == nullptr) return;
-  mCriteria = Criteria{checkStyle->profileCheckGeometry(), checkStyle->profileCheckGradeMinimum(),
-                       checkStyle->profileGradeMinimum(), checkStyle->profileCheckGrade(),
-                       checkStyle->profileGradeIn(), checkStyle->profileGradeOut(),
+  mCriteria = Criteria{checkStyle->profileCheckGeometry(),    checkStyle->profileCheckGradeMinimum(),
+                       checkStyle->profileGradeMinimum(),     checkStyle->profileCheckGrade(),
+                       checkStyle->profileGradeIn(),          checkStyle->profileGradeOut(),
                        checkStyle->profileCheckGradeChange(), checkStyle->profileGradeChangeCrest(),
-                       checkStyle->profileGradeChangeSag(), checkStyle->profileCheckRadius(),
-                       checkStyle->profileRadiusCrest(), checkStyle->profileRadiusSag(),
-                       checkStyle->profileCheckLength(), checkStyle->profileLength()};
+                       checkStyle->profileGradeChangeSag(),   checkStyle->profileCheckRadius(),
+                       checkStyle->profileRadiusCrest(),      checkStyle->profileRadiusSag(),
+                       checkStyle->profileCheckLength(),      checkStyle->profileLength()};
 }
 
 RvDbProfileViewBandStyleError::~RvDbProfileViewBandStyleError() = default;
@@ -186,10 +186,8 @@ void RvDbProfileViewBandStyleError::drawZones(AcGiWorldDraw* worldDraw, double b
     region->setSubEntityTraits(worldDraw->subEntityTraits(), view);
     region->setEntityProperties(&hatch, view);
     hatch.evaluateHatch();
-    if (rvbsIsDrawPreview())
-      hatch.worldDraw(worldDraw);
-    else
-      rvstDrawHatch(worldDraw, &hatch);
+    if (rvbsIsDrawPreview()) hatch.worldDraw(worldDraw);
+    else rvstDrawHatch(worldDraw, &hatch);
     hatch.removeLoopAt(0);
   }
 }

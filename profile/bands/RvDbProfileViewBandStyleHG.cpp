@@ -123,7 +123,9 @@ RvDbProfileViewBandStyleHG::RvDbProfileViewBandStyleHG(const RvDbProfileViewBand
 
 RvDbProfileViewBandStyleHG::~RvDbProfileViewBandStyleHG() = default;
 
-RvDbProfileViewBandStyleHG& RvDbProfileViewBandStyleHG::operator=(const RvDbProfileViewBandStyleHG& other) { return assignFrom(other); }
+RvDbProfileViewBandStyleHG& RvDbProfileViewBandStyleHG::operator=(const RvDbProfileViewBandStyleHG& other) {
+  return assignFrom(other);
+}
 
 void RvDbProfileViewBandStyleHG::appendDefaultDisplays() {
   for (const HGDisplayDefault& display : kHGDisplays)
@@ -273,8 +275,8 @@ Acad::ErrorStatus RvDbProfileViewBandStyleHG::dwgOutFields(AcDbDwgFiler* filer) 
   for (const CString* text :
        {&s.projTangentFormat, &s.projStationFormat, &s.projSpiralFormat, &s.projCurveAngFormat, &s.projCurveLenFormat})
     filer->writeString(*text);
-  for (double height : {s.projTangentTextHeight, s.projSpiralTextHeight, s.projStationTextHeight,
-                        s.projCurveTextHeight, s.projMinTextHeight, s.graphCurveShift})
+  for (double height : {s.projTangentTextHeight, s.projSpiralTextHeight, s.projStationTextHeight, s.projCurveTextHeight,
+                        s.projMinTextHeight, s.graphCurveShift})
     filer->writeDouble(height);
   filer->writeBool(s.graphRoundCurve);
   filer->writeBool(s.graphRoundSpiral);

@@ -98,14 +98,12 @@ void RvDbProfileViewBandStyleHG::createDefault() {
         kLayoutCurveMinus, kLayoutSpiralMinus_C_T, kLayoutSpiralPlus_C_C, kLayoutSpiralMinus_C_C, kLayoutBreakLeft,
         kLayoutBreakRight, kLayoutPI_Left, kLayoutPI_Right, kLayoutSpiralStart, kLayoutSpiralMiddle, kLayoutSpiralEnd})
     mBandLayouts[kind].removeAll();
-  const CString direction =
-      hgDefField(kHGDefDirection, u"Направление", u"Uan_deg|Fan_dms_s|Mms_a|P4|Rn|Sn|Ap|Ey|Of");
+  const CString direction = hgDefField(kHGDefDirection, u"Направление", u"Uan_deg|Fan_dms_s|Mms_a|P4|Rn|Sn|Ap|Ey|Of");
   hgDefAppendText(layoutTangent(), {u"Длина (Текст)", hgDefLength(), kHGDefCellMiddle, 3.0, -1.0, kHGDefTopCentre});
   hgDefAppendText(layoutTangent(), {u"Азимут (Текст)", direction, kHGDefCellMiddle, 3.0, 1.0, kHGDefBottomCentre});
   const CString summary = hgDefCurveSummary();
   hgDefAppendText(layoutSpiralPlus_T_C(), hgDefSpiralLength(1.0, kHGDefBottomCentre));
-  hgDefAppendText(layoutCurvePlus(),
-                  {u"Показатели (Текст)", summary, kHGDefGraphMiddle, 2.0, -2.0, kHGDefTopCentre});
+  hgDefAppendText(layoutCurvePlus(), {u"Показатели (Текст)", summary, kHGDefGraphMiddle, 2.0, -2.0, kHGDefTopCentre});
   hgDefAppendText(layoutSpiralPlus_C_T(), hgDefSpiralLength(1.0, kHGDefBottomCentre));
   hgDefAppendText(layoutSpiralMinus_T_C(), hgDefSpiralLength(1.0, kHGDefBottomCentre));
   hgDefAppendText(layoutCurveMinus(),
@@ -133,6 +131,7 @@ void RvDbProfileViewBandStyleHG::createDefault() {
 void RvDbProfileViewBandStyleHG::updateDefaultCurve() {
   assertWriteEnabled();
   for (const LayoutKind kind : {kLayoutSpiralStart, kLayoutSpiralMiddle, kLayoutSpiralEnd}) {
-    if (mBandLayouts[kind].count() == 0) hgDefAppendText(mBandLayouts[kind], hgDefSpiralLength(1.0, kHGDefBottomCentre));
+    if (mBandLayouts[kind].count() == 0)
+      hgDefAppendText(mBandLayouts[kind], hgDefSpiralLength(1.0, kHGDefBottomCentre));
   }
 }

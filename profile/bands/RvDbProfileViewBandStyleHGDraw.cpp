@@ -98,8 +98,7 @@ bool hgRoleOf(int kind, bool extended, HGRole& role) {
     case RvPf::BandHG_SpiralMinus_C_C:
       role = extended ? HGRole{HGS::kLayoutSpiralMinus_C_C, 15} : HGRole{HGS::kLayoutSpiralMiddle, 22};
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -185,8 +184,8 @@ int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* world
     // The group's own PI: the records start with the chain's start record.
     d.piNumber = alignment->startNumberPI() + record - 1;
     d.piDescription = RvMtProfile::descriptionPIBandHG(record);
-    double* abscissae[6] = {&d.spiralInStartX, &d.spiralInEndX, &d.curveStartX,
-                            &d.curveEndX, &d.spiralOutStartX, &d.spiralOutEndX};
+    double* abscissae[6] = {&d.spiralInStartX, &d.spiralInEndX,    &d.curveStartX,
+                            &d.curveEndX,      &d.spiralOutStartX, &d.spiralOutEndX};
     const int first = d.pi.firstIndex;
     const int last = d.pi.lastIndex;
     int display = -1;
@@ -202,7 +201,8 @@ int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* world
         d.spiralOutIndex = last;
         for (int k = 0; k < 6; ++k) {
           const double station = part[k][i];
-          *abscissae[k] = station == kHGDrawNone || (!withCurve && (k == 2 || k == 3)) ? kHGDrawNone : hgX(view, station);
+          *abscissae[k] =
+              station == kHGDrawNone || (!withCurve && (k == 2 || k == 3)) ? kHGDrawNone : hgX(view, station);
         }
         display = 16 + (kinds[i] - RvPf::BandHG_ComboSpiCurSpiPlus);
         layout = static_cast<LayoutKind>(kLayoutComboSpiCurSpiPlus + (kinds[i] - RvPf::BandHG_ComboSpiCurSpiPlus));
@@ -213,8 +213,7 @@ int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* world
         display = 20;
         layout = kLayoutMultiCurve;
         break;
-      default:
-        continue;
+      default: continue;
     }
     if (!hgVisible(this, display, view)) continue;
     rvstDrawLayoutFor(mBandLayouts[layout], worldDraw, view, layout_data);
@@ -369,9 +368,10 @@ void RvDbProfileViewBandStyleHG::drawFullBandGrahp(AcGiWorldDraw* worldDraw, int
                            {0, pi / 2, pi / 2, pi},                // 3
                            {pi, 3 * pi / 2, 3 * pi / 2, 2 * pi},   // 4
                            {3 * pi / 2, 2 * pi, pi, 3 * pi / 2}};  // 6
-      const int row = kind == RvPf::BandHG_SpiralPlus_T_C ? 0 : kind == RvPf::BandHG_SpiralPlus_C_T ? 1
-                                                            : kind == RvPf::BandHG_SpiralMinus_T_C  ? 2
-                                                                                                    : 3;
+      const int row = kind == RvPf::BandHG_SpiralPlus_T_C    ? 0
+                      : kind == RvPf::BandHG_SpiralPlus_C_T  ? 1
+                      : kind == RvPf::BandHG_SpiralMinus_T_C ? 2
+                                                             : 3;
       const double cx = toCurve ? x1 : x0;
       hgQuarterEllipse(worldDraw, cx, ym, w, s, rev ? arcs[row].r0 : arcs[row].a0, rev ? arcs[row].r1 : arcs[row].a1);
       return;
@@ -415,8 +415,7 @@ void RvDbProfileViewBandStyleHG::drawFullBandGrahp(AcGiWorldDraw* worldDraw, int
       hgLine(worldDraw, x0, level, x1, level);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

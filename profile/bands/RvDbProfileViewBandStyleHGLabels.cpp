@@ -41,36 +41,83 @@ void hgAddPrefixed(HGValueList& list, std::vector<CString>& names, const ACHAR* 
 }
 
 const HGValueList& hgElevationBlock() {
-  static const HGValueList list = {{u"Начало - Отметка - Профиль 1", kVElev}, {u"Середина - Отметка - Профиль 1", kVElev}, {u"Конец - Отметка - Профиль 1", kVElev}, {u"Начало - Отметка - Профиль 2", kVElev}, {u"Середина - Отметка - Профиль 2", kVElev}, {u"Конец - Отметка - Профиль 2", kVElev}};
+  static const HGValueList list = {
+      {u"Начало - Отметка - Профиль 1", kVElev},   {u"Середина - Отметка - Профиль 1", kVElev},
+      {u"Конец - Отметка - Профиль 1", kVElev},    {u"Начало - Отметка - Профиль 2", kVElev},
+      {u"Середина - Отметка - Профиль 2", kVElev}, {u"Конец - Отметка - Профиль 2", kVElev}};
   return list;
 }
 
 const HGValueList& hgPIBlock() {
-  static const HGValueList list = {
-      {u"ВУ - Номер", kVInt}, {u"ВУ - Пикет", kVStation}, {u"ВУ - Восток", kVCoord}, {u"ВУ - Север", kVCoord}, {u"ВУ - Входное направление", kVDir}, {u"ВУ - Выходное направление", kVDir}, {u"ВУ - Угол поворота", kVAngle}, {u"ВУ - Сторона поворота", kVText}, {u"ВУ - Описание", kVText}, {u"ВУ - Длина", kVDist}, {u"ВУ - Входной тангенс", kVDist}, {u"ВУ - Выходной тангенс", kVDist}, {u"ВУ - Длина хорды", kVDist}, {u"ВУ - Домер", kVDist}, {u"ВУ - Биссектриса", kVDist}};
+  static const HGValueList list = {{u"ВУ - Номер", kVInt},
+                                   {u"ВУ - Пикет", kVStation},
+                                   {u"ВУ - Восток", kVCoord},
+                                   {u"ВУ - Север", kVCoord},
+                                   {u"ВУ - Входное направление", kVDir},
+                                   {u"ВУ - Выходное направление", kVDir},
+                                   {u"ВУ - Угол поворота", kVAngle},
+                                   {u"ВУ - Сторона поворота", kVText},
+                                   {u"ВУ - Описание", kVText},
+                                   {u"ВУ - Длина", kVDist},
+                                   {u"ВУ - Входной тангенс", kVDist},
+                                   {u"ВУ - Выходной тангенс", kVDist},
+                                   {u"ВУ - Длина хорды", kVDist},
+                                   {u"ВУ - Домер", kVDist},
+                                   {u"ВУ - Биссектриса", kVDist}};
   return list;
 }
 
 const HGValueList& hgSpiralBlock() {
-  static const HGValueList list = {
-      {u"Длина", kVDist}, {u"Угол поворота", kVAngle}, {u"Смещение", kVDist}, {u"Начало - Пикет", kVStation}, {u"Начало - Восток", kVCoord}, {u"Начало - Север", kVCoord}, {u"Начала - Радиус", kVDist}, {u"Начала - Кривизна", kVReal}, {u"Начало - Направление", kVDir}, {u"Конец - Пикет", kVStation}, {u"Конец - Восток", kVCoord}, {u"Конец - Север", kVCoord}, {u"Конец - Радиус", kVDist}, {u"Конец - Кривизна", kVReal}, {u"Конец - Направление", kVDir}, {u"ВУ - Пикет", kVStation}, {u"ВУ - Восток", kVCoord}, {u"ВУ - Север", kVCoord}};
+  static const HGValueList list = {{u"Длина", kVDist},
+                                   {u"Угол поворота", kVAngle},
+                                   {u"Смещение", kVDist},
+                                   {u"Начало - Пикет", kVStation},
+                                   {u"Начало - Восток", kVCoord},
+                                   {u"Начало - Север", kVCoord},
+                                   {u"Начала - Радиус", kVDist},
+                                   {u"Начала - Кривизна", kVReal},
+                                   {u"Начало - Направление", kVDir},
+                                   {u"Конец - Пикет", kVStation},
+                                   {u"Конец - Восток", kVCoord},
+                                   {u"Конец - Север", kVCoord},
+                                   {u"Конец - Радиус", kVDist},
+                                   {u"Конец - Кривизна", kVReal},
+                                   {u"Конец - Направление", kVDir},
+                                   {u"ВУ - Пикет", kVStation},
+                                   {u"ВУ - Восток", kVCoord},
+                                   {u"ВУ - Север", kVCoord}};
   return list;
 }
 
 const HGValueList& hgGroupSpiral1() {
-  static const HGValueList list = {
-      {u"Клотоида 1 - Длина", kVDist}, {u"Клотоида 1 - Угол поворота", kVAngle}, {u"Клотоида 1 - Начало - Пикет", kVStation}, {u"Клотоида 1 - Начало - Восток", kVCoord}, {u"Клотоида 1 - Начало - Север", kVCoord}, {u"Клотоида 1 - Начало - Направление", kVDir}, {u"Клотоида 1 - ВУ - Восток", kVCoord}, {u"Клотоида 1 - ВУ - Север", kVCoord}};
+  static const HGValueList list = {{u"Клотоида 1 - Длина", kVDist},
+                                   {u"Клотоида 1 - Угол поворота", kVAngle},
+                                   {u"Клотоида 1 - Начало - Пикет", kVStation},
+                                   {u"Клотоида 1 - Начало - Восток", kVCoord},
+                                   {u"Клотоида 1 - Начало - Север", kVCoord},
+                                   {u"Клотоида 1 - Начало - Направление", kVDir},
+                                   {u"Клотоида 1 - ВУ - Восток", kVCoord},
+                                   {u"Клотоида 1 - ВУ - Север", kVCoord}};
   return list;
 }
 
 const HGValueList& hgGroupSpiral2() {
-  static const HGValueList list = {
-      {u"Клотоида 2 - Длина", kVDist}, {u"Клотоида 2 - Угол поворота", kVAngle}, {u"Клотоида 2 - Конец - Пикет", kVStation}, {u"Клотоида 2 - Конец - Восток", kVCoord}, {u"Клотоида 2 - Конец - Север", kVCoord}, {u"Клотоида 2 - Конец - Направление", kVDir}, {u"Клотоида 2 - ВУ - Восток", kVCoord}, {u"Клотоида 2 - ВУ - Север", kVCoord}};
+  static const HGValueList list = {{u"Клотоида 2 - Длина", kVDist},
+                                   {u"Клотоида 2 - Угол поворота", kVAngle},
+                                   {u"Клотоида 2 - Конец - Пикет", kVStation},
+                                   {u"Клотоида 2 - Конец - Восток", kVCoord},
+                                   {u"Клотоида 2 - Конец - Север", kVCoord},
+                                   {u"Клотоида 2 - Конец - Направление", kVDir},
+                                   {u"Клотоида 2 - ВУ - Восток", kVCoord},
+                                   {u"Клотоида 2 - ВУ - Север", kVCoord}};
   return list;
 }
 
 const HGValueList& hgPIEndBlock() {
-  static const HGValueList list = {{u"Начало - Пикет", kVStation}, {u"Начало - Восток", kVCoord}, {u"Начало - Север", kVCoord}, {u"Начало - Направление", kVDir}, {u"Конец - Пикет", kVStation}, {u"Конец - Восток", kVCoord}, {u"Конец - Север", kVCoord}, {u"Конец - Направление", kVDir}};
+  static const HGValueList list = {{u"Начало - Пикет", kVStation}, {u"Начало - Восток", kVCoord},
+                                   {u"Начало - Север", kVCoord},   {u"Начало - Направление", kVDir},
+                                   {u"Конец - Пикет", kVStation},  {u"Конец - Восток", kVCoord},
+                                   {u"Конец - Север", kVCoord},    {u"Конец - Направление", kVDir}};
   return list;
 }
 
@@ -177,8 +224,11 @@ HGValueSet hgPIValues() {
                      {u"Отметка Профиля 2", kVElev},
                      {u"Разность отметок Профиль 1 - Профиль 2", kVElev},
                      {u"Разность отметок Профиль 2 - Профиль 1", kVElev}});
-  static const HGValueList curve = {
-      {u"Радиус", kVDist}, {u"Длина", kVDist}, {u"Угол поворота", kVAngle}, {u"Кривизна", kVReal}, {u"Тангенс", kVDist}, {u"Длина хорды", kVDist}, {u"Домер", kVDist}, {u"Биссектриса", kVDist}, {u"ВУ - Пикет", kVStation}, {u"ВУ - Восток", kVCoord}, {u"ВУ - Север", kVCoord}, {u"Центр - Восток", kVCoord}, {u"Центр - Север", kVCoord}};
+  static const HGValueList curve = {{u"Радиус", kVDist},        {u"Длина", kVDist},       {u"Угол поворота", kVAngle},
+                                    {u"Кривизна", kVReal},      {u"Тангенс", kVDist},     {u"Длина хорды", kVDist},
+                                    {u"Домер", kVDist},         {u"Биссектриса", kVDist}, {u"ВУ - Пикет", kVStation},
+                                    {u"ВУ - Восток", kVCoord},  {u"ВУ - Север", kVCoord}, {u"Центр - Восток", kVCoord},
+                                    {u"Центр - Север", kVCoord}};
   HGValueList curveAll = curve;
   curveAll.insert(curveAll.end(), hgPIEndBlock().begin(), hgPIEndBlock().end());
   hgAddPrefixed(set.values, set.prefixed, u"Клотоида 1 - ", hgSpiralBlock());
@@ -234,13 +284,17 @@ struct HGLocationDef {
   const ACHAR* caption;
 };
 constexpr HGLocationDef kHGCellLocations[] = {
-    {80, u"Верхняя линия - начало сегмента"}, {81, u"Верхняя линия - середина сегмента"}, {82, u"Верхняя линия - конец сегмента"}, {83, u"Средняя линия - начало сегмента"}, {84, u"Средняя линия - середина сегмента"}, {85, u"Средняя линия - конец сегмента"}, {86, u"Нижняя линия - начало сегмента"}, {87, u"Нижняя линия - середина сегмента"}, {88, u"Нижняя линия - конец сегмента"}};
+    {80, u"Верхняя линия - начало сегмента"},   {81, u"Верхняя линия - середина сегмента"},
+    {82, u"Верхняя линия - конец сегмента"},    {83, u"Средняя линия - начало сегмента"},
+    {84, u"Средняя линия - середина сегмента"}, {85, u"Средняя линия - конец сегмента"},
+    {86, u"Нижняя линия - начало сегмента"},    {87, u"Нижняя линия - середина сегмента"},
+    {88, u"Нижняя линия - конец сегмента"}};
 constexpr HGLocationDef kHGGraphLocations[] = {{1090, u"Диаграмма - начало сегмента"},
                                                {1091, u"Диаграмма - середина сегмента"},
                                                {1092, u"Диаграмма - конец сегмента"}};
-constexpr const ACHAR* kHGGroupCellCaptions[] = {u"Вверх влево", u"Вверх по центру", u"Вверх вправо",
+constexpr const ACHAR* kHGGroupCellCaptions[] = {u"Вверх влево",    u"Вверх по центру",    u"Вверх вправо",
                                                  u"Середина влево", u"Середина по центру", u"Середина вправо",
-                                                 u"Вниз влево", u"Вниз по центру", u"Вниз вправо"};
+                                                 u"Вниз влево",     u"Вниз по центру",     u"Вниз вправо"};
 constexpr unsigned int kHGCellFirst = 80;
 constexpr unsigned int kHGCellLast = 88;
 constexpr unsigned int kHGGraphLabelFirst = 1090;
@@ -250,11 +304,7 @@ constexpr unsigned int kHGGroupCurve = 120;
 constexpr unsigned int kHGGroupSpiralOut = 130;
 constexpr unsigned int kHGGroupCells = 9;
 
-enum class HGLocations { Cells,
-                         CellsAndGraph,
-                         CellMiddles,
-                         GroupsAll,
-                         GroupsSpirals };
+enum class HGLocations { Cells, CellsAndGraph, CellMiddles, GroupsAll, GroupsSpirals };
 
 // The captions of the locations as the layouts keep them, made once.
 struct HGLocationCaptions {
@@ -354,8 +404,8 @@ struct HGConnection {
 static void rvHGConnect(RvDbProfileViewBandStyleHG* style, RvRsLabelLayout* layout, const CString& caption,
                         RvPf::ViewBandDrawLabelMode mode, const HGConnection& connection) {
   using HG = RvDbProfileViewBandStyleHG;
-  RvStFeatureData& data = style->connectBandLayout(*layout, caption, mode, connection.location,
-                                                   rvstUnbound<&HG::layout_FeatureGetValue>());
+  RvStFeatureData& data =
+      style->connectBandLayout(*layout, caption, mode, connection.location, rvstUnbound<&HG::layout_FeatureGetValue>());
   data.setFeatureGetIsGraphReversedFunc(rvstUnbound<&HG::layout_FeatureGetIsGraphReversed>());
   if (connection.direction) data.setFeatureGetDirectionOnLocationFunc(connection.direction);
   size_t prefixed = 0;
@@ -451,8 +501,8 @@ void RvDbProfileViewBandStyleHG::connectLayouts() {
        u"Комбинация Клотоида-Дуга-Клотоида (-)", extended},
       {kLayoutComboSpiSpiPlus, &RvDbProfileViewBandStyleHG::connectToComboSpiSpi, u"Комбинация Клотоида-Клотоида (+)",
        extended},
-      {kLayoutComboSpiSpiMinus, &RvDbProfileViewBandStyleHG::connectToComboSpiSpi,
-       u"Комбинация Клотоида-Клотоида (-)", extended},
+      {kLayoutComboSpiSpiMinus, &RvDbProfileViewBandStyleHG::connectToComboSpiSpi, u"Комбинация Клотоида-Клотоида (-)",
+       extended},
       {kLayoutMultiCurve, &RvDbProfileViewBandStyleHG::connectToMultiCurve, u"Составная кривая", extended},
       {kLayoutSpiralStart, &RvDbProfileViewBandStyleHG::connectToSpiralLayout, u"Клотоида (от прямой)", simple},
       {kLayoutSpiralMiddle, &RvDbProfileViewBandStyleHG::connectToSpiralLayout, u"Клотоида (между кривыми)", simple},
@@ -516,12 +566,12 @@ int RvDbProfileViewBandStyleHG::layout_FeatureGetLocation(const LayoutData& d, u
     const unsigned int k = number - kHGCellFirst;
     const double half = std::fabs(d.xEnd - d.xStart) / 2.0;
     const unsigned int column = k % 3;
-    const double x = column == 0 ? d.xStart : column == 2   ? d.xEnd
-                                          : d.graphReversed ? d.xStart - half
-                                                            : d.xStart + half;
+    const double x = column == 0       ? d.xStart
+                     : column == 2     ? d.xEnd
+                     : d.graphReversed ? d.xStart - half
+                                       : d.xStart + half;
     const unsigned int row = k / 3;
-    const double y = row == 0 ? d.yTop : row == 2 ? d.yBottom
-                                                  : hgMiddleOfRows(d);
+    const double y = row == 0 ? d.yTop : row == 2 ? d.yBottom : hgMiddleOfRows(d);
     point = AcGePoint2d(x, y);
     return 1;
   }
@@ -530,8 +580,7 @@ int RvDbProfileViewBandStyleHG::layout_FeatureGetLocation(const LayoutData& d, u
     const AcGePoint2d a = d.graphSegment.startPoint();
     const AcGePoint2d b = d.graphSegment.endPoint();
     const unsigned int k = number - kHGGraphLabelFirst;
-    point = k == 0 ? a : k == 2 ? b
-                                : AcGePoint2d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+    point = k == 0 ? a : k == 2 ? b : AcGePoint2d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
     return 1;
   }
   return 0;
@@ -560,11 +609,9 @@ int RvDbProfileViewBandStyleHG::layout_FeatureGetLocationCombo(const LayoutData&
   const unsigned int k = number - first;
   const unsigned int column = k % 3;
   // The centre is the midpoint of the member in either direction of the graph.
-  const double x = column == 0 ? from : column == 2 ? to
-                                                    : (from + to) / 2.0;
+  const double x = column == 0 ? from : column == 2 ? to : (from + to) / 2.0;
   const unsigned int row = k / 3;
-  const double y = row == 0 ? d.yTop : row == 2 ? d.yBottom
-                                                : hgMiddleOfRows(d);
+  const double y = row == 0 ? d.yTop : row == 2 ? d.yBottom : hgMiddleOfRows(d);
   point = AcGePoint2d(x, y);
   return 1;
 }

@@ -446,14 +446,14 @@ int RvDbProfileViewBandStyleHG::drawBandProj(AcGiWorldDraw* worldDraw, double bo
                                             kHGProjPi / 2, kAcGiArcSimple);
         } else {
           AcDbEllipse ellipse;
-          if (ellipse.set(AcGePoint3d(x((cs + ce) / 2.0), m, 0.0), AcGeVector3d::kZAxis, AcGeVector3d(0.0, sign * q, 0.0),
-                          drawn / (h * 0.5), -kHGProjPi / 2, kHGProjPi / 2) == Acad::eOk)
+          if (ellipse.set(AcGePoint3d(x((cs + ce) / 2.0), m, 0.0), AcGeVector3d::kZAxis,
+                          AcGeVector3d(0.0, sign * q, 0.0), drawn / (h * 0.5), -kHGProjPi / 2,
+                          kHGProjPi / 2) == Acad::eOk)
             ellipse.worldDraw(worldDraw);
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
     if (last) break;
   }

@@ -125,7 +125,7 @@ constexpr unsigned kLastSegmentLocation = 88;
 constexpr const ACHAR* kSegmentLocationCaptions[] = {
     u"Верхняя линия - начало сегмента", u"Верхняя линия - середина сегмента", u"Верхняя линия - конец сегмента",
     u"Средняя линия - начало сегмента", u"Средняя линия - середина сегмента", u"Средняя линия - конец сегмента",
-    u"Нижняя линия - начало сегмента", u"Нижняя линия - середина сегмента", u"Нижняя линия - конец сегмента"};
+    u"Нижняя линия - начало сегмента",  u"Нижняя линия - середина сегмента",  u"Нижняя линия - конец сегмента"};
 constexpr unsigned kTopMiddle = 81;
 constexpr unsigned kCentre = 84;
 constexpr unsigned kBottomMiddle = 87;
@@ -139,9 +139,12 @@ struct ProfileBandValueSpec {
 };
 
 constexpr ProfileBandValueSpec kStationLayoutValues[] = {
-    {kStationValue, kValueStation}, {kElevation1, kValueElevation}, {kElevation2, kValueElevation}, {kDifference12, kValueElevation}, {kDifference21, kValueElevation}, {kLengthDifference, kValueDistance}};
+    {kStationValue, kValueStation},   {kElevation1, kValueElevation},   {kElevation2, kValueElevation},
+    {kDifference12, kValueElevation}, {kDifference21, kValueElevation}, {kLengthDifference, kValueDistance}};
 constexpr ProfileBandValueSpec kKilometreLayoutValues[] = {
-    {kStationValue, kValueStation}, {kKilometreNumber, kValueInteger}, {kElevation1, kValueElevation}, {kElevation2, kValueElevation}, {kDifference12, kValueElevation}, {kDifference21, kValueElevation}, {kLengthDifference, kValueDistance}};
+    {kStationValue, kValueStation},     {kKilometreNumber, kValueInteger}, {kElevation1, kValueElevation},
+    {kElevation2, kValueElevation},     {kDifference12, kValueElevation},  {kDifference21, kValueElevation},
+    {kLengthDifference, kValueDistance}};
 constexpr ProfileBandValueSpec kPointLayoutValues[] = {{kStationValue, kValueStation},
                                                        {kElevation1, kValueElevation},
                                                        {kElevation2, kValueElevation},
@@ -155,9 +158,19 @@ constexpr ProfileBandValueSpec kIrregularLayoutValues[] = {{kStartStation, kValu
                                                            {kLengthsDifference, kValueDistance},
                                                            {kMainLength, kValueDistance}};
 constexpr ProfileBandValueSpec kDistanceLayoutValues[] = {
-    {kStartStation, kValueStation}, {kEndStation, kValueStation}, {kDistanceValue, kValueDistance}, {kArea1, kValueReal}, {kArea2, kValueReal}, {kAreaDifference12, kValueReal}, {kAreaDifference21, kValueReal}};
-constexpr ProfileBandValueSpec kPviLayoutValues[] = {
-    {kPviNumber, kValueInteger}, {kPviStation, kValueStation}, {kPviElevation, kValueElevation}, {kPviCurveElevation, kValueElevation}, {kPviGradeIn, kValueGrade}, {kPviGradeOut, kValueGrade}, {kPviGradeChange, kValueGrade}, {kPviOtherElevation, kValueElevation}, {kPviThisMinusOther, kValueElevation}, {kPviOtherMinusThis, kValueElevation}};
+    {kStartStation, kValueStation}, {kEndStation, kValueStation}, {kDistanceValue, kValueDistance},
+    {kArea1, kValueReal},           {kArea2, kValueReal},         {kAreaDifference12, kValueReal},
+    {kAreaDifference21, kValueReal}};
+constexpr ProfileBandValueSpec kPviLayoutValues[] = {{kPviNumber, kValueInteger},
+                                                     {kPviStation, kValueStation},
+                                                     {kPviElevation, kValueElevation},
+                                                     {kPviCurveElevation, kValueElevation},
+                                                     {kPviGradeIn, kValueGrade},
+                                                     {kPviGradeOut, kValueGrade},
+                                                     {kPviGradeChange, kValueGrade},
+                                                     {kPviOtherElevation, kValueElevation},
+                                                     {kPviThisMinusOther, kValueElevation},
+                                                     {kPviOtherMinusThis, kValueElevation}};
 
 // Appends the values (shown in the label editor, plain) and then the locations of a layout: the three
 // middle ones for a mark, all nine for an interval.
@@ -269,7 +282,10 @@ struct ProfileBandLineSpec {
 
 // The framed cell with a cross of four strokes of the cut and irregular layouts.
 constexpr ProfileBandLineSpec kCellLines[] = {
-    {u"Левая граница", 80, 86, kNoLineweight, 0, 0}, {u"Правая граница", 82, 88, kNoLineweight, 0, 0}, {u"Верхняя граница", 80, 82, kFrameLineweight, 0, 0}, {u"Нижняя граница", 86, 88, kFrameLineweight, 0, 0}, {u"Крест (1)", 80, 84, kNoLineweight, -3, 3}, {u"Крест (2)", 86, 84, kNoLineweight, -3, -3}, {u"Крест (3)", 82, 84, kNoLineweight, 3, 3}, {u"Крест (4)", 88, 84, kNoLineweight, 3, -3}};
+    {u"Левая граница", 80, 86, kNoLineweight, 0, 0},      {u"Правая граница", 82, 88, kNoLineweight, 0, 0},
+    {u"Верхняя граница", 80, 82, kFrameLineweight, 0, 0}, {u"Нижняя граница", 86, 88, kFrameLineweight, 0, 0},
+    {u"Крест (1)", 80, 84, kNoLineweight, -3, 3},         {u"Крест (2)", 86, 84, kNoLineweight, -3, -3},
+    {u"Крест (3)", 82, 84, kNoLineweight, 3, 3},          {u"Крест (4)", 88, 84, kNoLineweight, 3, -3}};
 // The two side borders of the distance layout.
 constexpr ProfileBandLineSpec kSideLines[] = {{u"Левая граница", 80, 86, kNoLineweight, 0, 0},
                                               {u"Правая граница", 82, 88, kNoLineweight, 0, 0}};
@@ -319,7 +335,11 @@ ProfileBandTextSpec profileBandStationLabel(int output, unsigned attachment) {
 
 // A vertical elevation text hanging from the band's top line.
 ProfileBandTextSpec profileBandElevationLabel(const ACHAR* name, const ACHAR* value) {
-  return {name, profileBandValueField(kValueElevation, value), kTopMiddle, kUprightAngle, kHangingTextOffset,
+  return {name,
+          profileBandValueField(kValueElevation, value),
+          kTopMiddle,
+          kUprightAngle,
+          kHangingTextOffset,
           kAttachMiddleRight};
 }
 
@@ -418,24 +438,22 @@ void visitProfileBandFields(Fields& s, Adesk::UInt32 version, Visit& v) {
 std::vector<int> profileBandStoredLayouts(Adesk::UInt32 version) {
   using P = ProfileBand;
   switch (version) {
-    case 0:
-      return {};
-    case 1:
-      return {P::kStation, P::kPoint, P::kProfile1VGP, P::kProfile2VGP};
+    case 0: return {};
+    case 1: return {P::kStation, P::kPoint, P::kProfile1VGP, P::kProfile2VGP};
     case 2:
     case 3:
-      return {P::kKilometre, P::kStation, P::kPoint, P::kEquation, P::kProfile1VGP, P::kProfile2VGP, P::kStationData,
-              P::kDistance};
+      return {P::kKilometre,   P::kStation,     P::kPoint,       P::kEquation,
+              P::kProfile1VGP, P::kProfile2VGP, P::kStationData, P::kDistance};
     case 4:
-      return {P::kKilometre, P::kStation, P::kPoint, P::kEquation, P::kProfile1PVI,
+      return {P::kKilometre,   P::kStation,     P::kPoint,       P::kEquation,    P::kProfile1PVI,
               P::kProfile2PVI, P::kProfile1VGP, P::kProfile2VGP, P::kStationData, P::kDistance};
     case 5:
     case 6:
-      return {P::kStartPoint, P::kKilometre, P::kStation, P::kPoint, P::kEquation, P::kEndPoint,
+      return {P::kStartPoint,  P::kKilometre,   P::kStation,     P::kPoint,       P::kEquation,    P::kEndPoint,
               P::kProfile1PVI, P::kProfile2PVI, P::kProfile1VGP, P::kProfile2VGP, P::kStationData, P::kDistance};
     case 7:
-      return {P::kStartPoint, P::kKilometre, P::kStation, P::kPoint, P::kEquation,
-              P::kIrregular, P::kEndPoint, P::kProfile1PVI, P::kProfile2PVI, P::kProfile1VGP,
+      return {P::kStartPoint,  P::kKilometre,   P::kStation,     P::kPoint,       P::kEquation,
+              P::kIrregular,   P::kEndPoint,    P::kProfile1PVI, P::kProfile2PVI, P::kProfile1VGP,
               P::kProfile2VGP, P::kStationData, P::kDistance};
     default: {
       std::vector<int> all(P::kKindCount);
@@ -485,7 +503,9 @@ AcRxObject* RvDbProfileViewBandStyleProfile::clone() const {
   return new (std::nothrow) RvDbProfileViewBandStyleProfile(*this);
 }
 
-Acad::ErrorStatus RvDbProfileViewBandStyleProfile::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
+Acad::ErrorStatus RvDbProfileViewBandStyleProfile::copyFrom(const AcRxObject* other) {
+  return rvstCopyFromOf(*this, other);
+}
 
 CString RvDbProfileViewBandStyleProfile::kindName(int kind) {
   return kind >= 0 && kind < kKindCount ? CString(kProfileBandDisplays[kind].name) : CString();
@@ -539,38 +559,23 @@ void RvDbProfileViewBandStyleProfile::connectAll() {
     switch (kind) {
       case kStartPoint:
       case kStation:
-      case kEndPoint:
-        connectToLayoutStation(layout, name);
-        break;
-      case kKilometre:
-        connectToLayoutKilometre(layout, name);
-        break;
-      case kEquation:
-        connectToLayoutEquation(layout, name);
-        break;
-      case kIrregular:
-        connectToLayoutIrregular(layout, name);
-        break;
+      case kEndPoint: connectToLayoutStation(layout, name); break;
+      case kKilometre: connectToLayoutKilometre(layout, name); break;
+      case kEquation: connectToLayoutEquation(layout, name); break;
+      case kIrregular: connectToLayoutIrregular(layout, name); break;
       case kProfile1PVI:
-      case kProfile2PVI:
-        connectToLayoutPVI(layout, name);
-        break;
-      case kDistance:
-        connectToLayoutDistance(layout, name);
-        break;
-      default:
-        connectToLayout(layout, name);
-        break;
+      case kProfile2PVI: connectToLayoutPVI(layout, name); break;
+      case kDistance: connectToLayoutDistance(layout, name); break;
+      default: connectToLayout(layout, name); break;
     }
   }
 }
 
-RvStFeatureData& RvDbProfileViewBandStyleProfile::connectWith(RvRsLabelLayout* layout, const CString& name,
-                                                              bool pvi) {
+RvStFeatureData& RvDbProfileViewBandStyleProfile::connectWith(RvRsLabelLayout* layout, const CString& name, bool pvi) {
   using Self = RvDbProfileViewBandStyleProfile;
-  return connectBandLayout(*layout, name, RvPf::kDrawLabelModeBoth, rvstUnbound<&Self::layout_FeatureGetLocation>(),
-                           pvi ? rvstUnbound<&Self::layout_FeatureGetValuePVI>()
-                               : rvstUnbound<&Self::layout_FeatureGetValue>());
+  return connectBandLayout(
+      *layout, name, RvPf::kDrawLabelModeBoth, rvstUnbound<&Self::layout_FeatureGetLocation>(),
+      pvi ? rvstUnbound<&Self::layout_FeatureGetValuePVI>() : rvstUnbound<&Self::layout_FeatureGetValue>());
 }
 
 void RvDbProfileViewBandStyleProfile::connectToLayoutStation(RvRsLabelLayout* layout, const CString& name) {
@@ -636,8 +641,10 @@ int RvDbProfileViewBandStyleProfile::layout_FeatureGetValue(const LayoutData& d,
   if (name == kLengthDifference) {
     return profileBandElevation(d, d.profile1, number) ? profileBandReal(value, lengthDifferenceValue(number)) : 0;
   }
-  if (name == kDifference12) return profileBandDifference(value, d, profileBandRoundedElevation, d.profile1, d.profile2);
-  if (name == kDifference21) return profileBandDifference(value, d, profileBandRoundedElevation, d.profile2, d.profile1);
+  if (name == kDifference12)
+    return profileBandDifference(value, d, profileBandRoundedElevation, d.profile1, d.profile2);
+  if (name == kDifference21)
+    return profileBandDifference(value, d, profileBandRoundedElevation, d.profile2, d.profile1);
   if (name == kArea1) return profileBandArea(d, d.profile1, number) ? profileBandReal(value, number) : 0;
   if (name == kArea2) return profileBandArea(d, d.profile2, number) ? profileBandReal(value, number) : 0;
   if (name == kAreaDifference12) return profileBandDifference(value, d, profileBandArea, d.profile1, d.profile2);
@@ -1176,17 +1183,21 @@ void RvDbProfileViewBandStyleProfile::setRoundDistancePrecision(int value) {
 void RvDbProfileViewBandStyleProfile::createDefault() {
   assertWriteEnabled();
   for (RvRsLabelLayout& layout : mKindLayouts) layout.removeAll();
-  appendProfileBandText(mKindLayouts[kStartPoint], profileBandStationLabel(RvSt::kOutputStationLeft, kAttachMiddleCentre));
-  appendProfileBandText(mKindLayouts[kKilometre], profileBandStationLabel(RvSt::kOutputStationLeft, kAttachMiddleCentre));
+  appendProfileBandText(mKindLayouts[kStartPoint],
+                        profileBandStationLabel(RvSt::kOutputStationLeft, kAttachMiddleCentre));
+  appendProfileBandText(mKindLayouts[kKilometre],
+                        profileBandStationLabel(RvSt::kOutputStationLeft, kAttachMiddleCentre));
   appendProfileBandText(mKindLayouts[kStation],
                         profileBandStationLabel(RvSt::kOutputStationLeftLong, kAttachMiddleCentre));
   appendProfileBandText(mKindLayouts[kPoint], profileBandStationLabel(kKeepSetting, kAttachMiddleRight));
   appendProfileBandLines(mKindLayouts[kEquation], kCellLines);
-  appendProfileBandText(mKindLayouts[kEquation], {kCutLength, profileBandValueField(kValueDistance, kCutLength, kKeepSetting, 0),
-                                                  kCentre, 0.0, 0.0, kAttachMiddleCentre});
+  appendProfileBandText(mKindLayouts[kEquation],
+                        {kCutLength, profileBandValueField(kValueDistance, kCutLength, kKeepSetting, 0), kCentre, 0.0,
+                         0.0, kAttachMiddleCentre});
   appendProfileBandLines(mKindLayouts[kIrregular], kCellLines);
-  appendProfileBandText(mKindLayouts[kIrregular], {kCutLength, profileBandValueField(kValueDistance, kCutLength, kKeepSetting, 2),
-                                                   kCentre, 0.0, 0.0, kAttachMiddleCentre});
+  appendProfileBandText(mKindLayouts[kIrregular],
+                        {kCutLength, profileBandValueField(kValueDistance, kCutLength, kKeepSetting, 2), kCentre, 0.0,
+                         0.0, kAttachMiddleCentre});
   appendProfileBandText(mKindLayouts[kEndPoint], profileBandStationLabel(kKeepSetting, kAttachMiddleCentre));
   appendProfileBandText(mKindLayouts[kProfile1PVI], profileBandElevationLabel(u"Отметка", kPviElevation));
   appendProfileBandText(mKindLayouts[kProfile2PVI], profileBandElevationLabel(u"Отметка", kPviElevation));
@@ -1201,8 +1212,8 @@ void RvDbProfileViewBandStyleProfile::createDefault() {
   appendProfileBandText(mKindLayouts[kStationData], profileBandElevationLabel(kElevation1Label, kElevation1));
   appendProfileBandLines(mKindLayouts[kDistance], kSideLines);
   appendProfileBandText(mKindLayouts[kDistance],
-                        {kDistanceValue, profileBandValueField(kValueDistance, kDistanceValue, kKeepSetting, 0), kCentre,
-                         kUprightAngle, 0.0, kAttachMiddleCentre});
+                        {kDistanceValue, profileBandValueField(kValueDistance, kDistanceValue, kKeepSetting, 0),
+                         kCentre, kUprightAngle, 0.0, kAttachMiddleCentre});
 }
 
 namespace {
@@ -1222,9 +1233,8 @@ void applyProfileBandVariant(RvDbProfileViewBandStyleProfile& style, const Profi
 
 void RvDbProfileViewBandStyleProfile::createDefaultStation() {
   createDefault();
-  applyProfileBandVariant(*this, {5.0,
-                                  {kKilometre, kStation},
-                                  {kPoint, kEquation, kProfile1VGP, kProfile2VGP, kStationData, kDistance}});
+  applyProfileBandVariant(
+      *this, {5.0, {kKilometre, kStation}, {kPoint, kEquation, kProfile1VGP, kProfile2VGP, kStationData, kDistance}});
 }
 
 void RvDbProfileViewBandStyleProfile::createDefaultElevation() {
@@ -1240,9 +1250,8 @@ void RvDbProfileViewBandStyleProfile::createDefaultElevation() {
 
 void RvDbProfileViewBandStyleProfile::createDefaultDistance() {
   createDefault();
-  applyProfileBandVariant(*this, {10.0,
-                                  {kEquation, kDistance},
-                                  {kKilometre, kStation, kPoint, kProfile1VGP, kProfile2VGP, kStationData}});
+  applyProfileBandVariant(
+      *this, {10.0, {kEquation, kDistance}, {kKilometre, kStation, kPoint, kProfile1VGP, kProfile2VGP, kStationData}});
 }
 
 // Filing.

@@ -41,7 +41,14 @@ class DataBandFullPass {
 public:
   DataBandFullPass(DataBandStyle& style, AcGiWorldDraw* worldDraw, RvDbProfileView* view,
                    std::function<bool(double)> inBand, RvRsStyleSelector* selector)
-      : mStyle(style), mWd(worldDraw), mView(view), mInBand(std::move(inBand)), mSelector(selector), mAlignment(RvMtProfile::alignmentView()), mLocal(band::localEquations(view)), mTolerance(band::bandTolerance(style.precision())) {}
+      : mStyle(style),
+        mWd(worldDraw),
+        mView(view),
+        mInBand(std::move(inBand)),
+        mSelector(selector),
+        mAlignment(RvMtProfile::alignmentView()),
+        mLocal(band::localEquations(view)),
+        mTolerance(band::bandTolerance(style.precision())) {}
 
   void run(RvDbProfile* profile1, RvDbProfile* profile2, double weeding, const AcArray<CString>* names) {
     mProfile1 = profile1;
@@ -69,9 +76,7 @@ private:
     RvRsDisplayStyle* display = mStyle.displayOfKind(kind);
     return display != nullptr && display->visibleForDraw(mView);
   }
-  bool drawable(double station) const {
-    return band::inView(mView, station) && mInBand(station);
-  }
+  bool drawable(double station) const { return band::inView(mView, station) && mInBand(station); }
   double x(double station) const { return band::stationX(mView, station); }
   double viewLow() const { return std::min(mView->startStation(), mView->endStation()); }
   double viewHigh() const { return std::max(mView->startStation(), mView->endStation()); }
@@ -416,8 +421,8 @@ int RvDbProfileViewBandStyleProfile::drawBand(AcGiWorldDraw* worldDraw, double b
 }
 
 int RvDbProfileViewBandStyleProfile::drawBandFull(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
-                                                  RvDbProfile* profile1, RvDbProfile* profile2, double from,
-                                                  double to, double weeding, RvRsStyleSelector* selector,
+                                                  RvDbProfile* profile1, RvDbProfile* profile2, double from, double to,
+                                                  double weeding, RvRsStyleSelector* selector,
                                                   const AcArray<CString>* stationDataNames) {
   assertReadEnabled();
   if (view == nullptr || !isView2D(worldDraw)) return 0;

@@ -66,9 +66,8 @@ SplitResult splitStation(RvDbAlignment* alignment, const RvStStationEquations& l
   if (!stationAlignment && alignment->useStationIndex()) {
     ok = alignment->equations().externalStation(carried, number, plus, alignment->stationIndex(), AcGeContext::gTol);
   } else if (stationAlignment && alignment->stationAlignmentUseStationIndex()) {
-    ok = alignment->stationAlignmentEquations().externalStation(carried, number, plus,
-                                                                alignment->stationAlignmentStationIndex(),
-                                                                AcGeContext::gTol);
+    ok = alignment->stationAlignmentEquations().externalStation(
+        carried, number, plus, alignment->stationAlignmentStationIndex(), AcGeContext::gTol);
   } else {
     ok = local[kPicketDigit].externalStation(station, number, plus, AcGeContext::gTol);
   }
@@ -121,9 +120,9 @@ void removeInsideEquations(std::vector<double>& breakpoints, const std::vector<s
     const auto b = std::find(breakpoints.begin(), breakpoints.end(), second);
     if (a == breakpoints.end() || b == breakpoints.end()) continue;
     const double lo = std::min(first, second), hi = std::max(first, second);
-    breakpoints.erase(std::remove_if(breakpoints.begin(), breakpoints.end(),
-                                     [lo, hi](double v) { return v > lo && v < hi; }),
-                      breakpoints.end());
+    breakpoints.erase(
+        std::remove_if(breakpoints.begin(), breakpoints.end(), [lo, hi](double v) { return v > lo && v < hi; }),
+        breakpoints.end());
   }
 }
 

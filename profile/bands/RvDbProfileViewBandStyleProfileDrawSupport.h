@@ -40,9 +40,7 @@ AcArray<double> stationMarks(RvDbAlignment* alignment, RvStStationEquations& loc
 
 // The picket number of a station. kSkip when the alignment cannot carry the station over, kNoSplit when
 // the split failed.
-enum class SplitResult { kSplit,
-                         kNoSplit,
-                         kSkip };
+enum class SplitResult { kSplit, kNoSplit, kSkip };
 SplitResult splitStation(RvDbAlignment* alignment, const RvStStationEquations& local, double station, int& number);
 
 // The (start, end) stations of the records of the local equation set of 100 m pickets.

@@ -91,7 +91,16 @@ class DataBandProjPass {
 public:
   DataBandProjPass(ProjBandStyle& style, AcGiWorldDraw* worldDraw, RvDbProfileView* view, double bottom,
                    std::function<bool(double)> inBand)
-      : mStyle(style), mWd(worldDraw), mView(view), mInBand(std::move(inBand)), mBottom(bottom), mTop(bottom + style.height()), mMiddle(bottom + style.height() * 0.5), mAlignment(RvMtProfile::alignmentView()), mLocal(projband::localEquations(view)), mTolerance(projband::bandTolerance(style.precision())) {}
+      : mStyle(style),
+        mWd(worldDraw),
+        mView(view),
+        mInBand(std::move(inBand)),
+        mBottom(bottom),
+        mTop(bottom + style.height()),
+        mMiddle(bottom + style.height() * 0.5),
+        mAlignment(RvMtProfile::alignmentView()),
+        mLocal(projband::localEquations(view)),
+        mTolerance(projband::bandTolerance(style.precision())) {}
 
   void run(RvDbProfile* profile1, RvDbProfile* profile2, const AcArray<CString>* names) {
     switch (mStyle.projectGraphicMode()) {
@@ -104,9 +113,7 @@ public:
   }
 
 private:
-  bool drawable(double station) const {
-    return projband::inView(mView, station) && mInBand(station);
-  }
+  bool drawable(double station) const { return projband::inView(mView, station) && mInBand(station); }
   double x(double station) const { return projband::stationX(mView, station); }
   double viewLow() const { return std::min(mView->startStation(), mView->endStation()); }
   double viewHigh() const { return std::max(mView->startStation(), mView->endStation()); }
@@ -247,11 +254,9 @@ private:
 
   void elevations(RvDbProfile* profile1, RvDbProfile* profile2, const AcArray<CString>* names, bool difference) {
     if (profile1 == nullptr || (difference && profile2 == nullptr)) return;
-    RvRsDisplayStyle* display =
-        difference ? mStyle.displayProjElevationDifference() : mStyle.displayProjElevation();
+    RvRsDisplayStyle* display = difference ? mStyle.displayProjElevationDifference() : mStyle.displayProjElevation();
     if (!projBandVisible(display, mView)) return;
-    const double height =
-        difference ? mStyle.projElevationDifferenceTextHeight() : mStyle.projElevationTextHeight();
+    const double height = difference ? mStyle.projElevationDifferenceTextHeight() : mStyle.projElevationTextHeight();
     ProjBandText text(mView, mStyle.textStyle(), height, AcDb::kTextVertMid, kProjUpright, display);
     RvStValueElevation value;
     projBandFormat(value, difference ? mStyle.projElevationDifferenceFormat() : mStyle.projElevationFormat());
@@ -410,11 +415,12 @@ private:
 }  // namespace
 
 int RvDbProfileViewBandStyleProfile::drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
-                                                  RvDbProfile* profile1, RvDbProfile* profile2, double from,
-                                                  double to, const AcArray<CString>* stationDataNames) {
+                                                  RvDbProfile* profile1, RvDbProfile* profile2, double from, double to,
+                                                  const AcArray<CString>* stationDataNames) {
   assertReadEnabled();
   if (view == nullptr || worldDraw == nullptr) return 1;
-  DataBandProjPass pass(*this, worldDraw, view, bottom, [this, from, to](double s) { return inRange(s, from, to) != 0; });
+  DataBandProjPass pass(*this, worldDraw, view, bottom,
+                        [this, from, to](double s) { return inRange(s, from, to) != 0; });
   pass.run(profile1, profile2, stationDataNames);
   return 1;
 }

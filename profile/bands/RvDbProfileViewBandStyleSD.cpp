@@ -177,10 +177,9 @@ void RvDbProfileViewBandStyleSD::connectToRangeStationLayout(RvRsLabelLayout* la
 }
 
 void RvDbProfileViewBandStyleSD::connectLayout(RvRsLabelLayout* layout, const CString& name, bool ranges) {
-  RvStFeatureData& data =
-      connectBandLayout(*layout, name, RvPf::kDrawLabelModeBoth,
-                        rvstUnbound<&RvDbProfileViewBandStyleSD::layout_FeatureGetLocation>(),
-                        rvstUnbound<&RvDbProfileViewBandStyleSD::layout_FeatureGetValue>());
+  RvStFeatureData& data = connectBandLayout(*layout, name, RvPf::kDrawLabelModeBoth,
+                                            rvstUnbound<&RvDbProfileViewBandStyleSD::layout_FeatureGetLocation>(),
+                                            rvstUnbound<&RvDbProfileViewBandStyleSD::layout_FeatureGetValue>());
   const auto appendValue = [&data](int kind, const CString& valueName) {
     data.valueAppend(rvstDefaultValue(kind, valueName), 1, 0, 0);
   };
@@ -203,7 +202,8 @@ void RvDbProfileViewBandStyleSD::connectLayout(RvRsLabelLayout* layout, const CS
   }();
   for (const CString& numbered : numberedNames) appendValue(rvpfsdband::kStringKind, numbered);
   for (const rvpfsdband::LocationName& location : rvpfsdband::kLocations) {
-    if (ranges || rvpfsdband::pointLocation(location.number)) data.locationAppend(location.caption, location.number, false);
+    if (ranges || rvpfsdband::pointLocation(location.number))
+      data.locationAppend(location.caption, location.number, false);
   }
 }
 
@@ -214,7 +214,8 @@ void RvDbProfileViewBandStyleSD::createDefault() {
   RvRsLabelEntityText* point = rvpfsdband::defaultText({kTopMiddle, 2.0, 0.0, -1.5, 5});
   point->angle() = rvutDegToRad(90.0);
   rvpfsdband::appendComponent(mStationLayout, point);
-  rvpfsdband::appendComponent(mRangeStationLayout, rvpfsdband::defaultBorder(u"Левая граница", kTopStart, kBottomStart));
+  rvpfsdband::appendComponent(mRangeStationLayout,
+                              rvpfsdband::defaultBorder(u"Левая граница", kTopStart, kBottomStart));
   rvpfsdband::appendComponent(mRangeStationLayout, rvpfsdband::defaultBorder(u"Правая граница", kTopEnd, kBottomEnd));
   rvpfsdband::appendComponent(mRangeStationLayout, rvpfsdband::defaultText({kMiddleMiddle, 1.5, 1.0, -0.5, 4}));
 }
@@ -241,16 +242,14 @@ bool RvDbProfileViewBandStyleSD::rangeLocation(const RvDbProfileView* view, doub
   if (view == nullptr || number < kTopStart || number > kBottomEnd) return false;
   const double xs = rvpfbandstations::stationX(view, start), xe = rvpfbandstations::stationX(view, end);
   const unsigned column = (number - kTopStart) % 3, row = (number - kTopStart) / 3;
-  const double x = column == 0 ? xs : column == 1 ? (xs + xe) / 2
-                                                  : xe;
-  const double y = row == 0 ? top : row == 1 ? bottom + std::fabs(top - bottom) * 0.5
-                                             : bottom;
+  const double x = column == 0 ? xs : column == 1 ? (xs + xe) / 2 : xe;
+  const double y = row == 0 ? top : row == 1 ? bottom + std::fabs(top - bottom) * 0.5 : bottom;
   point = AcGePoint2d(x, y);
   return true;
 }
 
-bool RvDbProfileViewBandStyleSD::pointLocation(const RvDbProfileView* view, double station, double top,
-                                               double bottom, unsigned number, AcGePoint2d& point) {
+bool RvDbProfileViewBandStyleSD::pointLocation(const RvDbProfileView* view, double station, double top, double bottom,
+                                               unsigned number, AcGePoint2d& point) {
   if (!rvpfsdband::pointLocation(number)) return false;
   return rangeLocation(view, station, station, top, bottom, number, point);
 }

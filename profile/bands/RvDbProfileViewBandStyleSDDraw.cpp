@@ -81,8 +81,7 @@ int RvDbProfileViewBandStyleSD::drawBand(AcGiWorldDraw* worldDraw, double bottom
     }
     const double start = value->realStartStation(profile), end = value->realEndStation(profile);
     if (!rangeShown(view, start, end, from, to)) continue;
-    const double width =
-        std::fabs(rvpfbandstations::stationX(view, end) - rvpfbandstations::stationX(view, start));
+    const double width = std::fabs(rvpfbandstations::stationX(view, end) - rvpfbandstations::stationX(view, start));
     const AcDbObjectId chosen =
         selector != nullptr ? rangeLayoutStyle(width, *selector) : AcDbObjectId(AcDbObjectId::kNull);
     if (chosen.isNull()) {

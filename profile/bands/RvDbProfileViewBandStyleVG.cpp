@@ -75,16 +75,12 @@ bool vgVersionHasLayout(Adesk::UInt32 version, int kind) {
   if (version < 1) return false;
   switch (kind) {
     case VG::kLayoutCrestCurve:
-    case VG::kLayoutSagCurve:
-      return version >= 7;
+    case VG::kLayoutSagCurve: return version >= 7;
     case VG::kLayoutCrestCurvePlusPlus:
-    case VG::kLayoutSagCurveMinusMinus:
-      return version >= 2;
+    case VG::kLayoutSagCurveMinusMinus: return version >= 2;
     case VG::kLayoutCrestCurveMinusMinus:
-    case VG::kLayoutSagCurvePlusPlus:
-      return version >= 3;
-    default:
-      return true;
+    case VG::kLayoutSagCurvePlusPlus: return version >= 3;
+    default: return true;
   }
 }
 }  // namespace
@@ -107,14 +103,15 @@ RvDbProfileViewBandStyleVG::RvDbProfileViewBandStyleVG(const RvDbProfileViewBand
 
 RvDbProfileViewBandStyleVG::~RvDbProfileViewBandStyleVG() = default;
 
-RvDbProfileViewBandStyleVG& RvDbProfileViewBandStyleVG::operator=(const RvDbProfileViewBandStyleVG& other) { return assignFrom(other); }
+RvDbProfileViewBandStyleVG& RvDbProfileViewBandStyleVG::operator=(const RvDbProfileViewBandStyleVG& other) {
+  return assignFrom(other);
+}
 
 void RvDbProfileViewBandStyleVG::connectLayouts() {
   static const ACHAR* const names[kLayoutCount] = {
-      u"Восходящая прямая", u"Нисходящая прямая", u"Горизонтальная прямая",
-      u"Выпуклая кривая", u"Вогнутая кривая", u"Выпуклая кривая ( + - )",
-      u"Выпуклая кривая ( + + )", u"Выпуклая кривая ( - - )", u"Выпуклая кривая ( 0 - )",
-      u"Выпуклая кривая ( + 0 )", u"Вогнутая кривая ( - + )", u"Вогнутая кривая ( - - )",
+      u"Восходящая прямая",       u"Нисходящая прямая",       u"Горизонтальная прямая",   u"Выпуклая кривая",
+      u"Вогнутая кривая",         u"Выпуклая кривая ( + - )", u"Выпуклая кривая ( + + )", u"Выпуклая кривая ( - - )",
+      u"Выпуклая кривая ( 0 - )", u"Выпуклая кривая ( + 0 )", u"Вогнутая кривая ( - + )", u"Вогнутая кривая ( - - )",
       u"Вогнутая кривая ( + + )", u"Вогнутая кривая ( 0 + )", u"Вогнутая кривая ( - 0 )"};
   for (int k = kLayoutUphillTangent; k <= kLayoutHorizontalTangent; ++k)
     connectToTangentLayout(&mBandLayouts[k], CString(names[k]), RvPf::ViewBandDrawLabelMode(2));
@@ -326,12 +323,21 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::readVersion(AcDbDwgFiler* filer, A
   // keeps what it does not hold.
   Settings s = mSettings;
   bool ok = true;
-  static constexpr LayoutKind order[kLayoutCount] = {
-      kLayoutUphillTangent, kLayoutDownhillTangent, kLayoutHorizontalTangent,
-      kLayoutCrestCurve, kLayoutSagCurve, kLayoutCrestCurvePlusMinus,
-      kLayoutCrestCurvePlusPlus, kLayoutCrestCurveMinusMinus, kLayoutCrestCurveStartZeroGrade,
-      kLayoutCrestCurveEndZeroGrade, kLayoutSagCurveMinusPlus, kLayoutSagCurveMinusMinus,
-      kLayoutSagCurvePlusPlus, kLayoutSagCurveStartZeroGrade, kLayoutSagCurveEndZeroGrade};
+  static constexpr LayoutKind order[kLayoutCount] = {kLayoutUphillTangent,
+                                                     kLayoutDownhillTangent,
+                                                     kLayoutHorizontalTangent,
+                                                     kLayoutCrestCurve,
+                                                     kLayoutSagCurve,
+                                                     kLayoutCrestCurvePlusMinus,
+                                                     kLayoutCrestCurvePlusPlus,
+                                                     kLayoutCrestCurveMinusMinus,
+                                                     kLayoutCrestCurveStartZeroGrade,
+                                                     kLayoutCrestCurveEndZeroGrade,
+                                                     kLayoutSagCurveMinusPlus,
+                                                     kLayoutSagCurveMinusMinus,
+                                                     kLayoutSagCurvePlusPlus,
+                                                     kLayoutSagCurveStartZeroGrade,
+                                                     kLayoutSagCurveEndZeroGrade};
   LayoutsReadAside layouts;
   for (const LayoutKind kind : order) {
     if (!vgVersionHasLayout(version, kind)) continue;

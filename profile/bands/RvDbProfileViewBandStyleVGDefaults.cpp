@@ -19,10 +19,7 @@ namespace {
 constexpr const ACHAR* kVGDefColor = u"7";
 constexpr double kVGDefUpright = 1.5707963267948966;
 
-enum class VGDefSetting { None,
-                          PermilleGrade,
-                          Precision0,
-                          StationX };
+enum class VGDefSetting { None, PermilleGrade, Precision0, StationX };
 
 // The field text of a default value of the kind and name with the setting applied.
 CString vgDefField(int kind, const ACHAR* name, VGDefSetting setting) {
@@ -68,10 +65,9 @@ CString vgDefGrade() { return vgDefField(RvSt::kValueGrade, u"Уклон", VGDef
 
 // The components of one curve layout; crest and sag differ in the side of the radius and extremum texts.
 void vgDefCurve(RvRsLabelLayout& layout, bool crest, bool extremum) {
-  const CString summary =
-      rvutStringFormat(u"R-%s K-%s",
-                       vgDefField(RvSt::kValueDistance, u"Радиус кривой", VGDefSetting::Precision0).GetString(),
-                       vgDefField(RvSt::kValueDistance, u"Полная длина кривой", VGDefSetting::Precision0).GetString());
+  const CString summary = rvutStringFormat(
+      u"R-%s K-%s", vgDefField(RvSt::kValueDistance, u"Радиус кривой", VGDefSetting::Precision0).GetString(),
+      vgDefField(RvSt::kValueDistance, u"Полная длина кривой", VGDefSetting::Precision0).GetString());
   vgDefAppend(layout, {u"Радиус и длина (Текст)", summary, 1091, 1.6, 0.0, crest ? -0.5 : 0.5, crest ? 1u : 7u, {}});
   vgDefAppend(layout, {u"Входной уклон (Текст)",
                        vgDefField(RvSt::kValueGrade, u"Входной уклон", VGDefSetting::Precision0),
@@ -89,9 +85,9 @@ void vgDefCurve(RvRsLabelLayout& layout, bool crest, bool extremum) {
                        -0.5,
                        2,
                        {}});
-  vgDefAppend(layout, {u"Пикет конца (Текст)",
-                       vgDefField(RvSt::kValueStation, u"Пикет конца кривой", VGDefSetting::StationX), 88, 1.0, -0.5,
-                       0.5, 6, kVGDefUpright});
+  vgDefAppend(layout,
+              {u"Пикет конца (Текст)", vgDefField(RvSt::kValueStation, u"Пикет конца кривой", VGDefSetting::StationX),
+               88, 1.0, -0.5, 0.5, 6, kVGDefUpright});
   if (!extremum) return;
   vgDefAppend(layout, {u"Пикет экстремума (Текст)",
                        vgDefField(RvSt::kValueStation, u"Пикет экстремума кривой", VGDefSetting::StationX), 89, 1.0,
@@ -136,13 +132,13 @@ void RvDbProfileViewBandStyleVG::createDefaultFG() {
   vgDefAppend(layoutHorizontalTangent(), {u"Уклон (Текст)", grade, 1091, 1.6, 0.0, 0.5, 7, {}});
   vgDefAppend(layoutHorizontalTangent(), {u"Расстояние (Текст)", length, 1091, 1.6, 0.0, -0.5, 1, {}});
   createDefaultCrestCurve(layoutCrestCurvePlusMinus(), true);
-  for (const LayoutKind kind : {kLayoutCrestCurvePlusPlus, kLayoutCrestCurveMinusMinus,
-                                kLayoutCrestCurveStartZeroGrade, kLayoutCrestCurveEndZeroGrade})
+  for (const LayoutKind kind : {kLayoutCrestCurvePlusPlus, kLayoutCrestCurveMinusMinus, kLayoutCrestCurveStartZeroGrade,
+                                kLayoutCrestCurveEndZeroGrade})
     createDefaultCrestCurve(mBandLayouts[kind], false);
   createDefaultCrestCurve(layoutCrestCurve(), true);
   createDefaultSagCurve(layoutSagCurveMinusPlus(), true);
-  for (const LayoutKind kind : {kLayoutSagCurveMinusMinus, kLayoutSagCurvePlusPlus, kLayoutSagCurveStartZeroGrade,
-                                kLayoutSagCurveEndZeroGrade})
+  for (const LayoutKind kind :
+       {kLayoutSagCurveMinusMinus, kLayoutSagCurvePlusPlus, kLayoutSagCurveStartZeroGrade, kLayoutSagCurveEndZeroGrade})
     createDefaultSagCurve(mBandLayouts[kind], false);
   createDefaultSagCurve(layoutSagCurve(), true);
 }

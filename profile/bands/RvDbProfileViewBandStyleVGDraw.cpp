@@ -44,10 +44,7 @@ bool vgDrawVisible(RvRsDisplayStyle* display, RvDbProfileView* view) {
 }
 
 // The rows of the curve figure, by the signs of the rounded grades.
-enum class VGDrawCurveRow { kStartSide,
-                            kEndSide,
-                            kBoth,
-                            kNone };
+enum class VGDrawCurveRow { kStartSide, kEndSide, kBoth, kNone };
 
 VGDrawCurveRow vgDrawCurveRow(bool crest, double g1, double g2) {
   const bool fallsThrough = crest ? (g1 < 0 && g2 < 0) : (g1 > 0 && g2 > 0);
@@ -296,8 +293,7 @@ void RvDbProfileViewBandStyleVG::drawFullCurveFigure(AcGiWorldDraw* worldDraw, b
         vgDrawChain(worldDraw, {A1, M1, M2, A2});
       }
       return;
-    case VGDrawCurveRow::kNone:
-      return;
+    case VGDrawCurveRow::kNone: return;
   }
 }
 

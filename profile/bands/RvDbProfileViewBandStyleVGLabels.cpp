@@ -22,47 +22,58 @@ struct VGValueDef {
   int inEditor;
 };
 
-constexpr VGValueDef kVGTangentValues[] = {
-    {u"Длина горизонтальной проекции", RvSt::kValueDistance, 1}, {u"Длина уклона", RvSt::kValueDistance, 1}, {u"Уклон", RvSt::kValueGrade, 1}, {u"Пикет начала", RvSt::kValueStation, 1}, {u"Отметка начала", RvSt::kValueElevation, 1}, {u"Пикет конца", RvSt::kValueStation, 1}, {u"Отметка конца", RvSt::kValueElevation, 1}, {u"Изменение отметки", RvSt::kValueElevation, 1}};
+constexpr VGValueDef kVGTangentValues[] = {{u"Длина горизонтальной проекции", RvSt::kValueDistance, 1},
+                                           {u"Длина уклона", RvSt::kValueDistance, 1},
+                                           {u"Уклон", RvSt::kValueGrade, 1},
+                                           {u"Пикет начала", RvSt::kValueStation, 1},
+                                           {u"Отметка начала", RvSt::kValueElevation, 1},
+                                           {u"Пикет конца", RvSt::kValueStation, 1},
+                                           {u"Отметка конца", RvSt::kValueElevation, 1},
+                                           {u"Изменение отметки", RvSt::kValueElevation, 1}};
 
-constexpr VGValueDef kVGCurveValues[] = {
-    {u"Номер точки перелома", RvSt::kValueInteger, 1},
-    {u"Пикет точки перелома", RvSt::kValueStation, 1},
-    {u"Отметка точки перелома", RvSt::kValueElevation, 1},
-    {u"Отметка на кривой", RvSt::kValueElevation, 1},
-    {u"Входной уклон", RvSt::kValueGrade, 1},
-    {u"Выходной уклон", RvSt::kValueGrade, 1},
-    {u"Разность уклонов", RvSt::kValueGrade, 1},
-    {u"Тип кривой", RvSt::kValueString, 1},
-    {u"Радиус кривой", RvSt::kValueDistance, 1},
-    {u"Полная длина кривой", RvSt::kValueDistance, 1},
-    {u"Длина кривой", RvSt::kValueDistance, 0},
-    {u"Длина проекции кривой", RvSt::kValueDistance, 1},
-    {u"Длина горизонтальной проекции", RvSt::kValueDistance, 0},
-    {u"Угол поворота круговой кривой", RvSt::kValueAngle, 1},
-    {u"Кривизна", RvSt::kValueDouble, 1},
-    {u"Тангенс кривой", RvSt::kValueDistance, 1},
-    {u"Тангенс", RvSt::kValueDistance, 0},
-    {u"Длина хорды", RvSt::kValueDistance, 1},
-    {u"Домер", RvSt::kValueDistance, 1},
-    {u"Биссектриса", RvSt::kValueDistance, 1},
-    {u"Длина проекции асимметричной кривой 1", RvSt::kValueDistance, 1},
-    {u"Длина проекции асимметричной кривой 2", RvSt::kValueDistance, 1},
-    {u"Длина асимметричный кривой 1", RvSt::kValueDistance, 0},
-    {u"Длина асимметричный кривой 2", RvSt::kValueDistance, 0},
-    {u"Пикет начала кривой", RvSt::kValueStation, 1},
-    {u"Отметка начала кривой", RvSt::kValueElevation, 1},
-    {u"Пикет конца кривой", RvSt::kValueStation, 1},
-    {u"Отметка конца кривой", RvSt::kValueElevation, 1},
-    {u"Пикет экстремума кривой", RvSt::kValueStation, 1},
-    {u"Отметка экстремума кривой", RvSt::kValueElevation, 1}};
+constexpr VGValueDef kVGCurveValues[] = {{u"Номер точки перелома", RvSt::kValueInteger, 1},
+                                         {u"Пикет точки перелома", RvSt::kValueStation, 1},
+                                         {u"Отметка точки перелома", RvSt::kValueElevation, 1},
+                                         {u"Отметка на кривой", RvSt::kValueElevation, 1},
+                                         {u"Входной уклон", RvSt::kValueGrade, 1},
+                                         {u"Выходной уклон", RvSt::kValueGrade, 1},
+                                         {u"Разность уклонов", RvSt::kValueGrade, 1},
+                                         {u"Тип кривой", RvSt::kValueString, 1},
+                                         {u"Радиус кривой", RvSt::kValueDistance, 1},
+                                         {u"Полная длина кривой", RvSt::kValueDistance, 1},
+                                         {u"Длина кривой", RvSt::kValueDistance, 0},
+                                         {u"Длина проекции кривой", RvSt::kValueDistance, 1},
+                                         {u"Длина горизонтальной проекции", RvSt::kValueDistance, 0},
+                                         {u"Угол поворота круговой кривой", RvSt::kValueAngle, 1},
+                                         {u"Кривизна", RvSt::kValueDouble, 1},
+                                         {u"Тангенс кривой", RvSt::kValueDistance, 1},
+                                         {u"Тангенс", RvSt::kValueDistance, 0},
+                                         {u"Длина хорды", RvSt::kValueDistance, 1},
+                                         {u"Домер", RvSt::kValueDistance, 1},
+                                         {u"Биссектриса", RvSt::kValueDistance, 1},
+                                         {u"Длина проекции асимметричной кривой 1", RvSt::kValueDistance, 1},
+                                         {u"Длина проекции асимметричной кривой 2", RvSt::kValueDistance, 1},
+                                         {u"Длина асимметричный кривой 1", RvSt::kValueDistance, 0},
+                                         {u"Длина асимметричный кривой 2", RvSt::kValueDistance, 0},
+                                         {u"Пикет начала кривой", RvSt::kValueStation, 1},
+                                         {u"Отметка начала кривой", RvSt::kValueElevation, 1},
+                                         {u"Пикет конца кривой", RvSt::kValueStation, 1},
+                                         {u"Отметка конца кривой", RvSt::kValueElevation, 1},
+                                         {u"Пикет экстремума кривой", RvSt::kValueStation, 1},
+                                         {u"Отметка экстремума кривой", RvSt::kValueElevation, 1}};
 
 struct VGLocationDef {
   unsigned int number;
   const ACHAR* caption;
 };
 constexpr VGLocationDef kVGLocations[] = {
-    {80, u"Верхняя линия - начало сегмента"}, {81, u"Верхняя линия - середина сегмента"}, {82, u"Верхняя линия - конец сегмента"}, {83, u"Средняя линия - начало сегмента"}, {84, u"Средняя линия - середина сегмента"}, {85, u"Средняя линия - конец сегмента"}, {86, u"Нижняя линия - начало сегмента"}, {87, u"Нижняя линия - середина сегмента"}, {88, u"Нижняя линия - конец сегмента"}, {1090, u"Диаграмма - начало сегмента"}, {1091, u"Диаграмма - середина сегмента"}, {1092, u"Диаграмма - конец сегмента"}, {89, u"Диаграмма - точка экстремума"}};
+    {80, u"Верхняя линия - начало сегмента"},   {81, u"Верхняя линия - середина сегмента"},
+    {82, u"Верхняя линия - конец сегмента"},    {83, u"Средняя линия - начало сегмента"},
+    {84, u"Средняя линия - середина сегмента"}, {85, u"Средняя линия - конец сегмента"},
+    {86, u"Нижняя линия - начало сегмента"},    {87, u"Нижняя линия - середина сегмента"},
+    {88, u"Нижняя линия - конец сегмента"},     {1090, u"Диаграмма - начало сегмента"},
+    {1091, u"Диаграмма - середина сегмента"},   {1092, u"Диаграмма - конец сегмента"},
+    {89, u"Диаграмма - точка экстремума"}};
 constexpr int kVGTangentLocationCount = 12;
 
 constexpr unsigned int kVGRowFirst = 80;
@@ -79,9 +90,9 @@ using VGStyle = RvDbProfileViewBandStyleVG;
 
 void vgConnect(VGStyle* style, RvRsLabelLayout* layout, const CString& name, RvPf::ViewBandDrawLabelMode mode,
                bool curve) {
-  RvStFeatureData& data = style->connectBandLayout(*layout, name, mode,
-                                                   rvstUnbound<&VGStyle::layout_FeatureGetLocation>(),
-                                                   rvstUnbound<&VGStyle::layout_FeatureGetValue>());
+  RvStFeatureData& data =
+      style->connectBandLayout(*layout, name, mode, rvstUnbound<&VGStyle::layout_FeatureGetLocation>(),
+                               rvstUnbound<&VGStyle::layout_FeatureGetValue>());
   data.setFeatureGetDirectionOnLocationFunc(rvstUnbound<&VGStyle::layout_FeatureGetDirectionOnLocation>());
   data.setFeatureGetIsGraphReversedFunc(rvstUnbound<&VGStyle::layout_FeatureGetIsGraphReversed>());
   auto append = [&data](const VGValueDef& v) { data.valueAppend(rvstDefaultValue(v.kind, v.name), v.inEditor, 0, 0); };
@@ -91,7 +102,8 @@ void vgConnect(VGStyle* style, RvRsLabelLayout* layout, const CString& name, RvP
     for (const VGValueDef& v : kVGTangentValues) append(v);
   }
   const int locations = curve ? int(std::size(kVGLocations)) : kVGTangentLocationCount;
-  for (int i = 0; i < locations; ++i) data.locationAppend(CString(kVGLocations[i].caption), kVGLocations[i].number, false);
+  for (int i = 0; i < locations; ++i)
+    data.locationAppend(CString(kVGLocations[i].caption), kVGLocations[i].number, false);
 }
 
 int vgNumber(COleVariant& value, double number) {
@@ -186,8 +198,9 @@ double vgBandLevel(const VGStyle::LayoutData& d, double fraction) {
 double vgCurveGraphY(const VGStyle::LayoutData& d, const VGStyle::Element& e, unsigned int number) {
   const VGStyle* style = d.style;
   const bool crest = e.curveSide == 1;
-  const double middle = style == nullptr ? (crest ? 0.7 : 0.3)
-                                         : (crest ? style->graphCurveCrestShiftMiddle() : style->graphCurveSagShiftMiddle());
+  const double middle = style == nullptr
+                            ? (crest ? 0.7 : 0.3)
+                            : (crest ? style->graphCurveCrestShiftMiddle() : style->graphCurveSagShiftMiddle());
   const double base = style == nullptr ? (crest ? 0.0 : 1.0)
                                        : (crest ? style->graphCurveCrestShiftBottom() : style->graphCurveSagShiftTop());
   const double g1 = e.gradeInExact;
@@ -229,8 +242,8 @@ void RvDbProfileViewBandStyleVG::connectToCurveLayout(RvRsLabelLayout* layout, c
   vgConnect(this, layout, name, mode, true);
 }
 
-int RvDbProfileViewBandStyleVG::elementValue(const Element& element, int elementKind, int pviIndex,
-                                             const CString& name, COleVariant& value, const RvStValue* format) {
+int RvDbProfileViewBandStyleVG::elementValue(const Element& element, int elementKind, int pviIndex, const CString& name,
+                                             COleVariant& value, const RvStValue* format) {
   // The horizontal length is the curve's projection while a curve is labelled.
   if (!vgIsCurveKind(elementKind)) {
     const int tangent = vgTangentValue(element, elementKind, name, value, format);
@@ -250,11 +263,9 @@ int RvDbProfileViewBandStyleVG::elementLocation(const LayoutData& d, const Eleme
   if (number >= kVGRowFirst && number <= kVGRowLast) {
     const unsigned int k = number - kVGRowFirst;
     const unsigned int column = k % 3;
-    x = column == 0 ? xs : column == 1 ? xm
-                                       : xe;
+    x = column == 0 ? xs : column == 1 ? xm : xe;
     const unsigned int row = k / 3;
-    const double y = row == 0 ? d.yTop : row == 1 ? vgBandLevel(d, 0.5)
-                                                  : d.yBottom;
+    const double y = row == 0 ? d.yTop : row == 1 ? vgBandLevel(d, 0.5) : d.yBottom;
     point = AcGePoint2d(x, y);
     return 1;
   }
@@ -278,8 +289,7 @@ int RvDbProfileViewBandStyleVG::elementLocation(const LayoutData& d, const Eleme
   if (d.graphSegmentValid) {
     const AcGePoint2d a = d.graphSegment.startPoint();
     const AcGePoint2d b = d.graphSegment.endPoint();
-    y = number == kVGGraphStart ? a.y : number == kVGGraphEnd ? b.y
-                                                              : (a.y + b.y) / 2.0;
+    y = number == kVGGraphStart ? a.y : number == kVGGraphEnd ? b.y : (a.y + b.y) / 2.0;
   }
   point = AcGePoint2d(x, y);
   return 1;

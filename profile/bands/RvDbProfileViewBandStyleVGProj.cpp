@@ -85,8 +85,8 @@ void vgProjLine(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const AcGePoint
 class RvPfVGProjTexts {
 public:
   template <class Labels>
-  static void draw(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const AcDbObjectId& textStyle,
-                   const Labels& labels, const VGProjPlacement (&placements)[3]) {
+  static void draw(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const AcDbObjectId& textStyle, const Labels& labels,
+                   const VGProjPlacement (&placements)[3]) {
     AcDbMText texts[3];
     bool shown[3] = {false, false, false};
     for (int i = 0; i < 3; ++i) {
@@ -205,8 +205,7 @@ int RvDbProfileViewBandStyleVG::drawBandProjLine(int index, const BandArgs& args
   const double tangentHeight = std::max(hmin, projTangentTextHeight());
   BandProjLineLabelsData labels;
   const RvStValueGrade grade(projTangentGradeFormat());
-  labels[0] = {grade.valueString(std::fabs(n->gradeIn(kVGProjRoundedGrade))), tangentHeight,
-               displayProjTangentLabel()};
+  labels[0] = {grade.valueString(std::fabs(n->gradeIn(kVGProjRoundedGrade))), tangentHeight, displayProjTangentLabel()};
   // The tangent's length along the stations, whatever the view's horizontal scale.
   const RvStValueDistance length(projTangentLengthFormat());
   labels[1] = {length.valueString(std::fabs(e - s)), tangentHeight, displayProjTangentLabel()};
@@ -242,8 +241,8 @@ int RvDbProfileViewBandStyleVG::drawBandProjLineLabelsOnly(int index, const Band
   placements[1].location =
       AcGePoint3d(reversed ? data.P0.x - w / 2.0 : data.P0.x + w / 2.0, data.P0.y + kVGProjTextGap, 0.0);
   placements[2].upright = true;
-  placements[2].location = AcGePoint3d(reversed ? data.P2.x + kVGProjTextGap : data.P2.x - kVGProjTextGap,
-                                       data.P2.y + height() * 0.5, 0.0);
+  placements[2].location =
+      AcGePoint3d(reversed ? data.P2.x + kVGProjTextGap : data.P2.x - kVGProjTextGap, data.P2.y + height() * 0.5, 0.0);
   placements[2].attachment = reversed ? AcDbMText::kTopCenter : AcDbMText::kBottomCenter;
   RvPfVGProjTexts::draw(args.worldDraw, args.view, textStyle(), labels, placements);
   return 1;
@@ -327,8 +326,8 @@ int RvDbProfileViewBandStyleVG::drawBandProjCurveLabelsOnly(const RvRsProfilePVI
   placements[1].location = AcGePoint3d(mid.x, mid.y - kVGProjTextGap, 0.0);
   placements[1].attachment = AcDbMText::kTopCenter;
   placements[2].upright = true;
-  placements[2].location = AcGePoint3d(reversed ? data.Q0.x + kVGProjTextGap : data.Q0.x - kVGProjTextGap,
-                                       data.Q0.y + height() * 0.5, 0.0);
+  placements[2].location =
+      AcGePoint3d(reversed ? data.Q0.x + kVGProjTextGap : data.Q0.x - kVGProjTextGap, data.Q0.y + height() * 0.5, 0.0);
   placements[2].attachment = reversed ? AcDbMText::kTopCenter : AcDbMText::kBottomCenter;
   RvPfVGProjTexts::draw(args.worldDraw, args.view, textStyle(), labels, placements);
   return 1;

@@ -138,14 +138,14 @@ CString RvMtProfile::stationToStringBandHG(double station, const RvStValue* form
   return stationText(station, s_alignmentBandHG.object, format);
 }
 
-int RvMtProfile::fillet_PVI_circular_radius(const AcGePoint2d& before, const AcGePoint2d& pvi,
-                                            const AcGePoint2d& after, double radius, AcGeCircArc2d& arc, int* error) {
+int RvMtProfile::fillet_PVI_circular_radius(const AcGePoint2d& before, const AcGePoint2d& pvi, const AcGePoint2d& after,
+                                            double radius, AcGeCircArc2d& arc, int* error) {
   return RvGeFillet::math_fillet_TT_arc_radius(before, pvi, after, radius, arc, error);
 }
 
 int RvMtProfile::fillet_PVI_circular_start_point(const AcGePoint2d& before, const AcGePoint2d& pvi,
-                                                 const AcGePoint2d& after, const AcGePoint2d& start,
-                                                 AcGeCircArc2d& arc, int* error) {
+                                                 const AcGePoint2d& after, const AcGePoint2d& start, AcGeCircArc2d& arc,
+                                                 int* error) {
   return RvGeFillet::math_fillet_TT_arc_point_start(before, pvi, after, start, arc, error);
 }
 
@@ -161,8 +161,8 @@ int RvMtProfile::fillet_PVI_circular_through_point(const AcGePoint2d& before, co
   return RvGeFillet::math_fillet_TT_arc_point_on(before, pvi, after, point, arc, error);
 }
 
-int RvMtProfile::fillet_PVI_circular_length(const AcGePoint2d& before, const AcGePoint2d& pvi,
-                                            const AcGePoint2d& after, double length, AcGeCircArc2d& arc, int* error) {
+int RvMtProfile::fillet_PVI_circular_length(const AcGePoint2d& before, const AcGePoint2d& pvi, const AcGePoint2d& after,
+                                            double length, AcGeCircArc2d& arc, int* error) {
   return RvGeFillet::math_fillet_TT_arc_length(before, pvi, after, length, arc, error);
 }
 

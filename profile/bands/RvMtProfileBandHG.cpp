@@ -18,8 +18,7 @@ bool hgInfinite(double radius) { return std::fabs(radius) == kHGInfiniteRadius; 
 // The band kind of a plan element; -1 for elements the band does not show (switches).
 int hgElementKind(const RvRsPlanEntity* element) {
   switch (element->type()) {
-    case RvSt::kPlanEntityTangent:
-      return RvPf::BandHG_Tangent;
+    case RvSt::kPlanEntityTangent: return RvPf::BandHG_Tangent;
     case RvSt::kPlanEntityCurve:
       return element->asCurve()->isClockWise() ? RvPf::BandHG_CurvePlus : RvPf::BandHG_CurveMinus;
     case RvSt::kPlanEntitySpiral: {
@@ -29,10 +28,8 @@ int hgElementKind(const RvRsPlanEntity* element) {
       if (!hgInfinite(spiral->endRadius())) return right ? RvPf::BandHG_SpiralPlus_C_C : RvPf::BandHG_SpiralMinus_C_C;
       return right ? RvPf::BandHG_SpiralPlus_C_T : RvPf::BandHG_SpiralMinus_C_T;
     }
-    case RvSt::kPlanEntityBreak:
-      return RvPf::BandHG_Break;
-    default:
-      return -1;
+    case RvSt::kPlanEntityBreak: return RvPf::BandHG_Break;
+    default: return -1;
   }
 }
 
@@ -110,9 +107,7 @@ void hgPIParts(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& r
   const int last = record.lastIndex;
   curve = entry = exit = -1;
   switch (record.piType) {
-    case RvSt::kPICurve:
-      curve = first;
-      return;
+    case RvSt::kPICurve: curve = first; return;
     case RvSt::kPISpirals:
       entry = first;
       exit = last;
@@ -130,8 +125,7 @@ void hgPIParts(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& r
         entry = first;
       }
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -218,9 +212,8 @@ int RvMtProfile::getAlignmentBandHG_Break(AcArray<double>& stations, AcArray<int
 }
 
 int RvMtProfile::getAlignmentBandHG_PI_Data(AcArray<RvRsAlignmentPlan::PIInfo>& records, AcArray<int>& kinds,
-                                            AcArray<int>& numbers, AcArray<CString>& descriptions,
-                                            AcArray<int>& curves, AcArray<int>& entrySpirals,
-                                            AcArray<int>& exitSpirals) {
+                                            AcArray<int>& numbers, AcArray<CString>& descriptions, AcArray<int>& curves,
+                                            AcArray<int>& entrySpirals, AcArray<int>& exitSpirals) {
   RvDbAlignment* alignment = s_alignmentBandHG.object;
   if (alignment == nullptr) return 0;
   kinds.removeAll();
@@ -297,11 +290,8 @@ int RvMtProfile::getAlignmentBandHG_PI_Array(AcArray<RvRsAlignmentPlan::PIInfo>&
         part[4] = hgFullStart(plan, last);
         part[5] = hgFullEnd(plan, last);
         break;
-      case RvSt::kPIOtherGroup:
-        kind = RvPf::BandHG_MultiCurve;
-        break;
-      default:
-        break;
+      case RvSt::kPIOtherGroup: kind = RvPf::BandHG_MultiCurve; break;
+      default: break;
     }
     if (kind < 0) continue;
     double groupStart = hgFullStart(plan, first);

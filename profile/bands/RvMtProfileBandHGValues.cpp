@@ -72,21 +72,20 @@ int hgElevationValue(const CString& name, const RvRsPlanEntity* element, const H
     bool second;
   };
   static constexpr Row kRows[] = {
-      {u"Начало - Отметка - Профиль 1", 0, false}, {u"Середина - Отметка - Профиль 1", 1, false}, {u"Конец - Отметка - Профиль 1", 2, false}, {u"Начало - Отметка - Профиль 2", 0, true}, {u"Середина - Отметка - Профиль 2", 1, true}, {u"Конец - Отметка - Профиль 2", 2, true}};
+      {u"Начало - Отметка - Профиль 1", 0, false},  {u"Середина - Отметка - Профиль 1", 1, false},
+      {u"Конец - Отметка - Профиль 1", 2, false},   {u"Начало - Отметка - Профиль 2", 0, true},
+      {u"Середина - Отметка - Профиль 2", 1, true}, {u"Конец - Отметка - Профиль 2", 2, true}};
   for (const Row& row : kRows) {
     if (name != row.name) continue;
     const double start = element->startStation(0);
     const double end = element->endStation(0);
-    const double station = row.at == 0 ? start : row.at == 1 ? (start + end) / 2.0
-                                                             : end;
+    const double station = row.at == 0 ? start : row.at == 1 ? (start + end) / 2.0 : end;
     return out.number(hgElevation(row.second ? profiles.second : profiles.first, station));
   }
   return -1;
 }
 
-double hgAzimuthOf(const AcGePoint2d& from, const AcGePoint2d& to) {
-  return RvRsPlanEntityTangent(from, to).azimuth();
-}
+double hgAzimuthOf(const AcGePoint2d& from, const AcGePoint2d& to) { return RvRsPlanEntityTangent(from, to).azimuth(); }
 
 // The turning angle of a PI: between the incoming and the outgoing direction, 0 to pi.
 double hgTurningAngle(const RvRsAlignmentPlan::PIInfo& record) {

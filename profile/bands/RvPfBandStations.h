@@ -23,8 +23,6 @@ inline ViewRange viewRange(const RvDbProfileView* view) {
   return ViewRange{std::min(a, b), std::max(a, b)};
 }
 
-inline double stationX(const RvDbProfileView* view, double station) {
-  return view->transToAcad(station, 0.0, false).x;
-}
+inline double stationX(const RvDbProfileView* view, double station) { return view->transToAcad(station, 0.0, false).x; }
 
 }  // namespace rvpfbandstations

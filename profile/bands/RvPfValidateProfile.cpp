@@ -183,9 +183,8 @@ private:
 }  // namespace rvpfvalidate
 
 bool RvDbProfileViewBandStyleError::validateProfile(RvDbProfile* profile, AcArray<int>& kinds,
-                                                    AcArray<double>& stations, AcArray<CString>& messages,
-                                                    bool combine, AcArray<AcGePoint2d>& zones,
-                                                    AcArray<CString>& zoneMessages) const {
+                                                    AcArray<double>& stations, AcArray<CString>& messages, bool combine,
+                                                    AcArray<AcGePoint2d>& zones, AcArray<CString>& zoneMessages) const {
   Violations found;
   const bool any = validateProfile(profile, found, combine, true);
   kinds = found.kinds;
@@ -251,7 +250,8 @@ void RvDbProfileViewBandStyleError::checkPointOfIntersection(const RvRsProfilePV
   if (mCriteria.checkGradeChange && !hasCurve && prev != nullptr && next != nullptr) {
     const double change = std::fabs(gOut - gIn);
     if (gOut > gIn) {
-      if (change > mCriteria.gradeChangeSag) entries.fail(kKindGradeChange, withValue(kChangeSagText, gradeText(change)));
+      if (change > mCriteria.gradeChangeSag)
+        entries.fail(kKindGradeChange, withValue(kChangeSagText, gradeText(change)));
     } else if (change > mCriteria.gradeChangeCrest) {
       entries.fail(kKindGradeChange, withValue(kChangeCrestText, gradeText(change)));
     }
@@ -290,8 +290,8 @@ bool RvDbProfileViewBandStyleError::getGradeMinimumRegion(RvDbProfile* profile, 
   return false;
 }
 
-bool RvDbProfileViewBandStyleError::findGradeMinimumZones(RvDbProfile* profile, double grade,
-                                                          AcArray<double>& starts, AcArray<double>& ends) const {
+bool RvDbProfileViewBandStyleError::findGradeMinimumZones(RvDbProfile* profile, double grade, AcArray<double>& starts,
+                                                          AcArray<double>& ends) const {
   if (profile == nullptr) return false;
   const bool withPoints = profile->pviCount() > 0;
   AcArray<RvDbProfileEntity*> entities;
@@ -304,7 +304,8 @@ bool RvDbProfileViewBandStyleError::findGradeMinimumZones(RvDbProfile* profile, 
     AcGePoint2d zone;
     switch (entity->profileEntityType()) {
       case RvDbProfileEntity::kTangent:
-        if (grade > std::fabs(entity->startGrade())) zones.append(AcGePoint2d(entity->startStation(), entity->endStation()));
+        if (grade > std::fabs(entity->startGrade()))
+          zones.append(AcGePoint2d(entity->startStation(), entity->endStation()));
         break;
       case RvDbProfileEntity::kCurveCircular: {
         const auto* curve = RvDbProfileEntityCurveCircular::cast(entity.get());
@@ -353,8 +354,7 @@ bool RvDbProfileViewBandStyleError::getGradeMinimumRegionForVerticalCurve(const 
 bool RvDbProfileViewBandStyleError::getGradeMinimumRegionForVerticalCurve(const RvGeParabola& parabola, double grade,
                                                                           AcGePoint2d& zone) const {
   const double startStation = parabola.basePoint().x;
-  return rvpfvalidate::curveZone(parabola.gradeIn(), parabola.gradeOut(), startStation,
-                                 startStation + parabola.lengthProj(), grade,
-                                 rvpfvalidate::parabolaCrossing(parabola, grade),
-                                 rvpfvalidate::parabolaCrossing(parabola, -grade), zone);
+  return rvpfvalidate::curveZone(
+      parabola.gradeIn(), parabola.gradeOut(), startStation, startStation + parabola.lengthProj(), grade,
+      rvpfvalidate::parabolaCrossing(parabola, grade), rvpfvalidate::parabolaCrossing(parabola, -grade), zone);
 }

@@ -21,9 +21,9 @@ namespace {
 using FuzzFieldCallback = int (*)(const ProfileLabelContext*, const CString&, COleVariant&, const RvStValue*);
 
 constexpr FuzzFieldCallback kFuzzFieldCallbacks[] = {
-    &RvRsProfileGenerator::layout_FeatureGetValueStation, &RvRsProfileGenerator::layout_FeatureGetValuePVI,
-    &RvRsProfileGenerator::layout_FeatureGetValueTangent, &RvRsProfileGenerator::layout_FeatureGetValueCurve,
-    &RvRsProfileGenerator::layout_FeatureGetValueHGP, &RvRsProfileGenerator::layout_FeatureGetValueVGP,
+    &RvRsProfileGenerator::layout_FeatureGetValueStation,    &RvRsProfileGenerator::layout_FeatureGetValuePVI,
+    &RvRsProfileGenerator::layout_FeatureGetValueTangent,    &RvRsProfileGenerator::layout_FeatureGetValueCurve,
+    &RvRsProfileGenerator::layout_FeatureGetValueHGP,        &RvRsProfileGenerator::layout_FeatureGetValueVGP,
     &RvRsProfileGenerator::layout_FeatureGetValueStationData};
 
 // The labelled objects, made once.

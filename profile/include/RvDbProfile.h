@@ -272,8 +272,7 @@ public:
   // ---- lines, directions and closest pieces in the views ----
   // The profile line from one station to the other (the PVIs' own polylines by the style), cut at both
   // stations; empty when no polyline point lies between them (a range inside one tangent).
-  void getPolyline(double fromStation, double toStation, const RvDbProfileStyle* style,
-                   AcGePoint2dArray& points) const;
+  void getPolyline(double fromStation, double toStation, const RvDbProfileStyle* style, AcGePoint2dArray& points) const;
   // The profile's clip points in the view joined and closed down to the view's start elevation, in
   // drawing coordinates; false (the output untouched) with fewer than two PVIs or points.
   bool getBoundaryForClip(AcGePolyline2d& boundary, const RvDbProfileView* view, const RvDbProfileStyle* style) const;

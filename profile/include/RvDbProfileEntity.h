@@ -37,10 +37,7 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbProfileEntity);
   static const Adesk::UInt32 kCurrentVersionNumber;
 
-  enum ProfileEntityType { kTangent = 0,
-                           kCurveCircular = 1,
-                           kCurveParabolic = 2,
-                           kCurveAsymmetric = 3 };
+  enum ProfileEntityType { kTangent = 0, kCurveCircular = 1, kCurveParabolic = 2, kCurveAsymmetric = 3 };
 
   ~RvDbProfileEntity() override;
   RvDbProfileEntity& operator=(const RvDbProfileEntity& other);

@@ -13,17 +13,10 @@ public:
   static const Adesk::UInt32 kLastPrevVersionNumber;
   static const Adesk::UInt32 kCurrentVersionNumber;
 
-  enum BlockType : Adesk::UInt8 { kBlockMiddle = 0,
-                                  kBlockStart = 1,
-                                  kBlockEnd = 2 };
-  enum BlockGradeType : Adesk::UInt8 { kBlockStation = 0,
-                                       kBlockElevation = 1,
-                                       kBlockLength = 2,
-                                       kBlockGrade = 3 };
+  enum BlockType : Adesk::UInt8 { kBlockMiddle = 0, kBlockStart = 1, kBlockEnd = 2 };
+  enum BlockGradeType : Adesk::UInt8 { kBlockStation = 0, kBlockElevation = 1, kBlockLength = 2, kBlockGrade = 3 };
   // Grip kinds.
-  enum GripKind : Adesk::Int32 { kGripWhole = 1,
-                                 kGripStart = 2,
-                                 kGripEnd = 3 };
+  enum GripKind : Adesk::Int32 { kGripWhole = 1, kGripStart = 2, kGripEnd = 3 };
 
   RvDbProfileEntityTangent();
   explicit RvDbProfileEntityTangent(const AcGeLineSeg2d& segment);

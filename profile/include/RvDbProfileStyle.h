@@ -16,8 +16,7 @@ public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 6;
 
   // How vertical curves are sampled: 0 by the point count, every other value by the step.
-  enum FixingType : Adesk::UInt8 { kFixingByCount = 0,
-                                   kFixingByStep = 1 };
+  enum FixingType : Adesk::UInt8 { kFixingByCount = 0, kFixingByStep = 1 };
 
   // Display components, by index in both the 2D and the 3D list.
   enum Component : int {
@@ -36,9 +35,7 @@ public:
     kAreaCut = 12,
     kComponentCount = 13,
   };
-  enum HatchComponent : int { kHatchAreaFill = 0,
-                              kHatchAreaCut = 1,
-                              kHatchCount = 2 };
+  enum HatchComponent : int { kHatchAreaFill = 0, kHatchAreaCut = 1, kHatchCount = 2 };
 
   // Defaults; the work text style is the working drawing's standard text style and the work text
   // format the format of the drawing's elevation value while a document is current.

@@ -18,8 +18,7 @@ public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
   // What a marker drawn in the strip stands for.
-  enum MarkerType : Adesk::Int32 { kMarkerGradeLine = 0,
-                                   kMarkerGradeText = 2 };
+  enum MarkerType : Adesk::Int32 { kMarkerGradeLine = 0, kMarkerGradeText = 2 };
   struct GsMarkerData {
     Adesk::Int32 reserved = 0;  // never set by the entity
     Adesk::Int32 type = kMarkerGradeLine;

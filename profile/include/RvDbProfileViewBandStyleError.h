@@ -104,9 +104,8 @@ public:
   // an entry of its own at the tangent's middle, and one zone (start, end station) with its message
   // per station range whose grade stays below the minimum, in station order. False when nothing was
   // found or the profile's alignment does not open; a run without zones says so on the command line.
-  bool validateProfile(RvDbProfile* profile, AcArray<int>& kinds, AcArray<double>& stations,
-                       AcArray<CString>& messages, bool combine, AcArray<AcGePoint2d>& zones,
-                       AcArray<CString>& zoneMessages) const;
+  bool validateProfile(RvDbProfile* profile, AcArray<int>& kinds, AcArray<double>& stations, AcArray<CString>& messages,
+                       bool combine, AcArray<AcGePoint2d>& zones, AcArray<CString>& zoneMessages) const;
   // The same into one set of lists; `reportNoZones` false keeps the command line quiet, as every drawing
   // that validates should.
   bool validateProfile(RvDbProfile* profile, Violations& found, bool combine, bool reportNoZones) const;
@@ -126,8 +125,7 @@ protected:
   // The station ranges of the profile whose grade stays below `grade` in absolute value, touching or
   // overlapping ranges merged, appended in station order as starts and ends. False when there is none,
   // which is said on the command line.
-  bool getGradeMinimumRegion(RvDbProfile* profile, double grade, AcArray<double>& starts,
-                             AcArray<double>& ends) const;
+  bool getGradeMinimumRegion(RvDbProfile* profile, double grade, AcArray<double>& starts, AcArray<double>& ends) const;
   // The range of one vertical curve (arc in station-elevation coordinates, or parabola) whose grade
   // stays below `grade`: (start station, end station) in the zone. False when the curve has none.
   bool getGradeMinimumRegionForVerticalCurve(const AcGeCircArc2d& arc, double grade, AcGePoint2d& zone) const;
@@ -162,8 +160,7 @@ private:
   void checkPointOfIntersection(const RvRsProfilePVI* pvi, RvDbAlignment* alignment, bool combine,
                                 Violations& found) const;
   void checkTangentAfter(const RvRsProfilePVI* pvi, Violations& found) const;
-  bool findGradeMinimumZones(RvDbProfile* profile, double grade, AcArray<double>& starts,
-                             AcArray<double>& ends) const;
+  bool findGradeMinimumZones(RvDbProfile* profile, double grade, AcArray<double>& starts, AcArray<double>& ends) const;
 
   // The whole record, the bases' parts taken as they are read; dwgInFields puts them back when it is refused.
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer);

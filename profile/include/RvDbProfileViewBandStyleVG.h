@@ -43,10 +43,7 @@ public:
 
   // The labelled element: 1 the tangent before the PVI, 2 the tangent after it, 3 its crest curve, 4 its
   // sag curve.
-  enum ElementKind : int { kTangentBefore = 1,
-                           kTangentAfter = 2,
-                           kCrest = 3,
-                           kSag = 4 };
+  enum ElementKind : int { kTangentBefore = 1, kTangentAfter = 2, kCrest = 3, kSag = 4 };
 
   // What the label callbacks read while the band is drawn. Each style has its own, which the callbacks
   // of its layouts are bound to; each band drawing overwrites it.
@@ -214,11 +211,11 @@ public:
   int drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile, double from,
                double to, RvRsStyleSelector* selector);
   // The graph figures and label layouts of the profile's tangents and vertical curves; 1 when drawn.
-  int drawBandFull(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile,
-                   double from, double to, RvRsStyleSelector* selector);
+  int drawBandFull(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile, double from,
+                   double to, RvRsStyleSelector* selector);
   // The fixed schematic: tangent lines, curve trapezoids and three texts per element; 1 when drawn.
-  int drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile,
-                   double from, double to, RvRsStyleSelector* selector);
+  int drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, RvDbProfile* profile, double from,
+                   double to, RvRsStyleSelector* selector);
   // The grade as the band shows it: rounded half away from zero to gradePrecision decimals; unrounded
   // for -1 and every precision below it.
   double roundedGrade(double grade) const;

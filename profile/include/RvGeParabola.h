@@ -130,31 +130,29 @@ public:
   static int fillet_TT_Length(AcGeLineSeg2d t1, AcGeLineSeg2d t2, double length, RvGeParabola& out);
   static int fillet_TT_PointOn(AcGeLineSeg2d t1, AcGeLineSeg2d t2, AcGePoint2d point, RvGeParabola& out);
   static int fillet_TT_Radius(AcGeLineSeg2d t1, AcGeLineSeg2d t2, double radius, RvGeParabola& out);
-  static int fillet_VT_PointStart(AcGeVector2d startDirection, AcGePoint2d start, AcGeLineSeg2d t2,
-                                  RvGeParabola& out);
+  static int fillet_VT_PointStart(AcGeVector2d startDirection, AcGePoint2d start, AcGeLineSeg2d t2, RvGeParabola& out);
   static int fillet_TV_PointEnd(AcGeLineSeg2d t1, AcGeVector2d endDirection, AcGePoint2d end, RvGeParabola& out);
   static int fillet_Asymmetrical_TT_LenProjMidShift(const AcGeLineSeg2d& t1, const AcGeLineSeg2d& t2, double L1,
                                                     double L2, double midShift, RvGeParabola& first,
                                                     RvGeParabola& second, int extendStart, int extendEnd);
 
   // --- Fillets with circular arcs ---
-  static int fillet_TC_PointStart(AcGeLineSeg2d t, AcGeCircArc2d k, AcGePoint2d start,
-                                  AcArray<RvGeParabola>& out);
+  static int fillet_TC_PointStart(AcGeLineSeg2d t, AcGeCircArc2d k, AcGePoint2d start, AcArray<RvGeParabola>& out);
   static int fillet_TC_PointEnd(AcGeLineSeg2d t, AcGeCircArc2d k, AcGePoint2d end, RvGeParabola& out, int extend);
   static int fillet_TC_LenProj(AcGeLineSeg2d t, AcGeCircArc2d k, double lengthProj, AcArray<RvGeParabola>& out,
                                int extend);
   static int fillet_TC_PointOn(AcGeLineSeg2d t, AcGeCircArc2d k, AcGePoint2d point, AcArray<RvGeParabola>& out,
                                int extend);
   // Appends to what the array holds; 1 when it appended a solution.
-  static int fillet_TC_Radius(const AcGeLineSeg2d& t, const AcGeCircArc2d& k, double radius,
-                              AcArray<RvGeParabola>& out, int extend);
+  static int fillet_TC_Radius(const AcGeLineSeg2d& t, const AcGeCircArc2d& k, double radius, AcArray<RvGeParabola>& out,
+                              int extend);
   static int fillet_CT_PointStart(AcGeCircArc2d k, AcGeLineSeg2d t, AcGePoint2d start, RvGeParabola& out, int extend);
   static int fillet_CT_PointEnd(AcGeCircArc2d k, AcGeLineSeg2d t, AcGePoint2d end, AcArray<RvGeParabola>& out);
   static int fillet_CT_LenProj(AcGeCircArc2d k, AcGeLineSeg2d t, double lengthProj, AcArray<RvGeParabola>& out,
                                int = 0);
   // Appends to what the array holds; 1 when it appended a solution.
-  static int fillet_CT_Radius(const AcGeCircArc2d& k, const AcGeLineSeg2d& t, double radius,
-                              AcArray<RvGeParabola>& out, int = 0);
+  static int fillet_CT_Radius(const AcGeCircArc2d& k, const AcGeLineSeg2d& t, double radius, AcArray<RvGeParabola>& out,
+                              int = 0);
   static int fillet_CT_PointOn(AcGeCircArc2d k, AcGeLineSeg2d t, AcGePoint2d point, AcArray<RvGeParabola>& out,
                                int = 0);
   static int fillet_CC_PointStart(AcGeCircArc2d k1, AcGeCircArc2d k2, AcGePoint2d start, AcArray<RvGeParabola>& out);
@@ -169,38 +167,30 @@ public:
   static int fillet_TP_PointStart(AcGeLineSeg2d t, RvGeParabola p2, AcGePoint2d start, RvGeParabola& out, int extend);
   static int fillet_TP_PointOn(AcGeLineSeg2d t, RvGeParabola p2, AcGePoint2d point, RvGeParabola& out, int extend);
   static int fillet_TP_PointEnd(AcGeLineSeg2d t, RvGeParabola p2, AcGePoint2d end, RvGeParabola& out, int extend);
-  static int fillet_TP_Radius(AcGeLineSeg2d t, RvGeParabola p2, double radius, AcArray<RvGeParabola>& out,
-                              int extend);
+  static int fillet_TP_Radius(AcGeLineSeg2d t, RvGeParabola p2, double radius, AcArray<RvGeParabola>& out, int extend);
   static int fillet_PT_PointStart(RvGeParabola p1, AcGeLineSeg2d t, AcGePoint2d start, RvGeParabola& out, int extend);
   static int fillet_PT_PointOn(RvGeParabola p1, AcGeLineSeg2d t, AcGePoint2d point, RvGeParabola& out, int extend);
   static int fillet_PT_PointEnd(RvGeParabola p1, AcGeLineSeg2d t, AcGePoint2d end, RvGeParabola& out, int extend);
-  static int fillet_PT_Radius(RvGeParabola p1, AcGeLineSeg2d t, double radius, AcArray<RvGeParabola>& out,
-                              int extend);
+  static int fillet_PT_Radius(RvGeParabola p1, AcGeLineSeg2d t, double radius, AcArray<RvGeParabola>& out, int extend);
   static int fillet_CP_PointStart(AcGeCircArc2d k, RvGeParabola p2, AcGePoint2d start, RvGeParabola& out, int extend);
   static int fillet_CP_PointOn(AcGeCircArc2d k, RvGeParabola p2, AcGePoint2d point, AcArray<RvGeParabola>& out,
                                int extend);
   static int fillet_CP_PointEnd(AcGeCircArc2d k, RvGeParabola p2, AcGePoint2d end, AcArray<RvGeParabola>& out);
-  static int fillet_CP_Radius(AcGeCircArc2d k, RvGeParabola p2, double radius, AcArray<RvGeParabola>& out,
-                              int extend);
+  static int fillet_CP_Radius(AcGeCircArc2d k, RvGeParabola p2, double radius, AcArray<RvGeParabola>& out, int extend);
   static int fillet_PC_PointStart(RvGeParabola p1, AcGeCircArc2d k, AcGePoint2d start, AcArray<RvGeParabola>& out);
   static int fillet_PC_PointOn(RvGeParabola p1, AcGeCircArc2d k, AcGePoint2d point, AcArray<RvGeParabola>& out,
                                int extend);
   static int fillet_PC_PointEnd(RvGeParabola p1, AcGeCircArc2d k, AcGePoint2d end, RvGeParabola& out, int extend);
-  static int fillet_PC_Radius(RvGeParabola p1, AcGeCircArc2d k, double radius, AcArray<RvGeParabola>& out,
-                              int extend);
+  static int fillet_PC_Radius(RvGeParabola p1, AcGeCircArc2d k, double radius, AcArray<RvGeParabola>& out, int extend);
   static int fillet_PP_PointStart(RvGeParabola p1, RvGeParabola p2, AcGePoint2d start, RvGeParabola& out, int extend);
   static int fillet_PP_PointOn(RvGeParabola p1, RvGeParabola p2, AcGePoint2d point, RvGeParabola& out, int extend);
   static int fillet_PP_PointEnd(RvGeParabola p1, RvGeParabola p2, AcGePoint2d end, RvGeParabola& out, int extend);
-  static int fillet_PP_Radius(RvGeParabola p1, RvGeParabola p2, double radius, AcArray<RvGeParabola>& out,
-                              int extend);
+  static int fillet_PP_Radius(RvGeParabola p1, RvGeParabola p2, double radius, AcArray<RvGeParabola>& out, int extend);
   static int fillet_Tangent_PP(const RvGeParabola& p1, const RvGeParabola& p2, AcGeLineSeg2d& segment);
   static int fillet_Tangent_PC(const RvGeParabola& p1, const AcGeCircArc2d& k, AcGeLineSeg2d& segment);
 
   // The no-value parabola of an empty choice (base (−1e20, −1e20)) and the closest candidate otherwise.
-  enum Condition { kPointOn = 0,
-                   kLength = 1,
-                   kLenProj = 2,
-                   kRadius = 3 };
+  enum Condition { kPointOn = 0, kLength = 1, kLenProj = 2, kRadius = 3 };
   static double diffCalculate(const RvGeParabola& p, Condition condition, double x, double y);
   static RvGeParabola selectClosestParabolaTo(AcArray<RvGeParabola>& candidates, Condition condition, double x,
                                               double y);

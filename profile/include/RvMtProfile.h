@@ -95,9 +95,8 @@ public:
   // PIs without the chain's ends: kind (10 left, 11 right), number, description and the plan indices of
   // the curve and spirals of each PI's group (-1 where none). 0 when the slot is empty or there are none.
   static int getAlignmentBandHG_PI_Data(AcArray<RvRsAlignmentPlan::PIInfo>& records, AcArray<int>& kinds,
-                                        AcArray<int>& numbers, AcArray<CString>& descriptions,
-                                        AcArray<int>& curves, AcArray<int>& entrySpirals,
-                                        AcArray<int>& exitSpirals);
+                                        AcArray<int>& numbers, AcArray<CString>& descriptions, AcArray<int>& curves,
+                                        AcArray<int>& entrySpirals, AcArray<int>& exitSpirals);
   // PI groups (spiral-curve-spiral, spiral-spiral, compound) with the ranges of their parts (-1e20 for
   // a missing part); the records start with the chain's start record. The lists after the records are
   // appended to. The number of records gathered is not 0 when any exist.
@@ -109,9 +108,8 @@ public:
                                          AcArray<double>& exitEnds);
   // One named value of the plan element at the index (the records those of getAlignmentBandHG_PI_Array).
   // 1 when set; 0 when the element has no such value, the name is unknown or the slot is empty.
-  static int getAlignmentBandHG_Value(int index, const CString& name,
-                                      const AcArray<RvRsAlignmentPlan::PIInfo>& records, COleVariant& value,
-                                      const RvStValue* format, const RvPfElevationSource* profile1,
+  static int getAlignmentBandHG_Value(int index, const CString& name, const AcArray<RvRsAlignmentPlan::PIInfo>& records,
+                                      COleVariant& value, const RvStValue* format, const RvPfElevationSource* profile1,
                                       const RvPfElevationSource* profile2);
   // One named value of a PI record's group; 1 when set, 0 when it has no such value or the slot is empty.
   // A station of the band alignment in the view alignment's stationing (unchanged when the view shows
@@ -151,8 +149,7 @@ protected:
                                         double length, AcGeCircArc2d& arc, int* error);
   // Not offered: always 0, the outputs untouched.
   static int fillet_PVI_asymmetrical(const AcGePoint2d& before, const AcGePoint2d& pvi, const AcGePoint2d& after,
-                                     double first, double second, AcGeCircArc2d& arc1, AcGeCircArc2d& arc2,
-                                     int* error);
+                                     double first, double second, AcGeCircArc2d& arc1, AcGeCircArc2d& arc2, int* error);
 
   static Slot s_alignmentView;
   static Slot s_alignmentProfile;

@@ -23,8 +23,7 @@ class RvStValue;
 // ---- callback signatures ----
 using RvPfGeologyElementNameFunc = CString (*)(const AcDbObjectId& geologyId, const AcGePoint2d& stationElevation,
                                                AcDbObject* label);
-using RvPfGeologySectionBorderFunc = int (*)(const AcDbObjectId& geologyId, AcGePoint2d& minimum,
-                                             AcGePoint2d& maximum);
+using RvPfGeologySectionBorderFunc = int (*)(const AcDbObjectId& geologyId, AcGePoint2d& minimum, AcGePoint2d& maximum);
 using RvPfGeologyProfileByViewFunc = void* (*)(const AcDbObjectId& viewId);
 using RvPfProfileModifiedFunc = void (*)(AcDbObject* profile);
 using RvPfProfileErasedFunc = void (*)(AcDbObject* profile, bool erasing);
@@ -94,8 +93,7 @@ bool rvpfIsProfileRactorActive();
 // Switches one reactor off for the lifetime of the guard and back to its earlier state afterwards.
 class RvPfReactorSwitchOff {
 public:
-  enum Which : int { kProfile = 0,
-                     kView = 1 };
+  enum Which : int { kProfile = 0, kView = 1 };
   explicit RvPfReactorSwitchOff(Which which);
   ~RvPfReactorSwitchOff();
   RvPfReactorSwitchOff(const RvPfReactorSwitchOff&) = delete;

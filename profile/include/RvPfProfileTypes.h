@@ -6,13 +6,10 @@
 namespace RvPf {
 // Kind of a profile: PVIs edited directly, sampled from another profile, or another profile raised by
 // a constant offset.
-enum ProfileType : std::int32_t { kProfileSimple = 0,
-                                  kProfileSuperimposed = 1,
-                                  kProfileOffset = 2 };
+enum ProfileType : std::int32_t { kProfileSimple = 0, kProfileSuperimposed = 1, kProfileOffset = 2 };
 // Sampling of a superimposed profile: by the curves (PVI stations and steps through curved pieces), or
 // by a fixed station step over the whole range.
-enum ProfileSamplePointType : std::int32_t { kSampleByCurves = 0,
-                                             kSampleByStep = 1 };
+enum ProfileSamplePointType : std::int32_t { kSampleByCurves = 0, kSampleByStep = 1 };
 // A station part of an offset profile, filed as three doubles in this order.
 struct ProfileOffsetPart {
   double startStation = 0.0;

@@ -192,12 +192,12 @@ public:
 
   // Value callbacks, of the drawing context (null: nothing is drawn): 1 when the value was written, 0
   // when the context cannot supply it (or the name is not the kind's).
-  static int layout_FeatureGetValueStation(const ProfileLabelContext* context, const CString& name,
-                                           COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueStation(const ProfileLabelContext* context, const CString& name, COleVariant& value,
+                                           const RvStValue* format);
   static int layout_FeatureGetValuePVI(const ProfileLabelContext* context, const CString& name, COleVariant& value,
                                        const RvStValue* format);
-  static int layout_FeatureGetValueTangent(const ProfileLabelContext* context, const CString& name,
-                                           COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueTangent(const ProfileLabelContext* context, const CString& name, COleVariant& value,
+                                           const RvStValue* format);
   // The tangent and curve values of a PVI outside a drawing (as a table asks them): of its own profile.
   static int layout_FeatureGetValueTangent(const RvRsProfilePVI* pvi, const CString& name, COleVariant& value,
                                            const RvStValue* format);
@@ -212,8 +212,8 @@ public:
   static int layout_FeatureGetValueStationData(const ProfileLabelContext* context, const CString& name,
                                                COleVariant& value, const RvStValue* format);
   // The value of the current station-data row's first column of that caption when it has that kind.
-  static int layout_FeatureGetStationData(const ProfileLabelContext* context, const CString& name,
-                                          RvSt::ValueType kind, COleVariant& value);
+  static int layout_FeatureGetStationData(const ProfileLabelContext* context, const CString& name, RvSt::ValueType kind,
+                                          COleVariant& value);
 
   // ---- placement ----
   // The drawing point of an anchor of the current feature; nonzero when the anchor exists and the
@@ -227,8 +227,7 @@ public:
 
   // ---- grips of PVI and tangent labels, keyed by PVI number ----
   // The origin for a key naming no PVI of the profile and for the other kinds.
-  AcGePoint3d gripPoint(unsigned int key, double unused, const RvDbProfile* profile,
-                        const RvDbProfileView* view) const;
+  AcGePoint3d gripPoint(unsigned int key, double unused, const RvDbProfile* profile, const RvDbProfileView* view) const;
   // Stores the move in the override record of the key; false (nothing stored) for a key naming no PVI.
   bool moveGripPoint(unsigned int key, double unused, const AcGeVector2d& offset, const RvDbProfile* profile,
                      const RvDbProfileView* view);

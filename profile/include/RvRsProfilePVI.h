@@ -39,17 +39,10 @@ class RvStValue;
 
 class RvRsProfilePVI : public RvRsObject {
 public:
-  enum CurveType : uint8_t { kCurveNone = 0,
-                             kCurveCircular = 1,
-                             kCurveParabolic = 2,
-                             kCurveAsymmetric = 3 };
-  enum CurveCondition : uint8_t { kByLengthProjection = 0,
-                                  kByRadius = 1,
-                                  kByThroughPoint = 2 };
+  enum CurveType : uint8_t { kCurveNone = 0, kCurveCircular = 1, kCurveParabolic = 2, kCurveAsymmetric = 3 };
+  enum CurveCondition : uint8_t { kByLengthProjection = 0, kByRadius = 1, kByThroughPoint = 2 };
   // Which way the grade line turns at the vertex: none at the ends, crest or sag.
-  enum CurveSide : int { kSideNone = 0,
-                         kSideCrest = 1,
-                         kSideSag = 2 };
+  enum CurveSide : int { kSideNone = 0, kSideCrest = 1, kSideSag = 2 };
 
   static constexpr uint32_t kCurrentVersion = 6;
   static constexpr uint32_t kNoNumber = 0xFFFFFFFFu;
@@ -136,9 +129,9 @@ public:
   bool isGradeOutBreak() const;
 
   // ---- bulk data ----
-  void setData(int visibility, int useInReport, double station, double elevation, int curveType,
-               int curveCondition, double lengthProjection, double asymmetricLength1, double asymmetricLength2,
-               double radius, const AcGePoint2d& throughPoint, double midShift, const AcGePoint2d& coordinatePlan,
+  void setData(int visibility, int useInReport, double station, double elevation, int curveType, int curveCondition,
+               double lengthProjection, double asymmetricLength1, double asymmetricLength2, double radius,
+               const AcGePoint2d& throughPoint, double midShift, const AcGePoint2d& coordinatePlan,
                const AcGeCircArc2d& circular, const RvGeParabola& parabolic, const RvGeParabola& asymmetric1,
                const RvGeParabola& asymmetric2);
   void getData(int& visibility, int& useInReport, double& station, double& elevation, int& curveType,
@@ -247,8 +240,7 @@ protected:
   void worldDraw(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style) const;
   void drawCurveCircular(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style) const;
   void drawCurveParabolic(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style) const;
-  void drawCurveAsymmetric(AcGiWorldDraw* worldDraw, const RvDbProfileView* view,
-                           const RvDbProfileStyle* style) const;
+  void drawCurveAsymmetric(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style) const;
   // This PVI's piece of the profile line (station, elevation): its curve sampled as drawn, or its point,
   // then the next PVI's curve start when that differs. The output is emptied first.
   void getPolyline(const RvDbProfileStyle* style, AcGePoint2dArray& points) const;

@@ -219,8 +219,8 @@ public:
   // Everything but the rows at once.
   void setData(const CString& name, const CString& description, bool isValueRange, bool useElevation,
                double elevationDefault, bool useStartElevation, double startElevationDefault, bool useEndElevation,
-               double endElevationDefault, int columnCount, const AcArray<CString>& captions,
-               const AcDbIntArray& types, const AcArray<CString>& formats, const AcDbIntArray& defaultIntegers,
+               double endElevationDefault, int columnCount, const AcArray<CString>& captions, const AcDbIntArray& types,
+               const AcArray<CString>& formats, const AcDbIntArray& defaultIntegers,
                const AcGeDoubleArray& defaultDoubles, const AcArray<CString>& defaultStrings);
   void getData(CString& name, CString& description, int& isValueRange, bool& useElevation, double& elevationDefault,
                bool& useStartElevation, double& startElevationDefault, bool& useEndElevation,
@@ -244,8 +244,8 @@ private:
   // Whether the row is one of the record's own.
   bool holds(const RvRsProfileStationDataValue* row) const;
   // Appends the column to the six column arrays only; rows are the caller's.
-  void appendColumn(const CString& caption, int type, const CString& format, int defaultInteger,
-                    double defaultDouble, const CString& defaultString);
+  void appendColumn(const CString& caption, int type, const CString& format, int defaultInteger, double defaultDouble,
+                    const CString& defaultString);
   void clearColumns();
   // A row read from a drawing holds as many values as the record has columns: missing ones are
   // zero, surplus ones dropped.

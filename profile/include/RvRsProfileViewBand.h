@@ -27,8 +27,7 @@ public:
     kBandStationData = 3,
     kBandErrorControl = 4,
   };
-  enum BandLocation : Adesk::UInt8 { kBandTop = 0,
-                                     kBandBottom = 1 };
+  enum BandLocation : Adesk::UInt8 { kBandTop = 0, kBandBottom = 1 };
 
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 5;
 

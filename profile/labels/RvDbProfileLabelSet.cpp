@@ -42,9 +42,8 @@ void RvDbProfileLabelSet::rxInit() { rxInit(nullptr); }
 void RvDbProfileLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvpfRegistrationText(u"Набор подписей профиля");
   acrxInitClass(
-      &gpDesc, u"RvDbProfileLabelSet", u"RvDbLabelSet", kRvpfClassDwgVersion, kRvpfClassMaintenanceRelease,
-      0, +[]() -> AcRxObject* { return new RvDbProfileLabelSet(); }, u"RVDBPROFILELABELSET", text,
-      appNameChange);
+      &gpDesc, u"RvDbProfileLabelSet", u"RvDbLabelSet", kRvpfClassDwgVersion, kRvpfClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbProfileLabelSet(); }, u"RVDBPROFILELABELSET", text, appNameChange);
 }
 
 RvDbProfileLabelSet::RvDbProfileLabelSet() = default;
@@ -145,9 +144,8 @@ void RvDbProfileLabelSet::removeAt(int index) {
   assertWriteEnabled();
   if (index < 0 || size_t(index) >= mGenerators.size()) return;
   // No minor keeps a link to a destroyed major.
-  eraseGenerator(mGenerators, size_t(index), [](RvRsProfileGenerator& generator) -> RvRsProfileGenerator*& {
-    return generator.mMajorGenerator;
-  });
+  eraseGenerator(mGenerators, size_t(index),
+                 [](RvRsProfileGenerator& generator) -> RvRsProfileGenerator*& { return generator.mMajorGenerator; });
 }
 
 void RvDbProfileLabelSet::removeAll() {

@@ -17,7 +17,8 @@ namespace {
 constexpr int kViewLabelClassDwgVersion = 33;
 constexpr int kViewLabelClassMaintenanceRelease = 174;
 // {56069E96-02BE-4F50-B988-B622B4FE6190}
-constexpr CLSID kProfileViewLabelClassId = {0x56069E96, 0x02BE, 0x4F50, {0xB9, 0x88, 0xB6, 0x22, 0xB4, 0xFE, 0x61, 0x90}};
+constexpr CLSID kProfileViewLabelClassId = {
+    0x56069E96, 0x02BE, 0x4F50, {0xB9, 0x88, 0xB6, 0x22, 0xB4, 0xFE, 0x61, 0x90}};
 }  // namespace
 
 ACRX_DEFINE_MEMBERS(RvDbProfileViewLabel)
@@ -27,9 +28,8 @@ void RvDbProfileViewLabel::rxInit() { rxInit(nullptr); }
 void RvDbProfileViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvpfRegistrationText(u"Класс подписи окна профиля");
   acrxInitClass(
-      &gpDesc, u"RvDbProfileViewLabel", u"RvDbLabel", kViewLabelClassDwgVersion,
-      kViewLabelClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileViewLabel(); },
-      u"RVDBPROFILEVIEWLABEL", text, appNameChange);
+      &gpDesc, u"RvDbProfileViewLabel", u"RvDbLabel", kViewLabelClassDwgVersion, kViewLabelClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbProfileViewLabel(); }, u"RVDBPROFILEVIEWLABEL", text, appNameChange);
 }
 
 RvDbProfileViewLabel::RvDbProfileViewLabel() = default;
@@ -138,11 +138,11 @@ void RvDbProfileViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) 
   if (view == nullptr) return;
   if (view->clipLabels()) {
     const RvStPlacement& place = placement();
-    if (mFields.type == kTypeStationElevation &&
-        !view->containsStEl(AcGePoint2d(place.station(), place.elevation()))) {
+    if (mFields.type == kTypeStationElevation && !view->containsStEl(AcGePoint2d(place.station(), place.elevation()))) {
       return;
     }
-    if (mFields.type == kTypeDepth && (!view->containsStEl(place.startPoint()) || !view->containsStEl(place.endPoint()))) {
+    if (mFields.type == kTypeDepth &&
+        (!view->containsStEl(place.startPoint()) || !view->containsStEl(place.endPoint()))) {
       return;
     }
   }

@@ -148,8 +148,8 @@ int stationElevationValue(const ViewLabelSubject& label, const RvDbProfileView& 
   return 0;
 }
 
-int depthValue(const ViewLabelSubject& label, const RvDbProfileView& view, const CString& name,
-               COleVariant& value, const RvStValue* format) {
+int depthValue(const ViewLabelSubject& label, const RvDbProfileView& view, const CString& name, COleVariant& value,
+               const RvStValue* format) {
   const AcGePoint2d start = label.placement->startPoint();
   const AcGePoint2d end = label.placement->endPoint();
   const double dx = end.x - start.x;
@@ -229,8 +229,7 @@ rvpfviewlabel::ViewLabelSubject drawnViewLabel(const RvDbProfileViewLabel& label
 
 }  // namespace
 
-void RvDbProfileViewLabel::connectToLabelStyleDataStationElevation(RvStFeatureData& data,
-                                                                   const LayoutData* context) {
+void RvDbProfileViewLabel::connectToLabelStyleDataStationElevation(RvStFeatureData& data, const LayoutData* context) {
   rvpfviewlabel::beginDeclaration(data, context);
   rvpfviewlabel::declareStationElevationValues(data);
   data.locationAppend(u"Точка вставки", RvPfViewLabelLocation::kInsertion, true);

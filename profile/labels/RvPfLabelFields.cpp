@@ -42,7 +42,8 @@ struct AnchorDecl {
 // ---- declarations ----
 
 void appendFields(RvStFeatureData& data, std::span<const FieldDecl> fields) {
-  for (const FieldDecl& field : fields) data.valueAppend(rvstDefaultValue(field.kind, field.name), field.hidden ? 0 : 1, 0, 0);
+  for (const FieldDecl& field : fields)
+    data.valueAppend(rvstDefaultValue(field.kind, field.name), field.hidden ? 0 : 1, 0, 0);
 }
 
 void appendAnchors(RvStFeatureData& data, std::span<const AnchorDecl> anchors) {
@@ -72,8 +73,7 @@ const FieldDecl kStationFields[] = {
     {u"Отметка на пикете", RvSt::kValueElevation},
     {u"Уклон на пикете", RvSt::kValueGrade},
 };
-const AnchorDecl kStationAnchors[] = {
-    {u"Точка пикета", 20}, {u"Точка пикета - размер", 21}, {u"Низ окна профиля", 22}};
+const AnchorDecl kStationAnchors[] = {{u"Точка пикета", 20}, {u"Точка пикета - размер", 21}, {u"Низ окна профиля", 22}};
 
 const FieldDecl kNameFields[] = {
     {u"Название трассы", RvSt::kValueString},
@@ -110,7 +110,8 @@ const FieldDecl kTangentFields[] = {
     {u"Изменение отметки", RvSt::kValueElevation},
 };
 const AnchorDecl kTangentAnchors[] = {
-    {u"Начало тангенса", 30}, {u"Середина тангенса", 31}, {u"Конец тангенса", 32}, {u"Начало тангенса - размер", 33}, {u"Середина тангенса - размер", 34}, {u"Конец тангенса - размер", 35}};
+    {u"Начало тангенса", 30},          {u"Середина тангенса", 31},          {u"Конец тангенса", 32},
+    {u"Начало тангенса - размер", 33}, {u"Середина тангенса - размер", 34}, {u"Конец тангенса - размер", 35}};
 
 const FieldDecl kCurveFields[] = {
     {u"Номер точки перелома", RvSt::kValueInteger},
@@ -157,12 +158,9 @@ const AnchorDecl kCurveAnchors[] = {{u"Точка перелома", 10},
                                     {u"Конец кривой - низ окна профиля", 48}};
 
 const FieldDecl kHGPFields[] = {
-    {u"Значение пикета", RvSt::kValueStation},
-    {u"Координата - Восток", RvSt::kValueCoordinate},
-    {u"Координата - Север", RvSt::kValueCoordinate},
-    {u"Направление", RvSt::kValueDirection},
-    {u"Перпендикуляр", RvSt::kValueDirection},
-    {u"Отметка на пикете", RvSt::kValueElevation},
+    {u"Значение пикета", RvSt::kValueStation},       {u"Координата - Восток", RvSt::kValueCoordinate},
+    {u"Координата - Север", RvSt::kValueCoordinate}, {u"Направление", RvSt::kValueDirection},
+    {u"Перпендикуляр", RvSt::kValueDirection},       {u"Отметка на пикете", RvSt::kValueElevation},
     {u"Уклон на пикете", RvSt::kValueGrade},
 };
 const AnchorDecl kHGPAnchors[] = {{u"Точка на профиле", 160},
@@ -184,10 +182,7 @@ const AnchorDecl kVGPAnchors[] = {{u"Точка на профиле", 50},
                                   {u"Низ окна профиля", 54}};
 
 // Station-data groups: the caption prefix and the row's station of the group.
-enum class StationGroup { kPoint,
-                          kStart,
-                          kMiddle,
-                          kEnd };
+enum class StationGroup { kPoint, kStart, kMiddle, kEnd };
 struct GroupDecl {
   const ACHAR* prefix;
   StationGroup group;
@@ -196,11 +191,7 @@ const GroupDecl kStationGroups[] = {{u"Пикет", StationGroup::kPoint},
                                     {u"Пикет начала", StationGroup::kStart},
                                     {u"Пикет середины", StationGroup::kMiddle},
                                     {u"Пикет конца", StationGroup::kEnd}};
-enum class GroupValue { kStation,
-                        kThis,
-                        kOther,
-                        kThisMinusOther,
-                        kOtherMinusThis };
+enum class GroupValue { kStation, kThis, kOther, kThisMinusOther, kOtherMinusThis };
 struct GroupFieldDecl {
   const ACHAR* suffix;
   ValueType kind;
@@ -215,14 +206,8 @@ const GroupFieldDecl kGroupFields[] = {
 };
 
 // Stored elevations of a station-data row and their comparisons.
-enum class StoredKind { kElevation,
-                        kStart,
-                        kEnd };
-enum class StoredValue { kStored,
-                         kStoredMinusThis,
-                         kThisMinusStored,
-                         kStoredMinusOther,
-                         kOtherMinusStored };
+enum class StoredKind { kElevation, kStart, kEnd };
+enum class StoredValue { kStored, kStoredMinusThis, kThisMinusStored, kStoredMinusOther, kOtherMinusStored };
 struct StoredDecl {
   const ACHAR* name;
   StoredKind stored;
@@ -748,7 +733,8 @@ void RvRsProfileGenerator::connectToLabelStyleDataVGP(RvStFeatureData& data) {
 void RvRsProfileGenerator::connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style,
                                                               const ProfileLabelContext* context) {
   const RvDbProfileView* view = drawnOrNothing(context).currentView;
-  if (style != nullptr && view != nullptr) style->layout().setViewScaleSD(view->scaleHorizontal(), view->scaleVertical());
+  if (style != nullptr && view != nullptr)
+    style->layout().setViewScaleSD(view->scaleHorizontal(), view->scaleVertical());
   beginDeclaration(data, &layout_FeatureGetValueStationData);
   data.setFeatureGetStationDataFunc(rvstUnbound(&layout_FeatureGetStationData));
   data.setFeatureGetIsGraphReversedFunc(rvstUnbound(&layout_FeatureGetIsGraphReversed));

@@ -145,10 +145,7 @@ std::optional<AnchorPoint> stationAnchor(unsigned int number, const ProfileLabel
 
 // ---- station-data anchors ----
 
-enum class SDGroup { kPoint,
-                     kStart,
-                     kMiddle,
-                     kEnd };
+enum class SDGroup { kPoint, kStart, kMiddle, kEnd };
 enum class SDPlace {
   kOnProfile,
   kSize,

@@ -5,7 +5,8 @@
 
 RvRsProfileViewLabel::RvRsProfileViewLabel(AcDbObject* owner) : RvRsLabel(owner) {}
 
-RvRsProfileViewLabel::RvRsProfileViewLabel(const RvRsProfileViewLabel& other) : RvRsLabel(other), mFields(other.mFields) {}
+RvRsProfileViewLabel::RvRsProfileViewLabel(const RvRsProfileViewLabel& other)
+    : RvRsLabel(other), mFields(other.mFields) {}
 
 RvRsProfileViewLabel::~RvRsProfileViewLabel() = default;
 

@@ -16,8 +16,9 @@
 #include "rxboiler.h"
 
 // The registration text carries real tab characters between its parts.
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfile, RvDbStyleEntity, 33, 174, 0, RVDBPROFILE,
-                        "RvProfile						|Product Desc:     Профиль						|Company:          ВЕСТРА						|WEB Address:      https://vestra.example")
+ACRX_DXF_DEFINE_MEMBERS(
+    RvDbProfile, RvDbStyleEntity, 33, 174, 0, RVDBPROFILE,
+    "RvProfile						|Product Desc:     Профиль						|Company:          ВЕСТРА						|WEB Address:      https://vestra.example")
 
 namespace {
 // Start values of the extreme-elevation searches.
@@ -381,8 +382,7 @@ bool RvDbProfile::firstPVIDataAt(double station, double& elevation, double& grad
     // The PVIs before the first whose highest end so far reaches the station all end below it.
     const std::vector<double>& ends = bounds->highestEndUpTo;
     i = static_cast<size_t>(
-        std::partition_point(ends.begin(), ends.end(), [station](double end) { return station > end; }) -
-        ends.begin());
+        std::partition_point(ends.begin(), ends.end(), [station](double end) { return station > end; }) - ends.begin());
   }
   for (; i < mPVIs.size(); ++i) {
     // Every PVI from here on starts above the station.

@@ -105,9 +105,8 @@ bool RvDbProfile::calculateSimple() {
   return true;
 }
 
-bool RvDbProfile::getProfileSamplePoints(RvPf::ProfileSamplePointType sampleType, double step,
-                                         AcGePoint2dArray& points, double startStation, double endStation,
-                                         RvDbAlignment* otherAlignment) const {
+bool RvDbProfile::getProfileSamplePoints(RvPf::ProfileSamplePointType sampleType, double step, AcGePoint2dArray& points,
+                                         double startStation, double endStation, RvDbAlignment* otherAlignment) const {
   assertReadEnabled();
   // A step that is not positive would never end.
   if (!(step > 0.0) || !std::isfinite(step)) return false;
@@ -121,8 +120,7 @@ bool RvDbProfile::getProfileSamplePoints(RvPf::ProfileSamplePointType sampleType
     for (const auto& pvi : mPVIs) {
       if (pvi->curveType() != RvRsProfilePVI::kCurveNone)
         rvpfAddInterval(intervals, pvi->curveStartPoint().x, pvi->curveEndPoint().x);
-      else
-        stations.push_back(pvi->station());
+      else stations.push_back(pvi->station());
     }
     AcDbObjectPointer<RvDbAlignment> own(mF.alignmentId, AcDb::kForRead);
     if (own.openStatus() != Acad::eOk) return false;

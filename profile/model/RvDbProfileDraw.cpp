@@ -113,10 +113,8 @@ void drawHatch(AcGiWorldDraw* worldDraw, RvDbProfile* profile, const RvDbProfile
   hatch.evaluateHatch();
   display->setSubEntityTraits(worldDraw->subEntityTraits(), profile);
   display->setEntityProperties(&hatch, profile);
-  if (rvbsIsDrawPreview())
-    hatch.worldDraw(worldDraw);
-  else
-    rvstDrawHatch(worldDraw, &hatch);
+  if (rvbsIsDrawPreview()) hatch.worldDraw(worldDraw);
+  else rvstDrawHatch(worldDraw, &hatch);
 }
 
 void drawOutlines(AcGiWorldDraw* worldDraw, RvDbProfile* profile, const RvDbProfileView* view,
@@ -161,8 +159,7 @@ constexpr int kPicketsPerKilometre = 10;
 // carry over is none.
 bool isKilometreMark(RvDbAlignment* alignment, double mark) {
   int number = 0;
-  const rvpfdataband::SplitResult split =
-      rvpfdataband::splitStation(alignment, alignment->equations(), mark, number);
+  const rvpfdataband::SplitResult split = rvpfdataband::splitStation(alignment, alignment->equations(), mark, number);
   return split == rvpfdataband::SplitResult::kSplit && number % kPicketsPerKilometre == 0;
 }
 
@@ -451,8 +448,7 @@ void RvDbProfile::drawInView(AcGiWorldDraw* worldDraw, RvDbProfileView* view, co
   }
   if (dragging && !mEditedPVIIndices.isEmpty())
     worldDrawProfileLine(worldDraw, view, style, mEditedPVIIndices.asArrayPtr(), mEditedPVIIndices.length(), marker);
-  else
-    worldDrawProfileLine(worldDraw, view, style, nullptr, 0, marker);
+  else worldDrawProfileLine(worldDraw, view, style, nullptr, 0, marker);
   if (!dragging) rvpfprofiledraw::drawLabels(worldDraw, labels, this, view);
 }
 

@@ -63,7 +63,8 @@ Acad::ErrorStatus RvDbProfile::subErase(Adesk::Boolean erasing) {
     const auto cascade = [&](const AcDbObjectIdArray& ids) {
       for (int i = 0; i < ids.length(); ++i) {
         rvpfChange<RvDbProfile>(
-            ids[i], [&](RvDbProfile& dependent) {
+            ids[i],
+            [&](RvDbProfile& dependent) {
               dependent.setParentForErase(this);
               dependent.erase(erasing);
               dependent.resetParentForErase();

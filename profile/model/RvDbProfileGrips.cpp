@@ -128,8 +128,8 @@ void hideDimension(AcDbDimData* data) {
   if (data != nullptr) data->setDimInvisible(true);
 }
 
-void refreshGradeDimension(AcDbDimData* data, const RvRsProfilePVI* first, const RvRsProfilePVI* second,
-                           double grade, const RvDbProfileView& view, double dimScale) {
+void refreshGradeDimension(AcDbDimData* data, const RvRsProfilePVI* first, const RvRsProfilePVI* second, double grade,
+                           const RvDbProfileView& view, double dimScale) {
   if (data == nullptr || first == nullptr || second == nullptr) return;
   auto* dimension = AcDbAlignedDimension::cast(data->dimension());
   if (dimension != nullptr) applyGradeGeometry(*dimension, gradeGeometry(*first, *second, grade, view, dimScale));
@@ -244,8 +244,8 @@ void RvDbProfile::grip_contextMenuItemIndexFunc(unsigned int) {}
 
 void RvDbProfile::grip_gripOpStatFunc(AcDbGripData*, const AcDbObjectId&, AcDbGripOperations::GripStatus) {}
 
-void RvDbProfile::grip_viewportDraw(AcDbGripData*, AcGiViewportDraw*, const AcDbObjectId&,
-                                    AcDbGripOperations::DrawType, AcGePoint3d*, int) {}
+void RvDbProfile::grip_viewportDraw(AcDbGripData*, AcGiViewportDraw*, const AcDbObjectId&, AcDbGripOperations::DrawType,
+                                    AcGePoint3d*, int) {}
 
 const ACHAR* RvDbProfile::grip_toolTipFunc(AcDbGripData*) { return nullptr; }
 
@@ -391,8 +391,7 @@ Acad::ErrorStatus RvDbProfile::moveGripRecord(ProfileGripData& record, const AcG
       refreshGradeDimension(record.dimGradeOut, pvi, pvi->nextPVI(), pvi->gradeOut(0), *view, record.dimScale);
       return Acad::eOk;
     }
-    case kGripTangentMid:
-      return moveTangent(index, delta, bound) ? Acad::eOk : Acad::eNotImplementedYet;
+    case kGripTangentMid: return moveTangent(index, delta, bound) ? Acad::eOk : Acad::eNotImplementedYet;
     case kGripCurveStart:
     case kGripCurveMid:
     case kGripCurveEnd: {

@@ -200,8 +200,8 @@ Acad::ErrorStatus RvDbProfile::subIntersectWith(const AcDbEntity* other, AcDb::I
       for (int i = segments.length() - 1; i >= 0; --i) intersect(*segments.at(i));
     };
     if (const auto* segment = RvDbProfileEntity::cast(other)) {
-      const auto range = wholeProfile ? wholeRange(*this)
-                                      : std::make_pair(segment->startStation(), segment->endStation());
+      const auto range =
+          wholeProfile ? wholeRange(*this) : std::make_pair(segment->startStation(), segment->endStation());
       ViewReader view(viewId);
       withSegments(range, [&](const RvDbProfileEntity& mine) {
         if (view.get() != nullptr && (segment->ownerView() == viewId || segment->ownerView().isNull())) {
@@ -212,9 +212,8 @@ Acad::ErrorStatus RvDbProfile::subIntersectWith(const AcDbEntity* other, AcDb::I
       });
     } else if (const auto* profile = RvDbProfile::cast(other)) {
       const auto range = wholeProfile ? wholeRange(*this) : wholeRange(*profile);
-      withSegments(range, [&](const RvDbProfileEntity& mine) {
-        profile->intersectWith(&mine, mode, points, otherMarker, 0);
-      });
+      withSegments(range,
+                   [&](const RvDbProfileEntity& mine) { profile->intersectWith(&mine, mode, points, otherMarker, 0); });
     } else if (const auto* otherView = RvDbProfileView::cast(other)) {
       if (otherView->objectId() != viewId) continue;
       const int piece = static_cast<int>(otherMarker) - 1;
@@ -233,9 +232,8 @@ Acad::ErrorStatus RvDbProfile::subIntersectWith(const AcDbEntity* other, AcDb::I
       ViewReader view(viewId);
       const double a = view.get() != nullptr ? view.get()->transToStEl(extents.minPoint(), true).x : 0.0;
       const double b = view.get() != nullptr ? view.get()->transToStEl(extents.maxPoint(), true).x : 0.0;
-      withSegments(std::make_pair(std::min(a, b), std::max(a, b)), [&](const RvDbProfileEntity& mine) {
-        mine.intersectWith(other, mode, points, 0, otherMarker);
-      });
+      withSegments(std::make_pair(std::min(a, b), std::max(a, b)),
+                   [&](const RvDbProfileEntity& mine) { mine.intersectWith(other, mode, points, 0, otherMarker); });
     }
   }
   return Acad::eOk;

@@ -114,8 +114,7 @@ void RvDbProfileStationDataSet::append(const RvDbProfileStationDataSet* other) {
     }
     for (int i = 0; i < theirs->mColumnCount; ++i) {
       if (mine->columnIndex(theirs->mCaptions[i]) >= 0) continue;
-      mine->columnAppend(theirs->mCaptions[i], static_cast<RvSt::ValueType>(theirs->mTypes[i]),
-                         theirs->mFormats[i]);
+      mine->columnAppend(theirs->mCaptions[i], static_cast<RvSt::ValueType>(theirs->mTypes[i]), theirs->mFormats[i]);
     }
   }
 }

@@ -69,8 +69,8 @@ Acad::ErrorStatus RvDbProfile::subGetGsMarkersAtSubentPath(const AcDbFullSubentP
   return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDbProfile::subGetSubentPathsAtGsMarker(AcDb::SubentType, Adesk::GsMarker marker,
-                                                           const AcGePoint3d&, const AcGeMatrix3d&, int& numPaths,
+Acad::ErrorStatus RvDbProfile::subGetSubentPathsAtGsMarker(AcDb::SubentType, Adesk::GsMarker marker, const AcGePoint3d&,
+                                                           const AcGeMatrix3d&, int& numPaths,
                                                            AcDbFullSubentPath*& paths, int, AcDbObjectId*) const {
   assertReadEnabled();
   numPaths = 0;

@@ -301,8 +301,8 @@ bool RvRsProfilePVI::isGradeOutBreak() const {
 
 void RvRsProfilePVI::setData(int visibility, int useInReport, double station, double elevation, int curveType,
                              int curveCondition, double lengthProjection, double asymmetricLength1,
-                             double asymmetricLength2, double radius, const AcGePoint2d& throughPoint,
-                             double midShift, const AcGePoint2d& coordinatePlan, const AcGeCircArc2d& circular,
+                             double asymmetricLength2, double radius, const AcGePoint2d& throughPoint, double midShift,
+                             const AcGePoint2d& coordinatePlan, const AcGeCircArc2d& circular,
                              const RvGeParabola& parabolic, const RvGeParabola& asymmetric1,
                              const RvGeParabola& asymmetric2) {
   assertWriteEnabled();
@@ -327,9 +327,9 @@ void RvRsProfilePVI::setData(int visibility, int useInReport, double station, do
 
 void RvRsProfilePVI::getData(int& visibility, int& useInReport, double& station, double& elevation, int& curveType,
                              int& curveCondition, double& lengthProjection, double& asymmetricLength1,
-                             double& asymmetricLength2, double& radius, AcGePoint2d& throughPoint,
-                             double& midShift, AcGePoint2d& coordinatePlan, AcGeCircArc2d& circular,
-                             RvGeParabola& parabolic, RvGeParabola& asymmetric1, RvGeParabola& asymmetric2) const {
+                             double& asymmetricLength2, double& radius, AcGePoint2d& throughPoint, double& midShift,
+                             AcGePoint2d& coordinatePlan, AcGeCircArc2d& circular, RvGeParabola& parabolic,
+                             RvGeParabola& asymmetric1, RvGeParabola& asymmetric2) const {
   assertReadEnabled();
   visibility = mFields.visibility ? 1 : 0;
   useInReport = mFields.useInReport ? 1 : 0;

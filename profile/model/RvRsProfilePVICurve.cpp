@@ -137,8 +137,7 @@ AcGePoint2d RvRsProfilePVI::curveStartPoint() const {
   switch (mFields.curveType) {
     case kCurveCircular: return circularAbsent() ? position() : mFields.circular.startPoint();
     case kCurveParabolic: return parabolaAbsent(mFields.parabolic) ? position() : mFields.parabolic.basePoint();
-    case kCurveAsymmetric:
-      return parabolaAbsent(mFields.asymmetric1) ? position() : mFields.asymmetric1.basePoint();
+    case kCurveAsymmetric: return parabolaAbsent(mFields.asymmetric1) ? position() : mFields.asymmetric1.basePoint();
     default: return position();
   }
 }
@@ -148,8 +147,7 @@ AcGePoint2d RvRsProfilePVI::curveEndPoint() const {
   switch (mFields.curveType) {
     case kCurveCircular: return circularAbsent() ? position() : mFields.circular.endPoint();
     case kCurveParabolic: return parabolaAbsent(mFields.parabolic) ? position() : mFields.parabolic.endPoint();
-    case kCurveAsymmetric:
-      return parabolaAbsent(mFields.asymmetric2) ? position() : mFields.asymmetric2.endPoint();
+    case kCurveAsymmetric: return parabolaAbsent(mFields.asymmetric2) ? position() : mFields.asymmetric2.endPoint();
     default: return position();
   }
 }
@@ -356,9 +354,7 @@ double RvRsProfilePVI::curveDomer() const {
   return std::fabs(2 * curveTangent()) - std::fabs(lengthFull());
 }
 
-double RvRsProfilePVI::curveChord() const {
-  return hasCurve() ? curveStartPoint().distanceTo(curveEndPoint()) : 0.0;
-}
+double RvRsProfilePVI::curveChord() const { return hasCurve() ? curveStartPoint().distanceTo(curveEndPoint()) : 0.0; }
 
 double RvRsProfilePVI::curveBisector() const { return hasCurve() ? curveMidPoint().distanceTo(position()) : 0.0; }
 
@@ -393,9 +389,7 @@ double RvRsProfilePVI::curveMaxRadius(int type) const {
   RvGeParabola starting, ending;
   const bool startFits = RvGeParabola::fillet_TT_PointStart(before, after, from, starting) != 0;
   const bool endFits = RvGeParabola::fillet_TT_PointEnd(before, after, to, ending, 0) != 0;
-  const auto radiusOf = [](const RvGeParabola& p) {
-    return std::fabs(p.lengthProj() / (p.gradeIn() - p.gradeOut()));
-  };
+  const auto radiusOf = [](const RvGeParabola& p) { return std::fabs(p.lengthProj() / (p.gradeIn() - p.gradeOut())); };
   if (startFits && endFits) return std::min(radiusOf(starting), radiusOf(ending));
   if (startFits) return radiusOf(starting);
   if (endFits) return radiusOf(ending);

@@ -9,9 +9,7 @@
 
 namespace rvpfpviedit {
 
-enum Grip { kGripStart,
-            kGripEnd,
-            kGripMiddle };
+enum Grip { kGripStart, kGripEnd, kGripMiddle };
 
 }  // namespace rvpfpviedit
 

@@ -28,8 +28,8 @@ CString stationText(const RvRsProfilePVI& pvi, const RvStValue* format) {
   const RvDbProfile* profile = pvi.ownerProfile();
   const AcDbObjectId alignmentId = profile != nullptr ? profile->alignmentId() : AcDbObjectId::kNull;
   AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
-  return rvdbStationToString(pvi.station(), alignment.openStatus() == Acad::eOk ? alignment.object() : nullptr,
-                             false, value);
+  return rvdbStationToString(pvi.station(), alignment.openStatus() == Acad::eOk ? alignment.object() : nullptr, false,
+                             value);
 }
 
 }  // namespace rvpfpvidescription

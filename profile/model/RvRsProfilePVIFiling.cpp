@@ -178,8 +178,8 @@ Acad::ErrorStatus RvRsProfilePVI::dwgInFields(AcDbDwgFiler* filer) {
   if (filer->readUInt32(&version) != Acad::eOk) return rvpffile::readFailure(filer);
   if (version > kCurrentVersion) return Acad::eMakeMeProxy;
   Fields fields = mFields;
-  const Acad::ErrorStatus status = version <= kLastArcOnlyVersion ? readVersionOld(filer, version, fields)
-                                                                  : readVersionNew(filer, version, fields);
+  const Acad::ErrorStatus status =
+      version <= kLastArcOnlyVersion ? readVersionOld(filer, version, fields) : readVersionNew(filer, version, fields);
   if (status == Acad::eOk) mFields = fields;
   return status;
 }

@@ -431,8 +431,8 @@ void RvRsProfileStationData::fitRowToColumns(RvRsProfileStationDataValue& row) c
   }
 }
 
-void RvRsProfileStationData::appendColumn(const CString& caption, int type, const CString& format,
-                                          int defaultInteger, double defaultDouble, const CString& defaultString) {
+void RvRsProfileStationData::appendColumn(const CString& caption, int type, const CString& format, int defaultInteger,
+                                          double defaultDouble, const CString& defaultString) {
   mCaptions.append(caption);
   mTypes.append(type);
   mFormats.append(format);

@@ -256,12 +256,9 @@ CString RvRsProfileStationDataValue::valueDisplay(int column) const {
   if (!value) return text;
   value->setFormatString(mParent->valueFormat(column));
   switch (value->valueType()) {
-    case RvSt::kValueInteger:
-      return value->valueString(mIntegers[column]);
-    case RvSt::kValueString:
-      return value->valueString(mStrings[column]);
-    default:
-      return value->valueString(mDoubles[column]);
+    case RvSt::kValueInteger: return value->valueString(mIntegers[column]);
+    case RvSt::kValueString: return value->valueString(mStrings[column]);
+    default: return value->valueString(mDoubles[column]);
   }
 }
 
@@ -289,8 +286,8 @@ void RvRsProfileStationDataValue::setColumnCount(int count) {
 }
 
 void RvRsProfileStationDataValue::setData(double station, int stationPVI, double startStation, int startStationPVI,
-                                          double endStation, int endStationPVI, double elevation,
-                                          double startElevation, double endElevation, const AcDbIntArray& integers,
+                                          double endStation, int endStationPVI, double elevation, double startElevation,
+                                          double endElevation, const AcDbIntArray& integers,
                                           const AcGeDoubleArray& doubles, const AcArray<CString>& strings,
                                           bool visibility) {
   assertWriteEnabled();
@@ -309,11 +306,10 @@ void RvRsProfileStationDataValue::setData(double station, int stationPVI, double
   mVisibility = visibility;
 }
 
-void RvRsProfileStationDataValue::getData(double& station, int& stationPVI, double& startStation,
-                                          int& startStationPVI, double& endStation, int& endStationPVI,
-                                          double& elevation, double& startElevation, double& endElevation,
-                                          AcDbIntArray& integers, AcGeDoubleArray& doubles,
-                                          AcArray<CString>& strings, bool& visibility) const {
+void RvRsProfileStationDataValue::getData(double& station, int& stationPVI, double& startStation, int& startStationPVI,
+                                          double& endStation, int& endStationPVI, double& elevation,
+                                          double& startElevation, double& endElevation, AcDbIntArray& integers,
+                                          AcGeDoubleArray& doubles, AcArray<CString>& strings, bool& visibility) const {
   assertReadEnabled();
   station = mStation;
   stationPVI = mStationPVI;
@@ -337,8 +333,7 @@ double RvRsProfileStationDataValue::resolvedStation(const std::vector<double>& p
   const int count = static_cast<int>(pviStations.size());
   if (reference == kLastPVI) return count > 0 ? pviStations.back() : kStationDataNoStation;
   if (reference != kLiteralStation) {
-    return reference >= 0 && reference < count ? pviStations[static_cast<size_t>(reference)]
-                                               : kStationDataNoStation;
+    return reference >= 0 && reference < count ? pviStations[static_cast<size_t>(reference)] : kStationDataNoStation;
   }
   if (!snap) return literal;
   const double tolerance = realStationTolerance;

@@ -211,8 +211,7 @@ void RvDbProfileEntity::subGripStatus(AcDb::GripStat status) {
   if (status == AcDb::kGripsToBeDeleted) freeGripRecords();
 }
 
-AcDbAlignedDimension* RvDbProfileEntity::dim_createAlignDimension(const AcGePoint3d& xLine1,
-                                                                  const AcGePoint3d& xLine2,
+AcDbAlignedDimension* RvDbProfileEntity::dim_createAlignDimension(const AcGePoint3d& xLine1, const AcGePoint3d& xLine2,
                                                                   const AcGePoint3d& dimLinePoint,
                                                                   const CString& text) {
   auto* dimension = new AcDbAlignedDimension(xLine1, xLine2, dimLinePoint, text.GetString());

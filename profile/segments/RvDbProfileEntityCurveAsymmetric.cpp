@@ -47,8 +47,8 @@ RvDbProfileEntityCurveAsymmetric::RvDbProfileEntityCurveAsymmetric(const AcGePoi
 }
 
 RvDbProfileEntityCurveAsymmetric::RvDbProfileEntityCurveAsymmetric(const AcGePoint2d& start,
-                                                                   const AcGeVector2d& direction,
-                                                                   const AcGePoint2d& p2, const AcGePoint2d& p3) {
+                                                                   const AcGeVector2d& direction, const AcGePoint2d& p2,
+                                                                   const AcGePoint2d& p3) {
   AcGePoint2d points[3] = {start, p2, p3};
   rvpfAsymSortByStation(points, 3);
   const AcGePoint2d& a = points[0];

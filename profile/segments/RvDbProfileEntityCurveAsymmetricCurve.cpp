@@ -165,8 +165,7 @@ Acad::ErrorStatus RvDbProfileEntityCurveAsymmetric::getPointAtDist(double dist, 
 Acad::ErrorStatus RvDbProfileEntityCurveAsymmetric::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
   assertReadEnabled();
   const bool first = param <= mLength1;
-  const double grade =
-      first ? rvpfasym::gradeOn(parabola1(), param) : rvpfasym::gradeOn(parabola2(), param - mLength1);
+  const double grade = first ? rvpfasym::gradeOn(parabola1(), param) : rvpfasym::gradeOn(parabola2(), param - mLength1);
   const double sign = rvpfasym::signOf(first ? mLength1 : mLength2);
   const AcGeVector2d along = AcGeVector2d(1.0, sign * grade).normal(AcGeContext::gTol);
   firstDeriv = rvpfGetAcadVector(along, ownerView());
@@ -369,8 +368,7 @@ bool rvpfAsymArcOf(const AcDbEntity* entity, const RvDbProfileView* view, AcGeCi
       return false;
     }
   }
-  return rvpfAsymArcThrough(view->transToStEl(a, false), view->transToStEl(m, false), view->transToStEl(b, false),
-                            arc);
+  return rvpfAsymArcThrough(view->transToStEl(a, false), view->transToStEl(m, false), view->transToStEl(b, false), arc);
 }
 
 // The other entity's curves in station-elevation terms, each given to `with`.
@@ -382,8 +380,8 @@ void rvpfAsymOtherCurves(const AcDbEntity* entity, const RvDbProfileView* view, 
     if (!p.isEqualTo(q)) with(AcGeLineSeg2d(p, q));
   } else if (const auto* circular = RvDbProfileEntityCurveCircular::cast(entity)) {
     AcGeCircArc2d arc;
-    if (rvpfAsymArcThrough(circular->startStationElevation(), circular->middlePoint(),
-                           circular->endStationElevation(), arc)) {
+    if (rvpfAsymArcThrough(circular->startStationElevation(), circular->middlePoint(), circular->endStationElevation(),
+                           arc)) {
       with(arc);
     }
   } else if (const auto* parabolic = RvDbProfileEntityCurveParabolic::cast(entity)) {

@@ -124,8 +124,8 @@ void RvDbProfileEntityCurveAsymmetric::drawArrow(AcGiWorldDraw* mode, const AcGe
   const AcGePoint2d back = tip - d * (dir * h);
   const AcGePoint2d behind = middle - c * (dir * h / 2);
   bool tailOnSecond = false;
-  const AcGePoint2d tail = rvpfAsymNearerOf(behind, first.closestPointTo(behind, false),
-                                            second.closestPointTo(behind, false), tailOnSecond);
+  const AcGePoint2d tail =
+      rvpfAsymNearerOf(behind, first.closestPointTo(behind, false), second.closestPointTo(behind, false), tailOnSecond);
   const AcGePoint2d base = back + (tail - back) / 2;
   const AcGeVector2d v = (tip - base).normal(AcGeContext::gTol);
   const AcGeVector3d drawn = rvpfGetAcadVector(v, ownerView());
@@ -153,13 +153,10 @@ Adesk::Boolean RvDbProfileEntityCurveAsymmetric::subWorldDraw(AcGiWorldDraw* mod
   return true;
 }
 
-Acad::ErrorStatus RvDbProfileEntityCurveAsymmetric::subGetOsnapPoints(AcDb::OsnapMode osnapMode,
-                                                                      Adesk::GsMarker gsSelectionMark,
-                                                                      const AcGePoint3d& pickPoint,
-                                                                      const AcGePoint3d& lastPoint,
-                                                                      const AcGeMatrix3d& viewXform,
-                                                                      AcGePoint3dArray& snapPoints,
-                                                                      AcDbIntArray& geomIds) const {
+Acad::ErrorStatus RvDbProfileEntityCurveAsymmetric::subGetOsnapPoints(
+    AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark, const AcGePoint3d& pickPoint,
+    const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+    AcDbIntArray& geomIds) const {
   assertReadEnabled();
   RvPfOwnerViewReader view(ownerView());
   if (view.get() == nullptr) return view.status();

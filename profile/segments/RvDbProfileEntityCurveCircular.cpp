@@ -20,8 +20,8 @@ void RvDbProfileEntityCurveCircular::rxInit(AppNameChangeFuncPtr appNameChange) 
   acrxInitClass(
       &gpDesc, u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntity", 33, 174, 3071,
       +[]() -> AcRxObject* { return new RvDbProfileEntityCurveCircular(); },
-      u"ACRX_T(\"RvDbProfileEntityCurveCircular\")",
-      u"RvProfile|Product Desc: Примитив профиля - Круговая кривая", appNameChange);
+      u"ACRX_T(\"RvDbProfileEntityCurveCircular\")", u"RvProfile|Product Desc: Примитив профиля - Круговая кривая",
+      appNameChange);
 }
 
 const Adesk::UInt32 RvDbProfileEntityCurveCircular::kCurrentVersionNumber = 1;

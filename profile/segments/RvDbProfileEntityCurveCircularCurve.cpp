@@ -131,8 +131,8 @@ void RvDbProfileEntityCurveCircular::subList() const {
   RvDbAlignment* axis = alignment();
   // Without an alignment the stations are plain numbers.
   for (int i = 0; i < 3; ++i) {
-    const CString station = axis != nullptr ? rvdbStationToString(points[i].x, axis, true, nullptr)
-                                            : rvpfCircNumber(points[i].x, db);
+    const CString station =
+        axis != nullptr ? rvdbStationToString(points[i].x, axis, true, nullptr) : rvpfCircNumber(points[i].x, db);
     acutPrintf(kLineFormats[i], station.GetString(), rvagElevationToString(points[i].y, true).GetString());
   }
   if (axis != nullptr) axis->close();
@@ -235,9 +235,12 @@ Acad::ErrorStatus RvDbProfileEntityCurveCircular::getFirstDeriv(double param, Ac
       *this, [&](const AcDbArc& arc, AcGeVector3d& v) { return arc.getFirstDeriv(param, v); }, firstDeriv);
 }
 
-Acad::ErrorStatus RvDbProfileEntityCurveCircular::getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const {
+Acad::ErrorStatus RvDbProfileEntityCurveCircular::getFirstDeriv(const AcGePoint3d& point,
+                                                                AcGeVector3d& firstDeriv) const {
   return rvpfCircDerivative(
-      *this, [&](const AcDbArc& arc, AcGeVector3d& v) { return arc.getFirstDeriv(rvpfCircStElOf(point, ownerView()), v); }, firstDeriv);
+      *this,
+      [&](const AcDbArc& arc, AcGeVector3d& v) { return arc.getFirstDeriv(rvpfCircStElOf(point, ownerView()), v); },
+      firstDeriv);
 }
 
 Acad::ErrorStatus RvDbProfileEntityCurveCircular::getSecondDeriv(double param, AcGeVector3d& secDeriv) const {
@@ -245,12 +248,16 @@ Acad::ErrorStatus RvDbProfileEntityCurveCircular::getSecondDeriv(double param, A
       *this, [&](const AcDbArc& arc, AcGeVector3d& v) { return arc.getSecondDeriv(param, v); }, secDeriv);
 }
 
-Acad::ErrorStatus RvDbProfileEntityCurveCircular::getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const {
+Acad::ErrorStatus RvDbProfileEntityCurveCircular::getSecondDeriv(const AcGePoint3d& point,
+                                                                 AcGeVector3d& secDeriv) const {
   return rvpfCircDerivative(
-      *this, [&](const AcDbArc& arc, AcGeVector3d& v) { return arc.getSecondDeriv(rvpfCircStElOf(point, ownerView()), v); }, secDeriv);
+      *this,
+      [&](const AcDbArc& arc, AcGeVector3d& v) { return arc.getSecondDeriv(rvpfCircStElOf(point, ownerView()), v); },
+      secDeriv);
 }
 
-Acad::ErrorStatus RvDbProfileEntityCurveCircular::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+Acad::ErrorStatus RvDbProfileEntityCurveCircular::getClosestPointTo(const AcGePoint3d& givenPoint,
+                                                                    AcGePoint3d& pointOnCurve,
                                                                     Adesk::Boolean extend) const {
   AcDbArc arc;
   getDbArc(arc);
@@ -261,7 +268,8 @@ Acad::ErrorStatus RvDbProfileEntityCurveCircular::getClosestPointTo(const AcGePo
 }
 
 Acad::ErrorStatus RvDbProfileEntityCurveCircular::getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d&,
-                                                                    AcGePoint3d& pointOnCurve, Adesk::Boolean extend) const {
+                                                                    AcGePoint3d& pointOnCurve,
+                                                                    Adesk::Boolean extend) const {
   return getClosestPointTo(givenPoint, pointOnCurve, extend);
 }
 
@@ -274,8 +282,8 @@ Acad::ErrorStatus RvDbProfileEntityCurveCircular::takeHostArcs(Acad::ErrorStatus
     if (arc == nullptr) continue;
     const double a0 = mClockWise ? arc->endAngle() : arc->startAngle();
     const double a1 = mClockWise ? arc->startAngle() : arc->endAngle();
-    auto* piece = new RvDbProfileEntityCurveCircular(rvpfCircInPlane(arc->center()), arc->radius(), a0, a1,
-                                                     mClockWise ? 1 : 0);
+    auto* piece =
+        new RvDbProfileEntityCurveCircular(rvpfCircInPlane(arc->center()), arc->radius(), a0, a1, mClockWise ? 1 : 0);
     piece->mSegmentCount = mSegmentCount;
     piece->setOwnerView(ownerView());
     std::copy(std::begin(mBlock), std::end(mBlock), std::begin(piece->mBlock));
@@ -286,7 +294,8 @@ Acad::ErrorStatus RvDbProfileEntityCurveCircular::takeHostArcs(Acad::ErrorStatus
   return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDbProfileEntityCurveCircular::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
+Acad::ErrorStatus RvDbProfileEntityCurveCircular::getOffsetCurves(double offsetDist,
+                                                                  AcDbVoidPtrArray& offsetCurves) const {
   AcDbArc arc;
   getDbArc(arc);
   AcDbVoidPtrArray pieces;
@@ -294,9 +303,8 @@ Acad::ErrorStatus RvDbProfileEntityCurveCircular::getOffsetCurves(double offsetD
   return takeHostArcs(es, pieces, offsetCurves);
 }
 
-Acad::ErrorStatus RvDbProfileEntityCurveCircular::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal,
-                                                                                  double offsetDist,
-                                                                                  AcDbVoidPtrArray& offsetCurves) const {
+Acad::ErrorStatus RvDbProfileEntityCurveCircular::getOffsetCurvesGivenPlaneNormal(
+    const AcGeVector3d& normal, double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
   AcDbArc arc;
   getDbArc(arc);
   AcDbVoidPtrArray pieces;
@@ -427,7 +435,8 @@ std::unique_ptr<AcDbCurve> rvpfCircPlaneCurveOf(const AcDbEntity* entity) {
 }  // namespace
 
 Acad::ErrorStatus RvDbProfileEntityCurveCircular::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
-                                                                   AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                                                   AcGePoint3dArray& points,
+                                                                   Adesk::GsMarker thisGsMarker,
                                                                    Adesk::GsMarker otherGsMarker) const {
   if (std::unique_ptr<AcDbCurve> other = rvpfCircPlaneCurveOf(entity)) {
     AcDbArc arc;
@@ -448,7 +457,8 @@ Acad::ErrorStatus RvDbProfileEntityCurveCircular::subIntersectWith(const AcDbEnt
   if (std::unique_ptr<AcDbCurve> other = rvpfCircPlaneCurveOf(entity)) {
     AcDbArc arc;
     getDbArc(arc);
-    const Acad::ErrorStatus es = arc.intersectWith(other.get(), intType, projPlane, points, thisGsMarker, otherGsMarker);
+    const Acad::ErrorStatus es =
+        arc.intersectWith(other.get(), intType, projPlane, points, thisGsMarker, otherGsMarker);
     for (int i = 0; i < points.length(); ++i) points[i] = rvpfGetAcadPoint(rvpfCircInPlane(points[i]), ownerView());
     return es;
   }

@@ -84,20 +84,15 @@ int rvpfCircularGlyphOf(Adesk::Int32 kind) {
   switch (kind) {
     case RvDbProfileEntityCurveCircular::kGripRadius:
     case RvDbProfileEntityCurveCircular::kGripStartAlongArc:
-    case RvDbProfileEntityCurveCircular::kGripEndAlongArc:
-      return rvpfgrip::kGlyphAlong;
+    case RvDbProfileEntityCurveCircular::kGripEndAlongArc: return rvpfgrip::kGlyphAlong;
     case RvDbProfileEntityCurveCircular::kGripMoveArc:
-    case RvDbProfileEntityCurveCircular::kGripExtremum:
-      return rvpfgrip::kGlyphMove;
+    case RvDbProfileEntityCurveCircular::kGripExtremum: return rvpfgrip::kGlyphMove;
     case RvDbProfileEntityCurveCircular::kGripStartPoint:
     case RvDbProfileEntityCurveCircular::kGripEndPoint:
-    case RvDbProfileEntityCurveCircular::kGripCurvature:
-      return rvpfgrip::kGlyphPoint;
+    case RvDbProfileEntityCurveCircular::kGripCurvature: return rvpfgrip::kGlyphPoint;
     case RvDbProfileEntityCurveCircular::kGripStartGrade:
-    case RvDbProfileEntityCurveCircular::kGripEndGrade:
-      return rvpfgrip::kGlyphGrade;
-    default:
-      return rvpfgrip::kGlyphNone;
+    case RvDbProfileEntityCurveCircular::kGripEndGrade: return rvpfgrip::kGlyphGrade;
+    default: return rvpfgrip::kGlyphNone;
   }
 }
 }  // namespace
@@ -107,7 +102,8 @@ bool RvDbProfileEntityCurveCircular::grip_worldDraw(AcDbGripData* grip, AcGiWorl
                                                     AcGePoint3d* imageGripPoint, double gripSize) {
   const RvPfGripRecord* record = rvpfGripRecordOf(grip);
   if (record == nullptr) return false;
-  return rvpfDrawGripGlyph(rvpfCircularGlyphOf(record->kind), grip, worldDraw, entityId, type, imageGripPoint, gripSize);
+  return rvpfDrawGripGlyph(rvpfCircularGlyphOf(record->kind), grip, worldDraw, entityId, type, imageGripPoint,
+                           gripSize);
 }
 
 void RvDbProfileEntityCurveCircular::dragGrip(const RvPfGripRecord& record, const AcGeVector3d& offset,
@@ -168,8 +164,7 @@ void RvDbProfileEntityCurveCircular::dragGrip(const RvPfGripRecord& record, cons
       mid = middlePoint();
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -224,8 +219,8 @@ void RvDbProfileEntityCurveCircular::updateDragDimension(const RvPfGripRecord& r
     case kGripStartAlongArc:
     case kGripEndAlongArc: {
       const bool atStart = record.kind == kGripStartAlongArc;
-      a = b = rvpfGetAcadPoint(rvpfcg::halfway(mCenter, radius(), atStart ? start0 : end0, atStart ? mStart : mEnd),
-                               view);
+      a = b =
+          rvpfGetAcadPoint(rvpfcg::halfway(mCenter, radius(), atStart ? start0 : end0, atStart ? mStart : mEnd), view);
       text = rvpfDistanceText(lengthFull() - length0);
       break;
     }
@@ -254,8 +249,7 @@ void RvDbProfileEntityCurveCircular::updateDragDimension(const RvPfGripRecord& r
       text = rvpfGradeText(atStart ? startGrade() : endGrade());
       break;
     }
-    default:
-      return;
+    default: return;
   }
   dim_updateAlignDimension(dimension, a, b, a, text);
 }
@@ -280,9 +274,7 @@ void RvDbProfileEntityCurveCircular::dim_gripDimensionFunc(AcDbGripData* grip, c
   AcDbAlignedDimension* dimension = nullptr;
   switch (record->kind) {
     case kGripRadius:
-    case kGripCurvature:
-      dimension = dim_createAlignDimension(aK, aM, aK, startRadius);
-      break;
+    case kGripCurvature: dimension = dim_createAlignDimension(aK, aM, aK, startRadius); break;
     case kGripStartAlongArc:
     case kGripEndAlongArc: {
       const AcGePoint3d at = record->kind == kGripStartAlongArc ? aS : aE;
@@ -294,9 +286,7 @@ void RvDbProfileEntityCurveCircular::dim_gripDimensionFunc(AcDbGripData* grip, c
       dimension = dim_createAlignDimension(chordMiddle, grip->gripPoint(), chordMiddle, moveText);
       break;
     }
-    case kGripStartPoint:
-      dimension = dim_createAlignDimension(aK, aS, aK, startRadius);
-      break;
+    case kGripStartPoint: dimension = dim_createAlignDimension(aK, aS, aK, startRadius); break;
     case kGripEndPoint:
       dimension = dim_createAlignDimension(aK, aE, aK, rvpfDistanceText(curve->mCenter.distanceTo(curve->mEnd)));
       break;
@@ -311,8 +301,7 @@ void RvDbProfileEntityCurveCircular::dim_gripDimensionFunc(AcDbGripData* grip, c
       dimension = dim_createAlignDimension(rvpfGetAcadPoint(top, view), grip->gripPoint(), rvpfGetAcadPoint(top, view),
                                            moveText);
       break;
-    default:
-      break;
+    default: break;
   }
   curve->close();
   rvpfAttachDimension(dimension, record, entityId, &dim_setDimValueFunc, dimData);
@@ -362,15 +351,10 @@ void RvDbProfileEntityCurveCircular::applyTypedValue(Adesk::Int32 kind, double v
       set(mStart, mEnd, mClockWise ? 1 : 0, v);
       return;
     }
-    case kGripCurvature:
-      set(mStart, mEnd, mClockWise ? 1 : 0, v);
-      return;
+    case kGripCurvature: set(mStart, mEnd, mClockWise ? 1 : 0, v); return;
     case kGripStartGrade:
-    case kGripEndGrade:
-      set(mStart, mEnd, v, kind == kGripStartGrade ? 1 : 0);
-      return;
-    default:
-      return;
+    case kGripEndGrade: set(mStart, mEnd, v, kind == kGripStartGrade ? 1 : 0); return;
+    default: return;
   }
 }
 

@@ -49,8 +49,7 @@ RvDbProfileEntityCurveParabolic::RvDbProfileEntityCurveParabolic(const AcGePoint
   }
 }
 
-RvDbProfileEntityCurveParabolic::RvDbProfileEntityCurveParabolic(const RvGeParabola& parabola)
-    : mParabola(parabola) {}
+RvDbProfileEntityCurveParabolic::RvDbProfileEntityCurveParabolic(const RvGeParabola& parabola) : mParabola(parabola) {}
 
 RvDbProfileEntityCurveParabolic::RvDbProfileEntityCurveParabolic(const RvDbProfileEntityCurveParabolic& other)
     : RvDbProfileEntity() {
@@ -283,8 +282,7 @@ void RvDbProfileEntityCurveParabolic::getSampleAcadPointsByProj(int count, AcArr
 void RvDbProfileEntityCurveParabolic::getSampleAcadPointsByProj(double from, double to, double step,
                                                                 AcArray<AcGePoint3d>& points,
                                                                 AcArray<double>& params) const {
-  sampleInView([&](AcArray<AcGePoint2d>& out) { mParabola.getSamplePointsProj(from, to, step, out, params); },
-               points);
+  sampleInView([&](AcArray<AcGePoint2d>& out) { mParabola.getSamplePointsProj(from, to, step, out, params); }, points);
 }
 
 int RvDbProfileEntityCurveParabolic::setStartStationElevation(const AcGePoint2d& point) {

@@ -170,8 +170,8 @@ Acad::ErrorStatus RvDbProfileEntityCurveParabolic::getClosestPointTo(const AcGeP
   return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDbProfileEntityCurveParabolic::getClosestPointTo(const AcGePoint3d& givenPoint,
-                                                                     const AcGeVector3d&, AcGePoint3d& pointOnCurve,
+Acad::ErrorStatus RvDbProfileEntityCurveParabolic::getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d&,
+                                                                     AcGePoint3d& pointOnCurve,
                                                                      Adesk::Boolean extend) const {
   return getClosestPointTo(givenPoint, pointOnCurve, extend);
 }
@@ -324,7 +324,8 @@ Adesk::Boolean RvDbProfileEntityCurveParabolic::subWorldDraw(AcGiWorldDraw* mode
     AcGeVector3d along;
     getFirstDeriv(middle, along);
     RvPfOwnerViewReader again(ownerView());
-    if (again.get() != nullptr) drawArrow(mode, frame, again->transToAcad(pointAtOffset(middle), false), along, drawnLength);
+    if (again.get() != nullptr)
+      drawArrow(mode, frame, again->transToAcad(pointAtOffset(middle), false), along, drawnLength);
   }
   recordGraphicsModified(true);
   return true;
@@ -350,15 +351,10 @@ Acad::ErrorStatus RvDbProfileEntityCurveParabolic::subGetOsnapPoints(AcDb::Osnap
       if (paramInRange(half)) found.append(pointAtOffset(half));
       break;
     }
-    case AcDb::kOsModePerp:
-      mParabola.getNormalPoints(view->transToStEl(lastPoint, true), found, false);
-      break;
+    case AcDb::kOsModePerp: mParabola.getNormalPoints(view->transToStEl(lastPoint, true), found, false); break;
     case AcDb::kOsModeTan:
-    case AcDb::kOsModeNear:
-      found.append(mParabola.closestPointTo(view->transToStEl(pickPoint, true), false));
-      break;
-    default:
-      break;
+    case AcDb::kOsModeNear: found.append(mParabola.closestPointTo(view->transToStEl(pickPoint, true), false)); break;
+    default: break;
   }
   for (int i = 0; i < found.length(); ++i) snapPoints.append(view->transToAcad(found[i], true));
   return Acad::eOk;

@@ -222,8 +222,7 @@ bool RvDbProfileEntityCurveParabolic::applyEdit(const std::function<bool(rvpfpe:
   return true;
 }
 
-bool RvDbProfileEntityCurveParabolic::applyMirroredEdit(
-    const std::function<bool(rvpfpe::Values&)>& edit) {
+bool RvDbProfileEntityCurveParabolic::applyMirroredEdit(const std::function<bool(rvpfpe::Values&)>& edit) {
   return applyEdit([&](rvpfpe::Values& v) {
     rvpfpe::Values copy = rvpfpe::mirrored(v);
     if (!edit(copy)) return false;
@@ -256,7 +255,8 @@ bool RvDbProfileEntityCurveParabolic::setEndGradeByBlockType(double grade) {
 bool RvDbProfileEntityCurveParabolic::setEndPointByBlockType(double station, double elevation) {
   if (blockByType(kBlockEndPoint) || !(station > startStationElevation().x)) return false;
   const double mirrorStation = 2 * endStationElevation().x - station;
-  return applyMirroredEdit([&](rvpfpe::Values& copy) { return rvpfpe::editStartPoint(copy, mirrorStation, elevation); });
+  return applyMirroredEdit(
+      [&](rvpfpe::Values& copy) { return rvpfpe::editStartPoint(copy, mirrorStation, elevation); });
 }
 
 bool RvDbProfileEntityCurveParabolic::setStartStationByBlockType(double station) {

@@ -54,16 +54,12 @@ bool dragOne(RvGeParabola& p, Adesk::Int32 kind, const AcGeVector2d& q, const Ac
       p.set(s, p.gradeIn(), p.gradeAtParam(l), l);
       return true;
     }
-    case RvDbProfileEntityCurveParabolic::kGripStartPoint:
-      return m.x > s.x + q.x && refit(p, s + q, m, e);
-    case RvDbProfileEntityCurveParabolic::kGripEndPoint:
-      return e.x + q.x > m.x && refit(p, s, m, e + q);
+    case RvDbProfileEntityCurveParabolic::kGripStartPoint: return m.x > s.x + q.x && refit(p, s + q, m, e);
+    case RvDbProfileEntityCurveParabolic::kGripEndPoint: return e.x + q.x > m.x && refit(p, s, m, e + q);
     case RvDbProfileEntityCurveParabolic::kGripMiddlePoint:
       return s.x < m.x + q.x && m.x + q.x < e.x && refit(p, s, m + q, e);
     case RvDbProfileEntityCurveParabolic::kGripMove:
-    case RvDbProfileEntityCurveParabolic::kGripMoveOther:
-      p.setBasePoint(s + q);
-      return true;
+    case RvDbProfileEntityCurveParabolic::kGripMoveOther: p.setBasePoint(s + q); return true;
     case RvDbProfileEntityCurveParabolic::kGripStartGrade:
     case RvDbProfileEntityCurveParabolic::kGripEndGrade: {
       const AcGeVector2d u = handle + q;
@@ -77,8 +73,7 @@ bool dragOne(RvGeParabola& p, Adesk::Int32 kind, const AcGeVector2d& q, const Ac
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -128,19 +123,14 @@ namespace {
 int rvpfParabolicGlyphOf(Adesk::Int32 kind) {
   switch (kind) {
     case RvDbProfileEntityCurveParabolic::kGripStartAlong:
-    case RvDbProfileEntityCurveParabolic::kGripEndAlong:
-      return rvpfgrip::kGlyphAlong;
-    case RvDbProfileEntityCurveParabolic::kGripMove:
-      return rvpfgrip::kGlyphMove;
+    case RvDbProfileEntityCurveParabolic::kGripEndAlong: return rvpfgrip::kGlyphAlong;
+    case RvDbProfileEntityCurveParabolic::kGripMove: return rvpfgrip::kGlyphMove;
     case RvDbProfileEntityCurveParabolic::kGripStartPoint:
     case RvDbProfileEntityCurveParabolic::kGripEndPoint:
-    case RvDbProfileEntityCurveParabolic::kGripMiddlePoint:
-      return rvpfgrip::kGlyphPoint;
+    case RvDbProfileEntityCurveParabolic::kGripMiddlePoint: return rvpfgrip::kGlyphPoint;
     case RvDbProfileEntityCurveParabolic::kGripStartGrade:
-    case RvDbProfileEntityCurveParabolic::kGripEndGrade:
-      return rvpfgrip::kGlyphGrade;
-    default:
-      return rvpfgrip::kGlyphNone;
+    case RvDbProfileEntityCurveParabolic::kGripEndGrade: return rvpfgrip::kGlyphGrade;
+    default: return rvpfgrip::kGlyphNone;
   }
 }
 }  // namespace
@@ -150,7 +140,8 @@ bool RvDbProfileEntityCurveParabolic::grip_worldDraw(AcDbGripData* grip, AcGiWor
                                                      AcGePoint3d* imageGripPoint, double gripSize) {
   const RvPfGripRecord* record = rvpfGripRecordOf(grip);
   if (record == nullptr) return false;
-  return rvpfDrawGripGlyph(rvpfParabolicGlyphOf(record->kind), grip, worldDraw, entityId, type, imageGripPoint, gripSize);
+  return rvpfDrawGripGlyph(rvpfParabolicGlyphOf(record->kind), grip, worldDraw, entityId, type, imageGripPoint,
+                           gripSize);
 }
 
 Acad::ErrorStatus RvDbProfileEntityCurveParabolic::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
@@ -199,8 +190,9 @@ void RvDbProfileEntityCurveParabolic::dim_gripDimensionFunc(AcDbGripData* grip, 
     case kGripEndPoint:
     case kGripMiddlePoint: {
       if (!hasRadius) break;  // a straight piece has no centre
-      const AcGePoint2d at = record->kind == kGripStartPoint ? s : record->kind == kGripEndPoint ? e
-                                                                                                 : rvpfpg::middleOf(p);
+      const AcGePoint2d at = record->kind == kGripStartPoint ? s
+                             : record->kind == kGripEndPoint ? e
+                                                             : rvpfpg::middleOf(p);
       dimension = dim_createAlignDimension(rvpfGetAcadPoint(at, view), centre, centre, radiusText);
       break;
     }
@@ -211,8 +203,7 @@ void RvDbProfileEntityCurveParabolic::dim_gripDimensionFunc(AcDbGripData* grip, 
       dimension = dim_createAlignDimension(at, at + handle, at, rvpfGradeText(atStart ? p.gradeIn() : p.gradeOut()));
       break;
     }
-    default:
-      break;
+    default: break;
   }
   rvpfAttachDimension(dimension, record, entityId, &dim_setDimValueFunc, dimData);
 }
@@ -256,8 +247,7 @@ AcGeVector3d RvDbProfileEntityCurveParabolic::dim_setDimValueFunc(AcDbDimData* d
       p.set(p.basePoint(), l / r + g1, g1, l);
       break;
     }
-    default:
-      return offset;
+    default: return offset;
   }
   if (!rvpfpg::usableCurve(p)) return offset;
   curve->assertWriteEnabled();

@@ -98,7 +98,9 @@ int RvDbProfileEntityTangent::setEndStationElevation(double station, double elev
   return setEndStationElevation(AcGePoint2d(station, elevation));
 }
 
-int RvDbProfileEntityTangent::setEndStation(double station) { return setEndStationElevation(AcGePoint2d(station, mEnd.y)); }
+int RvDbProfileEntityTangent::setEndStation(double station) {
+  return setEndStationElevation(AcGePoint2d(station, mEnd.y));
+}
 
 int RvDbProfileEntityTangent::setEndElevation(double elevation) {
   return setEndStationElevation(AcGePoint2d(mEnd.x, elevation));
@@ -219,14 +221,9 @@ Acad::ErrorStatus RvDbProfileEntityTangent::setAzimuth(double degrees) {
       start.rotateBy(turn, middle);
       end.rotateBy(turn, middle);
       break;
-    case kBlockStart:
-      end.rotateBy(turn, mStart);
-      break;
-    case kBlockEnd:
-      start.rotateBy(turn, mEnd);
-      break;
-    default:
-      return Acad::eOk;
+    case kBlockStart: end.rotateBy(turn, mStart); break;
+    case kBlockEnd: start.rotateBy(turn, mEnd); break;
+    default: return Acad::eOk;
   }
   setStartStationElevation(start);
   setEndStationElevation(end);
@@ -240,14 +237,9 @@ void RvDbProfileEntityTangent::setPointsByVector(const AcGeVector2d& vector) {
       setEndStationElevation(middle + vector / 2);
       setStartStationElevation(middle - vector / 2);
       break;
-    case kBlockStart:
-      setEndStationElevation(mStart + vector);
-      break;
-    case kBlockEnd:
-      setStartStationElevation(mEnd - vector);
-      break;
-    default:
-      break;
+    case kBlockStart: setEndStationElevation(mStart + vector); break;
+    case kBlockEnd: setStartStationElevation(mEnd - vector); break;
+    default: break;
   }
 }
 
@@ -294,11 +286,15 @@ bool RvDbProfileEntityTangent::setPointCoordinate(bool atStart, bool station, do
   return true;
 }
 
-bool RvDbProfileEntityTangent::setStartStationByBlockType(double station) { return setPointCoordinate(true, true, station); }
+bool RvDbProfileEntityTangent::setStartStationByBlockType(double station) {
+  return setPointCoordinate(true, true, station);
+}
 bool RvDbProfileEntityTangent::setStartElevationByBlockType(double elevation) {
   return setPointCoordinate(true, false, elevation);
 }
-bool RvDbProfileEntityTangent::setEndStationByBlockType(double station) { return setPointCoordinate(false, true, station); }
+bool RvDbProfileEntityTangent::setEndStationByBlockType(double station) {
+  return setPointCoordinate(false, true, station);
+}
 bool RvDbProfileEntityTangent::setEndElevationByBlockType(double elevation) {
   return setPointCoordinate(false, false, elevation);
 }
@@ -307,9 +303,7 @@ bool RvDbProfileEntityTangent::setLengthProjectionByBlockType(double projection)
   const double length = lengthFull();
   AcGeVector2d v;
   switch (mBlockGradeType) {
-    case kBlockElevation:
-      v = AcGeVector2d(projection, mEnd.y - mStart.y);
-      break;
+    case kBlockElevation: v = AcGeVector2d(projection, mEnd.y - mStart.y); break;
     case kBlockLength: {
       if (projection > length) return false;
       const double sx = mStart.x > mEnd.x ? -1.0 : 1.0;
@@ -325,8 +319,7 @@ bool RvDbProfileEntityTangent::setLengthProjectionByBlockType(double projection)
       if (!rvpfScaledUnit(mEnd - mStart, length * projection / run, v)) return false;
       break;
     }
-    default:
-      return false;
+    default: return false;
   }
   setPointsByVector(v);
   return true;
@@ -352,8 +345,7 @@ bool RvDbProfileEntityTangent::setLengthWholeByBlockType(double length) {
     case kBlockGrade:
       if (!rvpfScaledUnit(mEnd - mStart, length, v)) return false;
       break;
-    default:
-      return false;
+    default: return false;
   }
   setPointsByVector(v);
   return true;
@@ -376,13 +368,12 @@ bool RvDbProfileEntityTangent::setGradeByBlockType(double grade) {
       setPointsByVector(AcGeVector2d(dy * dx / rise, dy));
       break;
     case kBlockLength: {
-      const double turned = azimuth() > 180.0 ? std::atan(grade) + 3 * kRvpfTangentPi / 2
-                                              : kRvpfTangentPi / 2 - std::atan(grade);
+      const double turned =
+          azimuth() > 180.0 ? std::atan(grade) + 3 * kRvpfTangentPi / 2 : kRvpfTangentPi / 2 - std::atan(grade);
       setAzimuth(turned * kRvpfDegreesPerRadian);
       break;
     }
-    default:
-      return false;
+    default: return false;
   }
   return !(mStart.isEqualTo(start) && mEnd.isEqualTo(end));
 }

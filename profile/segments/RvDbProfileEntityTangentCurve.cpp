@@ -232,13 +232,15 @@ Acad::ErrorStatus RvDbProfileEntityTangent::getClosestPointTo(const AcGePoint3d&
   if (view.get() == nullptr) return view.status();
   const AcGePoint2d q = view->transToStEl(givenPoint, true);
   AcGePoint3d closest;
-  const Acad::ErrorStatus es = rvpfHostLine(mStart, mEnd)->getClosestPointTo(AcGePoint3d(q.x, q.y, 0.0), closest, extend);
+  const Acad::ErrorStatus es =
+      rvpfHostLine(mStart, mEnd)->getClosestPointTo(AcGePoint3d(q.x, q.y, 0.0), closest, extend);
   if (es == Acad::eOk) pointOnCurve = view->transToAcad(AcGePoint2d(closest.x, closest.y), true);
   return es;
 }
 
-Acad::ErrorStatus RvDbProfileEntityTangent::getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
-                                                              AcGePoint3d& pointOnCurve, Adesk::Boolean extend) const {
+Acad::ErrorStatus RvDbProfileEntityTangent::getClosestPointTo(const AcGePoint3d& givenPoint,
+                                                              const AcGeVector3d& direction, AcGePoint3d& pointOnCurve,
+                                                              Adesk::Boolean extend) const {
   RvPfOwnerViewReader view(ownerView());
   if (view.get() == nullptr) return view.status();
   const AcGePoint2d q = view->transToStEl(givenPoint, true);
@@ -274,7 +276,8 @@ Acad::ErrorStatus RvDbProfileEntityTangent::getOffsetCurves(double offsetDist, A
   return taken;
 }
 
-Acad::ErrorStatus RvDbProfileEntityTangent::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
+Acad::ErrorStatus RvDbProfileEntityTangent::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal,
+                                                                            double offsetDist,
                                                                             AcDbVoidPtrArray& offsetCurves) const {
   AcDbVoidPtrArray pieces;
   const Acad::ErrorStatus es = rvpfHostLine(mStart, mEnd)->getOffsetCurvesGivenPlaneNormal(normal, offsetDist, pieces);
@@ -398,10 +401,10 @@ Acad::ErrorStatus RvDbProfileEntityTangent::subExplode(AcDbVoidPtrArray& entityS
   return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDbProfileEntityTangent::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
-                                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-                                                              AcDbIntArray& geomIds) const {
+Acad::ErrorStatus RvDbProfileEntityTangent::subGetOsnapPoints(
+    AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark, const AcGePoint3d& pickPoint,
+    const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+    AcDbIntArray& geomIds) const {
   RvPfOwnerViewReader view(ownerView());
   if (view.get() == nullptr) return view.status();
   auto toStEl = [&](const AcGePoint3d& p) {
@@ -410,7 +413,8 @@ Acad::ErrorStatus RvDbProfileEntityTangent::subGetOsnapPoints(AcDb::OsnapMode os
   };
   AcGePoint3dArray inPlane;
   for (int i = 0; i < snapPoints.length(); ++i) inPlane.append(toStEl(snapPoints[i]));
-  rvpfHostLine(mStart, mEnd)->getOsnapPoints(osnapMode, gsSelectionMark, toStEl(pickPoint), toStEl(lastPoint), viewXform, inPlane, geomIds);
+  rvpfHostLine(mStart, mEnd)
+      ->getOsnapPoints(osnapMode, gsSelectionMark, toStEl(pickPoint), toStEl(lastPoint), viewXform, inPlane, geomIds);
   snapPoints.removeAll();
   for (int i = 0; i < inPlane.length(); ++i) {
     snapPoints.append(view->transToAcad(AcGePoint2d(inPlane[i].x, inPlane[i].y), true));
@@ -474,9 +478,9 @@ Acad::ErrorStatus RvDbProfileEntityTangent::subGetGripPoints(AcDbGripDataPtrArra
   return Acad::eOk;
 }
 
-bool RvDbProfileEntityTangent::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entityId,
-                                              AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint,
-                                              double gripSize) {
+bool RvDbProfileEntityTangent::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw,
+                                              const AcDbObjectId& entityId, AcDbGripOperations::DrawType type,
+                                              AcGePoint3d* imageGripPoint, double gripSize) {
   const RvPfGripRecord* record = rvpfGripRecordOf(grip);
   if (record == nullptr || record->kind < kGripWhole || record->kind > kGripEnd) return false;
   return rvobGripWorldDraw(0, grip, worldDraw, entityId, static_cast<int>(type), imageGripPoint, gripSize,
@@ -530,16 +534,12 @@ void RvDbProfileEntityTangent::dim_gripDimensionFunc(AcDbGripData* grip, const A
   switch (record->kind) {
     case kGripWhole:
       dimension = dim_createAlignDimension(
-          g, grip->gripPoint(), g, rvpfDistanceText(rvpfGetStElVector(g - grip->gripPoint(), tangent->ownerView()).length()));
+          g, grip->gripPoint(), g,
+          rvpfDistanceText(rvpfGetStElVector(g - grip->gripPoint(), tangent->ownerView()).length()));
       break;
-    case kGripStart:
-      dimension = dim_createAlignDimension(a, b, a, rvpfDistanceText(tangent->lengthFull()));
-      break;
-    case kGripEnd:
-      dimension = dim_createAlignDimension(a, b, b, rvpfDistanceText(tangent->lengthFull()));
-      break;
-    default:
-      break;
+    case kGripStart: dimension = dim_createAlignDimension(a, b, a, rvpfDistanceText(tangent->lengthFull())); break;
+    case kGripEnd: dimension = dim_createAlignDimension(a, b, b, rvpfDistanceText(tangent->lengthFull())); break;
+    default: break;
   }
   tangent->close();
   if (dimension == nullptr) return;
@@ -573,8 +573,7 @@ AcGeVector3d RvDbProfileEntityTangent::dim_setDimValueFunc(AcDbDimData* dimData,
       if (!rvpfScaledUnitOf((e + v) - s, unit)) break;
       tangent->setEndStationElevation(s + unit * distance);
       break;
-    default:
-      break;
+    default: break;
   }
   return offset;
 }

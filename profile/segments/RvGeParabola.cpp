@@ -83,9 +83,7 @@ double RvGeParabola::f_length(double g) {
   return 0.5 * (std::log(root + g) + g * root);
 }
 
-bool RvGeParabola::inRange(double t) const {
-  return signOfLength(mL) * t >= 0 && std::fabs(t) <= std::fabs(mL);
-}
+bool RvGeParabola::inRange(double t) const { return signOfLength(mL) * t >= 0 && std::fabs(t) <= std::fabs(mL); }
 
 double RvGeParabola::gradeAtParam(double t) const {
   if (isStraight()) return mG0;

@@ -111,8 +111,8 @@ RvGeParabola RvGeParabola::selectClosestParabolaTo(AcArray<RvGeParabola>& candid
 // Walks the full circle of k in small steps; wherever the elevation of the built curve at the point's
 // station passes the point's elevation, bisects to the curve through the point. Curves that do not reach
 // the point's station, or that jump between neighbouring steps, are no solutions.
-void RvGeParabola::searchThroughPoint(const AcGeCircArc2d& circle, const PointBuilder& build,
-                                      const AcGePoint2d& point, const std::function<bool(const RvGeParabola&)>& accept,
+void RvGeParabola::searchThroughPoint(const AcGeCircArc2d& circle, const PointBuilder& build, const AcGePoint2d& point,
+                                      const std::function<bool(const RvGeParabola&)>& accept,
                                       AcArray<RvGeParabola>& out) {
   const auto missAt = [&](double angle, RvGeParabola& candidate, double& miss) {
     if (!build(circle.evalPoint(angle), candidate)) return false;
@@ -168,8 +168,7 @@ int RvGeParabola::fillet_TC_PointStart(AcGeLineSeg2d t, AcGeCircArc2d k, AcGePoi
   return out.isEmpty() ? 0 : 1;
 }
 
-int RvGeParabola::fillet_TC_PointEnd(AcGeLineSeg2d t, AcGeCircArc2d k, AcGePoint2d end, RvGeParabola& out,
-                                     int extend) {
+int RvGeParabola::fillet_TC_PointEnd(AcGeLineSeg2d t, AcGeCircArc2d k, AcGePoint2d end, RvGeParabola& out, int extend) {
   const AcGePoint2d q = k.closestPointTo(end);
   AcGeLine2d line;
   if (!k.tangent(q, line)) return 0;
@@ -358,8 +357,7 @@ int RvGeParabola::fillet_CC(AcGeCircArc2d k1, AcGeCircArc2d k2, Condition condit
   return out.isEmpty() ? 0 : 1;
 }
 
-int RvGeParabola::fillet_CC_PointOn(AcGeCircArc2d k1, AcGeCircArc2d k2, AcGePoint2d point,
-                                    AcArray<RvGeParabola>& out) {
+int RvGeParabola::fillet_CC_PointOn(AcGeCircArc2d k1, AcGeCircArc2d k2, AcGePoint2d point, AcArray<RvGeParabola>& out) {
   out.removeAll();
   return fillet_CC(k1, k2, kPointOn, point.x, point.y, out);
 }
@@ -369,8 +367,7 @@ int RvGeParabola::fillet_CC_Length(AcGeCircArc2d k1, AcGeCircArc2d k2, double le
   return fillet_CC(k1, k2, kLength, length, 0, out);
 }
 
-int RvGeParabola::fillet_CC_LenProj(AcGeCircArc2d k1, AcGeCircArc2d k2, double lengthProj,
-                                    AcArray<RvGeParabola>& out) {
+int RvGeParabola::fillet_CC_LenProj(AcGeCircArc2d k1, AcGeCircArc2d k2, double lengthProj, AcArray<RvGeParabola>& out) {
   out.removeAll();
   return fillet_CC(k1, k2, kLenProj, lengthProj, 0, out);
 }

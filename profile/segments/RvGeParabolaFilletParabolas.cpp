@@ -69,8 +69,7 @@ int RvGeParabola::fillet_VP_PointStart(AcGeVector2d v, RvGeParabola p2, AcGePoin
   return onParabola(p2, out.endPoint()) ? 1 : 0;
 }
 
-int RvGeParabola::fillet_PV_PointEnd(RvGeParabola p1, AcGeVector2d v, AcGePoint2d end, RvGeParabola& out,
-                                     int extend) {
+int RvGeParabola::fillet_PV_PointEnd(RvGeParabola p1, AcGeVector2d v, AcGePoint2d end, RvGeParabola& out, int extend) {
   p1.mirrorVert(end);
   const int found = fillet_VP_PointStart(AcGeVector2d(-v.x, v.y), p1, end, out, extend);
   out.mirrorVert(end);
@@ -96,8 +95,7 @@ int RvGeParabola::fillet_PP_PointStart(RvGeParabola p1, RvGeParabola p2, AcGePoi
   return fillet_VP_PointStart(p1.tangentAtPointOn(start), p2, start, out, extend);
 }
 
-int RvGeParabola::fillet_TP_PointEnd(AcGeLineSeg2d t, RvGeParabola p2, AcGePoint2d end, RvGeParabola& out,
-                                     int extend) {
+int RvGeParabola::fillet_TP_PointEnd(AcGeLineSeg2d t, RvGeParabola p2, AcGePoint2d end, RvGeParabola& out, int extend) {
   if (!onParabola(p2, end)) return 0;
   const AcGeVector2d d = p2.tangentAtPointOn(end);
   return fillet_TT_PointEnd(t, AcGeLineSeg2d(end - d, end + d), end, out, extend);
@@ -116,16 +114,14 @@ int RvGeParabola::fillet_PC_PointStart(RvGeParabola p1, AcGeCircArc2d k, AcGePoi
   return fillet_TC_PointStart(AcGeLineSeg2d(start - d, start + d), k, start, out);
 }
 
-int RvGeParabola::fillet_PC_PointEnd(RvGeParabola p1, AcGeCircArc2d k, AcGePoint2d end, RvGeParabola& out,
-                                     int extend) {
+int RvGeParabola::fillet_PC_PointEnd(RvGeParabola p1, AcGeCircArc2d k, AcGePoint2d end, RvGeParabola& out, int extend) {
   AcGeLine2d line;
   if (!k.tangent(end, line)) return 0;
   const AcGeVector2d d = line.direction();
   return fillet_PT_PointEnd(p1, AcGeLineSeg2d(end - d, end + d), end, out, extend);
 }
 
-int RvGeParabola::fillet_PP_PointEnd(RvGeParabola p1, RvGeParabola p2, AcGePoint2d end, RvGeParabola& out,
-                                     int extend) {
+int RvGeParabola::fillet_PP_PointEnd(RvGeParabola p1, RvGeParabola p2, AcGePoint2d end, RvGeParabola& out, int extend) {
   if (!onParabola(p2, end)) return 0;
   return fillet_PV_PointEnd(p1, p2.tangentAtPointOn(end), end, out, extend);
 }
@@ -150,8 +146,7 @@ int RvGeParabola::fillet_PT_PointOn(RvGeParabola p1, AcGeLineSeg2d t, AcGePoint2
   return found;
 }
 
-int RvGeParabola::fillet_PT_PointEnd(RvGeParabola p1, AcGeLineSeg2d t, AcGePoint2d end, RvGeParabola& out,
-                                     int extend) {
+int RvGeParabola::fillet_PT_PointEnd(RvGeParabola p1, AcGeLineSeg2d t, AcGePoint2d end, RvGeParabola& out, int extend) {
   if (rvparabola::isVerticalTangent(t)) return 0;
   const double x = end.x;
   t.transformBy(rvparabola::mirrorAtStation(x));
@@ -202,8 +197,8 @@ int RvGeParabola::fillet_TP_Radius(AcGeLineSeg2d t, RvGeParabola p2, double radi
   const double k0 = t.startPoint().y - s * t.startPoint().x;
   const double r = p2.mG0 - s;
   AcArray<double> roots;
-  rvmtSolveSqareEq(1 / (2 * radius) - r2 / (2 * radius * radius), 0,
-                   p2.mBase.y - k0 - s * p2.mBase.x + r * r * r2 / 2, roots);
+  rvmtSolveSqareEq(1 / (2 * radius) - r2 / (2 * radius * radius), 0, p2.mBase.y - k0 - s * p2.mBase.x + r * r * r2 / 2,
+                   roots);
   for (int i = 0; i < roots.length(); ++i) {
     const double v = roots[i];
     if (v < 0) continue;
@@ -283,7 +278,9 @@ int RvGeParabola::fillet_CP_Radius(AcGeCircArc2d k, RvGeParabola p2, double radi
   const Builder build = [&](double position, RvGeParabola& candidate) {
     return fillet_CP_PointStart(k, p2, k.evalPoint(k.paramAtLength(lower, position, true)), candidate, extend) != 0;
   };
-  const ErrorOf error = [radius](const RvGeParabola& p) { return std::fabs(std::fabs(p.topRadius()) - std::fabs(radius)); };
+  const ErrorOf error = [radius](const RvGeParabola& p) {
+    return std::fabs(std::fabs(p.topRadius()) - std::fabs(radius));
+  };
   for (const AcGePoint2d& start : starts) {
     RvGeParabola first, found;
     if (fillet_CP_PointStart(k, p2, start, first, extend) == 0) continue;
@@ -302,7 +299,9 @@ int RvGeParabola::fillet_PP_Radius(RvGeParabola p1, RvGeParabola p2, double radi
   const Builder build = [&](double position, RvGeParabola& candidate) {
     return fillet_PP_PointStart(p1, p2, p1.pointAtLengthProj(sign * position), candidate, extend) != 0;
   };
-  const ErrorOf error = [radius](const RvGeParabola& p) { return std::fabs(std::fabs(p.topRadius()) - std::fabs(radius)); };
+  const ErrorOf error = [radius](const RvGeParabola& p) {
+    return std::fabs(std::fabs(p.topRadius()) - std::fabs(radius));
+  };
   for (const AcGePoint2d& guess : starts) {
     const AcGePoint2d start = p1.closestPointTo(guess, false);
     RvGeParabola first, found;

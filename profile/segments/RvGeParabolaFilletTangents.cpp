@@ -132,8 +132,7 @@ int RvGeParabola::fillet_VT_PointStart(AcGeVector2d startDirection, AcGePoint2d 
   return fillet_TT_PointStart(AcGeLineSeg2d(start - startDirection, start + startDirection), t2, start, out);
 }
 
-int RvGeParabola::fillet_TV_PointEnd(AcGeLineSeg2d t1, AcGeVector2d endDirection, AcGePoint2d end,
-                                     RvGeParabola& out) {
+int RvGeParabola::fillet_TV_PointEnd(AcGeLineSeg2d t1, AcGeVector2d endDirection, AcGePoint2d end, RvGeParabola& out) {
   return fillet_TT_PointEnd(t1, AcGeLineSeg2d(end - endDirection, end + endDirection), end, out, 0);
 }
 

@@ -90,7 +90,8 @@ void RvGeParabola::rvmtSolveCubicEq(double a, double b, double c, double d, AcAr
   const double quarterGap = std::fabs(smallestRootGap(roots) / 4);
   const auto value = [&](double x) { return f(a, b, c, d, x); };
   for (int i = 0; i < roots.length(); ++i)
-    if (std::fabs(value(roots[i])) > kSolverResidual) roots[i] = polishRoot(value, roots[i], quarterGap, kCubicPolishWidth);
+    if (std::fabs(value(roots[i])) > kSolverResidual)
+      roots[i] = polishRoot(value, roots[i], quarterGap, kCubicPolishWidth);
 }
 
 void RvGeParabola::rvmtSolveFourExpEq(double a, double b, double c, double d, double e, AcArray<double>& roots) {

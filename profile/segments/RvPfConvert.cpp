@@ -31,7 +31,8 @@ AcGeVector3d rvpfGetAcadVector(const AcGeVector2d& vector, const AcDbObjectId& v
 AcGeVector2d rvpfGetStElVector(const AcGeVector3d& vector, const AcDbObjectId& viewId) {
   const RvPfOwnerViewReader view(viewId);
   if (view.get() == nullptr) return AcGeVector2d(0.0, 0.0);
-  const AcGePoint2d point = view.get()->transToStEl(view.get()->transToAcad(AcGePoint2d::kOrigin, false) + vector, false);
+  const AcGePoint2d point =
+      view.get()->transToStEl(view.get()->transToAcad(AcGePoint2d::kOrigin, false) + vector, false);
   return AcGeVector2d(point.x, point.y);
 }
 

@@ -68,7 +68,8 @@ void insertComponent(DisplayList& list, int index, AcDbObject* owner) {
 void upgradeList(DisplayList& list, AcDbObject* owner) {
   if (list.size() == kListWithoutChain) appendComponent(list, RvDbProfileStyle::kChain3d, owner);
   if (list.size() == kListWithoutDesign) {
-    for (int i = RvDbProfileStyle::kElevationFill; i <= RvDbProfileStyle::kAreaCut; ++i) appendComponent(list, i, owner);
+    for (int i = RvDbProfileStyle::kElevationFill; i <= RvDbProfileStyle::kAreaCut; ++i)
+      appendComponent(list, i, owner);
   }
   if (list.size() == kListWithoutParabola) insertComponent(list, RvDbProfileStyle::kParabola, owner);
   if (list.size() == kListWithoutSolidLine) insertComponent(list, RvDbProfileStyle::kSolidLine, owner);
@@ -292,8 +293,12 @@ RVPF_PROFILE_STYLE_COMPONENT(AreaCut, kAreaCut)
 RvRsDisplayHatchStyle* RvDbProfileStyle::displayHatchAreaFill(AcGiWorldDraw* worldDraw) const {
   return hatchFor(worldDraw, kHatchAreaFill);
 }
-RvRsDisplayHatchStyle* RvDbProfileStyle::display2dHatchAreaFill() const { return displayHatchStyle2dAt(kHatchAreaFill); }
-RvRsDisplayHatchStyle* RvDbProfileStyle::display3dHatchAreaFill() const { return displayHatchStyle3dAt(kHatchAreaFill); }
+RvRsDisplayHatchStyle* RvDbProfileStyle::display2dHatchAreaFill() const {
+  return displayHatchStyle2dAt(kHatchAreaFill);
+}
+RvRsDisplayHatchStyle* RvDbProfileStyle::display3dHatchAreaFill() const {
+  return displayHatchStyle3dAt(kHatchAreaFill);
+}
 RvRsDisplayHatchStyle* RvDbProfileStyle::displayHatchAreaCut(AcGiWorldDraw* worldDraw) const {
   return hatchFor(worldDraw, kHatchAreaCut);
 }

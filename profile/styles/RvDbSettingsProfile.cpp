@@ -89,9 +89,7 @@ bool rvpfIsEntityType(int entityType) {
   return entityType >= 0 && entityType < RvDbSettingsProfile::kEntityCaptionCount;
 }
 
-AcDbObjectId rvpfStandard(RvPf::StyleType type, AcDbDatabase* db) {
-  return RvPfStyleManager().styleStandard(type, db);
-}
+AcDbObjectId rvpfStandard(RvPf::StyleType type, AcDbDatabase* db) { return RvPfStyleManager().styleStandard(type, db); }
 
 }  // namespace
 

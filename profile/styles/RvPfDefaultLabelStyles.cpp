@@ -65,18 +65,17 @@ std::unique_ptr<RvDbLabelStyle> rvpfPVI(const CString& name) {
   auto style = newLabelStyle(name, false);
   RvRsLabelLayout& layout = style->layout();
   const LineAnchor unused = rvpfObjectPoint(kPtPVI);
-  appendTiedLine(layout, u"Отрезок к низу окна", rvpfObjectPoint(kPtPVI), rvpfObjectPoint(kPtViewBottom), kColorByLayer);
+  appendTiedLine(layout, u"Отрезок к низу окна", rvpfObjectPoint(kPtPVI), rvpfObjectPoint(kPtViewBottom),
+                 kColorByLayer);
   appendFreeLine(layout, u"Выноска", rvpfObjectPoint(kPtPVI), unused, 30.0, 90.0, kColorMagenta);
   appendFreeLine(layout, u"Отметка (Выноска)", rvpfComponentPoint(u"Выноска", 2), unused, 4.0, 0.0, kColorRed);
   appendFreeLine(layout, u"Отметка (Полка)", rvpfComponentPoint(u"Отметка (Выноска)", 0), unused, 20.0, -90.0,
                  kColorRed);
   appendText(layout, {u"Отметка (Текст)", u"Отметка (Полка)", 0,
-                      CString(u"H = ") + valueField(kElevationField, u"Отметка точки перелома"), std::nullopt, 1.0,
-                      1.0, kAttachMiddleRight, kColorWhite});
-  appendFreeLine(layout, u"Пикет (Выноска)", rvpfComponentPoint(u"Отметка (Выноска)", 2), unused, 4.0, 0.0,
-                 kColorBlue);
-  appendFreeLine(layout, u"Пикет (Полка)", rvpfComponentPoint(u"Пикет (Выноска)", 0), unused, 20.0, -90.0,
-                 kColorBlue);
+                      CString(u"H = ") + valueField(kElevationField, u"Отметка точки перелома"), std::nullopt, 1.0, 1.0,
+                      kAttachMiddleRight, kColorWhite});
+  appendFreeLine(layout, u"Пикет (Выноска)", rvpfComponentPoint(u"Отметка (Выноска)", 2), unused, 4.0, 0.0, kColorBlue);
+  appendFreeLine(layout, u"Пикет (Полка)", rvpfComponentPoint(u"Пикет (Выноска)", 0), unused, 20.0, -90.0, kColorBlue);
   appendText(layout, {u"Пикет (Текст)", u"Пикет (Полка)", 0,
                       CString(u"ПК ") + valueField(kStationField, u"Пикет точки перелома"), std::nullopt, 1.0, 1.0,
                       kAttachMiddleRight, kColorWhite});
@@ -118,8 +117,8 @@ std::unique_ptr<RvDbLabelStyle> rvpfVGP(const CString& name) {
                  kColorByLayer);
   rvpfAppendText(layout,
                  {u"Рабочая отметка (Текст)", kRvLabelObjectAnchor, kPtOnProfile,
-                  valueField(kElevationField, u"Разность отметок Этот - Другой"), kUpright, 0.0, 0.75,
-                  kAttachTopRight, kColorByLayer},
+                  valueField(kElevationField, u"Разность отметок Этот - Другой"), kUpright, 0.0, 0.75, kAttachTopRight,
+                  kColorByLayer},
                  kSmallTextHeight);
   return style;
 }
@@ -132,8 +131,7 @@ std::unique_ptr<RvDbLabelStyle> rvpfStationData(const CString& name) {
                  rvpfObjectPoint(kPtSDViewBottom), kColorByLayer);
   rvpfAppendText(layout,
                  {u"Значение данных (Точечные)", kRvLabelObjectAnchor, kPtSDViewBottom,
-                  valueField(kStringField, u"Значение данных"), kUpright, -1.0, 1.0, kAttachMiddleRight,
-                  kColorByLayer},
+                  valueField(kStringField, u"Значение данных"), kUpright, -1.0, 1.0, kAttachMiddleRight, kColorByLayer},
                  kSmallTextHeight);
   appendTiedLine(layout, u"Отрезок на пикете начала (Диапазонные)", rvpfObjectPoint(kPtSDStartOnProfile),
                  rvpfObjectPoint(kPtSDStartViewBottom), kColorByLayer);
@@ -153,8 +151,8 @@ std::unique_ptr<RvDbLabelStyle> rvpfStationData(const CString& name) {
 std::unique_ptr<RvDbLabelStyle> rvpfStationElevation(const CString& name) {
   auto style = newLabelStyle(name, true);
   appendText(style->layout(), {u"Пикет - Отметка (Текст)", kRvLabelObjectAnchor, kPtInsertion,
-                               CString(u"ПК ") + valueField(kStationField, u"Пикет точки вставки") + u"\n" +
-                                   u"H = " + valueField(kElevationField, u"Отметка точки вставки"),
+                               CString(u"ПК ") + valueField(kStationField, u"Пикет точки вставки") + u"\n" + u"H = " +
+                                   valueField(kElevationField, u"Отметка точки вставки"),
                                std::nullopt, 1.0, 1.0, kAttachBottomLeft, kColorWhite});
   return style;
 }

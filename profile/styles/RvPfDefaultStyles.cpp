@@ -38,8 +38,7 @@ std::unique_ptr<RvDbStyleObject> rvpfWithDefault() {
 }  // namespace
 
 template <class Factory>
-AcDbObjectId RvPfStyleManager::fileNewStyle(RvPf::StyleType type, const CString& name, AcDbDatabase* db,
-                                            Factory make) {
+AcDbObjectId RvPfStyleManager::fileNewStyle(RvPf::StyleType type, const CString& name, AcDbDatabase* db, Factory make) {
   return rvstFileNewStyle(styleRoot(type, db), name, styleTypeString(type), db, make);
 }
 
@@ -89,8 +88,7 @@ AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleSD(const CString
 }
 
 AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleError(const CString& name, AcDbDatabase* db) {
-  return fileNewStyle(RvPf::kStyleBandError, name, db,
-                      [] { return rvpfWithDefault<RvDbProfileViewBandStyleError>(); });
+  return fileNewStyle(RvPf::kStyleBandError, name, db, [] { return rvpfWithDefault<RvDbProfileViewBandStyleError>(); });
 }
 
 // Label and table types by their builders, any other type by the builder its class names.

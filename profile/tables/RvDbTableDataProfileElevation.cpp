@@ -156,9 +156,8 @@ void RvDbTableDataProfileElevation::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataProfileElevation::rxInit(AppNameChangeFuncPtr appNameChange) {
   rvpfTableInitClass(
-      &gpDesc, u"RvDbTableDataProfileElevation", u"RVDBTABLEDATAPROFILEELEVATION",
-      kElevationTableCaption, +[]() -> AcRxObject* { return new RvDbTableDataProfileElevation(); },
-      appNameChange);
+      &gpDesc, u"RvDbTableDataProfileElevation", u"RVDBTABLEDATAPROFILEELEVATION", kElevationTableCaption,
+      +[]() -> AcRxObject* { return new RvDbTableDataProfileElevation(); }, appNameChange);
 }
 
 RvDbTableDataProfileElevation::RvDbTableDataProfileElevation() { setName(kElevationTableName); }

@@ -237,15 +237,15 @@ void RvDbTableDataProfileEntity::makeDefaultTableStyle(RvDbTableStyle* style) {
   constexpr const ACHAR* kStationUpper = u"Пикетаж";
   rvagTableAppendMultiColumn(*style, nullptr, u"№", {number, number, number});
   rvagTableAppendMultiColumn(*style, nullptr, u"Тип элемента", {type, type, type});
-  rvagTableAppendMultiColumn(*style, kElementUpper, u"Длина элемента",
-                             {rvagTableValueField(kValueDistance, kEntTangentLength),
-                              rvagTableValueField(kValueDistance, kEntCurveLength)});
+  rvagTableAppendMultiColumn(
+      *style, kElementUpper, u"Длина элемента",
+      {rvagTableValueField(kValueDistance, kEntTangentLength), rvagTableValueField(kValueDistance, kEntCurveLength)});
   rvagTableAppendMultiColumn(*style, kElementUpper, u"Радиус кривой",
                              {CString(), rvagTableValueField(kValueDistance, kEntCurveRadius), CString()});
-  rvagTableAppendMultiColumn(*style, kStationUpper, u"Пикет начала",
-                             {rvagTableValueField(kValueStation, kEntTangentStart),
-                              rvagTableValueField(kValueStation, kEntCurveStart)});
-  rvagTableAppendMultiColumn(*style, kStationUpper, u"Пикет конца",
-                             {rvagTableValueField(kValueStation, kEntTangentEnd),
-                              rvagTableValueField(kValueStation, kEntCurveEnd)});
+  rvagTableAppendMultiColumn(
+      *style, kStationUpper, u"Пикет начала",
+      {rvagTableValueField(kValueStation, kEntTangentStart), rvagTableValueField(kValueStation, kEntCurveStart)});
+  rvagTableAppendMultiColumn(
+      *style, kStationUpper, u"Пикет конца",
+      {rvagTableValueField(kValueStation, kEntTangentEnd), rvagTableValueField(kValueStation, kEntCurveEnd)});
 }

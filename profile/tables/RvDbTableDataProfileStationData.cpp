@@ -40,9 +40,7 @@ constexpr const ACHAR* kSdDataPrefix = u"Значение данных";
 using SdValue = RvRsProfileStationDataValue;
 
 // Where a station-bound field of a value record takes its station.
-enum class SdAt { Point,
-                  Start,
-                  End };
+enum class SdAt { Point, Start, End };
 
 double sdStationAt(const SdValue& record, const RvDbProfile* profile, SdAt at) {
   switch (at) {
@@ -63,10 +61,7 @@ double sdElevationAt(const SdValue& record, SdAt at) {
 }
 
 // What a field reports: the station text, the record's elevation, or the elevation of a profile.
-enum class SdWhat { Station,
-                    Elevation,
-                    OnProfile,
-                    OnOther };
+enum class SdWhat { Station, Elevation, OnProfile, OnOther };
 
 struct SdField {
   const ACHAR* name;
@@ -74,18 +69,12 @@ struct SdField {
   SdWhat what;
 };
 constexpr SdField kSdFields[] = {
-    {kSdPointStation, SdAt::Point, SdWhat::Station},
-    {kSdPointElevation, SdAt::Point, SdWhat::Elevation},
-    {kSdPointOnProfile, SdAt::Point, SdWhat::OnProfile},
-    {kSdPointOnOther, SdAt::Point, SdWhat::OnOther},
-    {kSdStartStation, SdAt::Start, SdWhat::Station},
-    {kSdStartElevation, SdAt::Start, SdWhat::Elevation},
-    {kSdStartOnProfile, SdAt::Start, SdWhat::OnProfile},
-    {kSdStartOnOther, SdAt::Start, SdWhat::OnOther},
-    {kSdEndStation, SdAt::End, SdWhat::Station},
-    {kSdEndElevation, SdAt::End, SdWhat::Elevation},
-    {kSdEndOnProfile, SdAt::End, SdWhat::OnProfile},
-    {kSdEndOnOther, SdAt::End, SdWhat::OnOther},
+    {kSdPointStation, SdAt::Point, SdWhat::Station},     {kSdPointElevation, SdAt::Point, SdWhat::Elevation},
+    {kSdPointOnProfile, SdAt::Point, SdWhat::OnProfile}, {kSdPointOnOther, SdAt::Point, SdWhat::OnOther},
+    {kSdStartStation, SdAt::Start, SdWhat::Station},     {kSdStartElevation, SdAt::Start, SdWhat::Elevation},
+    {kSdStartOnProfile, SdAt::Start, SdWhat::OnProfile}, {kSdStartOnOther, SdAt::Start, SdWhat::OnOther},
+    {kSdEndStation, SdAt::End, SdWhat::Station},         {kSdEndElevation, SdAt::End, SdWhat::Elevation},
+    {kSdEndOnProfile, SdAt::End, SdWhat::OnProfile},     {kSdEndOnOther, SdAt::End, SdWhat::OnOther},
 };
 
 CString sdDataName(int number) { return CString(kSdDataPrefix) + u" " + rvstIntegerToString(number); }
@@ -128,8 +117,7 @@ void RvDbTableDataProfileStationData::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataProfileStationData::rxInit(AppNameChangeFuncPtr appNameChange) {
   rvpfTableInitClass(
-      &gpDesc, u"RvDbTableDataProfileStationData", u"RVDBTABLEDATAPROFILESTATIONDATA",
-      kStationDataTableCaption,
+      &gpDesc, u"RvDbTableDataProfileStationData", u"RVDBTABLEDATAPROFILESTATIONDATA", kStationDataTableCaption,
       +[]() -> AcRxObject* { return new RvDbTableDataProfileStationData(); }, appNameChange);
 }
 
@@ -180,9 +168,7 @@ void RvDbTableDataProfileStationData::setShowAllData(const bool& value) {
   setNeedUpdate(true);
 }
 
-RvSt::DocumentType RvDbTableDataProfileStationData::documentType() const {
-  return RvSt::Profile_Table_StationData;
-}
+RvSt::DocumentType RvDbTableDataProfileStationData::documentType() const { return RvSt::Profile_Table_StationData; }
 
 double RvDbTableDataProfileStationData::rangeEndValue() const {
   return rvagTableRangeEnd(*this, RvDbTableData::rangeEndValue(), mAlignmentId);
@@ -286,7 +272,19 @@ void RvDbTableDataProfileStationData::connectToTableStyleData(RvStFeatureData& d
   using namespace RvAgTable;
   data.clearData();
   data.setFeatureGetValueFunc({&RvDbTableDataProfileStationData::layout_FeatureGetValue, table});
-  rvpfTableAppendValues(data, {{kValueInteger, kSdRowNumber}, {kValueStation, kSdPointStation}, {kValueElevation, kSdPointElevation}, {kValueElevation, kSdPointOnProfile}, {kValueElevation, kSdPointOnOther}, {kValueStation, kSdStartStation}, {kValueElevation, kSdStartElevation}, {kValueElevation, kSdStartOnProfile}, {kValueElevation, kSdStartOnOther}, {kValueStation, kSdEndStation}, {kValueElevation, kSdEndElevation}, {kValueElevation, kSdEndOnProfile}, {kValueElevation, kSdEndOnOther}});
+  rvpfTableAppendValues(data, {{kValueInteger, kSdRowNumber},
+                               {kValueStation, kSdPointStation},
+                               {kValueElevation, kSdPointElevation},
+                               {kValueElevation, kSdPointOnProfile},
+                               {kValueElevation, kSdPointOnOther},
+                               {kValueStation, kSdStartStation},
+                               {kValueElevation, kSdStartElevation},
+                               {kValueElevation, kSdStartOnProfile},
+                               {kValueElevation, kSdStartOnOther},
+                               {kValueStation, kSdEndStation},
+                               {kValueElevation, kSdEndElevation},
+                               {kValueElevation, kSdEndOnProfile},
+                               {kValueElevation, kSdEndOnOther}});
   for (int number = 1; number <= kOfferedDataColumns; ++number) {
     const CString name = sdDataName(number);
     data.valueAppend(rvstDefaultValue(kValueText, name), 1, 0, 0);
@@ -315,11 +313,8 @@ int RvDbTableDataProfileStationData::layout_FeatureGetValue(const RvDbTableDataP
     switch (field.what) {
       case SdWhat::Station:
         return rvagTablePublishStation(station, table->feature_current_alignment.get(), format, value);
-      case SdWhat::Elevation:
-        value = COleVariant(sdElevationAt(*record, field.at));
-        return 1;
-      case SdWhat::OnProfile:
-        return rvagTablePublishDouble(profile->elevationAt(station), value);
+      case SdWhat::Elevation: value = COleVariant(sdElevationAt(*record, field.at)); return 1;
+      case SdWhat::OnProfile: return rvagTablePublishDouble(profile->elevationAt(station), value);
       case SdWhat::OnOther:
         if (table->feature_current_profileOther.get() == nullptr) return 0;
         return rvagTablePublishDouble(table->feature_current_profileOther.get()->elevationAt(station), value);

@@ -184,7 +184,8 @@ AcGePoint2d RvDbProfileView::transToStEl(const AcGePoint3d& point, bool useFault
   if (parts.count() == 0) return plainToStEl(point, reversed);
   const RvDbProfileView* part = parts.at(parts.count() - 1);
   for (int i = 0; i + 1 < parts.count(); ++i) {
-    const double edge = reversed ? parts.at(i)->acadLeftAxe().startPoint().x : parts.at(i)->acadRightAxe().startPoint().x;
+    const double edge =
+        reversed ? parts.at(i)->acadLeftAxe().startPoint().x : parts.at(i)->acadRightAxe().startPoint().x;
     if (nearlyEqual(point.x, edge)) continue;
     if (reversed ? point.x > edge : point.x < edge) {
       part = parts.at(i);

@@ -152,9 +152,8 @@ void RvDbProfileViewBandEditVG::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvpfRegistrationText(u"Object of RvDbProfileViewBandEditVG");
   acrxInitClass(
       &gpDesc, u"RvDbProfileViewBandEditVG", u"RvDbStyleEntity", rvpfbandedit::kClassDwgVersion,
-      rvpfbandedit::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbProfileViewBandEditVG(); }, u"RVDBPROFILEVIEWBANDEDITVG", text,
-      appNameChange);
+      rvpfbandedit::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileViewBandEditVG(); },
+      u"RVDBPROFILEVIEWBANDEDITVG", text, appNameChange);
 }
 
 RvDbProfileViewBandEditVG::RvDbProfileViewBandEditVG() = default;
@@ -243,9 +242,7 @@ Acad::ErrorStatus RvDbProfileViewBandEditVG::subMoveGripPointsAtSubentPaths(cons
   return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDbProfileViewBandEditVG::subDeleteSubentPaths(const AcDbFullSubentPathArray&) {
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbProfileViewBandEditVG::subDeleteSubentPaths(const AcDbFullSubentPathArray&) { return Acad::eOk; }
 
 // Filing: the styled entity's fields, the version and the two ids. The marker map is not filed.
 

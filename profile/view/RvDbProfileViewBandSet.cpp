@@ -67,8 +67,7 @@ void RvDbProfileViewBandSet::setOwnerDbObject(AcDbObject* owner) {
 void RvDbProfileViewBandSet::createDefault() {
   assertWriteEnabled();
   auto* band = new RvRsProfileViewBand(RvRsProfileViewBand::kBandVerticalGeometry);
-  band->setStyle(rvpfview::standardStyle(rvpfview::kStyleViewBandVG,
-                                         acdbHostApplicationServices()->workingDatabase()));
+  band->setStyle(rvpfview::standardStyle(rvpfview::kStyleViewBandVG, acdbHostApplicationServices()->workingDatabase()));
   band->setGap(kDefaultBandGap);
   appendTo(band, 1);
 }
@@ -355,8 +354,8 @@ Acad::ErrorStatus RvDbProfileViewBandSet::dwgInFields(AcDbDwgFiler* filer) {
   for (Adesk::Int32 i = 0; es == Acad::eOk && i < aliases; ++i) {
     CString alias;
     AcDbSoftPointerId profile;
-    const bool whole =
-        rvpffile::readString(filer, alias) && filer->readSoftPointerIdOfKind(&profile, RvDbProfile::desc()) == Acad::eOk;
+    const bool whole = rvpffile::readString(filer, alias) &&
+                       filer->readSoftPointerIdOfKind(&profile, RvDbProfile::desc()) == Acad::eOk;
     if (!whole) {
       es = rvpffile::readFailure(filer);
       break;

@@ -22,12 +22,12 @@ constexpr const ACHAR* kPfOwnDisplayCaptions[] = {
 // Which components a new style shows, in list order; an axis has its line, title, major and minor texts,
 // ticks and grids.
 constexpr bool kPfDisplayVisible[RvDbProfileViewStyle::kDisplayCount] = {
-    true, true,                                             // the title
-    true, true, true, false, true, true, false, false,      // the left axis
-    true, false, true, false, true, true, false, false,     // the right axis
-    true, true, true, false, true, true, false, false,      // the top axis
-    true, false, false, false, false, false, false, false,  // the bottom axis
-    false, false, false, false};                            // the marks and the three regions
+    true,  true,                                             // the title
+    true,  true,  true,  false, true,  true,  false, false,  // the left axis
+    true,  false, true,  false, true,  true,  false, false,  // the right axis
+    true,  true,  true,  false, true,  true,  false, false,  // the top axis
+    true,  false, false, false, false, false, false, false,  // the bottom axis
+    false, false, false, false};                             // the marks and the three regions
 
 const ACHAR* pfDisplayCaption(int index) {
   constexpr int kFrame = RvDbProfileViewStyle::kFrameDisplayCount;

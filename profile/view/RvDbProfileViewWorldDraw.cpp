@@ -116,8 +116,8 @@ private:
 // The outline the grid of a drawn (part) view is clipped by: the clip profile's
 // boundary in that view, drawn with the profile style the profile has in the
 // view. False when the style clips no grid, or there is no profile to clip by.
-bool pvGridClipOutline(const RvDbProfileView& view, const RvDbProfileView& drawn,
-                       const RvDbProfileViewStyle& style, AcGePolyline2d& outline) {
+bool pvGridClipOutline(const RvDbProfileView& view, const RvDbProfileView& drawn, const RvDbProfileViewStyle& style,
+                       AcGePolyline2d& outline) {
   if (!style.clipHorizontalGrid() && !style.clipVerticalGrid()) return false;
   const int index = view.clipProfile();
   if (index < 0 || index >= view.profileCount()) return false;
@@ -306,10 +306,8 @@ void RvDbProfileView::linkToOwners(bool attach) {
   // The alignment's own reactor stays out of this change.
   rvagSetAlignmentRactorActive(false);
   if (RvDbAlignment* align = nullptr; acdbOpenObject(align, mF.alignmentId, AcDb::kForWrite, true) == Acad::eOk) {
-    if (attach)
-      align->viewAppend(objectId());
-    else
-      align->viewRemove(objectId());
+    if (attach) align->viewAppend(objectId());
+    else align->viewRemove(objectId());
     align->close();
   }
   rvagSetAlignmentRactorActive(true);

@@ -51,7 +51,9 @@ AcDbObjectId styleFolder(int styleType, AcDbDatabase* db) {
   return AcDbObjectId::kNull;
 }
 
-AcDbObjectId standardStyle(int styleType, AcDbDatabase* db) { return nodeEntry(styleFolder(styleType, db), kStandardName); }
+AcDbObjectId standardStyle(int styleType, AcDbDatabase* db) {
+  return nodeEntry(styleFolder(styleType, db), kStandardName);
+}
 
 AcDbObjectId standardProfileStyle(AcDbDatabase* db) {
   return RvPfStyleManager().styleStandard(RvPf::kStyleProfile, db);

@@ -145,19 +145,12 @@ void RvRsProfileViewBand::worldDraw(AcGiWorldDraw* draw, int& marker, AcArray<Ac
   if (!mVisibility) return;
   const double bottomY = bound.minPoint().y;
   switch (mType) {
-    case kBandHorizontalGeometry:
-      drawHorizontalGeometry(draw, view, bottomY, from, to);
-      break;
-    case kBandProfileData:
-      drawProfileData(draw, view, bottomY, from, to);
-      break;
+    case kBandHorizontalGeometry: drawHorizontalGeometry(draw, view, bottomY, from, to); break;
+    case kBandProfileData: drawProfileData(draw, view, bottomY, from, to); break;
     case kBandVerticalGeometry:
     case kBandStationData:
-    case kBandErrorControl:
-      drawOnProfile(draw, view, bottomY, from, to);
-      break;
-    default:
-      break;
+    case kBandErrorControl: drawOnProfile(draw, view, bottomY, from, to); break;
+    default: break;
   }
 }
 

@@ -106,7 +106,8 @@ void forgetAlignment(const AcDbObjectId& alignmentId) {
       if (mark == nullptr || mark->alignmentEntityId() != alignmentId) continue;
       mark->setAlignmentEntityId(AcDbObjectId::kNull);
       mark->setProfileEntityId(AcDbObjectId::kNull);
-      if (!isStringEqual(mark->profileName(), kReactorNoValue, kReactorIgnoreCase)) mark->setProfileName(kReactorNoValue);
+      if (!isStringEqual(mark->profileName(), kReactorNoValue, kReactorIgnoreCase))
+        mark->setProfileName(kReactorNoValue);
       mark->setProfileOtherEntityId(AcDbObjectId::kNull);
       if (!isStringEqual(mark->profileOtherName(), kReactorNoValue, kReactorIgnoreCase))
         mark->setProfileOtherName(kReactorNoValue);

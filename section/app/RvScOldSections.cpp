@@ -375,12 +375,9 @@ CString rvscRemoveMessage(const AcDbObjectId& id) {
       const ACHAR* className;
       const ACHAR* word;
     } kinds[] = {
-        {u"RvDbCrossSection", u" сечение "},
-        {u"RvDbCrossSectionSource", u" источник сечения "},
-        {u"RvDbSampleLine", u" линию сечения "},
-        {u"RvDbSampleGroup", u" группу линий сечений "},
-        {u"RvDbSectionView", u" окно сечения "},
-        {u"RvDbSectionViewGroup", u" группу окон сечений "},
+        {u"RvDbCrossSection", u" сечение "},     {u"RvDbCrossSectionSource", u" источник сечения "},
+        {u"RvDbSampleLine", u" линию сечения "}, {u"RvDbSampleGroup", u" группу линий сечений "},
+        {u"RvDbSectionView", u" окно сечения "}, {u"RvDbSectionViewGroup", u" группу окон сечений "},
     };
     for (const auto& k : kinds) {
       if (!rvscHasKind(object.object(), k.className)) continue;

@@ -94,7 +94,8 @@ int rvscClassMaintenanceRelease() {
   return rv::hostFamily() == 19 ? kSectionMaintenanceReleaseFamily19 : kSectionMaintenanceRelease;
 }
 
-CString rvscRegistrationText(const CString& application, const CString& caption, RvSc::RegistrationSeparator separator) {
+CString rvscRegistrationText(const CString& application, const CString& caption,
+                             RvSc::RegistrationSeparator separator) {
   CString sep;
   switch (separator) {
     case RvSc::kSeparatorLong: sep = u"\t\t\t\t\t\t |"; break;

@@ -32,9 +32,9 @@ void RvDbSectionViewBandStyle::rxInit() { rxInit(nullptr); }
 void RvDbSectionViewBandStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Базовый стиль полоски", RvSc::kSeparatorLong);
   acrxInitClass(
-      &gpDesc, u"RvDbSectionViewBandStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandStyle(); },
-      u"RVDBSECTIONVIEWBANDSTYLE", text, appNameChange);
+      &gpDesc, u"RvDbSectionViewBandStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      0, +[]() -> AcRxObject* { return new RvDbSectionViewBandStyle(); }, u"RVDBSECTIONVIEWBANDSTYLE", text,
+      appNameChange);
 }
 
 namespace {
@@ -102,8 +102,8 @@ void RvDbSectionViewBandStyle::connectToTitleData(RvStFeatureData& data) {
   connectTitleValues(data, rvstUnbound(&RvDbSectionViewBandStyle::layout_FeatureGetValue));
 }
 
-int RvDbSectionViewBandStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,
-                                                     COleVariant& value, const RvStValue*) {
+int RvDbSectionViewBandStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                     const RvStValue*) {
   const LayoutData current = context != nullptr ? *context : LayoutData{};
   const auto kindName = [](const RvRsSectionViewBand& band) { return band.typeString(); };
   return titleValue(name, current.band, current.style, kindName, value) ? 1 : 0;
@@ -113,8 +113,8 @@ int RvDbSectionViewBandStyle::layout_FeatureGetValue(const LayoutData* context, 
 
 void RvDbSectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSectionView* view,
                                               RvRsSectionViewBand* band, const AcGePoint2d& lowerLeft,
-                                              const AcGePoint2d& upperRight, int& marker,
-                                              AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) {
+                                              const AcGePoint2d& upperRight, int& marker, AcArray<AcGePoint2d>& starts,
+                                              AcArray<AcGePoint2d>& ends) {
   assertReadEnabled();
   if (worldDraw == nullptr || !isView2D(worldDraw)) return;
   const LayoutData context{band, this};
@@ -153,8 +153,7 @@ Acad::ErrorStatus RvDbSectionViewBandStyle::dwgInFields(AcDbDwgFiler* filer) {
   in.measure(read.box.height).read(read.titled.textStyle, AcDbTextStyleTableRecord::desc());
   in.measure(read.box.titleWidth).measure(read.box.titleOffset).measure(read.titled.titleTextHeight);
   in.read(read.titled.titleTextStyle, AcDbTextStyleTableRecord::desc()).read(read.titled.titleTextContent);
-  if (version >= kScBandVersionWithAttachment)
-    in.read(read.titleText.attachment).measure(read.titleText.inset);
+  if (version >= kScBandVersionWithAttachment) in.read(read.titleText.attachment).measure(read.titleText.inset);
   if (!in.ok()) return in.status();
   setBandFields(read);
   return Acad::eOk;

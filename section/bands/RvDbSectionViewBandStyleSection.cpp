@@ -28,20 +28,18 @@ ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyleSection)
 void RvDbSectionViewBandStyleSection::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewBandStyleSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvSection", u"Стиль полоски данных сечения", RvSc::kSeparatorLong);
+  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль полоски данных сечения", RvSc::kSeparatorLong);
   acrxInitClass(
       &gpDesc, u"RvDbSectionViewBandStyleSection", u"RvDbSectionViewBandStyle", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSection(); },
+      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSection(); },
       u"RVDBSECTIONVIEWBANDSTYLESECTION", text, appNameChange);
 }
 
 namespace rvscsectionband {
 
-constexpr const ACHAR* kLayoutNames[] = {u"Главные смещения", u"Дополнительные смещения", u"Точки Сечения 1",
-                                         u"Точки Сечения 2", u"Расстояния", u"Проекции",
-                                         u"Оси трасс"};
+constexpr const ACHAR* kLayoutNames[] = {
+    u"Главные смещения", u"Дополнительные смещения", u"Точки Сечения 1", u"Точки Сечения 2", u"Расстояния", u"Проекции",
+    u"Оси трасс"};
 // The display components of the layouts, from index 3: visible at construction.
 constexpr bool kDisplayVisible[] = {true, true, false, false, false, false, false};
 constexpr int kFirstLayoutDisplay = 3;
@@ -63,22 +61,35 @@ constexpr ValueName kPointValues[] = {{u"Значение смещения", kDi
                                       {u"Разность отметок Сечение 2 - Сечение 1", kElevationKind}};
 constexpr ValueName kDistanceValues[] = {
     {u"Смещение начала", kDistanceKind}, {u"Смещение конца", kDistanceKind}, {u"Расстояние", kDistanceKind}};
-constexpr ValueName kProjectionValues[] = {
-    {u"Смещение", kDistanceKind}, {u"Отметка", kElevationKind}, {u"Название проекции", kTextKind}, {u"Описание проекции", kTextKind}, {u"Тип объекта", kTextKind}, {u"Семантика - Материал", kTextKind}, {u"Семантика - Диаметр", kDistanceKind}, {u"Семантика - Количество", kIntegerKind}, {u"Семантика - Примечание", kTextKind}, {u"Название слоя", kTextKind}};
-constexpr ValueName kAlignmentValues[] = {
-    {u"Смещение оси", kDistanceKind}, {u"Отметка профиля", kElevationKind}, {u"Отметка другого профиля", kElevationKind}, {u"Разность отметок", kElevationKind}, {u"Трасса - Название", kTextKind}, {u"Трасса - Описание", kTextKind}, {u"Профиль - Название", kTextKind}, {u"Другой профиль - Название", kTextKind}};
+constexpr ValueName kProjectionValues[] = {{u"Смещение", kDistanceKind},
+                                           {u"Отметка", kElevationKind},
+                                           {u"Название проекции", kTextKind},
+                                           {u"Описание проекции", kTextKind},
+                                           {u"Тип объекта", kTextKind},
+                                           {u"Семантика - Материал", kTextKind},
+                                           {u"Семантика - Диаметр", kDistanceKind},
+                                           {u"Семантика - Количество", kIntegerKind},
+                                           {u"Семантика - Примечание", kTextKind},
+                                           {u"Название слоя", kTextKind}};
+constexpr ValueName kAlignmentValues[] = {{u"Смещение оси", kDistanceKind},
+                                          {u"Отметка профиля", kElevationKind},
+                                          {u"Отметка другого профиля", kElevationKind},
+                                          {u"Разность отметок", kElevationKind},
+                                          {u"Трасса - Название", kTextKind},
+                                          {u"Трасса - Описание", kTextKind},
+                                          {u"Профиль - Название", kTextKind},
+                                          {u"Другой профиль - Название", kTextKind}};
 // A single offset's labels anchor on the box's centre column only.
 constexpr unsigned kPointLocations[] = {51, 54, 57};
 
-constexpr const ACHAR* kObjectTypes[] = {u"Пользовательский", u"Точка платформы", u"Блок платформы",
-                                         u"2Д полилиния", u"3Д полилиня", u"Сплайн",
-                                         u"Геоточка", u"Геолиния", u"Линия платформы",
-                                         u"Линия", u"Дуга платформы", u"Дуга",
-                                         u"Клотоида", u"Инженерная сеть"};
+constexpr const ACHAR* kObjectTypes[] = {u"Пользовательский", u"Точка платформы", u"Блок платформы", u"2Д полилиния",
+                                         u"3Д полилиня",      u"Сплайн",          u"Геоточка",       u"Геолиния",
+                                         u"Линия платформы",  u"Линия",           u"Дуга платформы", u"Дуга",
+                                         u"Клотоида",         u"Инженерная сеть"};
 
-constexpr const ACHAR* kLocationNames[] = {u"Вверх влево", u"Вверх по центру", u"Вверх вправо",
+constexpr const ACHAR* kLocationNames[] = {u"Вверх влево",    u"Вверх по центру",    u"Вверх вправо",
                                            u"Середина влево", u"Середина по центру", u"Середина вправо",
-                                           u"Вниз влево", u"Вниз по центру", u"Вниз вправо"};
+                                           u"Вниз влево",     u"Вниз по центру",     u"Вниз вправо"};
 
 AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
@@ -236,14 +247,16 @@ void RvDbSectionViewBandStyleSection::createDefault() {
                              rvscbands::defaultText({u"Значение смещения", 54, 2.0, 0.0, 0.0, 0.0, 4}, offsetField));
   rvscbands::appendComponent(mBandLayouts[1],
                              rvscbands::defaultText({u"Значение смещения", 54, 2.0, 0.0, 0.0, 0.0, 5}, offsetField));
-  rvscbands::appendComponent(mBandLayouts[2], elevationText(u"Отметка (Сечение 1)", kElevationKind, u"Отметка Сечения 1"));
+  rvscbands::appendComponent(mBandLayouts[2],
+                             elevationText(u"Отметка (Сечение 1)", kElevationKind, u"Отметка Сечения 1"));
   // The second section's points show its own elevation.
-  rvscbands::appendComponent(mBandLayouts[3], elevationText(u"Отметка (Сечение 2)", kElevationKind, u"Отметка Сечения 2"));
+  rvscbands::appendComponent(mBandLayouts[3],
+                             elevationText(u"Отметка (Сечение 2)", kElevationKind, u"Отметка Сечения 2"));
   rvscbands::appendComponent(mBandLayouts[4], rvscbands::defaultLine(u"Левая граница", 50, 56));
   rvscbands::appendComponent(mBandLayouts[4], rvscbands::defaultLine(u"Правая граница", 52, 58));
-  rvscbands::appendComponent(
-      mBandLayouts[4], rvscbands::defaultText({u"Расстояние", 54, 2.0, 0.0, 0.0, 0.0, 4},
-                                              rvscbands::valueField(kDistanceKind, u"Расстояние")));
+  rvscbands::appendComponent(mBandLayouts[4],
+                             rvscbands::defaultText({u"Расстояние", 54, 2.0, 0.0, 0.0, 0.0, 4},
+                                                    rvscbands::valueField(kDistanceKind, u"Расстояние")));
   rvscbands::appendComponent(mBandLayouts[5], elevationText(u"Отметка (Проекция)", kElevationKind, u"Отметка"));
   rvscbands::appendComponent(mBandLayouts[6],
                              elevationText(u"Отметка профиля (Ось трассы)", kElevationKind, u"Отметка профиля"));
@@ -277,8 +290,10 @@ int RvDbSectionViewBandStyleSection::layout_FeatureGetValue(const LayoutData* co
   }
   if (name == u"Отметка Сечения 1") return sectionElevation(d.section1, d.elevation1, d.offset, value);
   if (name == u"Отметка Сечения 2") return sectionElevation(d.section2, d.elevation2, d.offset, value);
-  if (name == u"Разность отметок Сечение 1 - Сечение 2") return elevationDifference(d.section1, d.section2, d.offset, value);
-  if (name == u"Разность отметок Сечение 2 - Сечение 1") return elevationDifference(d.section2, d.section1, d.offset, value);
+  if (name == u"Разность отметок Сечение 1 - Сечение 2")
+    return elevationDifference(d.section1, d.section2, d.offset, value);
+  if (name == u"Разность отметок Сечение 2 - Сечение 1")
+    return elevationDifference(d.section2, d.section1, d.offset, value);
   if (name == u"Смещение начала") {
     value = COleVariant(d.startOffset);
     return 1;

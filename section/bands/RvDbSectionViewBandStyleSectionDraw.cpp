@@ -62,8 +62,8 @@ std::vector<double> RvDbSectionViewBandStyleSection::weeded(const std::vector<do
 }
 
 int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbSectionView* view,
-                                              RvDbCrossSection* section1, RvDbCrossSection* section2,
-                                              double weeding, const RvRsStyleSelector& selector) {
+                                              RvDbCrossSection* section1, RvDbCrossSection* section2, double weeding,
+                                              const RvRsStyleSelector& selector) {
   assertReadEnabled();
   if (worldDraw == nullptr || view == nullptr || !isView2D(worldDraw)) return 0;
   using namespace rvscsectiondraw;
@@ -101,8 +101,7 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
     int display;
     RvRsLabelLayout* layout;
     bool first;
-  } surfaces[] = {{section1, 5, &mBandLayouts[2], true},
-                  {section2, 6, &mBandLayouts[3], false}};
+  } surfaces[] = {{section1, 5, &mBandLayouts[2], true}, {section2, 6, &mBandLayouts[3], false}};
   for (const auto& s : surfaces) {
     if (s.section == nullptr || !displayed(s.display, view)) continue;
     const AcArray<AcGePoint2d> points = visiblePoints(s.section);
@@ -174,7 +173,8 @@ void RvDbSectionViewBandStyleSection::drawDistances(AcGiWorldDraw* worldDraw, Rv
   if (mSettings.minorOffsetUse) {
     for (const double o : offsetSeries(mSettings.minorOffsetInterval, left, right)) add(o);
   }
-  for (const auto& [section, use] : {std::pair{section1, mSettings.surface1UsePoint}, std::pair{section2, mSettings.surface2UsePoint}}) {
+  for (const auto& [section, use] :
+       {std::pair{section1, mSettings.surface1UsePoint}, std::pair{section2, mSettings.surface2UsePoint}}) {
     if (section == nullptr || !use) continue;
     AcArray<double> offsets;
     section->getPointOffset(offsets, weeding, true);
@@ -208,8 +208,7 @@ void RvDbSectionViewBandStyleSection::drawDistances(AcGiWorldDraw* worldDraw, Rv
     AcDbObjectId picked;
     if (selector.useSelector() && selector.getStyleId(width, picked)) {
       AcDbObjectPointer<RvDbSectionViewBandStyleSection> other(picked, AcDb::kForRead);
-      if (other.openStatus() == Acad::eOk)
-        rvstDrawLayoutFor(other->layoutDistance(), worldDraw, view, d);
+      if (other.openStatus() == Acad::eOk) rvstDrawLayoutFor(other->layoutDistance(), worldDraw, view, d);
       continue;
     }
     rvstDrawLayoutFor(mBandLayouts[4], worldDraw, view, d);

@@ -34,8 +34,7 @@ void RvDbSectionViewBandStyleSegment::rxInit(AppNameChangeFuncPtr appNameChange)
       rvscRegistrationText(u"RvSection", u"Стиль полоски сегменты сечения", RvSc::kSeparatorLong);
   acrxInitClass(
       &gpDesc, u"RvDbSectionViewBandStyleSegment", u"RvDbSectionViewBandStyle", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSegment(); },
+      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSegment(); },
       u"RVDBSECTIONVIEWBANDSTYLESEGMENT", text, appNameChange);
 }
 
@@ -61,7 +60,10 @@ struct ValueName {
   const ACHAR* name;
   int kind;
 };
-constexpr ValueName kValues[] = {{kPlanLength, kDistanceKind}, {kSlopeLength, kDistanceKind}, {kGrade, kGradeKind}, {kStartOffset, kDistanceKind}, {kStartElevation, kElevationKind}, {kEndOffset, kDistanceKind}, {kEndElevation, kElevationKind}, {kElevationChange, kElevationKind}};
+constexpr ValueName kValues[] = {
+    {kPlanLength, kDistanceKind},    {kSlopeLength, kDistanceKind},     {kGrade, kGradeKind},
+    {kStartOffset, kDistanceKind},   {kStartElevation, kElevationKind}, {kEndOffset, kDistanceKind},
+    {kEndElevation, kElevationKind}, {kElevationChange, kElevationKind}};
 
 // The anchors of one kind's default layout: the direction stroke and the two texts.
 struct KindDefault {
@@ -143,8 +145,7 @@ RvRsLabelLayout& RvDbSectionViewBandStyleSegment::layoutDownhillSegment() { retu
 RvRsLabelLayout& RvDbSectionViewBandStyleSegment::layoutHorizontalSegment() { return mHorizontal; }
 
 RvRsLabelLayout& RvDbSectionViewBandStyleSegment::layoutOf(SegmentKind kind) {
-  return kind == kUphill ? mUphill : kind == kDownhill ? mDownhill
-                                                       : mHorizontal;
+  return kind == kUphill ? mUphill : kind == kDownhill ? mDownhill : mHorizontal;
 }
 
 void RvDbSectionViewBandStyleSegment::connectLayouts() {
@@ -156,7 +157,8 @@ void RvDbSectionViewBandStyleSegment::connectLayouts() {
 void RvDbSectionViewBandStyleSegment::connectToSegmentLayout(RvRsLabelLayout* layout, const CString& name) {
   connectLayoutBase(layout, name, rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue));
   RvStFeatureData& data = layout->featureData();
-  for (const rvscsegband::ValueName& v : rvscsegband::kValues) data.valueAppend(rvstDefaultValue(v.kind, v.name), 1, 0, 0);
+  for (const rvscsegband::ValueName& v : rvscsegband::kValues)
+    data.valueAppend(rvstDefaultValue(v.kind, v.name), 1, 0, 0);
   rvscbands::appendBoxLocations(data);
 }
 
@@ -173,13 +175,11 @@ void RvDbSectionViewBandStyleSegment::createDefault() {
     rvscbands::appendComponent(layout, rvscbands::defaultLine(u"Правая граница", 52, 58));
     rvscbands::appendComponent(layout, rvscbands::defaultLine(u"Уклон (Направление)", d.strokeFrom, d.strokeTo));
     rvscbands::appendComponent(
-        layout, rvscbands::defaultText({u"Уклон (Текст)", d.gradeAnchor, kTextHeight, 0.0, d.gradeX, d.gradeY,
-                                        d.gradeAttachment},
-                                       grade));
-    rvscbands::appendComponent(
-        layout, rvscbands::defaultText({u"Расстояние (Текст)", d.lengthAnchor, kTextHeight, 0.0, d.lengthX, d.lengthY,
-                                        d.lengthAttachment},
-                                       length));
+        layout, rvscbands::defaultText(
+                    {u"Уклон (Текст)", d.gradeAnchor, kTextHeight, 0.0, d.gradeX, d.gradeY, d.gradeAttachment}, grade));
+    rvscbands::appendComponent(layout, rvscbands::defaultText({u"Расстояние (Текст)", d.lengthAnchor, kTextHeight, 0.0,
+                                                               d.lengthX, d.lengthY, d.lengthAttachment},
+                                                              length));
   }
 }
 
@@ -190,8 +190,7 @@ RvDbSectionViewBandStyleSegment::SegmentKind RvDbSectionViewBandStyleSegment::se
     double read = 0.0;
     if (rvstStringToDouble(rvstDoubleToString(grade, precision > 15 ? 15 : precision), read)) grade = read;
   }
-  return grade > 0.0 ? kUphill : grade < 0.0 ? kDownhill
-                                             : kHorizontal;
+  return grade > 0.0 ? kUphill : grade < 0.0 ? kDownhill : kHorizontal;
 }
 
 // ---- values and locations ----
@@ -207,7 +206,8 @@ int RvDbSectionViewBandStyleSegment::layout_FeatureGetValue(const LayoutData* co
   } else if (name == kSlopeLength) {
     value = COleVariant(std::hypot(t.x - s.x, t.y - s.y));
   } else if (name == kGrade) {
-    value = COleVariant((rvstRoundSectionGradeElevation(t.y, db) - rvstRoundSectionGradeElevation(s.y, db)) / (t.x - s.x));
+    value =
+        COleVariant((rvstRoundSectionGradeElevation(t.y, db) - rvstRoundSectionGradeElevation(s.y, db)) / (t.x - s.x));
   } else if (name == kStartOffset) {
     value = COleVariant(s.x);
   } else if (name == kStartElevation) {
@@ -261,8 +261,7 @@ int RvDbSectionViewBandStyleSegment::drawBand(AcGiWorldDraw* worldDraw, double b
     AcDbObjectId picked;
     if (selector.useSelector() && selector.getStyleId(width, picked)) {
       AcDbObjectPointer<RvDbSectionViewBandStyleSegment> other(picked, AcDb::kForRead);
-      if (other.openStatus() == Acad::eOk)
-        rvstDrawLayoutFor(other->layoutOf(kind), worldDraw, view, context);
+      if (other.openStatus() == Acad::eOk) rvstDrawLayoutFor(other->layoutOf(kind), worldDraw, view, context);
       continue;
     }
     rvstDrawLayoutFor(layoutOf(kind), worldDraw, view, context);

@@ -18,9 +18,9 @@ constexpr const ACHAR* kObjectAnchor = u"<ОБЪЕКТ>";
 constexpr const ACHAR* kLabelColor = u"7";
 constexpr unsigned kFirstLocation = 50;
 constexpr unsigned kLastLocation = 58;
-constexpr const ACHAR* kLocationNames[] = {u"Вверх влево", u"Вверх по центру", u"Вверх вправо",
+constexpr const ACHAR* kLocationNames[] = {u"Вверх влево",    u"Вверх по центру",    u"Вверх вправо",
                                            u"Середина влево", u"Середина по центру", u"Середина вправо",
-                                           u"Вниз влево", u"Вниз по центру", u"Вниз вправо"};
+                                           u"Вниз влево",     u"Вниз по центру",     u"Вниз вправо"};
 }  // namespace
 
 CString valueField(int kind, const CString& name) {
@@ -62,20 +62,17 @@ void appendComponent(RvRsLabelLayout& layout, RvRsLabelEntity* component) {
 bool boxLocation(unsigned number, double left, double right, double top, double bottom, AcGePoint2d& point) {
   if (number < kFirstLocation || number > kLastLocation) return false;
   const unsigned column = (number - kFirstLocation) % 3, row = (number - kFirstLocation) / 3;
-  const double x = column == 0 ? left : column == 1 ? left + std::fabs(right - left) * 0.5
-                                                    : right;
-  const double y = row == 0 ? top : row == 1 ? bottom + std::fabs(top - bottom) * 0.5
-                                             : bottom;
+  const double x = column == 0 ? left : column == 1 ? left + std::fabs(right - left) * 0.5 : right;
+  const double y = row == 0 ? top : row == 1 ? bottom + std::fabs(top - bottom) * 0.5 : bottom;
   point = AcGePoint2d(x, y);
   return true;
 }
 
 void appendBoxLocations(RvStFeatureData& data) {
-  for (unsigned n = kFirstLocation; n <= kLastLocation; ++n) data.locationAppend(kLocationNames[n - kFirstLocation], n, false);
+  for (unsigned n = kFirstLocation; n <= kLastLocation; ++n)
+    data.locationAppend(kLocationNames[n - kFirstLocation], n, false);
 }
 
-bool inViewRange(double offset, double left, double right) {
-  return left - 1e-10 <= offset && offset <= right + 1e-10;
-}
+bool inViewRange(double offset, double left, double right) { return left - 1e-10 <= offset && offset <= right + 1e-10; }
 
 }  // namespace rvscbands

@@ -13,8 +13,7 @@ inline void askSectionStyle(RvDbSectionStyleSection& style, AcDbDatabase* db) {
         style.displayElevationLine(nullptr), style.displayVolumeFillArea(nullptr), style.displayVolumeCutArea(nullptr),
         style.displayVolumeFillLabel(nullptr), style.displayVolumeCutLabel(nullptr)})
     if (component == nullptr) __builtin_trap();
-  if (style.displayHatchAreaFill(nullptr) == nullptr || style.displayHatchAreaCut(nullptr) == nullptr)
-    __builtin_trap();
+  if (style.displayHatchAreaFill(nullptr) == nullptr || style.displayHatchAreaCut(nullptr) == nullptr) __builtin_trap();
   style.workTextFormat();
   style.volumeTextHeight();
   fileAgain(style, db);

@@ -41,8 +41,7 @@ public:
   // A section of the source at the sample line, on the layer: the source's name, number, style,
   // tooltip switch and a copy of its label set; computed (dynamic) unless the source is manual. Not in
   // the drawing yet, without points and overrides.
-  RvDbCrossSection(const RvDbCrossSectionSource* source, const AcDbObjectId& sampleLineId,
-                   const AcDbObjectId& layerId);
+  RvDbCrossSection(const RvDbCrossSectionSource* source, const AcDbObjectId& sampleLineId, const AcDbObjectId& layerId);
   RvDbCrossSection(const RvDbCrossSection& other);
   // The entity properties, the styled fields, the links, copies of the points in their order and of the
   // override records, the label set and the switches; not the transient drawing state.

@@ -19,19 +19,10 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbGroupPlotStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 3;
 
-  enum PlotRule : Adesk::UInt8 { kRowsInOrder = 0,
-                                 kColumnsInOrder = 1,
-                                 kRowPerGroup = 2,
-                                 kColumnPerGroup = 3 };
-  enum StartCorner : Adesk::UInt8 { kLowerLeft = 0,
-                                    kUpperLeft = 1,
-                                    kLowerRight = 2,
-                                    kUpperRight = 3 };
-  enum AlignView : Adesk::UInt8 { kAlignLeft = 0,
-                                  kAlignCentre = 1,
-                                  kAlignRight = 2 };
-  enum CellSize : Adesk::UInt8 { kCellCommon = 0,
-                                 kCellPerColumnRow = 1 };
+  enum PlotRule : Adesk::UInt8 { kRowsInOrder = 0, kColumnsInOrder = 1, kRowPerGroup = 2, kColumnPerGroup = 3 };
+  enum StartCorner : Adesk::UInt8 { kLowerLeft = 0, kUpperLeft = 1, kLowerRight = 2, kUpperRight = 3 };
+  enum AlignView : Adesk::UInt8 { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
+  enum CellSize : Adesk::UInt8 { kCellCommon = 0, kCellPerColumnRow = 1 };
 
   RvDbGroupPlotStyle();
   RvDbGroupPlotStyle(const RvDbGroupPlotStyle& other);

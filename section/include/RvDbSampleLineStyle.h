@@ -12,11 +12,7 @@ class RvDbSampleLineStyle : public RvDbObjectStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSampleLineStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
-  enum Component : int { kLine = 0,
-                         kVertex = 1,
-                         kPosition = 2,
-                         kPoint = 3,
-                         kComponentCount = 4 };
+  enum Component : int { kLine = 0, kVertex = 1, kPosition = 2, kPoint = 3, kComponentCount = 4 };
 
   // The four switches on; "Линии" visible, the other three hidden.
   RvDbSampleLineStyle();

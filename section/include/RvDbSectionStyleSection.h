@@ -31,9 +31,7 @@ public:
     kVolumeCutLabel = 9,
     kComponentCount = 10
   };
-  enum HatchComponent : int { kHatchAreaFill = 0,
-                              kHatchAreaCut = 1,
-                              kHatchCount = 2 };
+  enum HatchComponent : int { kHatchAreaFill = 0, kHatchAreaCut = 1, kHatchCount = 2 };
 
   // The ten display components and two hatches; the text styles are the working drawing's standard
   // one, the formats the field texts of the drawing's default elevation and area values (empty without
@@ -113,9 +111,7 @@ class RvDbSectionStylePoint : public RvDbObjectStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSectionStylePoint);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
-  enum Component : int { kPoint = 0,
-                         kLineDown = 1,
-                         kComponentCount = 2 };
+  enum Component : int { kPoint = 0, kLineDown = 1, kComponentCount = 2 };
 
   RvDbSectionStylePoint();
   RvDbSectionStylePoint(const RvDbSectionStylePoint& other);

@@ -16,9 +16,7 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbSectionViewBandStyleSegment);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  enum SegmentKind { kUphill = 0,
-                     kDownhill = 1,
-                     kHorizontal = 2 };
+  enum SegmentKind { kUphill = 0, kDownhill = 1, kHorizontal = 2 };
 
   // The segment being labelled; filled by drawBand, which binds the layouts' callbacks to it while each
   // layout draws.

@@ -117,8 +117,7 @@ public:
   // its minor ones), its break points or its segments. An invisible generator, a minor one called
   // directly and a step that is not positive draw nothing. Answers the number of labels drawn (with a
   // null context: the number that would be).
-  int generateLabels(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
-                     RvDbSectionView* view);
+  int generateLabels(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine, RvDbSectionView* view);
   // The feature data of the generator's kind: point data, segment data or offset data (major and minor),
   // its callbacks unbound (nothing is drawn until the labels' drawing binds them to its context).
   void connectToLabelStyle(RvDbLabelStyle* style) const;

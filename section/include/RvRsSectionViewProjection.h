@@ -103,8 +103,7 @@ private:
   Fields mFields;
 };
 
-class RvRsSectionViewProjectionSet
-    : public RvScViewRecordSet<RvRsSectionViewProjectionSet, RvRsSectionViewProjection> {
+class RvRsSectionViewProjectionSet : public RvScViewRecordSet<RvRsSectionViewProjectionSet, RvRsSectionViewProjection> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 

@@ -21,8 +21,7 @@ namespace rvscfile {
 inline constexpr Acad::ErrorStatus kNewerVersion = Acad::eMakeMeProxy;
 
 // What a stored count below zero means to a list: damage, or an empty list as older writers meant it.
-enum class NegativeCount { kRefused,
-                           kEmpty };
+enum class NegativeCount { kRefused, kEmpty };
 
 class Reader {
 public:

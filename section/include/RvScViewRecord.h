@@ -31,7 +31,9 @@ struct Access {
   }
 };
 template <class Record>
-concept HasFields = requires(Record& record) { Access::fields(record); };
+concept HasFields = requires(Record& record) {
+  Access::fields(record);
+};
 template <class Record>
 using FieldsOf = std::remove_reference_t<decltype(Access::fields(std::declval<Record&>()))>;
 

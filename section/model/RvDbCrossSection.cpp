@@ -42,9 +42,8 @@ void RvDbCrossSection::rxInit() { rxInit(nullptr); }
 void RvDbCrossSection::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Сечение", RvSc::kSeparatorShort);
   acrxInitClass(
-      &gpDesc, u"RvDbCrossSection", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCrossSection(); },
-      u"RVDBCROSSSECTION", text, appNameChange);
+      &gpDesc, u"RvDbCrossSection", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbCrossSection(); }, u"RVDBCROSSSECTION", text, appNameChange);
 }
 
 RvDbCrossSection::RvDbCrossSection() { mLabelSet.setOwnerDbObject(this); }
@@ -463,8 +462,7 @@ Acad::ErrorStatus RvDbCrossSection::subErase(Adesk::Boolean erasing) {
   if (const Acad::ErrorStatus es = RvDbStyleEntity::subErase(erasing); es != Acad::eOk) return es;
   // Erased or unerased by its sample line or by its source, the section keeps its place in the line's
   // list; erased directly it leaves the list, and an unerase lists it again.
-  if (isParentForEraseSet() && (idParenForErase() == mSampleLineId || idParenForErase() == mSourceId))
-    return Acad::eOk;
+  if (isParentForEraseSet() && (idParenForErase() == mSampleLineId || idParenForErase() == mSourceId)) return Acad::eOk;
   updateLineOnErase(erasing);
   return Acad::eOk;
 }

@@ -127,7 +127,8 @@ void drawAreas(AcGiWorldDraw* draw, RvDbSectionView* view, RvDbCrossSection* sec
 }
 
 void drawAreaLabel(AcGiWorldDraw* draw, RvDbSectionStyleSection* style, RvDbSectionView* view,
-                   RvDbCrossSection* section, const AcArray<void*>& polygons, double area, RvRsDisplayStyle* component) {
+                   RvDbCrossSection* section, const AcArray<void*>& polygons, double area,
+                   RvRsDisplayStyle* component) {
   if (polygons.isEmpty() || apply(draw, component, section) == nullptr) return;
   const auto* first = static_cast<const AcDbPolyline*>(polygons[0]);
   AcArray<AcGePoint2d> corners;
@@ -177,8 +178,9 @@ void RvDbCrossSection::drawProjectData(AcGiWorldDraw* draw, RvDbSectionStyleSect
                                        RvDbCrossSection* black) const {
   if (draw == nullptr || style == nullptr || view == nullptr || black == nullptr) return;
   auto* self = const_cast<RvDbCrossSection*>(this);
-  const bool areas = shown(style->displayVolumeFillArea(draw), self) || shown(style->displayVolumeCutArea(draw), self) ||
-                     shown(style->displayVolumeFillLabel(draw), self) || shown(style->displayVolumeCutLabel(draw), self);
+  const bool areas =
+      shown(style->displayVolumeFillArea(draw), self) || shown(style->displayVolumeCutArea(draw), self) ||
+      shown(style->displayVolumeFillLabel(draw), self) || shown(style->displayVolumeCutLabel(draw), self);
   if (areas) {
     double fill = 0.0, cut = 0.0;
     AcArray<void*> fills, cuts;
@@ -316,7 +318,8 @@ Adesk::Boolean RvDbCrossSection::subWorldDraw(AcGiWorldDraw* draw) {
         }
       }
       if (apply(draw, style->displayLineDown(draw), this) != nullptr) {
-        for (const AcGePoint2d& p : points) drawLine(draw, at(view, p), at(view, AcGePoint2d(p.x, view->datumElevation())));
+        for (const AcGePoint2d& p : points)
+          drawLine(draw, at(view, p), at(view, AcGePoint2d(p.x, view->datumElevation())));
       }
       if (points.size() >= 2 && apply(draw, style->displaySegment(draw), this) != nullptr) {
         AcGePoint3dArray line3d;

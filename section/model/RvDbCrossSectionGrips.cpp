@@ -297,8 +297,7 @@ Acad::ErrorStatus RvDbCrossSection::intersect(const AcDbEntity* entity, bool wit
   const GsMarkerData* data = markerData(thisGsMarker);
   if (data == nullptr) return kNoAnswer;
   if (const auto* other = RvDbCrossSection::cast(entity)) {
-    if (other->markerData(otherGsMarker) == nullptr || pointCount() == 0 || other->pointCount() == 0)
-      return Acad::eOk;
+    if (other->markerData(otherGsMarker) == nullptr || pointCount() == 0 || other->pointCount() == 0) return Acad::eOk;
     const std::vector<AcGePoint2d> found = crossings(positions(*this), positions(*other));
     RvDbSampleLine* line = sampleLine(AcDb::kForRead);
     if (line == nullptr) return kNoAnswer;
@@ -312,8 +311,7 @@ Acad::ErrorStatus RvDbCrossSection::intersect(const AcDbEntity* entity, bool wit
   const auto* view = RvDbSectionView::cast(entity);
   if (view == nullptr || withPlane) return kNoAnswer;
   const int segment = static_cast<int>(otherGsMarker - 1);
-  if (segment >= view->snapSegmentStarts().length() || segment >= view->snapSegmentEnds().length())
-    return Acad::eOk;
+  if (segment >= view->snapSegmentStarts().length() || segment >= view->snapSegmentEnds().length()) return Acad::eOk;
   const AcGePoint2d& s = view->snapSegmentStarts()[segment];
   const AcGePoint2d& e = view->snapSegmentEnds()[segment];
   const std::vector<AcGePoint2d> edge = {view->transToOfEl(AcGePoint3d(s.x, s.y, 0.0)),
@@ -322,8 +320,9 @@ Acad::ErrorStatus RvDbCrossSection::intersect(const AcDbEntity* entity, bool wit
   return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDbCrossSection::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect, AcGePoint3dArray& points,
-                                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
+Acad::ErrorStatus RvDbCrossSection::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect,
+                                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                                     Adesk::GsMarker otherGsMarker) const {
   return intersect(entity, false, points, thisGsMarker, otherGsMarker);
 }
 

@@ -16,17 +16,17 @@ ACRX_DEFINE_MEMBERS(RvDbCrossSectionLabelSet)
 void RvDbCrossSectionLabelSet::rxInit() { rxInit(nullptr); }
 
 void RvDbCrossSectionLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Набор подписей сечения", RvSc::kSeparatorLongWithoutBlank);
+  static const CString text =
+      rvscRegistrationText(u"RvSection", u"Набор подписей сечения", RvSc::kSeparatorLongWithoutBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbCrossSectionLabelSet", u"RvDbLabelSet", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCrossSectionLabelSet(); },
-      u"RvDbCrossSectionLabelSet", text, appNameChange);
+      &gpDesc, u"RvDbCrossSectionLabelSet", u"RvDbLabelSet", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbCrossSectionLabelSet(); }, u"RvDbCrossSectionLabelSet", text,
+      appNameChange);
 }
 
 RvDbCrossSectionLabelSet::RvDbCrossSectionLabelSet() = default;
 
-RvDbCrossSectionLabelSet::RvDbCrossSectionLabelSet(const RvDbCrossSectionLabelSet& other)
-    : RvDbCrossSectionLabelSet() {
+RvDbCrossSectionLabelSet::RvDbCrossSectionLabelSet(const RvDbCrossSectionLabelSet& other) : RvDbCrossSectionLabelSet() {
   *this = other;
 }
 
@@ -115,9 +115,8 @@ bool RvDbCrossSectionLabelSet::insertAt(int index, RvRsCrossSectionGenerator* ge
 }
 
 void RvDbCrossSectionLabelSet::place(size_t index, std::unique_ptr<RvRsCrossSectionGenerator> generator) {
-  generator->mMajor = generator->mData.generatorType == RvRsCrossSectionGenerator::kOffsetMinor
-                          ? majorBefore(index)
-                          : nullptr;
+  generator->mMajor =
+      generator->mData.generatorType == RvRsCrossSectionGenerator::kOffsetMinor ? majorBefore(index) : nullptr;
   generator->setOwnerDbObject(ownerDbObject());
   mGenerators.insert(mGenerators.begin() + static_cast<std::ptrdiff_t>(index), std::move(generator));
 }
@@ -137,8 +136,7 @@ void RvDbCrossSectionLabelSet::removeAll() {
 
 void RvDbCrossSectionLabelSet::sort() {
   assertWriteEnabled();
-  sortGenerators(mGenerators,
-                 [](const RvRsCrossSectionGenerator& generator) { return generator.mData.generatorType; });
+  sortGenerators(mGenerators, [](const RvRsCrossSectionGenerator& generator) { return generator.mData.generatorType; });
 }
 
 void RvDbCrossSectionLabelSet::createDefault() {

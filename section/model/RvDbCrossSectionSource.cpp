@@ -33,13 +33,11 @@ ACRX_DEFINE_MEMBERS(RvDbCrossSectionSource)
 void RvDbCrossSectionSource::rxInit() { rxInit(nullptr); }
 
 void RvDbCrossSectionSource::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvPresentation", u"Источник сечения", RvSc::kSeparatorShort);
+  static const CString text = rvscRegistrationText(u"RvPresentation", u"Источник сечения", RvSc::kSeparatorShort);
   acrxInitClass(
-      &gpDesc, u"RvDbCrossSectionSource", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), RvSc::kProxyAllOperations,
-      +[]() -> AcRxObject* { return new RvDbCrossSectionSource(); }, u"RVDBCROSSSECTIONSOURCE", text,
-      appNameChange);
+      &gpDesc, u"RvDbCrossSectionSource", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      RvSc::kProxyAllOperations, +[]() -> AcRxObject* { return new RvDbCrossSectionSource(); },
+      u"RVDBCROSSSECTIONSOURCE", text, appNameChange);
 }
 
 RvDbCrossSectionSource::RvDbCrossSectionSource() { setName(u"Сечение"); }

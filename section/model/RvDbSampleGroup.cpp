@@ -47,9 +47,9 @@ void RvDbSampleGroup::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvPresentation", u"Группа линий сечения", RvSc::kSeparatorLongWithoutBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbSampleGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), RvSc::kProxyAllOperations,
-      +[]() -> AcRxObject* { return new RvDbSampleGroup(); }, u"RVDBSAMPLEGROUP", text, appNameChange);
+      &gpDesc, u"RvDbSampleGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      RvSc::kProxyAllOperations, +[]() -> AcRxObject* { return new RvDbSampleGroup(); }, u"RVDBSAMPLEGROUP", text,
+      appNameChange);
 }
 
 RvDbSampleGroup::RvDbSampleGroup() = default;
@@ -299,7 +299,8 @@ bool RvDbSampleGroup::updateGroup(RvDbSections* sections, RvDbAlignment* alignme
       for (int i = 0; i < rootLines.length(); ++i) {
         const std::optional<double> s = groupLineStation(rootLines[i]);
         if (!s) continue;
-        if (isEqual(*s, mStartStation, tol) || isEqual(*s, mEndStation, tol) || (mStartStation < *s && *s < mEndStation))
+        if (isEqual(*s, mStartStation, tol) || isEqual(*s, mEndStation, tol) ||
+            (mStartStation < *s && *s < mEndStation))
           mLines.append(rootLines[i]);
       }
       sortLines();
@@ -319,8 +320,7 @@ bool RvDbSampleGroup::updateGroup(RvDbSections* sections, RvDbAlignment* alignme
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 
   if (updateViewGroups) {
@@ -438,7 +438,8 @@ Acad::ErrorStatus RvDbSampleGroup::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = RvDbStyleEntity::dwgInFields(filer); es != Acad::eOk) return es;
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
   if (version != kCurrentVersionNumber) return filer->filerStatus();
   using rvscfile::NegativeCount;
   AcDbObjectId root;

@@ -16,8 +16,8 @@ void RvDbSampleLine::rxInit() { rxInit(nullptr); }
 void RvDbSampleLine::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Линия сечения", RvSc::kSeparatorLongWithoutBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbSampleLine", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      0, +[]() -> AcRxObject* { return new RvDbSampleLine(); }, u"RVDBSAMPLELINE", text, appNameChange);
+      &gpDesc, u"RvDbSampleLine", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSampleLine(); }, u"RVDBSAMPLELINE", text, appNameChange);
 }
 
 RvDbSampleLine::RvDbSampleLine() : mProjectionSet(std::make_unique<RvRsProjectionSectionSet>(this)) {}

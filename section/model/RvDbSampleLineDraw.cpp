@@ -106,7 +106,9 @@ void RvDbSampleLine::connectToLabelStyleDataLine(RvStFeatureData& data) {
   const struct {
     int kind;
     const ACHAR* name;
-  } values[] = {{sd::kLineStringKind, sd::kLineName}, {sd::kLineStringKind, sd::kLineDescription}, {sd::kLineStationKind, sd::kLineStation}, {sd::kLineDistanceKind, sd::kLineLength}, {sd::kLineDistanceKind, sd::kLineLeft}, {sd::kLineDistanceKind, sd::kLineRight}};
+  } values[] = {{sd::kLineStringKind, sd::kLineName},     {sd::kLineStringKind, sd::kLineDescription},
+                {sd::kLineStationKind, sd::kLineStation}, {sd::kLineDistanceKind, sd::kLineLength},
+                {sd::kLineDistanceKind, sd::kLineLeft},   {sd::kLineDistanceKind, sd::kLineRight}};
   for (const auto& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   data.locationAppend(u"Начало", sd::kLocationStart, false);
   data.locationAppend(u"Середина", sd::kLocationMiddle, false);
@@ -133,8 +135,8 @@ int RvDbSampleLine::layout_FeatureGetValue(const LabelDrawContext* context, cons
   if (name != sd::kLineStation || line->sectionsId().isNull()) return 0;
   AcDbObjectPointer<RvDbAlignment> alignment(line->alignmentId(), AcDb::kForRead);
   if (alignment.openStatus() != Acad::eOk) return 0;
-  return sd::answerText(value, rvdbStationToString(line->station(), alignment.object(), false,
-                                                   const_cast<RvStValue*>(format)));
+  return sd::answerText(
+      value, rvdbStationToString(line->station(), alignment.object(), false, const_cast<RvStValue*>(format)));
 }
 
 int RvDbSampleLine::layout_FeatureGetLocation(LabelDrawContext* context, unsigned int code, AcGePoint2d& point,

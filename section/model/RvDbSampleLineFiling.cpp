@@ -92,7 +92,8 @@ Acad::ErrorStatus RvDbSampleLine::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = RvDbStyleEntity::dwgInFields(filer); es != Acad::eOk) return es;
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
   if (version >= 1) {
     Fields fields;
     if (const Acad::ErrorStatus es = readFields(filer, version, fields); es != Acad::eOk) return es;

@@ -60,8 +60,8 @@ int sampleLineNameValue(const CString& name, COleVariant& value, const RvStValue
     value = COleVariant(alignment->name());
   } else {
     const double station = from.line != nullptr ? from.line->station() : from.station;
-    value = COleVariant(rvdbStationToString(station, const_cast<RvDbAlignment*>(alignment), false,
-                                            const_cast<RvStValue*>(format)));
+    value = COleVariant(
+        rvdbStationToString(station, const_cast<RvDbAlignment*>(alignment), false, const_cast<RvStValue*>(format)));
   }
   if (opened != nullptr) opened->close();
   return 1;

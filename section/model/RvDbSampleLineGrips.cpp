@@ -22,11 +22,7 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr int kWidthDecimals = 2;
 constexpr double kDimensionLineShift = 0.2;
 
-enum : int { kGripStation = 0,
-             kGripCrossing = 1,
-             kGripLeft = 2,
-             kGripRight = 3,
-             kGripPolyline = 4 };
+enum : int { kGripStation = 0, kGripCrossing = 1, kGripLeft = 2, kGripRight = 3, kGripPolyline = 4 };
 
 
 bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entity,
@@ -109,8 +105,7 @@ Acad::ErrorStatus RvDbSampleLine::subGetGripPoints(AcDbGripDataPtrArray& grips, 
     give(mType == RvSc::kLineByStation ? sg::kGripStation : sg::kGripCrossing, -1, mCoordinate, t);
   if (mGeometryType == RvSc::kGeometryByWidths) {
     const AcGeVector2d across = sg::rotated(t, mCrossAngle - sg::kHalfPi);
-    give(sg::kGripLeft, -1, sg::widthGripPoint(*alignment, mStation, mCoordinate, mCrossAngle, -leftReach()),
-         across);
+    give(sg::kGripLeft, -1, sg::widthGripPoint(*alignment, mStation, mCoordinate, mCrossAngle, -leftReach()), across);
     give(sg::kGripRight, -1, sg::widthGripPoint(*alignment, mStation, mCoordinate, mCrossAngle, std::fabs(mRightWidth)),
          across);
   }
@@ -211,8 +206,8 @@ void RvDbSampleLine::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectI
   dimension->setElevation(0.0);
   dimension->setDynamicDimension(true);
   sg::placeDimension(*dimension, line->mCoordinate, e, dimScale, width);
-  auto* data = new AcDbDimData(dimension, &dim_setDimValueFunc, AcDbDimData::kDimEditable | AcDbDimData::kDimFocal,
-                               record);
+  auto* data =
+      new AcDbDimData(dimension, &dim_setDimValueFunc, AcDbDimData::kDimEditable | AcDbDimData::kDimFocal, record);
   data->setOwnerId(entityId);
   record->dimension = data;
   dimData.append(data);

@@ -142,7 +142,8 @@ void RvDbSampleLine::sectionGetObjectIdArray(AcDbObjectIdArray& ids, bool sorted
 
 void RvDbSampleLine::updateAllSection() const {
   assertReadEnabled();
-  rvscchildren::forEach(mSections, AcDb::kForWrite, false, [](RvDbStyleEntity& section) { section.assertWriteEnabled(); });
+  rvscchildren::forEach(mSections, AcDb::kForWrite, false,
+                        [](RvDbStyleEntity& section) { section.assertWriteEnabled(); });
 }
 
 bool RvDbSampleLine::getSectionBoundaries(double& left, double& right, double& bottom, double& top) const {
@@ -384,6 +385,6 @@ bool RvDbSampleLine::getChildObjects(int kind, AcDbObjectIdArray& ids) {
 
 bool RvDbSampleLine::isChildObjectsOnLockedLayer() const {
   assertReadEnabled();
-  return rvscchildren::anyOnLockedLayer(mSections) || rvscchildren::anyOnLockedLayer(AcDbObjectIdArray{mRedSectionId}) ||
-         rvscchildren::anyOnLockedLayer(mViews);
+  return rvscchildren::anyOnLockedLayer(mSections) ||
+         rvscchildren::anyOnLockedLayer(AcDbObjectIdArray{mRedSectionId}) || rvscchildren::anyOnLockedLayer(mViews);
 }

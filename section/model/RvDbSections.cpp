@@ -213,9 +213,8 @@ void RvDbSections::lineGetDataArray(AcArray<CString>& names, bool sorted, AcDbOb
 void RvDbSections::sortLines(const RvDbSampleLine* open) {
   if (sortAppendedLine(open)) return;
   const std::uint64_t changes = rvscLineStationChanges();
-  const auto items =
-      rvscnames::sortedIds<double>(
-          mLines, [open](const AcDbObjectId& id) { return lineStation(id, open); }, stationAfter);
+  const auto items = rvscnames::sortedIds<double>(
+      mLines, [open](const AcDbObjectId& id) { return lineStation(id, open); }, stationAfter);
   int first = 0;
   while (first < mLines.length() && mLines[first] == items[size_t(first)].item) ++first;
   if (first < mLines.length()) {
@@ -242,8 +241,7 @@ void RvDbSections::sortLines(const RvDbSampleLine* open) {
 bool RvDbSections::sortAppendedLine(const RvDbSampleLine* open) {
   KnownStations& known = mKnownStations;
   const int n = mLines.length();
-  if (!known.valid || known.changes != rvscLineStationChanges() || int(known.stations.size()) + 1 != n)
-    return false;
+  if (!known.valid || known.changes != rvscLineStationChanges() || int(known.stations.size()) + 1 != n) return false;
   const std::optional<double> appended = lineStation(mLines[n - 1], open);
   if (!appended) {
     // A line without a station stays where it is, and the others are in order.
@@ -574,7 +572,8 @@ Acad::ErrorStatus RvDbSections::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = RvDbStyleEntity::dwgInFields(filer); es != Acad::eOk) return es;
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
   if (version != kCurrentVersionNumber) return filer->filerStatus();
   using rvscfile::NegativeCount;
   AcDbObjectId alignment;

@@ -62,13 +62,23 @@ constexpr int kString = kValueString, kDistance = kValueDistance, kElevation = k
               kGradeKind = kValueGrade, kStation = kValueStation;
 
 const ValueDecl kOffsetValues[] = {{kDistance, kPointOffset}, {kElevation, kPointElevation}, {kGradeKind, kGrade}};
-const ValueDecl kPointValues[] = {{kString, kPointCode}, {kString, kPointDescription}, {kDistance, kPointOffset}, {kElevation, kPointElevation}, {kString, kLineName}, {kString, kLineDescription}, {kStation, kLineStation}};
-const ValueDecl kSegmentValues[] = {{kString, kSurfaceCode}, {kString, kSurfaceDescription}, {kDistance, kHorizontalLength}, {kDistance, kSlopeLength}, {kGradeKind, kGrade}, {kDistance, kStartOffset}, {kElevation, kStartElevation}, {kDistance, kEndOffset}, {kElevation, kEndElevation}, {kElevation, kElevationChange}, {kString, kLineName}, {kString, kLineDescription}, {kStation, kLineStation}};
+const ValueDecl kPointValues[] = {
+    {kString, kPointCode}, {kString, kPointDescription}, {kDistance, kPointOffset}, {kElevation, kPointElevation},
+    {kString, kLineName},  {kString, kLineDescription},  {kStation, kLineStation}};
+const ValueDecl kSegmentValues[] = {
+    {kString, kSurfaceCode},        {kString, kSurfaceDescription}, {kDistance, kHorizontalLength},
+    {kDistance, kSlopeLength},      {kGradeKind, kGrade},           {kDistance, kStartOffset},
+    {kElevation, kStartElevation},  {kDistance, kEndOffset},        {kElevation, kEndElevation},
+    {kElevation, kElevationChange}, {kString, kLineName},           {kString, kLineDescription},
+    {kStation, kLineStation}};
 
 const LocationDecl kOffsetLocations[] = {
     {u"Точка вставки", 20}, {u"Точка вставки - размер", 100}, {u"Верх окна сечения", 21}, {u"Низ окна сечения", 22}};
 const LocationDecl kSegmentLocations[] = {
-    {u"Начало сегмента", 30}, {u"Середина сегмента", 31}, {u"Конец сегмента", 32}, {u"Начало сегмента - размер", 101}, {u"Середина сегмента - размер", 102}, {u"Конец сегмента - размер", 103}, {u"Верх - Начало сегмента", 33}, {u"Верх - Середина сегмента", 34}, {u"Верх - Конец сегмента", 35}, {u"Низ - Начало сегмента", 36}, {u"Низ - Середина сегмента", 37}, {u"Низ - Конец сегмента", 38}};
+    {u"Начало сегмента", 30},           {u"Середина сегмента", 31},           {u"Конец сегмента", 32},
+    {u"Начало сегмента - размер", 101}, {u"Середина сегмента - размер", 102}, {u"Конец сегмента - размер", 103},
+    {u"Верх - Начало сегмента", 33},    {u"Верх - Середина сегмента", 34},    {u"Верх - Конец сегмента", 35},
+    {u"Низ - Начало сегмента", 36},     {u"Низ - Середина сегмента", 37},     {u"Низ - Конец сегмента", 38}};
 
 int answer(COleVariant& value, double number) {
   value = COleVariant(number);
@@ -277,9 +287,8 @@ void RvRsCrossSectionGenerator::connectToLabelStyleDataOffset(RvStFeatureData& d
 }
 
 void RvRsCrossSectionGenerator::connectToLabelStyleDataPoint(RvStFeatureData& data) {
-  declare(data, kPointValues, kOffsetLocations, RvSc::kStyleSectionLabelPoint,
-          rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue),
-          rvstUnbound(&layout_FeatureGetDirection));
+  declare(data, kPointValues, kOffsetLocations, RvSc::kStyleSectionLabelPoint, rvstUnbound(&layout_FeatureGetLocation),
+          rvstUnbound(&layout_FeatureGetValue), rvstUnbound(&layout_FeatureGetDirection));
 }
 
 void RvRsCrossSectionGenerator::connectToLabelStyleDataTangent(RvStFeatureData& data) {
@@ -299,9 +308,9 @@ int RvRsCrossSectionGenerator::layout_FeatureGetLocation(const LayoutData* drawn
   const RvDbSectionView* view = context.view;
   if (context.section == nullptr || view == nullptr || context.generator == nullptr) return 0;
   const bool points = context.generator->generatorType() == kBreakPoints;
-  const AcGePoint2d insertion = points ? (context.point != nullptr ? context.point->position()
-                                                                   : AcGePoint2d(RvSc::kNoValue, RvSc::kNoValue))
-                                       : context.offsetPosition;
+  const AcGePoint2d insertion =
+      points ? (context.point != nullptr ? context.point->position() : AcGePoint2d(RvSc::kNoValue, RvSc::kNoValue))
+             : context.offsetPosition;
   const AcGePoint2d start = context.segmentStart, end = context.segmentEnd;
   const AcGePoint2d middle((start.x + end.x) / 2.0, (start.y + end.y) / 2.0);
   AcGePoint2d oe(RvSc::kNoValue, RvSc::kNoValue);

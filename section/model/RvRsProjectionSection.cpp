@@ -178,7 +178,8 @@ bool RvRsProjectionSection::updateProjection() {
       const RvDbNet* net = entity->isA() == RvDbNet::desc() ? RvDbNet::cast(entity.object()) : nullptr;
       double running = RvSc::kNoValue;
       for (int i = 0; i < crossings.length(); ++i) {
-        if (net != nullptr) running = rvscprojection::networkElevation(*net, *line, crossings[i].x, rule).value_or(running);
+        if (net != nullptr)
+          running = rvscprojection::networkElevation(*net, *line, crossings[i].x, rule).value_or(running);
         mPoints.append(AcGePoint2d(crossings[i].x, running));
       }
     }
@@ -189,8 +190,8 @@ bool RvRsProjectionSection::updateProjection() {
     if (rvscprojection::addsDelta(rule)) {
       point.y += delta;
     } else {
-      point.y = rvscprojection::namedElevation(*line, rule, mSource.elevationObjectName(), point.x, delta)
-                    .value_or(point.y);
+      point.y =
+          rvscprojection::namedElevation(*line, rule, mSource.elevationObjectName(), point.x, delta).value_or(point.y);
     }
   }
   return true;
@@ -244,7 +245,8 @@ Acad::ErrorStatus RvRsProjectionSection::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
   if (version == 0) return filer->filerStatus();
   RvRsProjectionSection read(nullptr, ownerDbObject());
   Adesk::Int8 type = 0;
@@ -367,8 +369,8 @@ void RvRsProjectionSectionSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsProjectionSectionSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
-                                                     COleVariant& value, const RvStValue*) {
+int RvRsProjectionSectionSet::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                     const RvStValue*) {
   const RvRsProjectionSection* p = context != nullptr ? context->projection : nullptr;
   if (p == nullptr) return 0;
   const RvRsProjectionSource& source = p->source();
@@ -413,7 +415,8 @@ Acad::ErrorStatus RvRsProjectionSectionSet::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
   if (version == 0) return filer->filerStatus();
   Adesk::Int32 count = 0;
   if (!in.count(count, rvscfile::NegativeCount::kRefused).ok()) return in.status();

@@ -99,7 +99,8 @@ bool RvRsSamplePoint::setName(const CString& name) {
   if (const RvDbSampleLine* line = ownerSampleLine()) {
     for (int i = 0; i < line->countSamplePoint(); ++i) {
       const RvRsSamplePoint* other = line->samplePointAt(i);
-      if (isStringEqual(other->mStationName, mStationName, kIgnoreCase) && isStringEqual(other->mName, name, kIgnoreCase))
+      if (isStringEqual(other->mStationName, mStationName, kIgnoreCase) &&
+          isStringEqual(other->mName, name, kIgnoreCase))
         return false;
     }
   }
@@ -182,7 +183,8 @@ Acad::ErrorStatus RvRsSamplePoint::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
   if (version == 0) return filer->filerStatus();
   RvRsSamplePoint read;
   Adesk::UInt8 type = 0;

@@ -22,8 +22,8 @@ inline const ACHAR* toolTip(AcDbGripData*) { return nullptr; }
 // A grip at the point with the record as its data, drawn by the function given.
 inline AcDbGripData* make(const AcGePoint3d& point, void* record, GripWorldDrawPtr worldDraw,
                           GripDimensionPtr dimension = nullptr) {
-  auto* grip = new AcDbGripData(point, record, &hot, &hover, worldDraw, &viewportDraw, &opStatus, &toolTip,
-                                dimension, dimension);
+  auto* grip = new AcDbGripData(point, record, &hot, &hover, worldDraw, &viewportDraw, &opStatus, &toolTip, dimension,
+                                dimension);
   grip->setRtClk(&rightClick);
   return grip;
 }

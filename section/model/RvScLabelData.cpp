@@ -18,8 +18,9 @@ RvDbLabelStyle* openLabelStyle(const AcDbObjectId& id) {
 }
 
 void declare(RvStFeatureData& data, const ValueDecl* values, size_t valueCount, const LocationDecl* locations,
-             size_t locationCount, std::optional<RvSc::StyleType> storageType, RvStFeatureData::LocationCallback location,
-             RvStFeatureData::ValueCallback value, RvStFeatureData::DirectionCallback direction) {
+             size_t locationCount, std::optional<RvSc::StyleType> storageType,
+             RvStFeatureData::LocationCallback location, RvStFeatureData::ValueCallback value,
+             RvStFeatureData::DirectionCallback direction) {
   data.removeAll();
   data.setFeatureGetLocationFunc(location);
   data.setFeatureGetValueFunc(value);

@@ -42,8 +42,9 @@ RvDbLabelStyle* openLabelStyle(const AcDbObjectId& id);
 // attaches the expression storage of the style type (when one is given) in the working drawing, when
 // there is one.
 void declare(RvStFeatureData& data, const ValueDecl* values, size_t valueCount, const LocationDecl* locations,
-             size_t locationCount, std::optional<RvSc::StyleType> storageType, RvStFeatureData::LocationCallback location,
-             RvStFeatureData::ValueCallback value, RvStFeatureData::DirectionCallback direction);
+             size_t locationCount, std::optional<RvSc::StyleType> storageType,
+             RvStFeatureData::LocationCallback location, RvStFeatureData::ValueCallback value,
+             RvStFeatureData::DirectionCallback direction);
 
 // The drawing point of an (offset, elevation) point of the view, answered as a location callback
 // answers: 1, or 0 (the point untouched) without a view.

@@ -11,9 +11,7 @@ std::optional<CString> styledName(const AcDbObjectId& id) {
   return entity->name();
 }
 
-void sortIdsByName(AcDbObjectIdArray& ids) {
-  sortIds<CString>(ids, styledName, collatesAfter);
-}
+void sortIdsByName(AcDbObjectIdArray& ids) { sortIds<CString>(ids, styledName, collatesAfter); }
 
 void removeFirst(AcDbObjectIdArray& ids, const AcDbObjectId& id) {
   const int at = ids.find(id);

@@ -66,9 +66,7 @@ constexpr const ACHAR* kScProjectionDiameter = u"Семантика - Диаме
 constexpr const ACHAR* kScProjectionCount = u"Семантика - Количество";
 constexpr const ACHAR* kScProjectionNote = u"Семантика - Примечание";
 constexpr const ACHAR* kScProjectionLayer = u"Название слоя";
-enum : unsigned { kScProjectionInsertion = 90,
-                  kScProjectionTop = 91,
-                  kScProjectionBottom = 92 };
+enum : unsigned { kScProjectionInsertion = 90, kScProjectionTop = 91, kScProjectionBottom = 92 };
 
 }  // namespace
 
@@ -76,8 +74,11 @@ void declareLabelData(RvStFeatureData& data, std::optional<RvSc::StyleType> stor
                       RvStFeatureData::LocationCallback location, RvStFeatureData::ValueCallback value,
                       RvStFeatureData::DirectionCallback direction) {
   using namespace rvsclabels;
-  static const ValueDecl values[] = {
-      {kValueDistance, kScProjectionOffset}, {kValueElevation, kScProjectionElevation}, {kValueString, kScProjectionName}, {kValueString, kScProjectionDescription}, {kValueString, kScProjectionKind}, {kValueString, kScProjectionMaterial}, {kValueDistance, kScProjectionDiameter}, {kValueInteger, kScProjectionCount}, {kValueString, kScProjectionNote}, {kValueString, kScProjectionLayer}};
+  static const ValueDecl values[] = {{kValueDistance, kScProjectionOffset},   {kValueElevation, kScProjectionElevation},
+                                     {kValueString, kScProjectionName},       {kValueString, kScProjectionDescription},
+                                     {kValueString, kScProjectionKind},       {kValueString, kScProjectionMaterial},
+                                     {kValueDistance, kScProjectionDiameter}, {kValueInteger, kScProjectionCount},
+                                     {kValueString, kScProjectionNote},       {kValueString, kScProjectionLayer}};
   static const LocationDecl locations[] = {{u"Точка вставки", kScProjectionInsertion},
                                            {u"Верх окна сечения", kScProjectionTop},
                                            {u"Низ окна сечения", kScProjectionBottom}};

@@ -40,9 +40,8 @@ void RvDbSampleLineStyle::rxInit() { rxInit(nullptr); }
 void RvDbSampleLineStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Стиль линии сечения", RvSc::kSeparatorLong);
   acrxInitClass(
-      &gpDesc, u"RvDbSampleLineStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSampleLineStyle(); },
-      u"RVDBSAMPLELINESTYLE", text, appNameChange);
+      &gpDesc, u"RvDbSampleLineStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSampleLineStyle(); }, u"RVDBSAMPLELINESTYLE", text, appNameChange);
 }
 
 RvDbSampleLineStyle::RvDbSampleLineStyle() {

@@ -43,8 +43,7 @@ constexpr ComponentRow kSectionRows[RvDbSectionStyleSection::kComponentCount] = 
     {u"Проектирование - Подпись площади насыпи", false, nullptr},
     {u"Проектирование - Подпись площади выемки", false, nullptr},
 };
-constexpr const ACHAR* kSectionHatches[RvDbSectionStyleSection::kHatchCount] = {u"Площадь насыпи",
-                                                                                u"Площадь выемки"};
+constexpr const ACHAR* kSectionHatches[RvDbSectionStyleSection::kHatchCount] = {u"Площадь насыпи", u"Площадь выемки"};
 
 constexpr ComponentRow kPointRows[RvDbSectionStylePoint::kComponentCount] = {
     {u"Точка сечения", true, u"6"},
@@ -52,21 +51,14 @@ constexpr ComponentRow kPointRows[RvDbSectionStylePoint::kComponentCount] = {
 };
 
 constexpr ComponentRow kSurfaceRows[RvDbSectionStyleSurface::kComponentCount] = {
-    {u"Точка сечения", true, u"6"},
-    {u"Поверхность сечения", true, u"153"},
-    {u"Линия к низу окна", false, u"6"},
-    {u"Отметки насыпи", false, nullptr},
-    {u"Отметки выемки", false, nullptr},
-    {u"Линия между поверхностями", false, nullptr},
+    {u"Точка сечения", true, u"6"},      {u"Поверхность сечения", true, u"153"},
+    {u"Линия к низу окна", false, u"6"}, {u"Отметки насыпи", false, nullptr},
+    {u"Отметки выемки", false, nullptr}, {u"Линия между поверхностями", false, nullptr},
 };
 
 constexpr ComponentRow kVolumeRows[RvDbSectionStyleVolume::kComponentCount] = {
-    {u"Граница объема", false, u"53"},
-    {u"Площадь объема", true, u"252"},
-    {u"Граница насыпи", false, u"53"},
-    {u"Граница выемки", false, u"53"},
-    {u"Площадь насыпи", false, u"5"},
-    {u"Площадь выемки", false, u"1"},
+    {u"Граница объема", false, u"53"}, {u"Площадь объема", true, u"252"}, {u"Граница насыпи", false, u"53"},
+    {u"Граница выемки", false, u"53"}, {u"Площадь насыпи", false, u"5"},  {u"Площадь выемки", false, u"1"},
 };
 constexpr const ACHAR* kVolumeHatches[RvDbSectionStyleVolume::kHatchCount] = {u"Площадь объема", u"Площадь насыпи",
                                                                               u"Площадь выемки"};
@@ -171,8 +163,7 @@ void RvDbSectionStylePoint::rxInit(AppNameChangeFuncPtr appNameChange) {
 }
 void RvDbSectionStyleSurface::rxInit() { rxInit(nullptr); }
 void RvDbSectionStyleSurface::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvSection", u"Стиль поверхностей сечения", RvSc::kSeparatorShort);
+  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль поверхностей сечения", RvSc::kSeparatorShort);
   registerStyle(
       gpDesc, u"RvDbSectionStyleSurface", u"RVDBSECTIONSTYLESURFACE",
       +[]() -> AcRxObject* { return new RvDbSectionStyleSurface(); }, appNameChange, text);
@@ -215,12 +206,8 @@ AcRxObject* RvDbSectionStyleSection::clone() const { return rvstCloneOf(*this); 
 Acad::ErrorStatus RvDbSectionStyleSection::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbSectionStyleSection::displayPoint(AcGiWorldDraw*) const { return displayStyle2dAt(kPoint); }
-RvRsDisplayStyle* RvDbSectionStyleSection::displaySegment(AcGiWorldDraw*) const {
-  return displayStyle2dAt(kSegment);
-}
-RvRsDisplayStyle* RvDbSectionStyleSection::displayLineDown(AcGiWorldDraw*) const {
-  return displayStyle2dAt(kLineDown);
-}
+RvRsDisplayStyle* RvDbSectionStyleSection::displaySegment(AcGiWorldDraw*) const { return displayStyle2dAt(kSegment); }
+RvRsDisplayStyle* RvDbSectionStyleSection::displayLineDown(AcGiWorldDraw*) const { return displayStyle2dAt(kLineDown); }
 RvRsDisplayStyle* RvDbSectionStyleSection::displayElevationFillLabel(AcGiWorldDraw*) const {
   return displayStyle2dAt(kElevationFillLabel);
 }
@@ -375,9 +362,7 @@ RvDbSectionStylePoint::RvDbSectionStylePoint() {
   completeDisplays(mDisplayStyles2d, kPointRows, this, false);
   completeDisplays(mDisplayStyles3d, kPointRows, this, true);
 }
-RvDbSectionStylePoint::RvDbSectionStylePoint(const RvDbSectionStylePoint& other) : RvDbObjectStyle() {
-  *this = other;
-}
+RvDbSectionStylePoint::RvDbSectionStylePoint(const RvDbSectionStylePoint& other) : RvDbObjectStyle() { *this = other; }
 RvDbSectionStylePoint::~RvDbSectionStylePoint() = default;
 RvDbSectionStylePoint& RvDbSectionStylePoint::operator=(const RvDbSectionStylePoint& other) {
   assertWriteEnabled(true, true);

@@ -138,9 +138,8 @@ void RvDbSectionStyleSet::rxInit() { rxInit(nullptr); }
 void RvDbSectionStyleSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Стиль точек сечения", RvSc::kSeparatorShort);
   acrxInitClass(
-      &gpDesc, u"RvDbSectionStyleSet", u"RvDbLabelSet", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionStyleSet(); },
-      u"RVDBSECTIONSTYLESET", text, appNameChange);
+      &gpDesc, u"RvDbSectionStyleSet", u"RvDbLabelSet", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSectionStyleSet(); }, u"RVDBSECTIONSTYLESET", text, appNameChange);
 }
 
 RvDbSectionStyleSet::RvDbSectionStyleSet() {

@@ -17,9 +17,8 @@ void RvDbSectionViewStyle::rxInit() { rxInit(nullptr); }
 void RvDbSectionViewStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Стиль окна сечения", RvSc::kSeparatorLong);
   acrxInitClass(
-      &gpDesc, u"RvDbSectionViewStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewStyle(); },
-      u"RVDBSECTIONVIEWSTYLE", text, appNameChange);
+      &gpDesc, u"RvDbSectionViewStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSectionViewStyle(); }, u"RVDBSECTIONVIEWSTYLE", text, appNameChange);
 }
 
 namespace {
@@ -29,12 +28,12 @@ constexpr const ACHAR* kScOwnDisplayCaptions[] = {u"Центральная ли�
 // Which components a new style shows, in list order; an axis has its line, title, major and minor texts,
 // ticks and grids.
 constexpr bool kScDisplayVisible[RvDbSectionViewStyle::kDisplayCount] = {
-    true, true,                                             // the title
-    true, true, true, false, true, true, true, false,       // the left axis
-    true, false, true, false, true, true, true, false,      // the right axis
-    true, true, true, false, true, true, true, false,       // the top axis
-    true, false, false, false, false, false, false, false,  // the bottom axis
-    false, true};                                           // the centre line and the points
+    true,  true,                                             // the title
+    true,  true,  true,  false, true,  true,  true,  false,  // the left axis
+    true,  false, true,  false, true,  true,  true,  false,  // the right axis
+    true,  true,  true,  false, true,  true,  true,  false,  // the top axis
+    true,  false, false, false, false, false, false, false,  // the bottom axis
+    false, true};                                            // the centre line and the points
 
 // A record of version 1 has no skip-edge flag in its axes.
 constexpr Adesk::UInt32 kScViewStyleVersionSkipEdge = 2;

@@ -26,7 +26,8 @@ ACRX_DEFINE_MEMBERS(RvDbSettingsSection)
 void RvDbSettingsSection::rxInit() { rxInit(nullptr); }
 
 void RvDbSettingsSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Установки сечения ", RvSc::kSeparatorLongWithoutBlank);
+  static const CString text =
+      rvscRegistrationText(u"RvSection", u"Установки сечения ", RvSc::kSeparatorLongWithoutBlank);
   acrxInitClass(
       &gpDesc, u"RvDbSettingsSection", u"RvDbSettings", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
       +[]() -> AcRxObject* { return new RvDbSettingsSection(acdbHostApplicationServices()->workingDatabase()); },
@@ -275,9 +276,9 @@ void RvDbSettingsSection::upgradeDefault(AcDbDatabase* database) {
   const int version = mSavedSettingsVersion;
   if (version == kCurrentSettingsVersion) return;
   if (version < kScSettingsWithLabelDefaults) {
-    for (RvSc::StyleType type : {RvSc::kStyleSectionLabelSet, RvSc::kStyleSectionLabelOffset,
-                                 RvSc::kStyleViewLabelAlignment, RvSc::kStyleViewLabelIntertrack,
-                                 RvSc::kStyleViewLabelProjection})
+    for (RvSc::StyleType type :
+         {RvSc::kStyleSectionLabelSet, RvSc::kStyleSectionLabelOffset, RvSc::kStyleViewLabelAlignment,
+          RvSc::kStyleViewLabelIntertrack, RvSc::kStyleViewLabelProjection})
       mStyles[rvscStyleSlot(type)] = rvscStandard(type, database);
   }
   if (version < kScSettingsWithSourceDefaults) {

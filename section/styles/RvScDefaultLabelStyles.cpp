@@ -119,19 +119,19 @@ RvDbLabelStyle* RvScStyleManager::createDefaultLabelStyleOffset(const CString& n
 
 RvDbLabelStyle* RvScStyleManager::createDefaultLabelStyleTangent(const CString& name) {
   auto style = rvscNewLabelStyle(name);
-  rvscAppendText(style->layout(), {u"Уклон (Текст)", rvscField(kScGradeField, u"Уклон"), 31, kScTextHeight, 0.0, 0.75,
-                                   7, kScByBlock});
+  rvscAppendText(style->layout(),
+                 {u"Уклон (Текст)", rvscField(kScGradeField, u"Уклон"), 31, kScTextHeight, 0.0, 0.75, 7, kScByBlock});
   return style.release();
 }
 
 RvDbLabelStyle* RvScStyleManager::createDefaultLabelStyleOffsetElevation(const CString& name) {
   auto style = rvscNewLabelStyle(name);
   style->canBeDragged() = true;
-  rvscAppendText(style->layout(), {u"Смещение - Отметка (Текст)",
-                                   CString(u"СМЕЩЕНИЕ = ") + rvscField(kScDistanceField, u"Смещение точки вставки") +
-                                       kScLineBreak + u"ОТМЕТКА = " +
-                                       rvscField(kScElevationField, u"Отметка точки вставки"),
-                                   60, kScTextHeight, 1.0, 1.0, 7, kScWhite});
+  rvscAppendText(style->layout(),
+                 {u"Смещение - Отметка (Текст)",
+                  CString(u"СМЕЩЕНИЕ = ") + rvscField(kScDistanceField, u"Смещение точки вставки") + kScLineBreak +
+                      u"ОТМЕТКА = " + rvscField(kScElevationField, u"Отметка точки вставки"),
+                  60, kScTextHeight, 1.0, 1.0, 7, kScWhite});
   return style.release();
 }
 
@@ -139,9 +139,9 @@ RvDbLabelStyle* RvScStyleManager::createDefaultLabelStyleGrade(const CString& na
   auto style = rvscNewLabelStyle(name);
   style->canBeDragged() = true;
   rvscAppendLine(style->layout(), u"Линия", {62}, {64}, true);
-  rvscAppendText(style->layout(), {u"Уклон (Текст)",
-                                   CString(u"Уклон: ") + rvscField(kScGradeField, u"Уклон между Точкой 1 и Точкой 2"),
-                                   67, kScTextHeight, 0.0, 1.0, 7, kScWhite});
+  rvscAppendText(style->layout(),
+                 {u"Уклон (Текст)", CString(u"Уклон: ") + rvscField(kScGradeField, u"Уклон между Точкой 1 и Точкой 2"),
+                  67, kScTextHeight, 0.0, 1.0, 7, kScWhite});
   return style.release();
 }
 

@@ -104,10 +104,9 @@ int RvScStyleManager::createDatabase(AcDbDatabase* database) {
 }
 
 bool RvScStyleManager::completeBranch(AcDbDatabase* database, const AcDbObjectId& moduleRootId) {
-  constexpr RvSc::StyleType kFolders[] = {RvSc::kStyleModuleRoot, RvSc::kStyleLineRoot,
-                                          RvSc::kStyleLineLabelRoot, RvSc::kStyleSectionRoot,
-                                          RvSc::kStyleSectionLabelRoot, RvSc::kStyleViewRoot,
-                                          RvSc::kStyleViewLabelRoot, RvSc::kStyleViewBandRoot};
+  constexpr RvSc::StyleType kFolders[] = {
+      RvSc::kStyleModuleRoot,       RvSc::kStyleLineRoot, RvSc::kStyleLineLabelRoot, RvSc::kStyleSectionRoot,
+      RvSc::kStyleSectionLabelRoot, RvSc::kStyleViewRoot, RvSc::kStyleViewLabelRoot, RvSc::kStyleViewBandRoot};
   for (const RvSc::StyleType folder : kFolders) {
     const AcDbObjectId folderId = folder == RvSc::kStyleModuleRoot ? moduleRootId : styleRoot(folder, database);
     // A folder that is missing or is no node (its key holds another object) gets no children.

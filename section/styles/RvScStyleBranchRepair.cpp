@@ -45,9 +45,9 @@ constexpr const ACHAR* kScNewDisplayWord = u"Сечения";
 
 // The label nodes that have an expression storage since the intermediate layout.
 constexpr RvSc::StyleType kScStorageNodes[] = {
-    RvSc::kStyleLineLabelLine, RvSc::kStyleSectionLabelPoint, RvSc::kStyleSectionLabelTangent,
+    RvSc::kStyleLineLabelLine,      RvSc::kStyleSectionLabelPoint,        RvSc::kStyleSectionLabelTangent,
     RvSc::kStyleSectionLabelOffset, RvSc::kStyleViewLabelOffsetElevation, RvSc::kStyleViewLabelGrade,
-    RvSc::kStyleViewLabelAlignment, RvSc::kStyleViewLabelIntertrack, RvSc::kStyleViewLabelProjection};
+    RvSc::kStyleViewLabelAlignment, RvSc::kStyleViewLabelIntertrack,      RvSc::kStyleViewLabelProjection};
 
 // The view label kinds that the oldest layout lacks, in the order they are added.
 constexpr RvSc::StyleType kScNewViewLabelKinds[] = {RvSc::kStyleViewLabelAlignment, RvSc::kStyleViewLabelIntertrack,
@@ -124,8 +124,7 @@ void rvscRepairLabelStyles(const AcDbObjectId& nodeId, bool draggable, bool rena
     if (style.openStatus() != Acad::eOk) continue;
     bool raised = false;
     if (style->layout().useScale().value() && rvscRaise(*style.object(), raised)) style->layout().useScale() = false;
-    if (draggable && !style->canBeDragged().value() && rvscRaise(*style.object(), raised))
-      style->canBeDragged() = true;
+    if (draggable && !style->canBeDragged().value() && rvscRaise(*style.object(), raised)) style->canBeDragged() = true;
     if (renameFields && rvscHasOldField(style->layout()) && rvscRaise(*style.object(), raised))
       rvscRenameLayoutFields(style->layout(), false);
   }
@@ -240,7 +239,8 @@ bool RvScStyleManager::convertSurfaceStyles(AcDbDatabase* database) {
       if (surface.openStatus() == Acad::eOk) {
         AcDbObjectIdArray oldIds;
         surface->getObjectArray(oldIds, false);
-        for (const AcDbObjectId& oldId : oldIds) convertSurfaceStyle(database, *surface.object(), *sectionKind.object(), oldId);
+        for (const AcDbObjectId& oldId : oldIds)
+          convertSurfaceStyle(database, *surface.object(), *sectionKind.object(), oldId);
         surface->removeAll();
       }
     }

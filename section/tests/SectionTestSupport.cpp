@@ -143,9 +143,7 @@ AcDbObjectId addLine(AcDbDatabase& db, const AcDbObjectId& rootId, double statio
   const AcDbObjectId id = appendEntity(db, line);
   AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
   EXPECT_EQ(opened.openStatus(), Acad::eOk);
-  if (opened.openStatus() == Acad::eOk) {
-    EXPECT_TRUE(opened->updateReferences());
-  }
+  if (opened.openStatus() == Acad::eOk) { EXPECT_TRUE(opened->updateReferences()); }
   return id;
 }
 
@@ -192,16 +190,14 @@ AcDbObjectId addSection(AcDbDatabase& db, const AcDbObjectId& sourceId, const Ac
   RvDbCrossSection* section = nullptr;
   {
     AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
-    section = new RvDbCrossSection(source.openStatus() == Acad::eOk ? source.object() : nullptr, lineId,
-                                   db.layerZero());
+    section =
+        new RvDbCrossSection(source.openStatus() == Acad::eOk ? source.object() : nullptr, lineId, db.layerZero());
   }
   for (const AcGePoint2d& point : points) section->pointAppend(point);
   const AcDbObjectId id = appendEntity(db, section);
   AcDbObjectPointer<RvDbCrossSection> opened(id, AcDb::kForWrite);
   EXPECT_EQ(opened.openStatus(), Acad::eOk);
-  if (opened.openStatus() == Acad::eOk) {
-    EXPECT_TRUE(opened->updateReferences());
-  }
+  if (opened.openStatus() == Acad::eOk) { EXPECT_TRUE(opened->updateReferences()); }
   return id;
 }
 
@@ -215,30 +211,18 @@ struct RvScTestNode {
   bool hasStandard;
 };
 const RvScTestNode kScTestNodes[] = {
-    {10, u"Sample_Line", 1, false},
-    {30, u"Section", 1, false},
-    {60, u"Section_View", 1, false},
-    {15, u"Line_Object_Styles", 10, true},
-    {20, u"Line_Label_Styles", 10, false},
-    {21, u"Line_Label_Line", 20, true},
-    {31, u"Section_Object_Styles", 30, true},
-    {50, u"Section_Label_Styles", 30, false},
-    {52, u"Section_Label_Point", 50, true},
-    {53, u"Section_Label_Surface", 50, true},
-    {55, u"Section_Label_Offset", 50, true},
-    {51, u"Section_Label_Set", 50, true},
-    {65, u"View_Object_Styles", 60, true},
-    {70, u"View_GroupPlot_Styles", 60, true},
-    {80, u"View_Label_Styles", 60, false},
-    {81, u"View_Label_OffsetElevation", 80, true},
-    {82, u"View_Label_Grade", 80, true},
-    {83, u"View_Label_Alignment", 80, true},
-    {84, u"View_Label_Intertrack", 80, true},
-    {85, u"View_Label_Projection", 80, true},
-    {90, u"View_Band_Styles", 60, false},
-    {91, u"View_Band_Set", 90, true},
-    {92, u"View_Band_Section", 90, true},
-    {93, u"View_Band_Segment", 90, true},
+    {10, u"Sample_Line", 1, false},           {30, u"Section", 1, false},
+    {60, u"Section_View", 1, false},          {15, u"Line_Object_Styles", 10, true},
+    {20, u"Line_Label_Styles", 10, false},    {21, u"Line_Label_Line", 20, true},
+    {31, u"Section_Object_Styles", 30, true}, {50, u"Section_Label_Styles", 30, false},
+    {52, u"Section_Label_Point", 50, true},   {53, u"Section_Label_Surface", 50, true},
+    {55, u"Section_Label_Offset", 50, true},  {51, u"Section_Label_Set", 50, true},
+    {65, u"View_Object_Styles", 60, true},    {70, u"View_GroupPlot_Styles", 60, true},
+    {80, u"View_Label_Styles", 60, false},    {81, u"View_Label_OffsetElevation", 80, true},
+    {82, u"View_Label_Grade", 80, true},      {83, u"View_Label_Alignment", 80, true},
+    {84, u"View_Label_Intertrack", 80, true}, {85, u"View_Label_Projection", 80, true},
+    {90, u"View_Band_Styles", 60, false},     {91, u"View_Band_Set", 90, true},
+    {92, u"View_Band_Section", 90, true},     {93, u"View_Band_Segment", 90, true},
 };
 
 // Adds the object to the drawing and files it in the node under the key, owned by the node.

@@ -64,7 +64,8 @@ std::optional<PlotCell> measureView(const AcDbObjectId& viewId, RvDbAlignment* g
   int number = 0;
   double plus = 0.0;
   if (const RvStStationEquations* equations = alignment->workEquations();
-      equations != nullptr && equations->at(RvSt::kStationDigit2).externalStation(cell.station, number, plus, AcGeContext::gTol))
+      equations != nullptr &&
+      equations->at(RvSt::kStationDigit2).externalStation(cell.station, number, plus, AcGeContext::gTol))
     cell.group = number / ratio;
   if (own != nullptr) own->close();
   return cell;
@@ -95,15 +96,11 @@ PlotCell* plotCellAt(std::vector<PlotCell>& measured, const PlotGrid& grid, int 
 // The views in their order, row after row of `inRow` (or column after column of `inColumn`).
 PlotGrid gridInOrder(int n, int rule, int inRow, int inColumn) {
   PlotGrid grid;
-  if (rule == GroupPlot::kRowsInOrder)
-    grid.reset(ceilDiv(n, inRow), inRow);
-  else
-    grid.reset(inColumn, ceilDiv(n, inColumn));
+  if (rule == GroupPlot::kRowsInOrder) grid.reset(ceilDiv(n, inRow), inRow);
+  else grid.reset(inColumn, ceilDiv(n, inColumn));
   for (int j = 0; j < n; ++j) {
-    if (rule == GroupPlot::kRowsInOrder)
-      grid.place(j / inRow, j % inRow, j);
-    else
-      grid.place(j % inColumn, j / inColumn, j);
+    if (rule == GroupPlot::kRowsInOrder) grid.place(j / inRow, j % inRow, j);
+    else grid.place(j % inColumn, j / inColumn, j);
   }
   return grid;
 }
@@ -126,17 +123,13 @@ PlotGrid gridByGroups(std::vector<PlotCell>& measured, int rule) {
   for (const auto& run : runs) longest = std::max(longest, run.second);
   const int groups = static_cast<int>(runs.size());
   PlotGrid grid;
-  if (rule == GroupPlot::kRowPerGroup)
-    grid.reset(groups, longest);
-  else
-    grid.reset(longest, groups);
+  if (rule == GroupPlot::kRowPerGroup) grid.reset(groups, longest);
+  else grid.reset(longest, groups);
   for (int i = 0; i < groups; ++i)
     for (int m = 0; m < runs[static_cast<size_t>(i)].second; ++m) {
       const int index = runs[static_cast<size_t>(i)].first + m;
-      if (rule == GroupPlot::kRowPerGroup)
-        grid.place(i, m, index);
-      else
-        grid.place(m, i, index);
+      if (rule == GroupPlot::kRowPerGroup) grid.place(i, m, index);
+      else grid.place(m, i, index);
     }
   return grid;
 }
@@ -228,9 +221,8 @@ void RvDbGroupPlotStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvSection", u"Стиль вычерчивания окон сечения", RvSc::kSeparatorLong);
   acrxInitClass(
-      &gpDesc, u"RvDbGroupPlotStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbGroupPlotStyle(); },
-      u"RVDBGROUPPLOTSTYLE", text, appNameChange);
+      &gpDesc, u"RvDbGroupPlotStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbGroupPlotStyle(); }, u"RVDBGROUPPLOTSTYLE", text, appNameChange);
 }
 
 RvDbGroupPlotStyle::RvDbGroupPlotStyle() = default;
@@ -356,8 +348,8 @@ void RvDbGroupPlotStyle::plotViews(const AcDbObjectIdArray& views, const AcGePoi
   if (measured.empty()) return;
 
   const bool inOrder = rule == kRowsInOrder || rule == kColumnsInOrder;
-  const PlotGrid grid = inOrder ? gridInOrder(static_cast<int>(measured.size()), rule, inRow, inColumn)
-                                : gridByGroups(measured, rule);
+  const PlotGrid grid =
+      inOrder ? gridInOrder(static_cast<int>(measured.size()), rule, inRow, inColumn) : gridByGroups(measured, rule);
   const PlotSizes sizes = plotSizes(measured, grid, align, perColumn);
   placeColumns(measured, grid, sizes, align, perColumn, corner == kLowerRight || corner == kUpperRight, origin.x,
                mParams.columnSpace);

@@ -22,16 +22,13 @@ void RvDbSectionViewBandSet::rxInit() { rxInit(nullptr); }
 void RvDbSectionViewBandSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Набор полосок окна сечения", RvSc::kSeparatorLong);
   acrxInitClass(
-      &gpDesc, u"RvDbSectionViewBandSet", u"RvDbLabelSet", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandSet(); },
-      u"RVDBSECTIONVIEWBANDSET", text, appNameChange);
+      &gpDesc, u"RvDbSectionViewBandSet", u"RvDbLabelSet", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSectionViewBandSet(); }, u"RVDBSECTIONVIEWBANDSET", text, appNameChange);
 }
 
 RvDbSectionViewBandSet::RvDbSectionViewBandSet() = default;
 
-RvDbSectionViewBandSet::RvDbSectionViewBandSet(const RvDbSectionViewBandSet& other) : RvDbLabelSet() {
-  *this = other;
-}
+RvDbSectionViewBandSet::RvDbSectionViewBandSet(const RvDbSectionViewBandSet& other) : RvDbLabelSet() { *this = other; }
 
 RvDbSectionViewBandSet::~RvDbSectionViewBandSet() {
   removeAllFrom(kTop);
@@ -147,7 +144,9 @@ bool RvDbSectionViewBandSet::moveBandDown(int index, unsigned short location) {
   return true;
 }
 
-bool RvDbSectionViewBandSet::bandTopInsertAt(int index, RvRsSectionViewBand* band) { return insertAt(index, band, kTop); }
+bool RvDbSectionViewBandSet::bandTopInsertAt(int index, RvRsSectionViewBand* band) {
+  return insertAt(index, band, kTop);
+}
 bool RvDbSectionViewBandSet::bandBottomInsertAt(int index, RvRsSectionViewBand* band) {
   return insertAt(index, band, kBottom);
 }

@@ -98,11 +98,8 @@ Acad::ErrorStatus RvDbSectionView::subGetGripPoints(AcDbGripDataPtrArray& grips,
   const struct {
     int kind;
     int anchor;
-  } order[] = {{kGripPosition, -1},
-               {kGripLowerLeft, 9},
-               {kGripUpperLeft, 3},
-               {kGripLowerRight, 11},
-               {kGripUpperRight, 5}};
+  } order[] = {
+      {kGripPosition, -1}, {kGripLowerLeft, 9}, {kGripUpperLeft, 3}, {kGripLowerRight, 11}, {kGripUpperRight, 5}};
   for (const auto& item : order) {
     auto record = std::make_unique<Record>();
     record->kind = item.kind;

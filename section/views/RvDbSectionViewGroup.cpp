@@ -40,13 +40,11 @@ ACRX_DEFINE_MEMBERS(RvDbSectionViewGroup)
 void RvDbSectionViewGroup::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewGroup::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvPresentation", u"Группа окон сечения", RvSc::kSeparatorShort);
+  static const CString text = rvscRegistrationText(u"RvPresentation", u"Группа окон сечения", RvSc::kSeparatorShort);
   acrxInitClass(
-      &gpDesc, u"RvDbSectionViewGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), RvSc::kProxyAllOperations,
-      +[]() -> AcRxObject* { return new RvDbSectionViewGroup(); }, u"RVDBSECTIONVIEWGROUP", text,
-      appNameChange);
+      &gpDesc, u"RvDbSectionViewGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      RvSc::kProxyAllOperations, +[]() -> AcRxObject* { return new RvDbSectionViewGroup(); }, u"RVDBSECTIONVIEWGROUP",
+      text, appNameChange);
 }
 
 RvDbSectionViewGroup::RvDbSectionViewGroup(AcDbObject*) : mViews(0, 8) { setName(u"Группа окон сечений"); }
@@ -216,7 +214,8 @@ Acad::ErrorStatus RvDbSectionViewGroup::subErase(Adesk::Boolean erasing) {
     if (group.openStatus() == Acad::eOk) {
       if (erasing) {
         group->viewGroupRemove(objectId());
-      } else if (AcDbObjectIdArray listed; group->viewGroupGetObjectIdArray(listed, false), !listed.contains(objectId())) {
+      } else if (AcDbObjectIdArray listed;
+                 group->viewGroupGetObjectIdArray(listed, false), !listed.contains(objectId())) {
         group->viewGroupAppend(objectId());
       }
     }
@@ -246,7 +245,8 @@ Acad::ErrorStatus RvDbSectionViewGroup::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = RvDbStyleEntity::dwgInFields(filer); es != Acad::eOk) return es;
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
+    return es;
   if (version != kCurrentVersionNumber) return filer->filerStatus();
   AcDbObjectId sampleGroup, plotStyle;
   AcDbObjectIdArray views;

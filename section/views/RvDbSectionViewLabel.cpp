@@ -21,7 +21,8 @@
 
 namespace {
 // {EE19DAD2-15A6-4EF1-9047-3E716319BAA0}
-constexpr CLSID kSectionViewLabelClassId = {0xEE19DAD2, 0x15A6, 0x4EF1, {0x90, 0x47, 0x3E, 0x71, 0x63, 0x19, 0xBA, 0xA0}};
+constexpr CLSID kSectionViewLabelClassId = {
+    0xEE19DAD2, 0x15A6, 0x4EF1, {0x90, 0x47, 0x3E, 0x71, 0x63, 0x19, 0xBA, 0xA0}};
 
 AcGePoint2d scLabelFlat(const AcGePoint3d& point) { return AcGePoint2d(point.x, point.y); }
 
@@ -62,9 +63,8 @@ void RvDbSectionViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvSection", u"Класс подписи окна сечения", RvSc::kSeparatorLongWithoutBlank);
   acrxInitClass(
-      &gpDesc, u"RvDbSectionViewLabel", u"RvDbLabel", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      0, +[]() -> AcRxObject* { return new RvDbSectionViewLabel(); }, u"RVDBSECTIONVIEWLABEL", text,
-      appNameChange);
+      &gpDesc, u"RvDbSectionViewLabel", u"RvDbLabel", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSectionViewLabel(); }, u"RVDBSECTIONVIEWLABEL", text, appNameChange);
 }
 
 RvDbSectionViewLabel::RvDbSectionViewLabel() = default;

@@ -166,19 +166,20 @@ Acad::ErrorStatus RvRsSectionViewAlignment::dwgOutFields(AcDbDwgFiler* filer) co
 
 Acad::ErrorStatus RvRsSectionViewAlignment::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  return rvscfile::readFields(filer, kCurrentVersionNumber, kCurrentVersionNumber, mFields,
-                              [](rvscfile::Reader& in, Fields& read, Adesk::UInt32) {
-                                in.read(read.number).read(read.name).read(read.description);
-                                in.read(read.profileName).read(read.profileOtherName);
-                                in.measure(read.position.x).measure(read.position.y).measure(read.profileOtherElevation);
-                                in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc());
-                                in.read(read.alignmentType);
-                                in.softId(read.alignmentId, RvDbAlignment::desc());
-                                in.softId(read.profileId, RvDbProfile::desc());
-                                in.softId(read.profileOtherId, RvDbProfile::desc());
-                                in.read(read.useIntertrack).read(read.intertrackNumber);
-                                return Acad::eOk;
-                              });
+  return rvscfile::readFields(
+      filer, kCurrentVersionNumber, kCurrentVersionNumber, mFields,
+      [](rvscfile::Reader& in, Fields& read, Adesk::UInt32) {
+        in.read(read.number).read(read.name).read(read.description);
+        in.read(read.profileName).read(read.profileOtherName);
+        in.measure(read.position.x).measure(read.position.y).measure(read.profileOtherElevation);
+        in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc());
+        in.read(read.alignmentType);
+        in.softId(read.alignmentId, RvDbAlignment::desc());
+        in.softId(read.profileId, RvDbProfile::desc());
+        in.softId(read.profileOtherId, RvDbProfile::desc());
+        in.read(read.useIntertrack).read(read.intertrackNumber);
+        return Acad::eOk;
+      });
 }
 
 // ---- the set ----
@@ -216,10 +217,7 @@ constexpr const ACHAR* kScMarkName = u"Трасса - Название";
 constexpr const ACHAR* kScMarkDescription = u"Трасса - Описание";
 constexpr const ACHAR* kScMarkProfileName = u"Профиль - Название";
 constexpr const ACHAR* kScMarkOtherName = u"Другой профиль - Название";
-enum : unsigned { kScMarkInsertion = 70,
-                  kScMarkIntertrack = 71,
-                  kScMarkTop = 72,
-                  kScMarkBottom = 73 };
+enum : unsigned { kScMarkInsertion = 70, kScMarkIntertrack = 71, kScMarkTop = 72, kScMarkBottom = 73 };
 
 int scAnswer(COleVariant& value, double number) {
   if (number == RvSc::kNoValue) return 0;
@@ -252,7 +250,14 @@ void RvRsSectionViewAlignmentSet::generateAlignments(AcGiWorldDraw* worldDraw) {
 
 void RvRsSectionViewAlignmentSet::connectToLabelStyleDataAlignment(RvStFeatureData& data) {
   using namespace rvsclabels;
-  static const ValueDecl values[] = {{kValueDistance, kScMarkOffset}, {kValueElevation, kScMarkElevation}, {kValueElevation, kScMarkOtherElevation}, {kValueElevation, kScMarkDifference}, {kValueString, kScMarkName}, {kValueString, kScMarkDescription}, {kValueString, kScMarkProfileName}, {kValueString, kScMarkOtherName}};
+  static const ValueDecl values[] = {{kValueDistance, kScMarkOffset},
+                                     {kValueElevation, kScMarkElevation},
+                                     {kValueElevation, kScMarkOtherElevation},
+                                     {kValueElevation, kScMarkDifference},
+                                     {kValueString, kScMarkName},
+                                     {kValueString, kScMarkDescription},
+                                     {kValueString, kScMarkProfileName},
+                                     {kValueString, kScMarkOtherName}};
   static const LocationDecl locations[] = {{u"Точка вставки", kScMarkInsertion},
                                            {u"Точка междупутья", kScMarkIntertrack},
                                            {u"Верх окна сечения", kScMarkTop},

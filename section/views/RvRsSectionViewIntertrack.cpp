@@ -195,7 +195,8 @@ Acad::ErrorStatus RvRsSectionViewIntertrack::dwgInFields(AcDbDwgFiler* filer) {
                                 in.read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.dimensionType);
                                 in.measure(read.dimensionValue);
                                 if (!in.ok()) return in.status();
-                                if (AcGeDwgIO::inFields(filer, read.marks) != Acad::eOk) return rvagfile::failure(filer);
+                                if (AcGeDwgIO::inFields(filer, read.marks) != Acad::eOk)
+                                  return rvagfile::failure(filer);
                                 return Acad::eOk;
                               });
 }
@@ -299,16 +300,14 @@ void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw,
 
 void RvRsSectionViewIntertrackSet::connectToLabelStyleDataIntertrack(RvStFeatureData& data) {
   static const rvsclabels::ValueDecl values[] = {{rvsclabels::kValueDistance, kScIntertrackValue}};
-  static const rvsclabels::LocationDecl locations[] = {
-      {u"Начало сегмента", kScIntertrackStart},
-      {u"Середина сегмента", kScIntertrackMiddle},
-      {u"Конец сегмента", kScIntertrackEnd},
-      {u"Начало сегмента - размер", kScIntertrackStartLine},
-      {u"Середина сегмента - размер", kScIntertrackMiddleLine},
-      {u"Конец сегмента - размер", kScIntertrackEndLine}};
-  rvsclabels::declare(data, values, locations, RvSc::kStyleViewLabelIntertrack,
-                      rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue),
-                      rvstUnbound(&layout_FeatureGetDirection));
+  static const rvsclabels::LocationDecl locations[] = {{u"Начало сегмента", kScIntertrackStart},
+                                                       {u"Середина сегмента", kScIntertrackMiddle},
+                                                       {u"Конец сегмента", kScIntertrackEnd},
+                                                       {u"Начало сегмента - размер", kScIntertrackStartLine},
+                                                       {u"Середина сегмента - размер", kScIntertrackMiddleLine},
+                                                       {u"Конец сегмента - размер", kScIntertrackEndLine}};
+  rvsclabels::declare(data, values, locations, RvSc::kStyleViewLabelIntertrack, rvstUnbound(&layout_FeatureGetLocation),
+                      rvstUnbound(&layout_FeatureGetValue), rvstUnbound(&layout_FeatureGetDirection));
 }
 
 void RvRsSectionViewIntertrackSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {

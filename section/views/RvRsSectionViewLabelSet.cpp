@@ -339,8 +339,8 @@ int scOffsetElevationValue(const rvscviewlabel::Subject& label, const RvDbSectio
       AcDbObjectPointer<RvDbSampleLine> line(view->sampleLineId(), AcDb::kForRead);
       if (line.openStatus() == Acad::eOk) geology = line->geologyExtendedDataId();
     }
-    return scViewLabelAnswer(value, rvpfGeologyElementNameByPointForSection(geology, position,
-                                                                            const_cast<RvDbSectionView*>(view)));
+    return scViewLabelAnswer(
+        value, rvpfGeologyElementNameByPointForSection(geology, position, const_cast<RvDbSectionView*>(view)));
   }
   return 0;
 }
@@ -459,14 +459,14 @@ void RvRsSectionViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsSectionViewLabelSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
-                                                    COleVariant& value, const RvStValue*) {
+int RvRsSectionViewLabelSet::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                    const RvStValue*) {
   if (context == nullptr || context->label == nullptr) return 0;
   return rvscviewlabel::value(scSubjectOf(*context->label), context->view, name, value);
 }
 
-int RvRsSectionViewLabelSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code,
-                                                       AcGePoint2d& point, const RvRsLabelEntity*) {
+int RvRsSectionViewLabelSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                                       const RvRsLabelEntity*) {
   if (context == nullptr || context->label == nullptr || context->view == nullptr) return 0;
   const RvRsSectionViewLabel* label = context->label;
   const RvDbSectionView* view = context->view;

@@ -36,8 +36,20 @@ struct ScProjectionKindName {
   const ACHAR* display;
   const ACHAR* label;
 };
-constexpr ScProjectionKindName kScProjectionKindNames[] = {
-    {u"Проекция", u"Пользовательский"}, {u"Точка платформы", u"Точка платформы"}, {u"Блок платформы", u"Блок платформы"}, {u"2D полилиния", u"2Д полилиния"}, {u"3D полилиния", u"3Д полилиня"}, {u"Сплайн", u"Сплайн"}, {u"Геоточка", u"Геоточка"}, {u"Геолиния", u"Геолиния"}, {u"Линия платформы", u"Линия платформы"}, {u"Линия", u"Линия"}, {u"Дуга платформы", u"Дуга платформы"}, {u"Дуга", u"Дуга"}, {u"Клотоида", u"Клотоида"}, {u"Сеть", u"Инженерная сеть"}};
+constexpr ScProjectionKindName kScProjectionKindNames[] = {{u"Проекция", u"Пользовательский"},
+                                                           {u"Точка платформы", u"Точка платформы"},
+                                                           {u"Блок платформы", u"Блок платформы"},
+                                                           {u"2D полилиния", u"2Д полилиния"},
+                                                           {u"3D полилиния", u"3Д полилиня"},
+                                                           {u"Сплайн", u"Сплайн"},
+                                                           {u"Геоточка", u"Геоточка"},
+                                                           {u"Геолиния", u"Геолиния"},
+                                                           {u"Линия платформы", u"Линия платформы"},
+                                                           {u"Линия", u"Линия"},
+                                                           {u"Дуга платформы", u"Дуга платформы"},
+                                                           {u"Дуга", u"Дуга"},
+                                                           {u"Клотоида", u"Клотоида"},
+                                                           {u"Сеть", u"Инженерная сеть"}};
 
 const ScProjectionKindName& scKindName(int kind) {
   constexpr int known = static_cast<int>(sizeof kScProjectionKindNames / sizeof kScProjectionKindNames[0]);
@@ -225,7 +237,8 @@ Acad::ErrorStatus RvRsSectionViewProjection::dwgInFields(AcDbDwgFiler* filer) {
                                 in.read(read.elevationType).measure(read.elevationDelta).read(read.elevationSurface);
                                 // Any entity may be projected; nothing else.
                                 in.softId(read.entityId, AcDbEntity::desc());
-                                if (version >= kScProjectionVersionNames) in.read(read.objectName).read(read.objectLayerName);
+                                if (version >= kScProjectionVersionNames)
+                                  in.read(read.objectName).read(read.objectLayerName);
                                 return Acad::eOk;
                               });
 }
@@ -326,16 +339,14 @@ Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgOutFields(AcDbDwgFiler* filer
 
 Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  return rvscfile::readVersioned(filer, kCurrentVersionNumber, kCurrentVersionNumber,
-                                 [this](rvscfile::Reader& in, Adesk::UInt32) {
-                                   rvsclist::Records<RvRsSectionViewProjection> read;
-                                   rvsclist::read(in, read, [] {
-                                     return std::make_unique<RvRsSectionViewProjection>(RvSc::kNoValue, 0.0);
-                                   });
-                                   if (!in.ok()) return in.status();
-                                   RvRsSectionViewProjectionSet taken(ownerDbObject());
-                                   for (auto& projection : read) taken.append(projection.release());
-                                   mRecords = std::move(taken.mRecords);
-                                   return Acad::eOk;
-                                 });
+  return rvscfile::readVersioned(
+      filer, kCurrentVersionNumber, kCurrentVersionNumber, [this](rvscfile::Reader& in, Adesk::UInt32) {
+        rvsclist::Records<RvRsSectionViewProjection> read;
+        rvsclist::read(in, read, [] { return std::make_unique<RvRsSectionViewProjection>(RvSc::kNoValue, 0.0); });
+        if (!in.ok()) return in.status();
+        RvRsSectionViewProjectionSet taken(ownerDbObject());
+        for (auto& projection : read) taken.append(projection.release());
+        mRecords = std::move(taken.mRecords);
+        return Acad::eOk;
+      });
 }

@@ -32,7 +32,8 @@ void askPackage() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("rvfuzz_msi_" + std::to_string(::getpid()));
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("rvfuzz_msi_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root);
   ::setenv("RV_REGISTRY_ROOT", root.c_str(), 1);
   g_packageFile = (root / "package.msi").string();

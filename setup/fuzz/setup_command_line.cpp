@@ -9,8 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string line = std::string(reinterpret_cast<const char*>(data), size).c_str();
   SetupToken token;
-  for (size_t from = 0; NextToken(line, from, token) == ERROR_SUCCESS; from = token.last + 1) {
-  }
+  for (size_t from = 0; NextToken(line, from, token) == ERROR_SUCCESS; from = token.last + 1) {}
   GetOperation(line.c_str());
   GetUILevel(line.c_str());
   CSetupContext context;

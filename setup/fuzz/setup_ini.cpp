@@ -16,7 +16,8 @@ std::string g_iniFile;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  g_iniFile = (std::filesystem::temp_directory_path() / ("rvfuzz_setup_" + std::to_string(::getpid()) + ".ini")).string();
+  g_iniFile =
+      (std::filesystem::temp_directory_path() / ("rvfuzz_setup_" + std::to_string(::getpid()) + ".ini")).string();
   return 0;
 }
 

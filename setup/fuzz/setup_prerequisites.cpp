@@ -35,14 +35,14 @@ void readSections(const std::string& file) {
     items.push_back(item);
   }
   CMainDlg::StatusTextOf(items);
-  for (int n = 0; n < kFuzzedSections && ReadPostreqSection(file, n, item) == PrereqSection::kRead; ++n) {
-  }
+  for (int n = 0; n < kFuzzedSections && ReadPostreqSection(file, n, item) == PrereqSection::kRead; ++n) {}
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("rvfuzz_prereq_" + std::to_string(::getpid()));
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("rvfuzz_prereq_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root);
   ::setenv("RV_REGISTRY_ROOT", root.c_str(), 1);
   g_prereqIniFile = (root / "setup.ini").string();

@@ -38,8 +38,7 @@ private:
 
 // The queries of the package's Property table.
 inline constexpr const char* kQueryProductCode = "SELECT `Value` FROM `Property` WHERE `Property`='ProductCode'";
-inline constexpr const char* kQueryProductVersion =
-    "SELECT `Value` FROM `Property` WHERE `Property`='ProductVersion'";
+inline constexpr const char* kQueryProductVersion = "SELECT `Value` FROM `Property` WHERE `Property`='ProductVersion'";
 inline constexpr const char* kQueryProductName = "SELECT `Value` FROM `Property` WHERE `Property`='ProductName'";
 
 // The first field of the first record of the query (at most 259 characters); true only when the view

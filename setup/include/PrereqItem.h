@@ -54,9 +54,7 @@ void ReadPrereqs(CPrereqList& list);
 void ReadPostreqs(CPrereqList& list);
 // One section of either list read from a profile file as the lists read it (the conditions not yet
 // checked): the end of the list, a section skipped (its command cannot be determined), or an entry.
-enum class PrereqSection { kEnd,
-                           kSkipped,
-                           kRead };
+enum class PrereqSection { kEnd, kSkipped, kRead };
 PrereqSection ReadPrereqSection(const std::string& file, int n, CPrereqItem& item);
 PrereqSection ReadPostreqSection(const std::string& file, int n, CPrereqItem& item);
 // Whether the component must still be installed; sets the present flag and, for a condition program,

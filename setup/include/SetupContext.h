@@ -44,17 +44,17 @@ constexpr int kUILevelPassive = 67;
 
 // The section and its keys (defaults: MsiPatch 0, AdminNeed 1, every other number 0, every text empty).
 inline constexpr const char* kIniMain = "Main";
-inline constexpr const char* kIniMsiPath = "MsiPath";                            // package or patch, beside the program
-inline constexpr const char* kIniMsiPatch = "MsiPatch";                          // nonzero: MsiPath names a patch
-inline constexpr const char* kIniMsiType = "MsiType";                            // see IniPackageType
-inline constexpr const char* kIniMsiProp = "MsiProp";                            // properties when the command line has none
-inline constexpr const char* kIniOs32Need = "Os32Need";                          // nonzero: refuse 64-bit Windows
-inline constexpr const char* kIniAdminNeed = "AdminNeed";                        // nonzero: refuse users who are no administrator
-inline constexpr const char* kIniCheckMSO = "CheckMSO";                          // 1: refuse a 32-bit Office 2010 on 64-bit Windows
-inline constexpr const char* kIniLangId = "LangId";                              // nonzero: language of the transform
-inline constexpr const char* kIniName = "Name";                                  // product name of a patch
-inline constexpr const char* kIniVersionTarget = "VersionTarget";                // version text of a patch
-inline constexpr const char* kIniSendErrorLogTo = "SendErrorLogTo";              // mail address for a failed installation's log
+inline constexpr const char* kIniMsiPath = "MsiPath";                // package or patch, beside the program
+inline constexpr const char* kIniMsiPatch = "MsiPatch";              // nonzero: MsiPath names a patch
+inline constexpr const char* kIniMsiType = "MsiType";                // see IniPackageType
+inline constexpr const char* kIniMsiProp = "MsiProp";                // properties when the command line has none
+inline constexpr const char* kIniOs32Need = "Os32Need";              // nonzero: refuse 64-bit Windows
+inline constexpr const char* kIniAdminNeed = "AdminNeed";            // nonzero: refuse users who are no administrator
+inline constexpr const char* kIniCheckMSO = "CheckMSO";              // 1: refuse a 32-bit Office 2010 on 64-bit Windows
+inline constexpr const char* kIniLangId = "LangId";                  // nonzero: language of the transform
+inline constexpr const char* kIniName = "Name";                      // product name of a patch
+inline constexpr const char* kIniVersionTarget = "VersionTarget";    // version text of a patch
+inline constexpr const char* kIniSendErrorLogTo = "SendErrorLogTo";  // mail address for a failed installation's log
 inline constexpr const char* kIniDefaultReinstallmode = "DefaultReinstallmode";  // command line of an upgrade
 inline constexpr int kIniAdminNeedDefault = 1;
 

@@ -118,8 +118,7 @@ bool GetProductState(const std::string& packagePath, int* advertised, int* compa
     DWORD size = kVersionStringBuffer;
     if (api.MsiGetProductInfoA(productCode.c_str(), INSTALLPROPERTY_VERSIONSTRING, installed, &size) != ERROR_SUCCESS)
       *comparison = -1;
-    else
-      *comparison = CompareVersions(ParseVersion(installed), ParseVersion(packageVersion.c_str()));
+    else *comparison = CompareVersions(ParseVersion(installed), ParseVersion(packageVersion.c_str()));
   }
   return true;
 }

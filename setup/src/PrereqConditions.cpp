@@ -67,15 +67,15 @@ bool drainPipe(HANDLE pipe, std::string& output, bool untilEnd) {
   while (true) {
     DWORD available = 0;
     if (!untilEnd) {
-      if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr))
-        return GetLastError() == ERROR_BROKEN_PIPE;
+      if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) return GetLastError() == ERROR_BROKEN_PIPE;
       if (available == 0) return true;
     }
     DWORD got = 0;
     const DWORD wanted = untilEnd ? DWORD(sizeof buffer) : std::min<DWORD>(available, sizeof buffer);
     if (!ReadFile(pipe, buffer, wanted, &got, nullptr)) return GetLastError() == ERROR_BROKEN_PIPE;
     if (got == 0 && !untilEnd) return true;
-    if (output.size() < kRunExeTextLimit) output.append(buffer, std::min<size_t>(got, kRunExeTextLimit - output.size()));
+    if (output.size() < kRunExeTextLimit)
+      output.append(buffer, std::min<size_t>(got, kRunExeTextLimit - output.size()));
   }
 }
 
@@ -312,7 +312,8 @@ bool RunExe(const std::string& command, DWORD& exitCode, std::string& text) {
   PROCESS_INFORMATION process{};
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
                       &process)) {
-    LogPrintf("RunExe::Function CreateProcess('%s') failed. %s\r\n", command.c_str(), ErrorText(GetLastError()).c_str());
+    LogPrintf("RunExe::Function CreateProcess('%s') failed. %s\r\n", command.c_str(),
+              ErrorText(GetLastError()).c_str());
     CloseHandle(readEnd);
     CloseHandle(writeEnd);
     return false;
@@ -322,7 +323,8 @@ bool RunExe(const std::string& command, DWORD& exitCode, std::string& text) {
   // otherwise wait for ever for a reader that waits for its end.
   std::string output;
   bool readable = true;
-  while (WaitForSingleObject(process.hProcess, kRunExePollMs) == WAIT_TIMEOUT) readable = drainPipe(readEnd, output, false) && readable;
+  while (WaitForSingleObject(process.hProcess, kRunExePollMs) == WAIT_TIMEOUT)
+    readable = drainPipe(readEnd, output, false) && readable;
   GetExitCodeProcess(process.hProcess, &exitCode);
   CloseHandle(process.hProcess);
   LogPrintf("Process '%s' return code %d\r\n", line.c_str(), int(exitCode));

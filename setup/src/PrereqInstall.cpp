@@ -41,7 +41,8 @@ DWORD WaitForProcess(HANDLE process) {
   while (true) {
     const DWORD woke = MsgWaitForMultipleObjects(1, &process, FALSE, INFINITE, QS_ALLINPUT);
     if (woke == WAIT_OBJECT_0) return ERROR_SUCCESS;
-    if (woke != WAIT_OBJECT_0 + 1) return GetLastError() != ERROR_SUCCESS ? GetLastError() : DWORD(ERROR_INVALID_FUNCTION);
+    if (woke != WAIT_OBJECT_0 + 1)
+      return GetLastError() != ERROR_SUCCESS ? GetLastError() : DWORD(ERROR_INVALID_FUNCTION);
     MSG message{};
     if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
@@ -72,7 +73,8 @@ DWORD RunProcess(const std::string& commandLine) {
 
 DWORD RunElevated(const std::string& commandLine) {
   std::string file, parameters;
-  if (commandLine.size() >= kMsiexecPrefix && lstrcmpiA(commandLine.substr(0, kMsiexecPrefix).c_str(), "msiexec") == 0) {
+  if (commandLine.size() >= kMsiexecPrefix &&
+      lstrcmpiA(commandLine.substr(0, kMsiexecPrefix).c_str(), "msiexec") == 0) {
     size_t blank = 0;
     while (blank < commandLine.size() && !isCommandBlank(commandLine[blank])) ++blank;
     if (blank == commandLine.size()) return ERROR_BAD_ARGUMENTS;

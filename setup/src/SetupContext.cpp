@@ -55,7 +55,9 @@ std::string IniString(const char* section, const char* key, const char* fallback
   return ProfileString(GetIniPath(), section, key, fallback);
 }
 
-int IniInt(const char* section, const char* key, int fallback) { return ProfileInt(GetIniPath(), section, key, fallback); }
+int IniInt(const char* section, const char* key, int fallback) {
+  return ProfileInt(GetIniPath(), section, key, fallback);
+}
 
 std::string IniPackageType(int patch) { return IniString(kIniMain, kIniMsiType, patch ? "Major" : "Install"); }
 
@@ -80,8 +82,8 @@ bool IsUserAdmin() {
   if (checkMembership != nullptr) {
     SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
     PSID administrators = nullptr;
-    if (AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0,
-                                 0, 0, &administrators)) {
+    if (AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0,
+                                 0, &administrators)) {
       BOOL member = FALSE;
       admin = checkMembership(nullptr, administrators, &member) && member;
       FreeSid(administrators);

@@ -21,7 +21,8 @@ RvDialogTemplate prereqTemplate() {
       {u"Button", u"", IDCANCEL, RECT{245, 153, 295, 167}, DWORD(WS_VISIBLE | WS_TABSTOP)},
       {u"Static", u"", IDC_PREREQ_HEADER, RECT{7, 7, 294, 18}, DWORD(WS_VISIBLE)},
       {WC_LISTVIEW, u"", IDC_PREREQ_LIST, RECT{7, 21, 294, 114},
-       DWORD(WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS)},
+       DWORD(WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
+             LVS_SHOWSELALWAYS)},
       {u"Edit", u"", IDC_PREREQ_STATUS, RECT{6, 119, 293, 150},
        DWORD(WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL)},
   };
@@ -46,7 +47,9 @@ void setIcons(CWnd& window) {
   window.SetIcon(icon, FALSE);
 }
 
-void setItemText(CWnd& dialog, UINT id, const std::string& text) { SetDlgItemTextA(dialog.m_hWnd, int(id), text.c_str()); }
+void setItemText(CWnd& dialog, UINT id, const std::string& text) {
+  SetDlgItemTextA(dialog.m_hWnd, int(id), text.c_str());
+}
 
 }  // namespace
 
@@ -195,7 +198,8 @@ BOOL CMainDlg::OnInitDialog() {
   CRect listRect;
   m_list.GetWindowRect(&listRect);
   m_list.InsertColumn(0, u"", LVCFMT_LEFT, listRect.Width() - kColumnMargin);
-  if (std::any_of(m_items.begin(), m_items.end(), [](const CPrereqItem& i) { return i.selection != CPrereqItem::kNotOptional; }))
+  if (std::any_of(m_items.begin(), m_items.end(),
+                  [](const CPrereqItem& i) { return i.selection != CPrereqItem::kNotOptional; }))
     MakeCheckImages();
   FillList();
   return TRUE;

@@ -116,7 +116,5 @@ void OfferLogMail(const std::string& logPath) {
       const std::string productName = g_SetupContext.productName;
       EnumWindows(BringMailWindowToFront, reinterpret_cast<LPARAM>(&productName));
     }
-  } catch (...) {
-    LogPrintf("SendLogFile(%s) failure.", logPath.c_str());
-  }
+  } catch (...) { LogPrintf("SendLogFile(%s) failure.", logPath.c_str()); }
 }

@@ -154,7 +154,8 @@ int SetupMain(const char* commandLine) {
     return kSetupExitStopped;
   }
   if (windowsMajorVersion() < kOldestWindowsMajor)
-    return reportError(FormatResString(IDS_WINDOWS_UNSUPPORTED, {ProductNameText(patch != 0), ProductVersionText(patch != 0)}));
+    return reportError(
+        FormatResString(IDS_WINDOWS_UNSUPPORTED, {ProductNameText(patch != 0), ProductVersionText(patch != 0)}));
   // A refusal of this machine or of this user ends the run as stopped, not as installed.
   if (IniInt(kIniMain, kIniOs32Need, 0) != 0 && !IsNativeX86()) return reportError(LoadResString(IDS_X86_ONLY_PACKAGE));
   if (IniInt(kIniMain, kIniAdminNeed, kIniAdminNeedDefault) != 0 && !IsUserAdmin())

@@ -72,7 +72,8 @@ TEST(LanguageFallback, ALanguageFallsBackToItsPrimaryLanguage) {
     int id;
     int fallback;
   };
-  const Case cases[] = {{2073, 1049}, {1049, 1049}, {3081, 1033}, {4100, 2052}, {2052, 2052}, {3076, 1028}, {5124, 1028}, {1028, 1028}, {31748, 1028}, {-1, 0}, {0x400, 0}, {0, 0}};
+  const Case cases[] = {{2073, 1049}, {1049, 1049}, {3081, 1033},  {4100, 2052}, {2052, 2052}, {3076, 1028},
+                        {5124, 1028}, {1028, 1028}, {31748, 1028}, {-1, 0},      {0x400, 0},   {0, 0}};
   for (const Case& c : cases) EXPECT_EQ(FallbackLangId(c.id), c.fallback) << c.id;
 }
 

@@ -51,7 +51,9 @@ TEST_F(MsiApi, VersionsCompareByTheirNumbersPartByPart) {
     const char* package;
     int expected;
   };
-  const Case cases[] = {{"2.1", "2.1.0.0", 0}, {"1.9.0", "1.10.0", -1}, {"1.10.0", "1.9.0", 1}, {"2.0.0.1", "2.0.0.0", 1}, {"1.0.1", "1.1", -1}, {"70000", "4464", 0}, {"0.0.65535", "0.1", -1}};
+  const Case cases[] = {{"2.1", "2.1.0.0", 0},     {"1.9.0", "1.10.0", -1}, {"1.10.0", "1.9.0", 1},
+                        {"2.0.0.1", "2.0.0.0", 1}, {"1.0.1", "1.1", -1},    {"70000", "4464", 0},
+                        {"0.0.65535", "0.1", -1}};
   for (const Case& c : cases)
     EXPECT_EQ(CompareVersions(ParseVersion(c.installed), ParseVersion(c.package)), c.expected)
         << c.installed << " against " << c.package;
@@ -77,15 +79,16 @@ TEST_F(MsiApi, ThePackageGivesItsNameVersionAndTemplate) {
 
 TEST_F(MsiApi, APackageThatCannotBeReadGivesNothingOrWhatWasReadBefore) {
   EXPECT_FALSE(ReadPackageInfo(windowsPath("none.msi")));
-  ASSERT_TRUE(rvInstaller::writePackage(osPath("p.msp"), {}, {{PID_TEMPLATE, kSetupTestProductCode}, {PID_REVNUMBER, "{X}"}}));
+  ASSERT_TRUE(
+      rvInstaller::writePackage(osPath("p.msp"), {}, {{PID_TEMPLATE, kSetupTestProductCode}, {PID_REVNUMBER, "{X}"}}));
   EXPECT_FALSE(ReadPackageInfo(windowsPath("p.msp")));
   ASSERT_TRUE(rvInstaller::writePackage(osPath("noversion.msi"), {{"ProductName", "Named"}}, {}));
   EXPECT_FALSE(ReadPackageInfo(windowsPath("noversion.msi")));
   EXPECT_EQ(g_SetupContext.productName, "Named");
   EXPECT_EQ(g_SetupContext.productVersion, "");
   // A value longer than 259 characters cannot be read; a template longer than 63 neither.
-  ASSERT_TRUE(rvInstaller::writePackage(osPath("long.msi"), {{"ProductName", std::string(260, 'n')}, {"ProductVersion", "1"}},
-                                        {}));
+  ASSERT_TRUE(rvInstaller::writePackage(osPath("long.msi"),
+                                        {{"ProductName", std::string(260, 'n')}, {"ProductVersion", "1"}}, {}));
   EXPECT_FALSE(ReadPackageInfo(windowsPath("long.msi")));
   EXPECT_FALSE(ReadPackageInfo(writePackage("template.msi", "1.0", "x64;" + std::string(60, '1'))));
   EXPECT_TRUE(ReadPackageInfo(writePackage("template.msi", "1.0", "x64;" + std::string(59, '1'))));

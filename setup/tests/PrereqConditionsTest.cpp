@@ -41,7 +41,8 @@ protected:
 
 TEST_F(PrereqConditions, TheListEndsAtTheFirstMissingSectionOrAnOracleClientOnPath) {
   const std::string needed = "FilePath=" + windowsPath("missing.dll") + "\r\n";
-  writeIni("[PreReq0]\r\nName=First\r\nInstPath=a.exe\r\n" + needed + "[PreReq2]\r\nName=Third\r\nInstPath=c.exe\r\n" + needed);
+  writeIni("[PreReq0]\r\nName=First\r\nInstPath=a.exe\r\n" + needed + "[PreReq2]\r\nName=Third\r\nInstPath=c.exe\r\n" +
+           needed);
   CPrereqList list;
   ReadPrereqs(list);
   ASSERT_EQ(list.size(), 1u);
@@ -80,15 +81,9 @@ TEST_F(PrereqConditions, WindowsBitnessAndVersionDecideWhetherAnEntryApplies) {
     bool applies;
   };
   const Case cases[] = {
-      {u"AMD64", u"6.1", 0, 601, true},
-      {u"AMD64", u"6.0", 0, 601, false},
-      {u"AMD64", u"5.1", 0, -501, true},
-      {u"AMD64", u"6.0", 0, -501, false},
-      {u"AMD64", u"6.1", 0, -501, false},
-      {u"AMD64", u"10.0", 2, 0, true},
-      {u"AMD64", u"10.0", 1, 0, false},
-      {u"x86", u"10.0", 1, 0, true},
-      {u"x86", u"10.0", 2, 0, false},
+      {u"AMD64", u"6.1", 0, 601, true},   {u"AMD64", u"6.0", 0, 601, false},  {u"AMD64", u"5.1", 0, -501, true},
+      {u"AMD64", u"6.0", 0, -501, false}, {u"AMD64", u"6.1", 0, -501, false}, {u"AMD64", u"10.0", 2, 0, true},
+      {u"AMD64", u"10.0", 1, 0, false},   {u"x86", u"10.0", 1, 0, true},      {u"x86", u"10.0", 2, 0, false},
   };
   for (const Case& c : cases) {
     setNativeArchitecture(c.architecture);
@@ -145,9 +140,7 @@ TEST_F(PrereqConditions, RegistryConditionsHoldOrAreLoggedAsMalformed) {
     EXPECT_EQ(IsValidRegCond(c.path, c.condition, 0), c.holds) << c.path << " " << c.condition;
     const std::string text = log();
     EXPECT_EQ(holds(text, "IsValidRegCond() failed.") || holds(text, "GetRegValue"), !c.holds) << text;
-    if (!c.logged.empty()) {
-      EXPECT_TRUE(holds(text, c.logged)) << text;
-    }
+    if (!c.logged.empty()) { EXPECT_TRUE(holds(text, c.logged)) << text; }
   }
   // A condition not met makes the component needed.
   CPrereqItem item = neededItem();
@@ -178,7 +171,9 @@ TEST_F(PrereqConditions, VersionTextsCompareFiveNumbers) {
     bool less;
     bool equal;
   };
-  const Case cases[] = {{"1.9", "1.10", true, false}, {"2.1", "2.1.0.0", false, true}, {"1.0.0.0.1", "1.0.0.0.2", true, true}, {"", "", false, false}, {"", "0.1", true, false}, {"3", "2.99", false, false}};
+  const Case cases[] = {
+      {"1.9", "1.10", true, false}, {"2.1", "2.1.0.0", false, true}, {"1.0.0.0.1", "1.0.0.0.2", true, true},
+      {"", "", false, false},       {"", "0.1", true, false},        {"3", "2.99", false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(VersionTextLess(c.a, c.b), c.less) << c.a << " " << c.b;
     EXPECT_EQ(VersionTextEqual(c.a, c.b), c.equal) << c.a << " " << c.b;
@@ -205,21 +200,22 @@ TEST_F(PrereqConditions, AFileConditionHoldsForAVersionNotLowerThanTheRequiredOn
   const Case cases[] = {
       {dll, "", 0, true, ""},
       {dll, "2.5.1", 0, true, ""},
-      {dll, "2.5.1.1", 0, false, "Current version(2.5.1.0) of file '" + dll + "' early of required file vesion(2.5.1.1)."},
+      {dll, "2.5.1.1", 0, false,
+       "Current version(2.5.1.0) of file '" + dll + "' early of required file vesion(2.5.1.1)."},
       {dll, "2.5", 1, true, ""},
-      {windowsPath("runtime64.dll"), "", 1, false, "Can't load file '" + windowsPath("runtime64.dll") + "'. Error(193)"},
+      {windowsPath("runtime64.dll"), "", 1, false,
+       "Can't load file '" + windowsPath("runtime64.dll") + "'. Error(193)"},
       {windowsPath("runtime64.dll"), "2.0", 0, true, ""},
       {windowsPath("notes.txt"), "", 0, false,
-       "Can't get version of file '" + windowsPath("notes.txt") + "'. Error(193)'%1 is not a valid Win32 application.'."},
+       "Can't get version of file '" + windowsPath("notes.txt") +
+           "'. Error(193)'%1 is not a valid Win32 application.'."},
       {windowsPath("missing.dll"), "", 0, false, "Can't get version of file"},
   };
   for (const Case& c : cases) {
     clearLog();
     EXPECT_EQ(IsValidFileVersion(c.file, ParseVersion(c.required), c.load), c.holds) << c.file << " " << c.required;
     const std::string text = log();
-    if (!c.logged.empty()) {
-      EXPECT_TRUE(holds(text, "IsValidFileVersion() failed. " + c.logged)) << text;
-    }
+    if (!c.logged.empty()) { EXPECT_TRUE(holds(text, "IsValidFileVersion() failed. " + c.logged)) << text; }
   }
   CPrereqItem item = neededItem();
   item.filePath = dll;
@@ -302,8 +298,8 @@ TEST_F(PrereqConditions, UninstallStepsAreListedWhateverTheirConditionsSay) {
 TEST_F(PrereqConditions, TheOptionalKeyGivesTheSelectionState) {
   const std::string needed = "InstPath=a.exe\r\nRegPath=HKEY_CURRENT_USER\\No\\Value\r\n";
   writeIni("[PreReq0]\r\nName=Fixed\r\n" + needed + "[PreReq1]\r\nName=Unselected\r\nOptional=0\r\n" + needed +
-           "[PreReq2]\r\nName=Selected\r\n  Optional = 1\r\n" + needed + "[PreReq3]\r\nName=Other\r\nOptionalText=x\r\n" +
-           needed);
+           "[PreReq2]\r\nName=Selected\r\n  Optional = 1\r\n" + needed +
+           "[PreReq3]\r\nName=Other\r\nOptionalText=x\r\n" + needed);
   CPrereqList list;
   ReadPrereqs(list);
   ASSERT_EQ(list.size(), 4u);

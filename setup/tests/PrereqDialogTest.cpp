@@ -133,7 +133,7 @@ TEST_F(PrereqDialog, ADeselectedOptionalComponentIsNeitherInstalledNorReported) 
   }));
   rvUi::push(rvUi::command(IDOK));
   EXPECT_EQ(dialog.DoModal(), kPrereqDialogContinue);
-  const std::vector<int> expected{CMainDlg::kImageFixed, CMainDlg::kImageChecked, CMainDlg::kImageUnchecked,
+  const std::vector<int> expected{CMainDlg::kImageFixed, CMainDlg::kImageChecked,   CMainDlg::kImageUnchecked,
                                   CMainDlg::kImageFixed, CMainDlg::kImageUnchecked, CMainDlg::kImageUnchecked};
   EXPECT_EQ(images, expected);
   EXPECT_TRUE(installed("runtime"));
@@ -143,7 +143,8 @@ TEST_F(PrereqDialog, ADeselectedOptionalComponentIsNeitherInstalledNorReported) 
 }
 
 TEST_F(PrereqDialog, SpaceTogglesTheItemWithTheSelectionMark) {
-  CPrereqList list{entry("samples", CPrereqItem::kOptionalUnselected), entry("viewer", CPrereqItem::kOptionalUnselected)};
+  CPrereqList list{entry("samples", CPrereqItem::kOptionalUnselected),
+                   entry("viewer", CPrereqItem::kOptionalUnselected)};
   CMainDlg dialog(list);
   rvUi::push(rvUi::focusControl(IDC_PREREQ_LIST));
   rvUi::push(rvUi::pressKey(VK_DOWN));  // the first item gets the selection mark
@@ -205,7 +206,8 @@ TEST_F(PrereqDialog, AComponentStillMissingAfterItsCommandIsAskedAbout) {
     EXPECT_EQ(rv::toCp1251(boxes[0].text), "Setup was unable to install\n'\"" + windowsPath("broken.exe") + "\"'.");
     EXPECT_EQ(boxes[0].caption, u"Installation Error");
     EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONERROR));
-    EXPECT_EQ(boxes[1].text, u"Not installed component(s):\n - 'broken'\n\nDo you want to continue product installation?");
+    EXPECT_EQ(boxes[1].text,
+              u"Not installed component(s):\n - 'broken'\n\nDo you want to continue product installation?");
     EXPECT_EQ(boxes[1].caption, u"P (2.0) Setup");
     EXPECT_EQ(boxes[1].type, UINT(MB_ICONQUESTION | MB_YESNO));
   }
@@ -284,13 +286,13 @@ class PrereqInstallation : public PrereqDialog {};
 TEST_F(PrereqInstallation, UnattendedEveryEntryIsInstalledWithoutDialogAndAMissingFileIsLogged) {
   entry("runtime", CPrereqItem::kNotOptional);
   entry("restart", CPrereqItem::kNotOptional);
-  writeBytes(osPath("restart.exe"), "#!/bin/sh\necho x > '" + osPath("restart.done") +
-                                        "'\necho 3010 > \"$RV_EXIT_CODE_FILE\"\nexit 194\n");
+  writeBytes(osPath("restart.exe"),
+             "#!/bin/sh\necho x > '" + osPath("restart.done") + "'\necho 3010 > \"$RV_EXIT_CODE_FILE\"\nexit 194\n");
   writeIni("[PreReq0]\r\nName=Download\r\nUrl=https://example.org\r\nInstPath=" + windowsPath("missing.exe") +
            "\r\nAdminNeed=0\r\nRegPath=HKEY_CURRENT_USER\\No\\Value\r\n"
            "[PreReq1]\r\nName=runtime\r\nInstPath=" +
-           windowsPath("runtime.exe") + "\r\nAdminNeed=0\r\nRunExeCond=" +
-           windowsPath("runtime.check") + "\r\n[PreReq2]\r\nName=restart\r\nInstPath=" + windowsPath("restart.exe") +
+           windowsPath("runtime.exe") + "\r\nAdminNeed=0\r\nRunExeCond=" + windowsPath("runtime.check") +
+           "\r\n[PreReq2]\r\nName=restart\r\nInstPath=" + windowsPath("restart.exe") +
            "\r\nAdminNeed=0\r\nRunExeCond=" + windowsPath("restart.check") + "\r\n");
   g_SetupContext.uiLevel = kUILevelPassive;
   bool reboot = false;
@@ -308,7 +310,8 @@ TEST_F(PrereqInstallation, UnattendedEveryEntryIsInstalledWithoutDialogAndAMissi
 }
 
 TEST_F(PrereqInstallation, AComponentThatNeedsAnAdministratorStopsTheRest) {
-  setRegistryNumber(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System", u"EnableLUA", 1);
+  setRegistryNumber(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System", u"EnableLUA",
+                    1);
   CPrereqList list{entry("runtime", CPrereqItem::kNotOptional), entry("driver", CPrereqItem::kNotOptional)};
   list[0].adminNeed = 1;
   CMainDlg dialog(list);
@@ -321,7 +324,8 @@ TEST_F(PrereqInstallation, AComponentThatNeedsAnAdministratorStopsTheRest) {
   const auto boxes = rvMessageBoxes::records();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, u"Admin priviledges are required.");
-  EXPECT_EQ(boxes[1].text, u"Not installed component(s):\n - 'runtime'\n - 'driver'\n\nDo you want to continue product installation?");
+  EXPECT_EQ(boxes[1].text,
+            u"Not installed component(s):\n - 'runtime'\n - 'driver'\n\nDo you want to continue product installation?");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST_F(PrereqCommands, ElevatedCommandsAreSplitIntoProgramAndParameters) {
   std::string system = rvSystem::systemFolder();
   EXPECT_EQ(RunElevated("\"" + program + "\" /s /v\"/qn\""), 0u);
   // msiexec is the system's own; a package it cannot open is its result.
-  EXPECT_EQ(RunElevated("MsiExec.exe /i " + windowsPath("none.msi") + " /qn"), DWORD(ERROR_INSTALL_PACKAGE_OPEN_FAILED));
+  EXPECT_EQ(RunElevated("MsiExec.exe /i " + windowsPath("none.msi") + " /qn"),
+            DWORD(ERROR_INSTALL_PACKAGE_OPEN_FAILED));
   const auto& calls = rvShellCalls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].verb, u"runas");
@@ -72,7 +73,8 @@ TEST_F(PrereqCommands, EachFailureHasItsMessageAndLogLines) {
   const Case cases[] = {
       {0, "\"" + restart + "\"", ERROR_SUCCESS_REBOOT_REQUIRED, "", ""},
       {1, "\"" + restart + "\" /q", ERROR_SUCCESS_REBOOT_REQUIRED, "", ""},
-      {0, "\"" + failing + "\"", 1603 & 0xFF, "Setup was unable to install\n'\"" + failing + "\"'.", "failed. Error(67)"},
+      {0, "\"" + failing + "\"", 1603 & 0xFF, "Setup was unable to install\n'\"" + failing + "\"'.",
+       "failed. Error(67)"},
       {1, "C:\\p\\x.exe /s", ERROR_BAD_ARGUMENTS, "Setup was unable to install\n'C:\\p\\x.exe /s'.",
        "MsiInstall('C:\\p\\x.exe /s') failed. Error(160)'One or more arguments are not correct.'."},
       {0, "\"" + windowsPath("missing.exe") + "\"", ERROR_FILE_NOT_FOUND,
@@ -89,9 +91,7 @@ TEST_F(PrereqCommands, EachFailureHasItsMessageAndLogLines) {
     EXPECT_EQ(message, c.message) << c.line;
     const std::string text = log();
     EXPECT_TRUE(holds(text, "MsiInstall(" + c.line + ") return code " + std::to_string(int(c.code)))) << text;
-    if (!c.logged.empty()) {
-      EXPECT_TRUE(holds(text, c.logged)) << text;
-    }
+    if (!c.logged.empty()) { EXPECT_TRUE(holds(text, c.logged)) << text; }
   }
   // A failed elevated start is logged with its text and shown only to a user who is there, never as a bare code.
   EXPECT_TRUE(rvMessageBoxes::records().empty());
@@ -115,7 +115,8 @@ TEST_F(PrereqCommands, TheCommandLineTakesTheFolderVariablesOrTheQuotedFile) {
   EXPECT_EQ(readBytes(osPath("args.txt")), "|");
   item.instParams = "\"#InstPath#\" /root=#Root# /temp=#Temp#log.txt";
   EXPECT_EQ(InstallPrereq(item, message), 0u);
-  EXPECT_EQ(readBytes(osPath("args.txt")), "/root=" + GetModuleFolder(0, false) + "|/temp=" + windowsPath("temp") + "\\log.txt|");
+  EXPECT_EQ(readBytes(osPath("args.txt")),
+            "/root=" + GetModuleFolder(0, false) + "|/temp=" + windowsPath("temp") + "\\log.txt|");
   const std::string text = log();
   EXPECT_TRUE(holds(text, "Install the component 'Runtime'.\r\n"));
   EXPECT_TRUE(holds(text, "MsiInstall(\"" + echo + "\") return code 0\r\n"));

@@ -36,8 +36,7 @@ TEST_F(PrereqSectionsDamage, CutOrChangedSectionsAreReadSafely) {
       items.push_back(item);
     }
     EXPECT_LE(CMainDlg::StatusTextOf(items).size(), 2 * bytes.size());
-    for (int n = 0; n < 8 && ReadPostreqSection(file, n, item) == PrereqSection::kRead; ++n) {
-    }
+    for (int n = 0; n < 8 && ReadPostreqSection(file, n, item) == PrereqSection::kRead; ++n) {}
     return items;
   };
   rvdamage::forEachPrefix(valid, read);

@@ -10,7 +10,8 @@ namespace {
 class SetupConfiguration : public SetupRun {};
 
 void setNativeArchitecture(const char16_t* name) {
-  RvSetupMachine::setRegistryText(HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
+  RvSetupMachine::setRegistryText(HKEY_LOCAL_MACHINE,
+                                  u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
                                   u"PROCESSOR_ARCHITECTURE", name);
 }
 
@@ -26,9 +27,9 @@ TEST_F(SetupConfiguration, WithoutAFileEveryKeyHasItsDefault) {
 }
 
 TEST_F(SetupConfiguration, TheFileBesideTheProgramGivesItsValues) {
-  writeIni(rv::toCp1251(
-      u"[Main]\r\nMsiPath=sub\\Продукт.msi\r\nMsiPatch=1\r\nAdminNeed=0\r\nName=Дорога\r\n"
-      u"VersionTarget=2.0\r\n[PreReq0]\r\nName=other\r\n"));
+  writeIni(
+      rv::toCp1251(u"[Main]\r\nMsiPath=sub\\Продукт.msi\r\nMsiPatch=1\r\nAdminNeed=0\r\nName=Дорога\r\n"
+                   u"VersionTarget=2.0\r\n[PreReq0]\r\nName=other\r\n"));
   EXPECT_EQ(IniString(kIniMain, kIniMsiPath, ""), rv::toCp1251(u"sub\\Продукт.msi"));
   EXPECT_EQ(IniInt(kIniMain, kIniMsiPatch, 0), 1);
   EXPECT_EQ(IniInt(kIniMain, kIniAdminNeed, kIniAdminNeedDefault), 0);

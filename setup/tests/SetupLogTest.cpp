@@ -18,7 +18,8 @@ TEST_F(SetupLog, TheFirstEntryMakesTheFileWithItsMarkAndLaterRunsAppend) {
   setClock(2024, 1, 2, 3, 4, 5);
   const std::string log = windowsPath("setup.log");
   ASSERT_TRUE(WriteLogText(log, "UILevel is set to 5\r\n", true));
-  EXPECT_EQ(readBytes(osPath("setup.log")), "\xFF\xFE" + utf16le(u"Setup.exe [2024.01.02 03:04:05]: UILevel is set to 5\r\n"));
+  EXPECT_EQ(readBytes(osPath("setup.log")),
+            "\xFF\xFE" + utf16le(u"Setup.exe [2024.01.02 03:04:05]: UILevel is set to 5\r\n"));
   // A second run with the same path appends, without a second mark; texts come from the ANSI code page.
   ResetResourceLanguage();
   g_SetupContext = CSetupContext();

@@ -107,8 +107,9 @@ TEST_F(SetupMail, AtTheFullLevelTheUserDecidesAndTheMailWindowComesToTheFront) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].caption, u"P (1.0)");
   EXPECT_EQ(boxes[1].type, static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
-  EXPECT_EQ(rv::toUtf8(boxes[1].text), "Installation failed. Product not installed.\n\nDo you want to send the log file:\n'" +
-                                           rv::toUtf8(rv::fromCp1251(g_SetupContext.logPath)) + "'\nto 'a@b'?");
+  EXPECT_EQ(rv::toUtf8(boxes[1].text),
+            "Installation failed. Product not installed.\n\nDo you want to send the log file:\n'" +
+                rv::toUtf8(rv::fromCp1251(g_SetupContext.logPath)) + "'\nto 'a@b'?");
   DestroyWindow(compose);
   DestroyWindow(other);
 }

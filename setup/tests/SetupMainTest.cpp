@@ -18,7 +18,8 @@ protected:
   }
   // A package beside the program can only be named by a path from the program's folder.
   std::string packageFromProgram(const std::string& osPackage) const {
-    std::string relative = std::filesystem::relative(osPackage, rv::osPath(rv::fromCp1251(GetModuleFolder(0, false)))).string();
+    std::string relative =
+        std::filesystem::relative(osPackage, rv::osPath(rv::fromCp1251(GetModuleFolder(0, false)))).string();
     for (char& c : relative)
       if (c == '/') c = '\\';
     return relative;
@@ -31,7 +32,8 @@ TEST_F(SetupMainRun, APackageThatCannotBeReadStopsTheRunAtEveryLevelBeforeAnyLog
   EXPECT_EQ(SetupMain("/i /quiet"), kSetupExitStopped);
   const auto boxes = rvMessageBoxes::records();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(rv::toCp1251(boxes[0].text), "Can't read installation property from file:\n'" + GetModuleFolder(0, true) + "none.msi'.");
+  EXPECT_EQ(rv::toCp1251(boxes[0].text),
+            "Can't read installation property from file:\n'" + GetModuleFolder(0, true) + "none.msi'.");
   EXPECT_EQ(boxes[0].caption, u"Installation Error");
   EXPECT_EQ(boxes[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
   EXPECT_EQ(g_SetupContext.logPath, "");
@@ -80,7 +82,8 @@ TEST_F(SetupMainRun, APatchTakesItsNameFromTheConfiguration) {
 
 // The program turns its arguments into the command line and shows its boxes on standard error.
 TEST_F(SetupMainRun, TheProgramRunsAndEndsWithItsExitCode) {
-  const std::string program = rv::osPath(rv::fromCp1251(GetModuleFolder(0, true))) + "setup" + rv::toUtf8(rv::familySuffix());
+  const std::string program =
+      rv::osPath(rv::fromCp1251(GetModuleFolder(0, true))) + "setup" + rv::toUtf8(rv::familySuffix());
   ASSERT_TRUE(std::filesystem::exists(program));
   const std::string command = "'" + program + "' /x 'A=c d' 2>'" + osPath("err.txt") + "'";
   const int status = std::system(command.c_str());

@@ -72,7 +72,8 @@ protected:
   // setup.ini beside setup.exe (ANSI code page).
   void writeSetupIni(const std::string& text) { writeBytes(osPath("setup.ini"), text); }
   // A package of the test product in the test's folder.
-  void writeProductPackage(const std::string& name, const std::string& version, const std::string& templateText = "Intel;1049",
+  void writeProductPackage(const std::string& name, const std::string& version,
+                           const std::string& templateText = "Intel;1049",
                            const std::map<std::string, std::string>& more = {}) {
     std::map<std::string, std::string> properties{
         {"ProductCode", kSetupTestProductCode}, {"ProductVersion", version}, {"ProductName", "P"}};

@@ -27,7 +27,8 @@ TEST_F(SetupExitCodes, StopsBeforeTheInstallationAreShownAsTheirLevelAllows) {
     const char* text;  // the message
     bool shown;        // as a box
   };
-  setRegistryNumber(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System", u"EnableLUA", 1);
+  setRegistryNumber(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System", u"EnableLUA",
+                    1);
   const Case cases[] = {
       {"usage", kIni, "/passive", "Usage:\n   setup.exe /option", true},
       {"usage, quiet", kIni, "/I /quiet", "Usage:", true},
@@ -46,9 +47,7 @@ TEST_F(SetupExitCodes, StopsBeforeTheInstallationAreShownAsTheirLevelAllows) {
     const Run run = runSetup(c.arguments + " " + logSwitch());
     EXPECT_EQ(run.code, DWORD(kSetupExitStopped));
     EXPECT_EQ(holds(run.shown, c.text), c.shown) << run.shown;
-    if (!c.shown) {
-      EXPECT_TRUE(holds(log(), c.text)) << log();
-    }
+    if (!c.shown) { EXPECT_TRUE(holds(log(), c.text)) << log(); }
     EXPECT_EQ(installedVersion(), "");
   }
 }
@@ -83,18 +82,21 @@ TEST_F(SetupExitCodes, AnX64PackageOnX86WindowsIsShownEvenQuietly) {
                   u"PROCESSOR_ARCHITECTURE", u"x86");
   const Run run = runSetup("/i /quiet");
   EXPECT_EQ(run.code, DWORD(kSetupExitStopped));
-  EXPECT_TRUE(holds(run.shown, "Installation Error: This installation package is not supported by this processor type."));
+  EXPECT_TRUE(
+      holds(run.shown, "Installation Error: This installation package is not supported by this processor type."));
 }
 
 TEST_F(SetupExitCodes, ASecondRunEndsAtOnceAndSilently) {
   // The first run waits in a prerequisite's condition program until the test lets it go on.
   writeScript("wait.exe", "touch \"$0.started\"; while [ ! -e \"$0.go\" ]; do sleep 0.05; done; exit 1");
-  writeSetupIni(std::string(kIni) + "[PreReq0]\r\nName=Wait\r\nInstPath=#Root#\\wait.exe\r\nRunExeCond=#Root#\\wait.exe\r\n");
+  writeSetupIni(std::string(kIni) +
+                "[PreReq0]\r\nName=Wait\r\nInstPath=#Root#\\wait.exe\r\nRunExeCond=#Root#\\wait.exe\r\n");
   std::string line = "\"" + windowsPath("setup.exe") + "\" /i /quiet";
   STARTUPINFOA startup{sizeof startup};
   PROCESS_INFORMATION first{};
   ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &first));
-  while (!std::filesystem::exists(osPath("wait.exe.started")) && WaitForSingleObject(first.hProcess, 10) == WAIT_TIMEOUT)
+  while (!std::filesystem::exists(osPath("wait.exe.started")) &&
+         WaitForSingleObject(first.hProcess, 10) == WAIT_TIMEOUT)
     continue;
   const Run second = runSetup("/i " + logSwitch());
   EXPECT_EQ(second.code, DWORD(kSetupExitStopped));
@@ -168,7 +170,8 @@ TEST_F(SetupExitCodes, ARestartTheUserDeclinesIsStillNeeded) {
   postrequisiteNeedingRestart();
   const Run run = runSetup("/i " + logSwitch(), {{"RV_MESSAGEBOX_ANSWERS", "no"}});
   EXPECT_EQ(run.code, DWORD(kSetupExitRestartNeeded));
-  EXPECT_TRUE(holds(run.shown, "You must restart your system for the configuration changes to take effect.")) << run.shown;
+  EXPECT_TRUE(holds(run.shown, "You must restart your system for the configuration changes to take effect."))
+      << run.shown;
   EXPECT_TRUE(rvSystem::restarts().empty());
   EXPECT_EQ(installedVersion(), "2.0");
 }

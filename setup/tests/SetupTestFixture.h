@@ -29,7 +29,8 @@ protected:
     const std::string bytes = readBytes(os);
     std::u16string text;
     for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-      text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+      text +=
+          static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
     return rv::toUtf8(text);
   }
   // The user's default language, as Windows keeps it.
@@ -44,7 +45,8 @@ protected:
   std::string writePackage(const std::string& name, const std::string& version, const std::string& templateText,
                            const std::string& productName = "P") const {
     EXPECT_TRUE(rvInstaller::writePackage(
-        osPath(name), {{"ProductCode", kSetupTestProductCode}, {"ProductVersion", version}, {"ProductName", productName}},
+        osPath(name),
+        {{"ProductCode", kSetupTestProductCode}, {"ProductVersion", version}, {"ProductName", productName}},
         {{PID_TEMPLATE, templateText}}));
     return windowsPath(name);
   }

@@ -5,16 +5,18 @@ namespace {
 
 class SetupTexts : public SetupRun {};
 
-constexpr UINT kEveryTextId[] = {
-    IDS_PREREQ_HEADER, IDS_INSTALL_BUTTON, IDS_CANCEL_BUTTON, IDS_SETUP_CAPTION,
-    IDS_FILE_NOT_FOUND, IDS_PREREQ_FAILED, IDS_ERROR_CAPTION, IDS_INSTALLING_WAIT,
-    IDS_USAGE, IDS_USAGE_CAPTION, IDS_WINDOWS_UNSUPPORTED, IDS_ADMIN_REQUIRED,
-    IDS_BAD_PACKAGE_TYPE, IDS_INTERNAL_ERROR, IDS_NEWER_INSTALLED, IDS_UPGRADE_QUESTION,
-    IDS_REBOOT_QUESTION, IDS_PATCH_QUESTION, IDS_PATCH_NOT_APPLICABLE, IDS_RECHECK_BUTTON,
-    IDS_DOWNLOAD_CAPTION, IDS_DOWNLOAD_BODY, IDS_DOWNLOAD_LINK, IDS_PROPERTIES_UNREADABLE,
-    IDS_X64_PACKAGE_ON_X86, IDS_X86_ONLY_PACKAGE, IDS_FAILED_PREREQS_HEAD, IDS_UPDATE_CAPTION,
-    IDS_FAILED_PREREQ_ITEM, IDS_FAILED_PREREQS_TAIL, IDS_MAIL_QUESTION, IDS_OFFICE_X32_FOUND,
-    IDS_STEPS_HEADER, IDS_INSTALL_STEP, IDS_UNINSTALL_STEP, IDS_CONTINUE_BUTTON};
+constexpr UINT kEveryTextId[] = {IDS_PREREQ_HEADER,        IDS_INSTALL_BUTTON,      IDS_CANCEL_BUTTON,
+                                 IDS_SETUP_CAPTION,        IDS_FILE_NOT_FOUND,      IDS_PREREQ_FAILED,
+                                 IDS_ERROR_CAPTION,        IDS_INSTALLING_WAIT,     IDS_USAGE,
+                                 IDS_USAGE_CAPTION,        IDS_WINDOWS_UNSUPPORTED, IDS_ADMIN_REQUIRED,
+                                 IDS_BAD_PACKAGE_TYPE,     IDS_INTERNAL_ERROR,      IDS_NEWER_INSTALLED,
+                                 IDS_UPGRADE_QUESTION,     IDS_REBOOT_QUESTION,     IDS_PATCH_QUESTION,
+                                 IDS_PATCH_NOT_APPLICABLE, IDS_RECHECK_BUTTON,      IDS_DOWNLOAD_CAPTION,
+                                 IDS_DOWNLOAD_BODY,        IDS_DOWNLOAD_LINK,       IDS_PROPERTIES_UNREADABLE,
+                                 IDS_X64_PACKAGE_ON_X86,   IDS_X86_ONLY_PACKAGE,    IDS_FAILED_PREREQS_HEAD,
+                                 IDS_UPDATE_CAPTION,       IDS_FAILED_PREREQ_ITEM,  IDS_FAILED_PREREQS_TAIL,
+                                 IDS_MAIL_QUESTION,        IDS_OFFICE_X32_FOUND,    IDS_STEPS_HEADER,
+                                 IDS_INSTALL_STEP,         IDS_UNINSTALL_STEP,      IDS_CONTINUE_BUTTON};
 
 size_t placeholders(const std::string& text) {
   size_t count = 0;
@@ -54,7 +56,8 @@ TEST_F(SetupTexts, TheFirstTextFixesTheLanguageForTheRun) {
 TEST_F(SetupTexts, TextsOfAnyLengthLoadWhole) {
   const std::u16string lengths[] = {std::u16string(1023, u'ж'), std::u16string(1024, u'ж'),
                                     std::u16string(5000, u'ж') + u"конец"};
-  const RvStringResource russian[] = {{9001, lengths[0].c_str()}, {9002, lengths[1].c_str()}, {9003, lengths[2].c_str()}};
+  const RvStringResource russian[] = {
+      {9001, lengths[0].c_str()}, {9002, lengths[1].c_str()}, {9003, lengths[2].c_str()}};
   const RvStringResource neutral[] = {{9004, u"neutral"}, {9040, lengths[2].c_str()}};
   RvLanguageStrings russianTable(SetupResourceModule(), 1049, russian, 3);
   RvLanguageStrings neutralTable(SetupResourceModule(), LANG_NEUTRAL, neutral, 2);
@@ -75,7 +78,8 @@ TEST_F(SetupTexts, BothTablesHoldEveryTextWithTheSamePlaceholders) {
     EXPECT_EQ(placeholders(english), placeholders(russian)) << id;
   }
   EXPECT_EQ(placeholders(textOf(1033, IDS_DOWNLOAD_BODY)), 2u);
-  EXPECT_EQ(textOf(1033, IDS_USAGE).rfind("Usage:\n   setup.exe /option [optional parameter]\n\nInstall Options\n", 0), 0u);
+  EXPECT_EQ(textOf(1033, IDS_USAGE).rfind("Usage:\n   setup.exe /option [optional parameter]\n\nInstall Options\n", 0),
+            0u);
   EXPECT_EQ(textOf(1049, IDS_INSTALLING_WAIT), rv::toCp1251(u"Установка %s.\r\nПожалуйста, подождите..."));
   // A buffer too small gets the text cut and terminated.
   char small[6];

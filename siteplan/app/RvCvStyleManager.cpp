@@ -71,9 +71,7 @@ constexpr RvCvKindKey kKindKeys[] = {
 
 // A node of the branch that was just made or read does not open: the drawing is not consistent. Traced;
 // the operation then answers failure.
-void reportBranchFault(int line, Acad::ErrorStatus es) {
-  rvTraceFault(u"RvCvStyleManager", line, es);
-}
+void reportBranchFault(int line, Acad::ErrorStatus es) { rvTraceFault(u"RvCvStyleManager", line, es); }
 
 // The entry of a key (letter case ignored) of a node; null when the node does not open or lacks the key.
 AcDbObjectId entryOf(const AcDbObjectId& nodeId, const ACHAR* key) {
@@ -375,8 +373,7 @@ void RvCvStyleManager::createDefaultExpressStorage(RvDbTreeNode* node, AcDbDatab
   rvstAddExpressionStorage(node, database);
 }
 
-void RvCvStyleManager::createDefaultExpressStorageExpression(RvCv::StyleType type, RvDbTreeNode* node,
-                                                             AcDbDatabase*) {
+void RvCvStyleManager::createDefaultExpressStorageExpression(RvCv::StyleType type, RvDbTreeNode* node, AcDbDatabase*) {
   AcDbObjectPointer<RvDbExpressionStorage> storage(node->expressionStorageId(), AcDb::kForWrite);
   if (storage.openStatus() != Acad::eOk || type != RvCv::kStyleCommonTablePavement) return;
   // A taken name gives no expression: the storage stays as it is.

@@ -205,8 +205,7 @@ int RvDbBuilding::addAperture(const AcGePoint3d& insertPoint, const AcGePoint3d&
                               const JustAperture& just, const double& riskLen, const double& riskWidth,
                               const double& riskHeight, const RvCmColor& riskColor, const RvCmColor& porchColor,
                               const double& porchLen, const double& porchWidth, const double& porchLineWidth,
-                              const double& porchHeight, const int& riskShow, const int& porchShow,
-                              const int& line) {
+                              const double& porchHeight, const int& riskShow, const int& porchShow, const int& line) {
   assertWriteEnabled();
   Aperture a;
   {

@@ -101,8 +101,7 @@ Adesk::Boolean RvDbBuilding::subWorldDraw(AcGiWorldDraw* mode) {
       if (mVis3d) Draw3d(mode);
       else Draw2d(mode);
       break;
-    default:
-      break;
+    default: break;
   }
   return Adesk::kTrue;
 }
@@ -181,7 +180,13 @@ void RvDbBuilding::DrawShellIntersect(AcGiWorldDraw* mode, const AcCmColor& colo
 class RvDbBuilding::ApertureDrawing {
 public:
   ApertureDrawing(RvDbBuilding& building, AcGiWorldDraw* mode, const AcCmColor& mask, bool is3d)
-      : mBuilding(building), mMode(mode), mTraits(mode->subEntityTraits()), mWork(building.GetWorkPoly()), mScale(rvobGetOutputScale(rvdbGetDb())), mMask(mask), mIs3d(is3d) {}
+      : mBuilding(building),
+        mMode(mode),
+        mTraits(mode->subEntityTraits()),
+        mWork(building.GetWorkPoly()),
+        mScale(rvobGetOutputScale(rvdbGetDb())),
+        mMask(mask),
+        mIs3d(is3d) {}
 
   void draw(Aperture& opening) {
     Place place;
@@ -235,10 +240,8 @@ private:
     place.u = d.normal();
     place.n = AcGeVector3d(-place.u.y, place.u.x, 0.0);
     place.centre = opening.insertPoint;
-    if (opening.just == 0)
-      place.centre += place.u * (opening.width / 2);
-    else if (opening.just == 2)
-      place.centre -= place.u * (opening.width / 2);
+    if (opening.just == 0) place.centre += place.u * (opening.width / 2);
+    else if (opening.just == 2) place.centre -= place.u * (opening.width / 2);
     return true;
   }
 
@@ -441,15 +444,14 @@ int RvDbBuilding::checkOtmostkaPorch(const Aperture& aperture, const AcDbPolylin
   points.setLogicalLength(0);
   if (mHouseWidth >= mOtmostkaWidth || porch.numVerts() < 2 || mOtmostkaOutline.numVerts() < 2) return 0;
   AcGePoint3dArray crossings;
-  if (porch.intersectWith(&mOtmostkaOutline, AcDb::kOnBothOperands, crossings) != Acad::eOk ||
-      crossings.length() != 2)
+  if (porch.intersectWith(&mOtmostkaOutline, AcDb::kOnBothOperands, crossings) != Acad::eOk || crossings.length() != 2)
     return 0;
   const AcDbLine line(crossings[0], crossings[1]);
   AcDbVoidPtrArray below, above;
   const double d = aperture.porchLen / 10;
   int answer = 0;
-  if (line.getOffsetCurves(-d, below) == Acad::eOk && line.getOffsetCurves(d, above) == Acad::eOk &&
-      !below.isEmpty() && !above.isEmpty()) {
+  if (line.getOffsetCurves(-d, below) == Acad::eOk && line.getOffsetCurves(d, above) == Acad::eOk && !below.isEmpty() &&
+      !above.isEmpty()) {
     const auto* first = AcDbCurve::cast(static_cast<AcRxObject*>(below[0]));
     const auto* second = AcDbCurve::cast(static_cast<AcRxObject*>(above[0]));
     AcGePoint3d q[4];

@@ -108,8 +108,7 @@ Acad::ErrorStatus RvDbBuilding::subGetGripPoints(AcDbGripDataPtrArray& grips, do
       if (!along.isZeroLength()) {
         AcGeVector3d side(-along.y, along.x, 0.0);
         side.normalize();
-        if (segment >= 0 && mOutline.getBulgeAt(static_cast<unsigned int>(segment), bulge) == Acad::eOk &&
-            bulge > 0.0)
+        if (segment >= 0 && mOutline.getBulgeAt(static_cast<unsigned int>(segment), bulge) == Acad::eOk && bulge > 0.0)
           side = -side;
         nearest += side;
       }
@@ -159,8 +158,7 @@ bool RvDbBuilding::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw, 
     case GripRecord::kSegmentMiddle:
       rvobGripWorldDraw(kGlyphSegment, grip, worldDraw, entityId, type, imageGripPoint, gripSize, record->direction);
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }
@@ -220,8 +218,8 @@ Acad::ErrorStatus RvDbBuilding::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ade
   };
   const Adesk::GsMarker wallMarker = markerNear(*work);
   mOutline.getOsnapPoints(osnapMode, wallMarker, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
-  const Acad::ErrorStatus es = mOtmostkaOutline.getOsnapPoints(osnapMode, wallMarker, pickPoint, lastPoint, viewXform,
-                                                               snapPoints, geomIds);
+  const Acad::ErrorStatus es =
+      mOtmostkaOutline.getOsnapPoints(osnapMode, wallMarker, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
   for (const AcDbPolyline* porch : mPorchOutlines)
     porch->getOsnapPoints(osnapMode, markerNear(*porch), pickPoint, lastPoint, viewXform, snapPoints, geomIds);
   return es;
@@ -532,8 +530,8 @@ int RvDbBuilding::GetOffsetHousePolyline(const AcDbPolyline& polyline, double di
     AcDbVoidPtrArray offsets;
     std::unique_ptr<AcDbPolyline> result;
     if (piece.getOffsetCurves(distance, offsets) == Acad::eOk && !offsets.isEmpty()) {
-      if (const auto* made = AcDbPolyline::cast(static_cast<AcRxObject*>(offsets[0])); made != nullptr &&
-                                                                                       made->numVerts() >= 2) {
+      if (const auto* made = AcDbPolyline::cast(static_cast<AcRxObject*>(offsets[0]));
+          made != nullptr && made->numVerts() >= 2) {
         result = std::make_unique<AcDbPolyline>();
         result->copyFrom(made);
       }

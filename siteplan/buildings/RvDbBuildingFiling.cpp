@@ -161,7 +161,8 @@ struct RvCvBuildingFiling {
     }
     in.flag(unusedFlag);
     double commonRiskWidth = 0.0, commonPorchLineWidth = 0.0;
-    if (version >= kBuildingCommonWidthsVersion) in.measure(commonRiskWidth).measure(commonPorchLineWidth).flag(unusedFlag);
+    if (version >= kBuildingCommonWidthsVersion)
+      in.measure(commonRiskWidth).measure(commonPorchLineWidth).flag(unusedFlag);
     BuildingLists l;
     const auto colors = [&in, version](CStringArray& texts) {
       if (version >= kBuildingHostColorsVersion) {

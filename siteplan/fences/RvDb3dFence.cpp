@@ -222,7 +222,7 @@ Acad::ErrorStatus RvDb3dFence::dwgInFields(AcDbDwgFiler* filer) {
   // Entry i of both lists is gate i: lists of two lengths are damaged.
   if (params.length() != widths.length()) return Acad::eDwgObjectImproperlyRead;
   double rest[8] = {mLenthLittleLine, mDistBetWeenLines, mReserved1, mWidthGate2d,
-                    mLenthSquare, mReserved2, height, mWidthLines};
+                    mLenthSquare,     mReserved2,        height,     mWidthLines};
   if (version >= kCurrentVersion) {
     for (double& value : rest)
       if (filer->readFinite(&value) != Acad::eOk) return filer->filerStatus();
@@ -242,8 +242,8 @@ Acad::ErrorStatus RvDb3dFence::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::DxfCode(kFenceDxfVersion), static_cast<Adesk::Int16>(kCurrentVersion));
   filer->writeDouble(AcDb::DxfCode(kFenceDxfHeight), mHeightFence);
   int code = kFenceDxfFirstParameter;
-  for (double value : {mLenthLittleLine, mDistBetWeenLines, mReserved1, mWidthGate2d, mLenthSquare, mReserved2,
-                       mWidthLines})
+  for (double value :
+       {mLenthLittleLine, mDistBetWeenLines, mReserved1, mWidthGate2d, mLenthSquare, mReserved2, mWidthLines})
     filer->writeDouble(AcDb::DxfCode(code++), value);
   filer->writeInt32(AcDb::DxfCode(kFenceDxfGateCount), static_cast<Adesk::Int32>(mGateParams.size()));
   for (size_t i = 0; i < mGateParams.size(); ++i) {
@@ -280,8 +280,7 @@ Acad::ErrorStatus RvDb3dFence::dxfInFields(AcDbDxfFiler* filer) {
   if (read != Acad::eOk || rb.restype != kFenceDxfVersion) {
     if (read == Acad::eOk) filer->pushBackItem();
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    return filer->setError(Acad::eInvalidDxfCode, u"\nError: expected object version group code %d",
-                           kFenceDxfVersion);
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: expected object version group code %d", kFenceDxfVersion);
   }
   if (static_cast<Adesk::UInt16>(rb.resval.rint) > kCurrentVersion) return Acad::eMakeMeProxy;
   double height = 0.0;

@@ -53,7 +53,10 @@ struct RvCvFenceDrawing {
   double s, lineWidth;
 
   RvCvFenceDrawing(const RvDb3dFence& fence, AcGiWorldDraw* draw)
-      : f(fence), mode(draw), s(fence.linetypeScale()), lineWidth(draw->isDragging() ? 0.0 : fence.linetypeScale() * fence.mWidthLines) {}
+      : f(fence),
+        mode(draw),
+        s(fence.linetypeScale()),
+        lineWidth(draw->isDragging() ? 0.0 : fence.linetypeScale() * fence.mWidthLines) {}
 
   void tick(const AcGePoint3d& start, const AcGeVector3d& across) const {
     if (f.IsDrawLittle(start) == 0) return;
@@ -186,9 +189,8 @@ struct RvCvFenceDrawing {
       if (piece->getPointAtDist(pieceLength / 2.0, centre) != Acad::eOk ||
           copy.getParamAtPoint(centre, middle) != Acad::eOk)
         continue;
-      const bool inGap = std::any_of(gaps.begin(), gaps.end(), [&](const auto& gap) {
-        return middle > gap.first && middle < gap.second;
-      });
+      const bool inGap = std::any_of(gaps.begin(), gaps.end(),
+                                     [&](const auto& gap) { return middle > gap.first && middle < gap.second; });
       if (!inGap) drawPiece(*piece);
     }
   }

@@ -307,8 +307,7 @@ AcGePoint3d gateGripPoint(const RvDb3dPolyline& poly, double param) {
 Acad::ErrorStatus RvDb3dFence::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                                 AcDbIntArray& geomIds) const {
   assertReadEnabled();
-  if (const Acad::ErrorStatus es = RvDb3dPolyline::subGetGripPoints(gripPoints, osnapModes, geomIds);
-      es != Acad::eOk)
+  if (const Acad::ErrorStatus es = RvDb3dPolyline::subGetGripPoints(gripPoints, osnapModes, geomIds); es != Acad::eOk)
     return es;
   for (double param : mGateParams) gripPoints.append(gateGripPoint(*this, param));
   return Acad::eOk;
@@ -454,8 +453,7 @@ Acad::ErrorStatus RvDb3dFence::getSplitCurves(const AcGePoint3dArray& points, Ac
 Acad::ErrorStatus RvDb3dFence::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
   assertReadEnabled();
   AcDbVoidPtrArray curves;
-  if (const Acad::ErrorStatus es = RvDb3dPolyline::getOffsetCurves(offsetDist, curves); es != Acad::eOk)
-    return es;
+  if (const Acad::ErrorStatus es = RvDb3dPolyline::getOffsetCurves(offsetDist, curves); es != Acad::eOk) return es;
   for (int k = 0; k < curves.length(); ++k) {
     auto* made = static_cast<AcRxObject*>(curves[k]);
     RvDb3dFence* fence = nullptr;

@@ -38,8 +38,8 @@ void askFuzzBuilding(RvDbBuilding& b, AcDbDatabase* db) {
     int first = 0;
     b.MoveAperture(first, AcGeVector3d(0.5, 0.5, 0));
   }
-  b.addAperture(AcGePoint3d(1, 1, 0), AcGePoint3d(1, 2, 0), 0.5, 1, 0.1, 0.1, 0.1, RvCmColor(), RvCmColor(), 0.5,
-                0.5, 0.1, 0.1, 1, 1, 0);
+  b.addAperture(AcGePoint3d(1, 1, 0), AcGePoint3d(1, 2, 0), 0.5, 1, 0.1, 0.1, 0.1, RvCmColor(), RvCmColor(), 0.5, 0.5,
+                0.1, 0.1, 1, 1, 0);
   b.RemoveAperture(AcGePoint3d(1, 1, 0));
   AcDbBinaryDwgFiler out(AcDb::kFileFiler, db);
   b.dwgOutFields(&out);

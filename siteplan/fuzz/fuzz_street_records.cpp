@@ -75,8 +75,8 @@ void askStreetFuzzGeometry(Street& street) {
 template <class Street>
 void readStreetFuzzStreet(const uint8_t* data, size_t size, AcDbDatabase* db) {
   Street street;
-  const Acad::ErrorStatus es = readStreetFuzzRecord(
-      street, data, size, db, [](Street& s, AcDbDwgFiler* f) { return s.dwgInFields(f); });
+  const Acad::ErrorStatus es =
+      readStreetFuzzRecord(street, data, size, db, [](Street& s, AcDbDwgFiler* f) { return s.dwgInFields(f); });
   if (es != Acad::eOk) return;
   const int offsets = street.getWidthNum();
   for (int i = 0; i < street.numVerts() + 1; ++i) {
@@ -99,18 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   readStreetFuzzStreet<RvDbStreet>(data, size, db);
   readStreetFuzzStreet<RvDbStreet3D>(data, size, db);
   RvRsStreetVertex older, newer;
-  if (readStreetFuzzRecord(older, data, size, db, [](RvRsStreetVertex& v, AcDbDwgFiler* f) {
-        return v.dwgInFieldsVer0(f);
-      }) == Acad::eOk)
+  if (readStreetFuzzRecord(older, data, size, db,
+                           [](RvRsStreetVertex& v, AcDbDwgFiler* f) { return v.dwgInFieldsVer0(f); }) == Acad::eOk)
     askStreetFuzzVertex(older, older.WidthNum());
-  if (readStreetFuzzRecord(newer, data, size, db, [](RvRsStreetVertex& v, AcDbDwgFiler* f) {
-        return v.dwgInFieldsVer1(f);
-      }) == Acad::eOk)
+  if (readStreetFuzzRecord(newer, data, size, db,
+                           [](RvRsStreetVertex& v, AcDbDwgFiler* f) { return v.dwgInFieldsVer1(f); }) == Acad::eOk)
     askStreetFuzzVertex(newer, newer.WidthNum());
   RvRsStreetSection catalogue;
-  if (readStreetFuzzRecord(catalogue, data, size, db, [](RvRsStreetSection& c, AcDbDwgFiler* f) {
-        return c.dwgInFields(f);
-      }) == Acad::eOk) {
+  if (readStreetFuzzRecord(catalogue, data, size, db,
+                           [](RvRsStreetSection& c, AcDbDwgFiler* f) { return c.dwgInFields(f); }) == Acad::eOk) {
     for (int s = 0; s < catalogue.numSections(); ++s) catalogue.getSectionAt(s);
   }
   return 0;

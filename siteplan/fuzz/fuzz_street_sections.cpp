@@ -16,9 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     CArchive archive(&file, CArchive::load, 512);
     catalogue.Serialize(archive);
-  } catch (CException* error) {
-    error->Delete();
-  }
+  } catch (CException* error) { error->Delete(); }
   for (int s = 0; s < catalogue.numSections(); ++s) {
     const RvRsStreetSection::COneSection section = catalogue.getSectionAt(s);
     for (int b = -1; b <= section.leftBands.GetSize(); ++b) {

@@ -20,9 +20,7 @@ inline constexpr const char16_t* kMakerWebAddress = u"https://vestra.example";
 
 // What ends each of the first three fields of a registration text: six tabs and a blank for the entity
 // classes, one tab for the settings, twenty-four blanks for the lists.
-enum RegistrationSeparator : int { kSeparatorEntity = 0,
-                                   kSeparatorSettings = 1,
-                                   kSeparatorList = 2 };
+enum RegistrationSeparator : int { kSeparatorEntity = 0, kSeparatorSettings = 1, kSeparatorList = 2 };
 }  // namespace RvCv
 
 struct RvCvClassInfo {

@@ -14,9 +14,7 @@
 
 namespace RvCv {
 // How a street's end joins: a free end, the street itself, or the street its end or start id names.
-enum StreetJoin : Adesk::UInt8 { kJoinFree = 0,
-                                 kJoinSelf = 1,
-                                 kJoinStreet = 2 };
+enum StreetJoin : Adesk::UInt8 { kJoinFree = 0, kJoinSelf = 1, kJoinStreet = 2 };
 }  // namespace RvCv
 
 // One mouth cut out of one offset segment, along the segment's drawing direction: where the cut part

@@ -154,9 +154,8 @@ private:
   void setParameters(const double (&values)[8]);
   void releaseGateGrips() const;
   // The gate of each base grip list entry that is a gate grip (base grips answer -1), by index form.
-  Acad::ErrorStatus moveGrips(const std::vector<int>& baseIndices, const AcDbVoidPtrArray& baseRecords,
-                              bool byRecords, const std::vector<int>& gates, const AcGeVector3d& offset,
-                              int bitflags);
+  Acad::ErrorStatus moveGrips(const std::vector<int>& baseIndices, const AcDbVoidPtrArray& baseRecords, bool byRecords,
+                              const std::vector<int>& gates, const AcGeVector3d& offset, int bitflags);
 
   // The drawing sorts the gates in place (a display reorders them), hence mutable.
   mutable std::vector<double> mGateWidths;

@@ -41,10 +41,7 @@ public:
 
   // One grip of the last grip-data query, the grip's application data.
   struct GripRecord {
-    enum Kind { kVertex = 0,
-                kArcMiddle = 1,
-                kOpening = 2,
-                kSegmentMiddle = 3 };
+    enum Kind { kVertex = 0, kArcMiddle = 1, kOpening = 2, kSegmentMiddle = 3 };
     int kind = kVertex;
     // The grip's number among the building's grips; for outline grips also among the outline's own.
     int id = -1;
@@ -189,10 +186,10 @@ public:
   // the side point. 1 when added; 0 when it would overlap or touch another, bend round a corner of the
   // wall, has no justification 0-2 or cannot be placed (nothing changes).
   int addAperture(const AcGePoint3d& insertPoint, const AcGePoint3d& sidePoint, const double& width,
-                  const JustAperture& just, const double& riskLen, const double& riskWidth,
-                  const double& riskHeight, const RvCmColor& riskColor, const RvCmColor& porchColor,
-                  const double& porchLen, const double& porchWidth, const double& porchLineWidth,
-                  const double& porchHeight, const int& riskShow, const int& porchShow, const int& line);
+                  const JustAperture& just, const double& riskLen, const double& riskWidth, const double& riskHeight,
+                  const RvCmColor& riskColor, const RvCmColor& porchColor, const double& porchLen,
+                  const double& porchWidth, const double& porchLineWidth, const double& porchHeight,
+                  const int& riskShow, const int& porchShow, const int& line);
   // Removes every opening whose extent holds the working polygon's parameter at the point (strictly),
   // with its colour texts. Always 1.
   int RemoveAperture(const AcGePoint3d& point);

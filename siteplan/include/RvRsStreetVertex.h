@@ -27,8 +27,7 @@ class RvDbStreet3D;
 
 class RvRsStreetVertex : public RvRsObject {
 public:
-  enum RvJoinType : Adesk::Int32 { kJoinSharp = 0,
-                                   kJoinArc = 1 };
+  enum RvJoinType : Adesk::Int32 { kJoinSharp = 0, kJoinArc = 1 };
 
   // The vertex at the origin, radius 0, a sharp corner, no widths or line properties, no section.
   explicit RvRsStreetVertex(AcDbObject* owner = nullptr);

@@ -299,8 +299,7 @@ AcGePoint3d RvDbStairs::walk(AcGePoint3dArray* left, AcGePoint3dArray* right) co
     if (j + 1 == flights) break;
     if (j < static_cast<int>(mMiddleLandings.size()) && mMiddleLandings[static_cast<size_t>(j)] != 0.0)
       q += u * mMiddleLandings[static_cast<size_t>(j)];
-    else
-      riser(q);  // a landing of no length is one more riser
+    else riser(q);  // a landing of no length is one more riser
     pair(q);
   }
   const AcGePoint3d end = q;
@@ -371,8 +370,8 @@ AcCmEntityColor stairsBackground(AcGiWorldDraw* mode) {
   AcColorSettings colours{};
   acedGetCurrentColors(&colours);
   resbuf tilemode{};
-  const bool model = acedGetVar(u"TILEMODE", &tilemode) == RTNORM && tilemode.restype == RTSHORT &&
-                     tilemode.resval.rint == 1;
+  const bool model =
+      acedGetVar(u"TILEMODE", &tilemode) == RTNORM && tilemode.restype == RTSHORT && tilemode.resval.rint == 1;
   const Adesk::UInt32 value = model ? colours.dwGfxModelBkColor : colours.dwGfxLayoutBkColor;
   AcCmEntityColor colour;
   colour.setRGB(static_cast<Adesk::UInt8>(value & 0xFF), static_cast<Adesk::UInt8>((value >> 8) & 0xFF),
@@ -426,11 +425,8 @@ Adesk::Boolean RvDbStairs::subWorldDraw(AcGiWorldDraw* mode) {
       return Adesk::kTrue;
     }
     case kAcGiHideOrShadeCommand:
-    case kAcGiRenderCommand:
-      ShadeStairs(mode, left, right);
-      return Adesk::kTrue;
-    default:
-      return Adesk::kFalse;
+    case kAcGiRenderCommand: ShadeStairs(mode, left, right); return Adesk::kTrue;
+    default: return Adesk::kFalse;
   }
 }
 
@@ -528,8 +524,7 @@ Acad::ErrorStatus RvDbStairs::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeUInt16(kCurrentVersion);
   filer->writePoint3d(mPosition);
   filer->writeVector3d(mDirection);
-  for (double value : {mStairsWidth, mStepLength, mStepHeight, mLandingFirst, mLandingLast})
-    filer->writeDouble(value);
+  for (double value : {mStairsWidth, mStepLength, mStepHeight, mLandingFirst, mLandingLast}) filer->writeDouble(value);
   filer->writeBool(mDownStairs);
   filer->writeString(static_cast<const ACHAR*>(mDescription));
   AcGeIntArray steps;

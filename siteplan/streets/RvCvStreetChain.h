@@ -30,7 +30,16 @@ struct RvCvStreetChain {
   // What a refused change puts back: the joins and the end and start lists.
   struct Snapshot {
     explicit Snapshot(const Core& c)
-        : startJoin(c.startJoin), endJoin(c.endJoin), leftEndPoints(c.leftEndPoints), rightEndPoints(c.rightEndPoints), leftStartPoints(c.leftStartPoints), rightStartPoints(c.rightStartPoints), leftEndVertices(c.leftEndVertices), rightEndVertices(c.rightEndVertices), leftStartVertices(c.leftStartVertices), rightStartVertices(c.rightStartVertices) {}
+        : startJoin(c.startJoin),
+          endJoin(c.endJoin),
+          leftEndPoints(c.leftEndPoints),
+          rightEndPoints(c.rightEndPoints),
+          leftStartPoints(c.leftStartPoints),
+          rightStartPoints(c.rightStartPoints),
+          leftEndVertices(c.leftEndVertices),
+          rightEndVertices(c.rightEndVertices),
+          leftStartVertices(c.leftStartVertices),
+          rightStartVertices(c.rightStartVertices) {}
     void restore(Core& c) const {
       c.startJoin = startJoin;
       c.endJoin = endJoin;
@@ -370,10 +379,8 @@ struct RvCvStreetChain {
       } else {
         stale = AcDbObjectId(s.mCore.endStreetId) != selfId && AcDbObjectId(s.mCore.startStreetId) != selfId;
       }
-      if (stale)
-        ids.removeAt(i);
-      else
-        ++i;
+      if (stale) ids.removeAt(i);
+      else ++i;
     }
   }
 
@@ -525,8 +532,7 @@ struct RvCvStreetChain {
   static void readHead(rvcvstreet::Reader& in, Core& c, AcDbObject* owner, ReadVertex&& readVertex) {
     in.softId(c.startStreetId, streetKind()).softId(c.endStreetId, streetKind());
     in.uint8(c.startJoin).uint8(c.endJoin);
-    in.list(c.adjoiningStreetIds,
-            [](rvcvstreet::Reader& r, AcDbSoftPointerId& id) { r.softId(id, streetKind()); });
+    in.list(c.adjoiningStreetIds, [](rvcvstreet::Reader& r, AcDbSoftPointerId& id) { r.softId(id, streetKind()); });
     Adesk::Int32 count = 0;
     in.count(count);
     for (Adesk::Int32 i = 0; in.ok() && i < count; ++i) {

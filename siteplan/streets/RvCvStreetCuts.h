@@ -82,7 +82,17 @@ public:
   // `start` to `end`; drawStart and drawEnd are the caller's flags, set while the segment is classified.
   Cuts(const Street& street, int vertexIndex, int side, int offsetIndex, int& drawStart, int& drawEnd,
        const AcGePoint3d& start, const AcGePoint3d& end)
-      : from(start), to(end), mStreet(street), mCore(street.mCore), mSegment(vertexIndex), mSide(side), mOffsetIndex(offsetIndex), mDrawStart(drawStart), mDrawEnd(drawEnd), mStart(start), mEnd(end) {}
+      : from(start),
+        to(end),
+        mStreet(street),
+        mCore(street.mCore),
+        mSegment(vertexIndex),
+        mSide(side),
+        mOffsetIndex(offsetIndex),
+        mDrawStart(drawStart),
+        mDrawEnd(drawEnd),
+        mStart(start),
+        mEnd(end) {}
 
   // False when nothing of the segment is to be drawn: it runs inside the street met at the start
   // (drawEnd then 1), or wholly within a mouth (drawStart and drawEnd then 0). Otherwise drawStart and
@@ -124,8 +134,8 @@ private:
   // the segment. True when the segment lies wholly within the mouth.
   bool inMouthOf(int j, bool endPass) {
     const AcDbObjectId id = mCore.adjoiningStreetIds[j];
-    const bool ownUsed = endPass ? mCore.endJoin == RvCv::kJoinSelf || mCore.endContinued
-                                 : mCore.startJoin == RvCv::kJoinSelf;
+    const bool ownUsed =
+        endPass ? mCore.endJoin == RvCv::kJoinSelf || mCore.endContinued : mCore.startJoin == RvCv::kJoinSelf;
     if (id == mSelf && !ownUsed) return false;
     const Adjoining a(mStreet, mSelf, id);
     if (a.street == nullptr || !hasOffset(*a.street)) return false;

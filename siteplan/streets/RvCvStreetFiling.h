@@ -58,9 +58,7 @@ public:
     if (mOk) value = read;
     return *this;
   }
-  Reader& bytes(void* buffer, Adesk::UIntPtr length) {
-    return mOk ? step(mFiler->readBytes(buffer, length)) : *this;
-  }
+  Reader& bytes(void* buffer, Adesk::UIntPtr length) { return mOk ? step(mFiler->readBytes(buffer, length)) : *this; }
   // An Int32 count of items that follow; a negative one is refused.
   Reader& count(Adesk::Int32& value) {
     int32(value);

@@ -78,8 +78,7 @@ struct AxisPiece {
 };
 // How the axis radius of a corner is found: the vertex radius plus the width of the street's edge on
 // the inner side of the turn (plan street), or always on the left (3D street).
-enum class AxisRadius { kInnerSide,
-                        kLeft };
+enum class AxisRadius { kInnerSide, kLeft };
 // The axis piece of vertex i (0 < i < vertices.length()) after `from`; n offset indices. With
 // `elevations` the arc's start takes the elevation of the line from-v_i there, its end that of the line
 // v_i-v_(i+1), its middle their mean. False when the corner's fillet does not fit.
@@ -89,9 +88,7 @@ bool axisPiece(const AcArray<RvRsStreetVertex*>& vertices, int i, const AcGePoin
 // One stroke of the axis as a street draws it: a straight piece, a corner arc or (construction display)
 // a tangent line from an arc's end to its vertex.
 struct AxisStroke {
-  enum Role { kStraight,
-              kArc,
-              kTangent };
+  enum Role { kStraight, kArc, kTangent };
   Role role = kStraight;
   int vertex = 0;
   // A straight piece that ends at its vertex (not at a corner arc): in the normal display it takes the
@@ -149,9 +146,8 @@ inline AcGeLineSeg2d planPiece(const AcGeLineSeg3d& piece) {
 // end vertex, or (with `secondAfterExtra`, a street whose first vertex is an extra one) at the second
 // piece when `point` is vertex 1. The one nearest the hint above `lower` is taken; 0 when a step fails.
 template <class EndPoint, class Piece, class Step>
-int crossedOffsetPiece(const RvCvStreetCore<EndPoint>& c, const AcGePoint2d& point, const AcGeLineSeg2d& line,
-                       int hint, int lower, int count, bool secondAfterExtra, int& vertex, Piece& segment,
-                       Step&& step) {
+int crossedOffsetPiece(const RvCvStreetCore<EndPoint>& c, const AcGePoint2d& point, const AcGeLineSeg2d& line, int hint,
+                       int lower, int count, bool secondAfterExtra, int& vertex, Piece& segment, Step&& step) {
   const AcArray<RvRsStreetVertex*>& v = c.vertices;
   const int n = v.length();
   const AcGeLine2d crossing(line.startPoint(), line.endPoint());

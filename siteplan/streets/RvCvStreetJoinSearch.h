@@ -26,7 +26,12 @@ template <class Street>
 class RvCvStreetChain<Street>::JoinSearch {
 public:
   JoinSearch(Street& street, const AcDbObjectId& selfId, int index, bool atEnd)
-      : mStreet(street), mCore(street.mCore), mEnd(endOf(street.mCore, atEnd)), mSelf(selfId), mIndex(index), mAtEnd(atEnd) {}
+      : mStreet(street),
+        mCore(street.mCore),
+        mEnd(endOf(street.mCore, atEnd)),
+        mSelf(selfId),
+        mIndex(index),
+        mAtEnd(atEnd) {}
 
   // 0 for a street of fewer than two vertices, an index below 1 or outside the end lists, free-end points
   // that cannot be computed, or (3D) a registered street that cannot be opened; 1 otherwise, whether or not
@@ -44,8 +49,7 @@ public:
 private:
   using EndPoint = std::conditional_t<kIs3D, AcGePoint3d, AcGePoint2d>;
   // What a candidate leaves the scan to do: go on with the next street, or stop with the end joined.
-  enum class Step { kNext,
-                    kJoined };
+  enum class Step { kNext, kJoined };
 
   // The fields of one end of a street.
   struct EndFields {
@@ -61,10 +65,10 @@ private:
   };
   static EndFields endOf(Core& c, bool atEnd) {
     if (atEnd)
-      return {c.endJoin, c.endStreetId, c.endContinued, c.endContinuationStreetId,
+      return {c.endJoin,       c.endStreetId,    c.endContinued,    c.endContinuationStreetId,
               c.leftEndPoints, c.rightEndPoints, c.leftEndVertices, c.rightEndVertices,
               c.endDirection};
-    return {c.startJoin, c.startStreetId, c.startContinued, c.startContinuationStreetId,
+    return {c.startJoin,       c.startStreetId,    c.startContinued,    c.startContinuationStreetId,
             c.leftStartPoints, c.rightStartPoints, c.leftStartVertices, c.rightStartVertices,
             c.startDirection};
   }
@@ -267,8 +271,8 @@ private:
     mCore.currentJoinStreetId = mSelf;
     if constexpr (kIs3D) {
       // The start is checked with offset index 2, whatever the index searched.
-      const bool crosses = mAtEnd ? !mStreet.isClosed() && !mCore.endContinued && crossesOver(mStreet, mIndex)
-                                  : crossesOver(mStreet, 2);
+      const bool crosses =
+          mAtEnd ? !mStreet.isClosed() && !mCore.endContinued && crossesOver(mStreet, mIndex) : crossesOver(mStreet, 2);
       if (crosses) mEnd.join = RvCv::kJoinFree;
     } else if (mEnd.join != RvCv::kJoinFree) {
       reportCouplings(mStreet, true);
@@ -499,10 +503,8 @@ private:
       const int n = mStreet.getWidthNum();
       for (int j = 0; j < n; ++j) {
         const CString coupling = mStreet.getNameOffsetCoupling(j);
-        if (!met.hasName(coupling))
-          acutPrintf(kNoCoupledOffset, coupling.GetString());
-        else if (self && met.getIndexOffsetByName(coupling) != j)
-          acutPrintf(kOtherOffsetPaired);
+        if (!met.hasName(coupling)) acutPrintf(kNoCoupledOffset, coupling.GetString());
+        else if (self && met.getIndexOffsetByName(coupling) != j) acutPrintf(kOtherOffsetPaired);
       }
     }
   }

@@ -311,9 +311,7 @@ void RvDbStreet::setEndJoin(JoinCondition join) {
 }
 
 int RvDbStreet::getLeftEndVertex(int index) const { return RvCvPlanChain::endVertexAt(mCore.leftEndVertices, index); }
-int RvDbStreet::getRightEndVertex(int index) const {
-  return RvCvPlanChain::endVertexAt(mCore.rightEndVertices, index);
-}
+int RvDbStreet::getRightEndVertex(int index) const { return RvCvPlanChain::endVertexAt(mCore.rightEndVertices, index); }
 int RvDbStreet::getLeftStartVertex(int index) const {
   return RvCvPlanChain::endVertexAt(mCore.leftStartVertices, index);
 }
@@ -376,7 +374,9 @@ int RvDbStreet::addVertexAtStation(RvRsStreetVertex* vertex, double station) {
   return addVertexAt(before + 1, vertex);
 }
 
-Acad::ErrorStatus RvDbStreet::subTransformBy(const AcGeMatrix3d& xform) { return RvCvPlanChain::transformBy(*this, xform); }
+Acad::ErrorStatus RvDbStreet::subTransformBy(const AcGeMatrix3d& xform) {
+  return RvCvPlanChain::transformBy(*this, xform);
+}
 
 void RvDbStreet::redrawAdjoiningStreets() { RvCvPlanChain::redrawAdjoiningStreets(*this); }
 
@@ -396,12 +396,20 @@ void RvDbStreet::subViewportDraw(AcGiViewportDraw* viewportDraw) { RvDbCurve::su
 
 // ---- the adjoining streets and the end points of the offsets ----
 
-int RvDbStreet::appendSoftPtrIdStreets(const AcDbSoftPointerId& id) { return RvCvPlanChain::appendAdjoining(*this, id); }
-int RvDbStreet::findSoftPtrIdStreets(const AcDbSoftPointerId& id) const { return RvCvPlanChain::findAdjoining(*this, id); }
+int RvDbStreet::appendSoftPtrIdStreets(const AcDbSoftPointerId& id) {
+  return RvCvPlanChain::appendAdjoining(*this, id);
+}
+int RvDbStreet::findSoftPtrIdStreets(const AcDbSoftPointerId& id) const {
+  return RvCvPlanChain::findAdjoining(*this, id);
+}
 void RvDbStreet::removeSoftPtrIdStreets(const AcDbSoftPointerId& id) { RvCvPlanChain::removeAdjoining(*this, id); }
 int RvDbStreet::deleteSoftPtrIdStreets(int index) { return RvCvPlanChain::deleteAdjoiningAt(*this, index); }
 void RvDbStreet::removeIdAt(int index) { RvCvPlanChain::deleteAdjoiningAt(*this, index); }
-AcGePoint2d RvDbStreet::getLeftStart(int index) const { return RvCvPlanChain::endPointAt(mCore.leftStartPoints, index); }
-AcGePoint2d RvDbStreet::getRightStart(int index) const { return RvCvPlanChain::endPointAt(mCore.rightStartPoints, index); }
+AcGePoint2d RvDbStreet::getLeftStart(int index) const {
+  return RvCvPlanChain::endPointAt(mCore.leftStartPoints, index);
+}
+AcGePoint2d RvDbStreet::getRightStart(int index) const {
+  return RvCvPlanChain::endPointAt(mCore.rightStartPoints, index);
+}
 AcGePoint2d RvDbStreet::getLeftEnd(int index) const { return RvCvPlanChain::endPointAt(mCore.leftEndPoints, index); }
 AcGePoint2d RvDbStreet::getRightEnd(int index) const { return RvCvPlanChain::endPointAt(mCore.rightEndPoints, index); }

@@ -152,9 +152,7 @@ void RvDbStreet3D::setEndId(const AcDbSoftPointerId& id) {
   mCore.endStreetId = id;
 }
 int RvDbStreet3D::getLeftEndVertex(int index) const { return RvCv3DChain::endVertexAt(mCore.leftEndVertices, index); }
-int RvDbStreet3D::getRightEndVertex(int index) const {
-  return RvCv3DChain::endVertexAt(mCore.rightEndVertices, index);
-}
+int RvDbStreet3D::getRightEndVertex(int index) const { return RvCv3DChain::endVertexAt(mCore.rightEndVertices, index); }
 int RvDbStreet3D::getLeftStartVertex(int index) const {
   return RvCv3DChain::endVertexAt(mCore.leftStartVertices, index);
 }
@@ -193,8 +191,8 @@ int RvDbStreet3D::numVerts() const {
   return RvCv3DChain::numVerts(mCore);
 }
 
-int RvDbStreet3D::calcStreet(int vertexIndex, AcGePoint3d& point, int offsetIndex, int side,
-                             AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const {
+int RvDbStreet3D::calcStreet(int vertexIndex, AcGePoint3d& point, int offsetIndex, int side, AcGiWorldDraw* worldDraw,
+                             AcGeLineSeg3d* line, AcGeCircArc3d* arc) const {
   return localCalcStreet(vertexIndex, point, offsetIndex, side, worldDraw, line, arc);
 }
 
@@ -228,12 +226,20 @@ void RvDbStreet3D::subViewportDraw(AcGiViewportDraw* viewportDraw) { RvDbCurve::
 
 // ---- the adjoining streets and the end points of the offsets ----
 
-int RvDbStreet3D::appendSoftPtrIdStreets(const AcDbSoftPointerId& id) { return RvCv3DChain::appendAdjoining(*this, id); }
-int RvDbStreet3D::findSoftPtrIdStreets(const AcDbSoftPointerId& id) const { return RvCv3DChain::findAdjoining(*this, id); }
+int RvDbStreet3D::appendSoftPtrIdStreets(const AcDbSoftPointerId& id) {
+  return RvCv3DChain::appendAdjoining(*this, id);
+}
+int RvDbStreet3D::findSoftPtrIdStreets(const AcDbSoftPointerId& id) const {
+  return RvCv3DChain::findAdjoining(*this, id);
+}
 void RvDbStreet3D::removeSoftPtrIdStreets(const AcDbSoftPointerId& id) { RvCv3DChain::removeAdjoining(*this, id); }
 int RvDbStreet3D::deleteSoftPtrIdStreets(int index) { return RvCv3DChain::deleteAdjoiningAt(*this, index); }
 void RvDbStreet3D::removeIdAt(int index) { RvCv3DChain::deleteAdjoiningAt(*this, index); }
-AcGePoint3d RvDbStreet3D::getLeftStart(int index) const { return RvCv3DChain::endPointAt(mCore.leftStartPoints, index); }
-AcGePoint3d RvDbStreet3D::getRightStart(int index) const { return RvCv3DChain::endPointAt(mCore.rightStartPoints, index); }
+AcGePoint3d RvDbStreet3D::getLeftStart(int index) const {
+  return RvCv3DChain::endPointAt(mCore.leftStartPoints, index);
+}
+AcGePoint3d RvDbStreet3D::getRightStart(int index) const {
+  return RvCv3DChain::endPointAt(mCore.rightStartPoints, index);
+}
 AcGePoint3d RvDbStreet3D::getLeftEnd(int index) const { return RvCv3DChain::endPointAt(mCore.leftEndPoints, index); }
 AcGePoint3d RvDbStreet3D::getRightEnd(int index) const { return RvCv3DChain::endPointAt(mCore.rightEndPoints, index); }

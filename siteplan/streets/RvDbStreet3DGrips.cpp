@@ -31,8 +31,7 @@ AcGePoint3d street3DChordPoint(const AcArray<RvRsStreetVertex*>& v, int c, const
       rvcvgeom::elevationOn(v[c]->getVertex(), v[c - 1]->getVertex(), streetArcSample(arc, RvGpData::kArcStart));
   const double e =
       rvcvgeom::elevationOn(v[c + 1]->getVertex(), v[c]->getVertex(), streetArcSample(arc, RvGpData::kArcEnd));
-  p.z = kind == RvGpData::kArcStart ? a : kind == RvGpData::kArcEnd ? e
-                                                                    : 0.5 * (a + e);
+  p.z = kind == RvGpData::kArcStart ? a : kind == RvGpData::kArcEnd ? e : 0.5 * (a + e);
   return p;
 }
 
@@ -86,10 +85,8 @@ Acad::ErrorStatus RvDbStreet3D::subGetGripPoints(AcDbGripDataPtrArray& grips, do
         cornerEnd = e;
       }
     } else {
-      if (i == 0 && !mCore.startContinuationStreetId.isNull())
-        cornerPoint = mCore.startContinuationPoint;
-      else if (i == lim - 1 && !mCore.endContinuationStreetId.isNull())
-        cornerPoint = mCore.endContinuationPoint;
+      if (i == 0 && !mCore.startContinuationStreetId.isNull()) cornerPoint = mCore.startContinuationPoint;
+      else if (i == lim - 1 && !mCore.endContinuationStreetId.isNull()) cornerPoint = mCore.endContinuationPoint;
       cornerStart = cornerEnd = cornerPoint;
     }
     add(cornerPoint, RvGpData::kVertex, i, arcCorner ? gripDrawShape3 : nullptr);

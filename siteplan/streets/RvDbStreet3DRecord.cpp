@@ -52,9 +52,8 @@ Acad::ErrorStatus RvDbStreet3D::readStreetFields(AcDbDwgFiler* filer) {
   rvcvstreet::Reader in(filer);
   RvCv3DChain::readHead(in, mCore, this, [filer](RvRsStreetVertex& vertex) { return vertex.dwgInFieldsVer1(filer); });
   RvCv3DChain::readEnds(in, mCore);
-  in.list(mCore.offsetColors, [](rvcvstreet::Reader& r, RvCmColor& color) {
-    RvCv3DChain::readColorBlock(r, color, kStreet3DColorBlock);
-  });
+  in.list(mCore.offsetColors,
+          [](rvcvstreet::Reader& r, RvCmColor& color) { RvCv3DChain::readColorBlock(r, color, kStreet3DColorBlock); });
   RvCv3DChain::readTail(in, mCore);
   in.int32(mAddedWidthCount);
   // The added widths are entries of the end and start lists: a count below zero or beyond the longest
@@ -98,7 +97,9 @@ void RvDbStreet3D::subList() const {
 
 Acad::ErrorStatus RvDbStreet3D::subExplode(AcDbVoidPtrArray& entities) const {
   const RvRsStreetVertex* first = mCore.vertices.isEmpty() ? nullptr : mCore.vertices[0];
-  const auto bandColor = [first](int index, int side) { return first ? first->getBandColor(index, side) : RvCmColor(); };
+  const auto bandColor = [first](int index, int side) {
+    return first ? first->getBandColor(index, side) : RvCmColor();
+  };
   RvDb3dPolyline* axis = nullptr;
   if (CreateAxes3DPoly(axis) != 1 || axis == nullptr) {
     delete axis;

@@ -150,8 +150,7 @@ int RvDbStreet3D::localCalcStreet(int& vertexIndex, AcGePoint3d& point, int offs
 }
 
 void RvDbStreet3D::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, int p, int s, const RvRsStreetVertex& vertex, int k,
-                                        const AcGePoint3d& from, const AcGePoint3d& to,
-                                        const ArcPoints& corner) const {
+                                        const AcGePoint3d& from, const AcGePoint3d& to, const ArcPoints& corner) const {
   static constexpr const ACHAR* kContinuous = u"Continuous";
   const double weight = vertex.getThickness(k);
   int drawStart = 1, drawEnd = 1;
@@ -202,16 +201,15 @@ int RvDbStreet3D::closestOffsetTo(const AcGePoint2d& point, const AcGeLineSeg2d&
   const int lower = vertex - 1;
   vertex = -1;
   AcGePoint3d at = step3DPoint(*v[0], *v[0], *v[0], k, s, leftNormal(v[0]->getVertex(), v[1]->getVertex()));
-  return crossedOffsetPiece(mCore, point, line, hint, lower, count, mCore.startContinued, vertex, segment,
-                            [&](int i, AcGeLineSeg3d& piece) {
-                              int stepVertex = i, stepSide = s;
-                              return localCalcStreet(stepVertex, at, k, stepSide, nullptr, &piece, nullptr,
-                                                     i == count - 1) == 1;
-                            });
+  return crossedOffsetPiece(
+      mCore, point, line, hint, lower, count, mCore.startContinued, vertex, segment, [&](int i, AcGeLineSeg3d& piece) {
+        int stepVertex = i, stepSide = s;
+        return localCalcStreet(stepVertex, at, k, stepSide, nullptr, &piece, nullptr, i == count - 1) == 1;
+      });
 }
 
-int RvDbStreet3D::endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGePoint3d& a, int offsetIndex,
-                                int& side, AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const {
+int RvDbStreet3D::endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGePoint3d& a, int offsetIndex, int& side,
+                                AcGiWorldDraw* worldDraw, AcGeLineSeg3d* line, AcGeCircArc3d* arc) const {
   const AcArray<RvRsStreetVertex*>& v = mCore.vertices;
   const int p = v.length() - 1;
   const int s = side < 1 ? -1 : 1;
@@ -260,23 +258,22 @@ int RvDbStreet3D::endJoinStep3D(int& vertexIndex, AcGePoint3d& point, const AcGe
   if (found < 0) return 0;
   // Only a piece in the direction of travel is taken.
   bool accepted = true;
-  if (self)
-    accepted = (firstCase == (s == 1)) ? found >= j : found <= j;
-  else if (searchSide == -1)
-    accepted = s == 1 ? found >= j : found <= j;
-  else
-    accepted = s == -1 ? found >= j : true;
+  if (self) accepted = (firstCase == (s == 1)) ? found >= j : found <= j;
+  else if (searchSide == -1) accepted = s == 1 ? found >= j : found <= j;
+  else accepted = s == -1 ? found >= j : true;
   if (!accepted) return 0;
 
   const AcGePoint2d foundStart = plan(piece.startPoint()), foundEnd = plan(piece.endPoint());
   AcGePoint2d x, y;
   const AcGeLine2d foundLine(foundStart, foundEnd);
   if (foundStart.isEqualTo(foundEnd) || !AcGeLine2d(plan(in), plan(a)).intersectWith(foundLine, x)) return 0;
-  const bool beyond = AcGeLine2d(before, vp).intersectWith(foundLine, y) && y.distanceTo(foundStart) > x.distanceTo(foundStart);
+  const bool beyond =
+      AcGeLine2d(before, vp).intersectWith(foundLine, y) && y.distanceTo(foundStart) > x.distanceTo(foundStart);
   const int n = getWidthNum();
   double r = v[p]->getRadius() + v[p]->getWidth(n > 1 ? n - 1 : 0, s) - v[p]->getWidth(k, s);
   AcGePoint2d far = beyond ? (closed ? foundEnd : foundStart) : foundEnd;
-  if (!beyond && !mCore.endContinuationStreetId.isNull() && v[p]->getJoinType() == RvRsStreetVertex::kJoinSharp) r = 0.0;
+  if (!beyond && !mCore.endContinuationStreetId.isNull() && v[p]->getJoinType() == RvRsStreetVertex::kJoinSharp)
+    r = 0.0;
   const AcGeVector2d legIn = plan(in) - x, legOut = (beyond ? foundStart : foundEnd) - x;
   ArcPoints turn = ArcPoints::at(onPlan(x));
   if (!legIn.isZeroLength() && !legOut.isZeroLength() && !legIn.isParallelTo(legOut) && r != 0.0 &&
@@ -351,7 +348,8 @@ int RvDbStreet3D::startJoinStep3D(int& vertexIndex, AcGePoint3d& point, int offs
   const AcGeLine2d foundLine(foundStart, foundEnd);
   AcGePoint2d x, y;
   if (foundStart.isEqualTo(foundEnd) || !AcGeLine2d(plan(far), plan(a)).intersectWith(foundLine, x)) return 0;
-  const bool beyond = AcGeLine2d(v0, v1).intersectWith(foundLine, y) && y.distanceTo(foundStart) > x.distanceTo(foundStart);
+  const bool beyond =
+      AcGeLine2d(v0, v1).intersectWith(foundLine, y) && y.distanceTo(foundStart) > x.distanceTo(foundStart);
   const int n = getWidthNum();
   const double r = first.getRadius() + first.getWidth(n > 1 ? n - 1 : 0, s) - first.getWidth(k, s);
   const AcGePoint2d toward = beyond ? foundStart : foundEnd;

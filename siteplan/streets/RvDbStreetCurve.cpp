@@ -21,12 +21,9 @@ std::unique_ptr<AcDbPolyline> streetMarkedLine(const RvDbStreet& street, Adesk::
   const int n = street.getWidthNum();
   AcDbPolyline* made = nullptr;
   int built = 0;
-  if (marker == 1)
-    built = street.CreateAxesPoly(made);
-  else if (marker >= 2 && marker <= n)
-    built = street.CreateOffsetPoly(made, static_cast<int>(marker - 1), 1);
-  else if (marker > n)
-    built = street.CreateOffsetPoly(made, static_cast<int>(marker - n), -1);
+  if (marker == 1) built = street.CreateAxesPoly(made);
+  else if (marker >= 2 && marker <= n) built = street.CreateOffsetPoly(made, static_cast<int>(marker - 1), 1);
+  else if (marker > n) built = street.CreateOffsetPoly(made, static_cast<int>(marker - n), -1);
   std::unique_ptr<AcDbPolyline> line(made);
   if (!built) line.reset();
   return line;

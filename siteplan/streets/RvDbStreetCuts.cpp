@@ -122,10 +122,8 @@ int RvDbStreet::trimArcByFindingIntersectionPoints(int offsetIndex, AcGeCircArc2
       const double t = arc.paramOf(point);
       if (t <= arc.startAng() || t >= arc.endAng()) continue;
       AcGeCircArc2d piece = arc;
-      if (keepEnd != 0)
-        piece.setAngles(t, arc.endAng());
-      else
-        piece.setAngles(arc.startAng(), t);
+      if (keepEnd != 0) piece.setAngles(t, arc.endAng());
+      else piece.setAngles(arc.startAng(), t);
       arc = piece;
     }
   }

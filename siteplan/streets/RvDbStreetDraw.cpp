@@ -27,12 +27,9 @@ constexpr const ACHAR* kStreetCenter = u"CENTER";
 
 Adesk::UInt16 streetConstructionColour(rvcvgeom::AxisStroke::Role role) {
   switch (role) {
-    case AxisStroke::kArc:
-      return kStreetAxisArcColour;
-    case AxisStroke::kTangent:
-      return kStreetAxisTangentColour;
-    default:
-      return kStreetAxisLineColour;
+    case AxisStroke::kArc: return kStreetAxisArcColour;
+    case AxisStroke::kTangent: return kStreetAxisTangentColour;
+    default: return kStreetAxisLineColour;
   }
 }
 
@@ -163,8 +160,7 @@ Adesk::Boolean RvDbStreet::subWorldDraw(AcGiWorldDraw* worldDraw) {
       }
       if (stroke.role == AxisStroke::kArc)
         localDrawArc(stroke.start, stroke.middle, stroke.end, worldDraw, weight, lineType, scale);
-      else
-        localDrawLine(stroke.start, stroke.end, worldDraw, weight, lineType, scale);
+      else localDrawLine(stroke.start, stroke.end, worldDraw, weight, lineType, scale);
     }
   }
   return Adesk::kTrue;
@@ -207,15 +203,12 @@ Adesk::Boolean RvDbStreet3D::subWorldDraw(AcGiWorldDraw* worldDraw) {
     strokes.clear();
     if (!axisStrokes(mCore, i, lim, n, AxisRadius::kLeft, true, construction, end, strokes)) return Adesk::kFalse;
     for (const AxisStroke& stroke : strokes) {
-      if (construction)
-        traits.setColor(streetConstructionColour(stroke.role));
-      else
-        traits.setTrueColor(RvCv3DChain::colorAt(mCore, 0).entityColor());
+      if (construction) traits.setColor(streetConstructionColour(stroke.role));
+      else traits.setTrueColor(RvCv3DChain::colorAt(mCore, 0).entityColor());
       const ACHAR* lineType = construction ? kStreetContinuous : kStreetCenter;
       if (stroke.role == AxisStroke::kArc)
         localDrawArc(stroke.start, stroke.middle, stroke.end, worldDraw, 0.0, lineType);
-      else
-        localDrawLine(stroke.start, stroke.end, worldDraw, 0.0, lineType);
+      else localDrawLine(stroke.start, stroke.end, worldDraw, 0.0, lineType);
     }
   }
   return Adesk::kTrue;

@@ -156,7 +156,8 @@ int RvDbStreet::joinPoly(AcDbPolyline*& polyline, const AcDbPolyline* other) con
   const AcGePoint2d aFirst = vertexOf(a, 0), aLast = vertexOf(a, a.numVerts() - 1);
   const AcGePoint2d bFirst = vertexOf(b, 0), bLast = vertexOf(b, last);
   if (samePoint(aLast, bLast)) {
-    for (unsigned int n = last; n >= 1; --n) a.addVertexAt(a.numVerts(), vertexOf(b, n), -bulgeOf(b, n - 1), -1.0, -1.0);
+    for (unsigned int n = last; n >= 1; --n)
+      a.addVertexAt(a.numVerts(), vertexOf(b, n), -bulgeOf(b, n - 1), -1.0, -1.0);
     a.addVertexAt(a.numVerts(), bFirst, 0.0, -1.0, -1.0);
   } else if (samePoint(aLast, bFirst)) {
     for (unsigned int j = 0; j <= last; ++j) {

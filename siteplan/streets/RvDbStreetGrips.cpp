@@ -120,10 +120,8 @@ Acad::ErrorStatus RvDbStreet::subGetGripPoints(AcDbGripDataPtrArray& grips, doub
         arcGrips = true;
       }
     } else {
-      if (i == 0 && !mCore.startContinuationStreetId.isNull())
-        cornerPoint = mCore.startContinuationPoint;
-      else if (i == lim - 1 && !mCore.endContinuationStreetId.isNull())
-        cornerPoint = mCore.endContinuationPoint;
+      if (i == 0 && !mCore.startContinuationStreetId.isNull()) cornerPoint = mCore.startContinuationPoint;
+      else if (i == lim - 1 && !mCore.endContinuationStreetId.isNull()) cornerPoint = mCore.endContinuationPoint;
       cornerStart = cornerEnd = cornerPoint;
     }
     add(cornerPoint, RvGpData::kVertex, i, 0, gripDrawShape3);
@@ -242,8 +240,7 @@ Acad::ErrorStatus RvDbStreet::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAp
         dim_changeText(this, g);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   // An undone move restores the widths and radii too, and leaves the end joins free.

@@ -72,10 +72,8 @@ int RvDbStreet::filletTC(const AcGeLineSeg2d& segment, const AcGeCircArc2d& arc,
     AcGeCircArc2d t = *static_cast<AcGeCircArc2d*>(item);
     const AcGePoint2d ts = t.startPoint(), te = t.endPoint();
     bool startOnArc = false;
-    if (onArc(arc, ts) && onSegment(segment, te))
-      startOnArc = true;
-    else if (!(onArc(arc, te) && onSegment(segment, ts)))
-      continue;
+    if (onArc(arc, ts) && onSegment(segment, te)) startOnArc = true;
+    else if (!(onArc(arc, te) && onSegment(segment, ts))) continue;
     double sweep = sweepOf(t);
     if (sweep >= kPi) {
       t = complementOf(t);
@@ -108,9 +106,9 @@ int RvDbStreet::searchStep(int i, AcGePoint3d& point, int offsetIndex, int side,
 }
 
 int RvDbStreet::closestArcOffsetTo(const AcGeLineSeg2d& axisSegment, const AcGePoint2d& point,
-                                   const AcGeLineSeg2d& offsetSegment, int joiningSide, double radius,
-                                   int offsetIndex, int& vertex, AcGeLineSeg2d& trimmed, AcGeCircArc2d& fillet,
-                                   int side, int count) const {
+                                   const AcGeLineSeg2d& offsetSegment, int joiningSide, double radius, int offsetIndex,
+                                   int& vertex, AcGeLineSeg2d& trimmed, AcGeCircArc2d& fillet, int side,
+                                   int count) const {
   assertReadEnabled();
   const AcArray<RvRsStreetVertex*>& v = mCore.vertices;
   int hint = std::max(vertex, 0);
@@ -171,8 +169,9 @@ int RvDbStreet::closestOffsetTo(const AcGePoint2d& point, const AcGeLineSeg2d& l
   const int lower = vertex - 1;
   vertex = -1;
   AcGePoint3d at = joinOffsetPoint(*v[0], k, side < 1 ? -1 : 1, leftNormal(v[0]->getVertex(), v[1]->getVertex()));
-  return crossedOffsetPiece(mCore, point, line, hint, lower, count, false, vertex, segment,
-                            [&](int i, AcGeLineSeg2d& piece) { return searchStep(i, at, k, side, count, piece, nullptr) == 1; });
+  return crossedOffsetPiece(
+      mCore, point, line, hint, lower, count, false, vertex, segment,
+      [&](int i, AcGeLineSeg2d& piece) { return searchStep(i, at, k, side, count, piece, nullptr) == 1; });
 }
 
 namespace rvcvstreetjoin {
@@ -217,8 +216,8 @@ int searchJoined(const RvDbStreet& joined, bool retry, const AcGeLineSeg2d& axis
     std::unique_ptr<RvDbStreet> copy(static_cast<RvDbStreet*>(joined.clone()));
     copy->setStartJoin(RvCv::kJoinFree);
     copy->setEndJoin(RvCv::kJoinFree);
-    found = copy->closestArcOffsetTo(axisSegment, point, offsetSegment, joiningSide, radius, q, vertex, trimmed,
-                                     fillet, side, count);
+    found = copy->closestArcOffsetTo(axisSegment, point, offsetSegment, joiningSide, radius, q, vertex, trimmed, fillet,
+                                     side, count);
   }
   return found;
 }
@@ -351,7 +350,8 @@ int RvDbStreet::startJoinStep(int& vertexIndex, AcGePoint3d& point, int offsetIn
   side = continuation;
   if (worldDraw != nullptr && turn.isArc()) {
     const RvRsStreetVertex& second = *v[1];
-    localDrawArc(turn.start, turn.middle, turn.end, worldDraw, drawingLineWeight(second, k), second.getLineType(k), 1.0);
+    localDrawArc(turn.start, turn.middle, turn.end, worldDraw, drawingLineWeight(second, k), second.getLineType(k),
+                 1.0);
   }
   return 1;
 }

@@ -27,10 +27,9 @@ double RvDbStreet::area(int offsetIndex) const {
   if (own < 2 || offsetIndex < 1 || mCore.vertices.isEmpty() || offsetIndex >= mCore.vertices[0]->WidthNum())
     return 0.0;
   RvStreetOutline outline;
-  const bool built = CreateOffsetPolyStart(outline.start, offsetIndex) == 1 &&
-                     CreateOffsetPolyEnd(outline.end, offsetIndex) == 1 &&
-                     CreateOffsetPoly(outline.left, offsetIndex, 1) == 1 &&
-                     CreateOffsetPoly(outline.right, offsetIndex, -1) == 1;
+  const bool built =
+      CreateOffsetPolyStart(outline.start, offsetIndex) == 1 && CreateOffsetPolyEnd(outline.end, offsetIndex) == 1 &&
+      CreateOffsetPoly(outline.left, offsetIndex, 1) == 1 && CreateOffsetPoly(outline.right, offsetIndex, -1) == 1;
   if (!built || outline.left == nullptr) return -1.0;
   if (joinPoly(outline.left, outline.end) != 1 || joinPoly(outline.left, outline.right) != 1 ||
       joinPoly(outline.left, outline.start) != 1)

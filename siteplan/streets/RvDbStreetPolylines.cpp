@@ -117,8 +117,8 @@ AcGePoint3d streetPieceEnd(const AcGeLineSeg3d& piece) { return piece.endPoint()
 // `corner(piece, arc, next point, bulge)` tells whether the vertex has a corner arc and its bulge. False
 // when a step fails.
 template <class Street, class Core, class Segment, class Arc, class Corner>
-bool buildStreetOffset(const Street& street, const Core& c, int k, int side, Segment& piece, Arc* arc,
-                       Corner&& corner, StreetPolylineDraft& draft) {
+bool buildStreetOffset(const Street& street, const Core& c, int k, int side, Segment& piece, Arc* arc, Corner&& corner,
+                       StreetPolylineDraft& draft) {
   const AcArray<RvRsStreetVertex*>& vertices = c.vertices;
   const int count = vertices.length();
   const int lim = count - (c.endContinued ? 1 : 0);
@@ -191,8 +191,7 @@ bool buildStreet3DOffset(const RvDbStreet3D& street, const RvCvStreetCore<AcGePo
                          StreetPolylineDraft& draft) {
   const int k = offsetLineOf(offsetIndex);
   AcGeLineSeg3d piece;
-  const auto corner = [](const AcGeLineSeg3d& straight, const AcGeCircArc3d*, const AcGePoint3d& next,
-                         double& bulge) {
+  const auto corner = [](const AcGeLineSeg3d& straight, const AcGeCircArc3d*, const AcGePoint3d& next, double& bulge) {
     if (plan(straight.endPoint()).isEqualTo(plan(next))) return false;
     rvutGetBulgeFrom3Point(plan(straight.startPoint()), plan(straight.endPoint()), plan(next), bulge);
     return true;

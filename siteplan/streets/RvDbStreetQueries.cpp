@@ -188,8 +188,8 @@ double RvDbStreet::distanceToOffset(const AcGePoint2d& point, int side, int offs
     AcGeLineSeg2d piece;
     AcGeCircArc2d arc;
     if (calcStreet(i, at, offsetIndex, side, nullptr, &piece, &arc) != 1) return kUnreachable;
-    const double toPiece = piece.startPoint().isEqualTo(piece.endPoint()) ? point.distanceTo(piece.startPoint())
-                                                                          : piece.distanceTo(point);
+    const double toPiece =
+        piece.startPoint().isEqualTo(piece.endPoint()) ? point.distanceTo(piece.startPoint()) : piece.distanceTo(point);
     if ((result < 0.0 || result > toPiece) && i >= position) {
       result = toPiece;
       position = i;
@@ -221,12 +221,9 @@ Acad::ErrorStatus RvDbStreet::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk
   const Adesk::GsMarker n = getWidthNum();
   AcDbPolyline* built = nullptr;
   int made = 0;
-  if (gsSelectionMark == 1)
-    made = CreateAxesPoly(built);
-  else if (gsSelectionMark <= n)
-    made = CreateOffsetPoly(built, static_cast<int>(gsSelectionMark - 1), 1);
-  else if (gsSelectionMark - n < n)
-    made = CreateOffsetPoly(built, static_cast<int>(gsSelectionMark - n), -1);
+  if (gsSelectionMark == 1) made = CreateAxesPoly(built);
+  else if (gsSelectionMark <= n) made = CreateOffsetPoly(built, static_cast<int>(gsSelectionMark - 1), 1);
+  else if (gsSelectionMark - n < n) made = CreateOffsetPoly(built, static_cast<int>(gsSelectionMark - n), -1);
   std::unique_ptr<AcDbPolyline> line(built);
   if (made != 1 || line == nullptr) return Acad::eOk;
   return snapsOnNearestSegment(*line, osnapMode, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
@@ -337,9 +334,7 @@ Acad::ErrorStatus RvDbStreet3D::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ade
       snapPoints.append(from + (pieceEnd - from) * 0.5);
       if (corner) snapPoints.append(arc.middle);
     } else if (near) {
-      if (!from.isEqualTo(pieceEnd)) {
-        snapPoints.append(nearestAlongView(from, pieceEnd, pickPoint, viewDirection));
-      }
+      if (!from.isEqualTo(pieceEnd)) { snapPoints.append(nearestAlongView(from, pieceEnd, pickPoint, viewDirection)); }
       if (corner) {
         const AcGeCircArc2d turn(plan(arc.start), plan(arc.middle), plan(arc.end));
         snapPoints.append(onPlan(turn.closestPointTo(plan(pickPoint))));

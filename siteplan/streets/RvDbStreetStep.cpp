@@ -113,6 +113,5 @@ void RvDbStreet::localDrawOffsetPiece(AcGiWorldDraw* worldDraw, int p, int s, co
   if (!trimmed.isArc()) return;
   if (sweep.includedAngle() < kPi)
     localDrawArc(trimmed.start, trimmed.middle, trimmed.end, worldDraw, weight, lineType, scale);
-  else
-    localDrawLine(trimmed.start, trimmed.end, worldDraw, weight, lineType, scale);
+  else localDrawLine(trimmed.start, trimmed.end, worldDraw, weight, lineType, scale);
 }

@@ -12,12 +12,7 @@ class RvGpData {
 public:
   // The grip kinds: corner-arc middle, start and end, the vertex, the middle of a straight axis piece and
   // an offset width (plan street only).
-  enum Kind { kArcMiddle = 0,
-              kArcStart = 1,
-              kArcEnd = 2,
-              kVertex = 3,
-              kSegmentMiddle = 4,
-              kWidth = 5 };
+  enum Kind { kArcMiddle = 0, kArcStart = 1, kArcEnd = 2, kVertex = 3, kSegmentMiddle = 4, kWidth = 5 };
 
   AcGePoint3d gripPoint;
   int gripKind = kVertex;

@@ -120,6 +120,4 @@ bool gripDrawShape3(AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObje
   return streetGripShape(3, grip, worldDraw, entityId, type, imageGripPoint, gripSize);
 }
 
-AcDbGripOperations::ReturnValue gripHotNoOp(AcDbGripData*, const AcDbObjectId&, int) {
-  return AcDbGripOperations::eOk;
-}
+AcDbGripOperations::ReturnValue gripHotNoOp(AcDbGripData*, const AcDbObjectId&, int) { return AcDbGripOperations::eOk; }

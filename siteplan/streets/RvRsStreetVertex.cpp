@@ -78,8 +78,8 @@ void RvRsStreetVertex::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);
   // Class identity, not derivation: a class derived from the 3D street keeps its own widths.
   AcRxClass* street3d = RvDbStreet3D::desc();
-  mStreet3d = owner != nullptr && street3d != nullptr && owner->isA() == street3d ? static_cast<RvDbStreet3D*>(owner)
-                                                                                  : nullptr;
+  mStreet3d =
+      owner != nullptr && street3d != nullptr && owner->isA() == street3d ? static_cast<RvDbStreet3D*>(owner) : nullptr;
 }
 
 AcGePoint3d RvRsStreetVertex::getVertex() const {

@@ -42,9 +42,7 @@ void SitePlanDrawingTest::openDocument(bool prepared) {
   if (document != nullptr) acDocManager->closeDocument(document);
   ASSERT_EQ(acDocManager->newDocument(document), Acad::eOk);
   rvstCheckDrawingStorage(document->database());
-  if (prepared) {
-    ASSERT_EQ(rvcvObjectsApp()->OnkLoadDwgMsg(), AcRx::kRetOK);
-  }
+  if (prepared) { ASSERT_EQ(rvcvObjectsApp()->OnkLoadDwgMsg(), AcRx::kRetOK); }
 }
 
 void SitePlanDrawingTest::TearDown() {

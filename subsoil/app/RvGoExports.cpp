@@ -68,12 +68,8 @@ enum RvGoValueKind : int {
 };
 
 const ACHAR* const kGoConsistencyNames[] = {
-    u"Твердая (маловлажная)",
-    u"Полутвердая",
-    u"Тугопластичная",
-    u"Пластичная (влажная)",
-    u"Мягкопластичная",
-    u"Текучепластичная",
+    u"Твердая (маловлажная)",      u"Полутвердая",     u"Тугопластичная",
+    u"Пластичная (влажная)",       u"Мягкопластичная", u"Текучепластичная",
     u"Текучая (насыщенная водой)",
 };
 const ACHAR* const kGoProbeNames[] = {
@@ -127,8 +123,7 @@ CString rvgoKindName(const ACHAR* const (&names)[N], int code) {
   return code >= 0 && code < int(N) ? CString(names[code]) : CString(RvGo::kUnknownKindName);
 }
 
-int rvgoSortedNames(AcArray<CString>& names, AcArray<int>& codes, int first, int last,
-                    CString (*nameOf)(int)) {
+int rvgoSortedNames(AcArray<CString>& names, AcArray<int>& codes, int first, int last, CString (*nameOf)(int)) {
   names.setLogicalLength(0);
   const int start = codes.length();
   for (int code = first; code <= last; ++code) {
@@ -218,7 +213,9 @@ int rvgoStringToCoordinate(const CString& text, double& value) {
 int rvgoStringToElevation(const CString& text, double& value) {
   return rvgoParse<RvStValueElevation>(kGoKindElevation, text, value);
 }
-int rvgoStringToAngle(const CString& text, double& value) { return rvgoParse<RvStValueAngle>(kGoKindAngle, text, value); }
+int rvgoStringToAngle(const CString& text, double& value) {
+  return rvgoParse<RvStValueAngle>(kGoKindAngle, text, value);
+}
 int rvgoStringToDirection(const CString& text, double& value) {
   return rvgoParse<RvStValueDirection>(kGoKindDirection, text, value);
 }
@@ -226,8 +223,12 @@ int rvgoStringToArea(const CString& text, double& value) { return rvgoParse<RvSt
 int rvgoStringToVolume(const CString& text, double& value) {
   return rvgoParse<RvStValueVolume>(kGoKindVolume, text, value);
 }
-int rvgoStringToGrade(const CString& text, double& value) { return rvgoParse<RvStValueGrade>(kGoKindGrade, text, value); }
-int rvgoStringToPaper(const CString& text, double& value) { return rvgoParse<RvStValueDouble>(kGoKindPaper, text, value); }
+int rvgoStringToGrade(const CString& text, double& value) {
+  return rvgoParse<RvStValueGrade>(kGoKindGrade, text, value);
+}
+int rvgoStringToPaper(const CString& text, double& value) {
+  return rvgoParse<RvStValueDouble>(kGoKindPaper, text, value);
+}
 int rvgoStringToStation(const CString& text, double& value) {
   return rvgoParse<RvStValueStation>(kGoKindStation, text, value);
 }
@@ -290,9 +291,7 @@ bool rvgoGetElementColors(const RvDbGeologyElement* element, RvCmColor& hatch1, 
   if (style.openStatus() != Acad::eOk) return false;
   using Style = RvDbGeologyElementStyle;
   switch (style->color2dBackground()) {
-    case Style::kColorElement:
-      background = element->color();
-      break;
+    case Style::kColorElement: background = element->color(); break;
     case Style::kColorGroundMain:
       rvgoEntryColor(element->groundMain(), &RvDbGeologyClassGround::colorMain, background);
       break;
@@ -302,11 +301,8 @@ bool rvgoGetElementColors(const RvDbGeologyElement* element, RvCmColor& hatch1, 
     case Style::kColorGeoindex:
       rvgoEntryColor(element->geoindex(), &RvDbGeologyClassGeoindex::color, background);
       break;
-    case Style::kColorBackground:
-      background.AcCmColor::operator=(rvstBackgroundColor(worldDraw));
-      break;
-    default:
-      break;
+    case Style::kColorBackground: background.AcCmColor::operator=(rvstBackgroundColor(worldDraw)); break;
+    default: break;
   }
   switch (style->color2dHatch()) {
     case Style::kColorElement:
@@ -325,8 +321,7 @@ bool rvgoGetElementColors(const RvDbGeologyElement* element, RvCmColor& hatch1, 
       hatch1.setColorIndex(kGoFixedColorIndex);
       hatch2.setColorIndex(kGoFixedColorIndex);
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }

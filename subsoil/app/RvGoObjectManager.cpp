@@ -107,7 +107,8 @@ void goAppendOfSite(const RvDbGeologySite& site, int kind, AcDbObjectIdArray& id
 // The settings of the drawing opened for read.
 class GoSettingsReader {
 public:
-  explicit GoSettingsReader(AcDbDatabase* database) : mSettings(RvGoStyleManager().settings(database), AcDb::kForRead) {}
+  explicit GoSettingsReader(AcDbDatabase* database)
+      : mSettings(RvGoStyleManager().settings(database), AcDb::kForRead) {}
   const RvDbSettingsGeology* operator->() const { return mSettings.object(); }
   explicit operator bool() const { return mSettings.openStatus() == Acad::eOk; }
 
@@ -173,10 +174,14 @@ int RvGoObjectManager::objectType(const AcDbObjectId& id) const {
   AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
   if (object.openStatus() != Acad::eOk) return -1;
   const AcRxClass* cls = object->isA();
-  const AcRxClass* kinds[] = {RvDbGeologySite::desc(), RvDbGeologyElement::desc(),
-                              RvDbGeologyAquifer::desc(), RvDbGeologyBorehole::desc(),
-                              acrxFindClass(u"RvDbGeologyBoreholeView"), RvDbGeologySampleLine::desc(),
-                              RvDbGeologySection::desc(), RvDbGeologySectionView::desc()};
+  const AcRxClass* kinds[] = {RvDbGeologySite::desc(),
+                              RvDbGeologyElement::desc(),
+                              RvDbGeologyAquifer::desc(),
+                              RvDbGeologyBorehole::desc(),
+                              acrxFindClass(u"RvDbGeologyBoreholeView"),
+                              RvDbGeologySampleLine::desc(),
+                              RvDbGeologySection::desc(),
+                              RvDbGeologySectionView::desc()};
   for (int kind = 0; kind < static_cast<int>(std::size(kinds)); ++kind) {
     if (kinds[kind] != nullptr && cls == kinds[kind]) return kind;
   }

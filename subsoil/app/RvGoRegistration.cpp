@@ -79,8 +79,8 @@ CString rvgoRegistrationText(const CString& caption, bool blank) {
 
 void rvgoInitClass(AcRxClass** desc, const ACHAR* name, const ACHAR* parent, AcRxPseudoConstructor factory,
                    const ACHAR* dxfName, const CString& text, AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(desc, name, parent, RvGo::kClassDwgVersion, RvGo::kClassMaintenanceRelease, 0, factory, dxfName,
-                text, appNameChange);
+  acrxInitClass(desc, name, parent, RvGo::kClassDwgVersion, RvGo::kClassMaintenanceRelease, 0, factory, dxfName, text,
+                appNameChange);
 }
 
 void rvSubsoilInitClasses() {

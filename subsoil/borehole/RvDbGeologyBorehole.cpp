@@ -315,7 +315,8 @@ void RvDbGeologyBorehole::aquiferValidate() {
   assertWriteEnabled();
   const double reach = depth();
   for (int i = static_cast<int>(mAquifers.size()) - 1; i >= 0; --i) {
-    if (i < static_cast<int>(mAquifers.size()) && mAquifers[i]->depth() > reach) aquiferRemove(mAquifers[i]->aquiferId());
+    if (i < static_cast<int>(mAquifers.size()) && mAquifers[i]->depth() > reach)
+      aquiferRemove(mAquifers[i]->aquiferId());
   }
 }
 
@@ -365,9 +366,8 @@ int RvDbGeologyBorehole::probeNextNumber() const {
 
 int RvDbGeologyBorehole::probeIsNumberExist(int number) const {
   assertReadEnabled();
-  return std::any_of(mProbes.begin(), mProbes.end(), [&](const auto& probe) { return probe->number() == number; })
-             ? 1
-             : 0;
+  return std::any_of(mProbes.begin(), mProbes.end(), [&](const auto& probe) { return probe->number() == number; }) ? 1
+                                                                                                                   : 0;
 }
 
 void RvDbGeologyBorehole::probeSort() {

@@ -36,18 +36,12 @@ struct PublishedValue {
   int kind;
 };
 const PublishedValue kBoreholeValues[] = {
-    {u"Абсолютная отметка", 5},
-    {u"Глубина", 3},
-    {u"Дата начала бурения", 1},
-    {u"Дата окончания бурения", 1},
-    {u"Номер выработки", 1},
-    {u"Описание", 1},
-    {u"Тип выработки", 1},
-    {u"Уровень грунтовых вод", 5},
+    {u"Абсолютная отметка", 5}, {u"Глубина", 3},  {u"Дата начала бурения", 1}, {u"Дата окончания бурения", 1},
+    {u"Номер выработки", 1},    {u"Описание", 1}, {u"Тип выработки", 1},       {u"Уровень грунтовых вод", 5},
 };
-const ACHAR* const kBoreholeAnchors[] = {u"Вверх влево", u"Вверх по центру", u"Вверх вправо",
+const ACHAR* const kBoreholeAnchors[] = {u"Вверх влево",    u"Вверх по центру",    u"Вверх вправо",
                                          u"Середина влево", u"Середина по центру", u"Середина вправо",
-                                         u"Вниз влево", u"Вниз по центру", u"Вниз вправо"};
+                                         u"Вниз влево",     u"Вниз по центру",     u"Вниз вправо"};
 constexpr unsigned kFirstAnchor = 10;
 
 AcDbDatabase* boreholeDrawing() { return acdbHostApplicationServices()->workingDatabase(); }
@@ -291,8 +285,8 @@ void RvDbGeologyBorehole::draw3d(const RvDbGeologyBoreholeStyle* style, AcGiWorl
 
 // ---- host protocol ----
 
-Acad::ErrorStatus RvDbGeologyBorehole::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int,
-                                                        const AcGeVector3d&, int) const {
+Acad::ErrorStatus RvDbGeologyBorehole::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
+                                                        int) const {
   assertReadEnabled();
   grips.append(new AcDbGripData(f.position, nullptr));
   return Acad::eOk;

@@ -22,8 +22,7 @@ void RvDbGeologyBoreholeStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvgoRegistrationText(u"Стиль выработки", true);
   rvgoInitClass(
       &gpDesc, u"RvDbGeologyBoreholeStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeStyle; }, u"RVDBGEOLOGYBOREHOLESTYLE", text,
-      appNameChange);
+      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeStyle; }, u"RVDBGEOLOGYBOREHOLESTYLE", text, appNameChange);
 }
 
 namespace {
@@ -190,9 +189,7 @@ bool RvDbGeologyBoreholeStyle::getMarkerSize(double& halfHeight, double& halfWid
     case RvGo::kMarkerSizeOutputScaled:
       halfHeight = halfWidth = rvstOutputScale(boreholeStyleDrawing()) * mMarkerSize;
       break;
-    case RvGo::kMarkerSizeDrawingUnits:
-      halfHeight = halfWidth = mMarkerSize;
-      break;
+    case RvGo::kMarkerSizeDrawingUnits: halfHeight = halfWidth = mMarkerSize; break;
     case RvGo::kMarkerSizeViewPercent: {
       resbuf viewSize{};
       if (acedGetVar(u"VIEWSIZE", &viewSize) != RTNORM || viewSize.restype != RTREAL) return false;

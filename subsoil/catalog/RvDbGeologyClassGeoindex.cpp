@@ -17,10 +17,7 @@ void RvDbGeologyClassGeoindex::rxInit(AppNameChangeFuncPtr appNameChange) {
 
 namespace {
 // Places of the texts in the part list: base, upper and lower text of each of the three triples.
-enum GeoindexPart : int { kBase = 0,
-                          kUpper = 1,
-                          kLower = 2,
-                          kTripleSize = 3 };
+enum GeoindexPart : int { kBase = 0, kUpper = 1, kLower = 2, kTripleSize = 3 };
 
 // The text with the MText code characters made plain characters.
 CString plainMText(const CString& text) {

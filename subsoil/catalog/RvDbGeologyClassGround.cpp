@@ -11,8 +11,8 @@ void RvDbGeologyClassGround::rxInit() { rxInit(nullptr); }
 void RvDbGeologyClassGround::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvgoRegistrationText(u"Класс грунта", true);
   rvgoInitClass(
-      &gpDesc, u"RvDbGeologyClassGround", u"RvDbStyleObject", +[]() -> AcRxObject* { return new RvDbGeologyClassGround; },
-      u"RVDBGEOLOGYCLASSGROUND", text, appNameChange);
+      &gpDesc, u"RvDbGeologyClassGround", u"RvDbStyleObject",
+      +[]() -> AcRxObject* { return new RvDbGeologyClassGround; }, u"RVDBGEOLOGYCLASSGROUND", text, appNameChange);
 }
 
 namespace {

@@ -30,12 +30,8 @@ void RvDbGeologyBoreholeViewColumnStyleAquifer::rxInit(AppNameChangeFuncPtr appN
 
 namespace {
 constexpr const ACHAR* kAquiferLabelName = u"Подпись горизонта";
-enum AquiferComponent { kAquiferLine = 3,
-                        kAquiferSign = 4,
-                        kAquiferLabel = 5 };
-enum AquiferLocation : unsigned { kAquiferLeft = 20,
-                                  kAquiferCenter = 21,
-                                  kAquiferRight = 22 };
+enum AquiferComponent { kAquiferLine = 3, kAquiferSign = 4, kAquiferLabel = 5 };
+enum AquiferLocation : unsigned { kAquiferLeft = 20, kAquiferCenter = 21, kAquiferRight = 22 };
 }  // namespace
 
 RvDbGeologyBoreholeViewColumnStyleAquifer::RvDbGeologyBoreholeViewColumnStyleAquifer() : mLabelLayout(this) {
@@ -69,7 +65,9 @@ RvDbGeologyBoreholeViewColumnStyleAquifer& RvDbGeologyBoreholeViewColumnStyleAqu
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleAquifer::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleAquifer::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleAquifer::copyFrom(const AcRxObject* other) {
+  return rvstCopyFromOf(*this, other);
+}
 
 double RvDbGeologyBoreholeViewColumnStyleAquifer::signSize() const {
   assertReadEnabled();
@@ -107,8 +105,8 @@ RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleAquifer::displayLabel() cons
 RvRsLabelLayout& RvDbGeologyBoreholeViewColumnStyleAquifer::layoutLabel() { return mLabelLayout; }
 
 void RvDbGeologyBoreholeViewColumnStyleAquifer::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
-                                        rvstUnbound(&layout_FeatureGetValue));
+  RvStFeatureData& data =
+      connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(RvSt::kValueString, u"Название"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueString, u"Описание"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, u"Отметка абсолютная"), 1, 0, 0);
@@ -121,8 +119,9 @@ void RvDbGeologyBoreholeViewColumnStyleAquifer::connectToLayout(RvRsLabelLayout*
 void RvDbGeologyBoreholeViewColumnStyleAquifer::createDefault() {
   assertWriteEnabled();
   mLabelLayout.removeAll();
-  rvgocolumn::appendLabelText(mLabelLayout, {u"Отметка", rvgocolumn::valueField(RvSt::kValueElevation, u"Отметка абсолютная"),
-                                             kAquiferCenter, 2.0, 0.0, 0.5, 7});
+  rvgocolumn::appendLabelText(
+      mLabelLayout, {u"Отметка", rvgocolumn::valueField(RvSt::kValueElevation, u"Отметка абсолютная"), kAquiferCenter,
+                     2.0, 0.0, 0.5, 7});
 }
 
 int RvDbGeologyBoreholeViewColumnStyleAquifer::drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
@@ -180,8 +179,7 @@ int RvDbGeologyBoreholeViewColumnStyleAquifer::layout_FeatureGetValue(const Layo
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleAquifer::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk)
-    return es;
+  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
   if (const Acad::ErrorStatus es = mLabelLayout.dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeDouble(mSignSize);

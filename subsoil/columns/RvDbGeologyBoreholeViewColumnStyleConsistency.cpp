@@ -25,12 +25,11 @@ void RvDbGeologyBoreholeViewColumnStyleConsistency::rxInit(AppNameChangeFuncPtr 
 }
 
 namespace {
-enum ConsistencyComponent { kConsistencyBorder = 3,
-                            kConsistencyHatch = 4 };
+enum ConsistencyComponent { kConsistencyBorder = 3, kConsistencyHatch = 4 };
 // The hatch components, by consistency kind.
 constexpr const ACHAR* kConsistencyHatchNames[] = {
-    u"Твердая (маловлажная)", u"Полутвердая", u"Тугопластичная",
-    u"Пластичная (влажная)", u"Мягкопластичная", u"Текучепластичная",
+    u"Твердая (маловлажная)",     u"Полутвердая",     u"Тугопластичная",
+    u"Пластичная (влажная)",      u"Мягкопластичная", u"Текучепластичная",
     u"Текучая (насыщенная водой)"};
 constexpr int kConsistencyKinds = static_cast<int>(std::size(kConsistencyHatchNames));
 
@@ -65,7 +64,9 @@ RvDbGeologyBoreholeViewColumnStyleConsistency& RvDbGeologyBoreholeViewColumnStyl
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleConsistency::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::copyFrom(const AcRxObject* other) {
+  return rvstCopyFromOf(*this, other);
+}
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleConsistency::displayBorder() const {
   return displayStyle2dAt(kConsistencyBorder);
@@ -130,9 +131,8 @@ int RvDbGeologyBoreholeViewColumnStyleConsistency::drawColumn(AcGiWorldDraw* wor
     const double yTop = view->transElevationToAcad(run.top);
     const double yBottom = view->transElevationToAcad(run.bottom);
     if (yTop == kRvGoNoValue || yBottom == kRvGoNoValue) continue;
-    const RvRsDisplayHatchStyle* pattern = run.kind >= 0 && run.kind < kConsistencyKinds
-                                               ? displayHatchStyle2dAt(run.kind)
-                                               : nullptr;
+    const RvRsDisplayHatchStyle* pattern =
+        run.kind >= 0 && run.kind < kConsistencyKinds ? displayHatchStyle2dAt(run.kind) : nullptr;
     if (pattern != nullptr) {
       rvgocolumn::boxHatch(worldDraw, view, *hatchComponent, left, yBottom, right, yTop,
                            {pattern->type(), pattern->hatchName(), pattern->angle(), pattern->scale()});
@@ -146,8 +146,7 @@ int RvDbGeologyBoreholeViewColumnStyleConsistency::drawColumn(AcGiWorldDraw* wor
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk)
-    return es;
+  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
   return filer->filerStatus();
 }

@@ -37,18 +37,12 @@ void RvDbGeologyBoreholeViewColumnStyleElement::rxInit(AppNameChangeFuncPtr appN
 namespace {
 constexpr const ACHAR* kElementLabelName = u"Подпись элемента";
 constexpr const ACHAR* kElementBackgroundName = u"Подложка элемента";
-enum ElementComponent { kElementBorder = 3,
-                        kElementLabel = 4,
-                        kElementHatch = 5,
-                        kElementBackground = 6 };
+enum ElementComponent { kElementBorder = 3, kElementLabel = 4, kElementHatch = 5, kElementBackground = 6 };
 // The components a style of older drawings holds, without the background.
 constexpr int kElementOldComponentCount = 6;
 
 // What the label of a layer publishes, and what each value needs of the element's catalogue entries.
-enum class ElementValueNeeds { kNothing,
-                               kGroundMain,
-                               kGroundInclude,
-                               kGeoindex };
+enum class ElementValueNeeds { kNothing, kGroundMain, kGroundInclude, kGeoindex };
 struct ElementValueSpec {
   const ACHAR* name;
   int kind;
@@ -78,12 +72,13 @@ struct ElementLocationSpec {
   unsigned number;
 };
 constexpr ElementLocationSpec kElementLocations[] = {
-    {u"Вверх влево", 10}, {u"Вверх по центру", 11}, {u"Вверх вправо", 12}, {u"Середина влево", 13}, {u"Середина по центру", 14}, {u"Середина вправо", 15}, {u"Вниз влево", 16}, {u"Вниз по центру", 17}, {u"Вниз вправо", 18}};
+    {u"Вверх влево", 10},    {u"Вверх по центру", 11},    {u"Вверх вправо", 12},
+    {u"Середина влево", 13}, {u"Середина по центру", 14}, {u"Середина вправо", 15},
+    {u"Вниз влево", 16},     {u"Вниз по центру", 17},     {u"Вниз вправо", 18}};
 
-constexpr const ACHAR* kConsistencyTexts[] = {
-    u"Твердая (маловлажная)", u"Полутвердая", u"Тугопластичная",
-    u"Пластичная (влажная)", u"Мягкопластичная", u"Текучепластичная",
-    u"Текучая (насыщенная водой)"};
+constexpr const ACHAR* kConsistencyTexts[] = {u"Твердая (маловлажная)",     u"Полутвердая",     u"Тугопластичная",
+                                              u"Пластичная (влажная)",      u"Мягкопластичная", u"Текучепластичная",
+                                              u"Текучая (насыщенная водой)"};
 
 std::unique_ptr<RvRsDisplayStyle> elementBackground(AcDbObject* owner) {
   return std::make_unique<RvRsDisplayStyle>(kElementBackgroundName, owner, true, false);
@@ -131,7 +126,9 @@ RvDbGeologyBoreholeViewColumnStyleElement& RvDbGeologyBoreholeViewColumnStyleEle
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleElement::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::copyFrom(const AcRxObject* other) {
+  return rvstCopyFromOf(*this, other);
+}
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleElement::displayBorder() const {
   return displayStyle2dAt(kElementBorder);
@@ -162,19 +159,21 @@ CString RvDbGeologyBoreholeViewColumnStyleElement::consistencyText(int consisten
 }
 
 void RvDbGeologyBoreholeViewColumnStyleElement::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
-                                        rvstUnbound(&layout_FeatureGetValue));
-  for (const ElementValueSpec& value : kElementValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
-  for (const ElementLocationSpec& location : kElementLocations) data.locationAppend(location.name, location.number, false);
+  RvStFeatureData& data =
+      connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue));
+  for (const ElementValueSpec& value : kElementValues)
+    data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
+  for (const ElementLocationSpec& location : kElementLocations)
+    data.locationAppend(location.name, location.number, false);
 }
 
 void RvDbGeologyBoreholeViewColumnStyleElement::createDefault() {
   assertWriteEnabled();
   mLabelLayout.removeAll();
-  const CString contents = rvutStringFormat(
-      u"%s\n%s\nМощность: %s", rvgocolumn::valueField(RvSt::kValueString, u"Название").GetString(),
-      rvgocolumn::valueField(RvSt::kValueString, u"Грунт основной - Название").GetString(),
-      rvgocolumn::valueField(RvSt::kValueDistance, u"Мощность").GetString());
+  const CString contents =
+      rvutStringFormat(u"%s\n%s\nМощность: %s", rvgocolumn::valueField(RvSt::kValueString, u"Название").GetString(),
+                       rvgocolumn::valueField(RvSt::kValueString, u"Грунт основной - Название").GetString(),
+                       rvgocolumn::valueField(RvSt::kValueDistance, u"Мощность").GetString());
   rvgocolumn::appendLabelText(mLabelLayout, {u"ИГЭ (Текст)", contents, 10, 2.0, 2.0, -2.0, 0}, true);
 }
 
@@ -212,10 +211,10 @@ int RvDbGeologyBoreholeViewColumnStyleElement::drawColumn(AcGiWorldDraw* worldDr
     RvRsDisplayStyle* hatch = displayHatch();
     if (hatch != nullptr && hatch->visibleForDraw(view)) {
       if (rvgo::Opened<RvDbGeologyClassGround> ground(element->groundMain()); ground) {
-        rvgocolumn::boxHatch(worldDraw, view, *hatch, x0, yB, x1, yT,
-                             {AcDbHatch::kPreDefined, ground->hatchMainName(), ground->hatchMainAngle(),
-                              ground->hatchMainScale()},
-                             &hatchColor);
+        rvgocolumn::boxHatch(
+            worldDraw, view, *hatch, x0, yB, x1, yT,
+            {AcDbHatch::kPreDefined, ground->hatchMainName(), ground->hatchMainAngle(), ground->hatchMainScale()},
+            &hatchColor);
       }
       if (rvgo::Opened<RvDbGeologyClassGround> ground(element->groundInclude()); ground) {
         rvgocolumn::boxHatch(worldDraw, view, *hatch, x0, yB, x1, yT,
@@ -260,8 +259,7 @@ int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetValue(const Layo
   const RvDbGeologyBorehole* borehole = layer->ownerBorehole();
   const double mouth = borehole != nullptr ? borehole->elevation() : top;
   switch (spec->needs) {
-    case ElementValueNeeds::kNothing:
-      break;
+    case ElementValueNeeds::kNothing: break;
     case ElementValueNeeds::kGroundMain: {
       rvgo::Opened<RvDbGeologyClassGround> ground(element->groundMain());
       if (!ground) return 0;
@@ -293,41 +291,22 @@ int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetValue(const Layo
   }
   const int row = static_cast<int>(spec - kElementValues);
   switch (row) {
-    case 0:
-      value = COleVariant(element->name());
-      break;
-    case 1:
-      value = COleVariant(element->description());
-      break;
-    case 2:
-      value = COleVariant(layer->power());
-      break;
-    case 3:
-      value = COleVariant(static_cast<LONG>(elementOrdinal(*layer)));
-      break;
-    case 4:
-      value = COleVariant(top);
-      break;
-    case 5:
-      value = COleVariant(top - mouth);
-      break;
-    case 6:
-      value = COleVariant(top - layer->power());
-      break;
-    case 7:
-      value = COleVariant(top - layer->power() - mouth);
-      break;
-    default:
-      value = COleVariant(consistencyText(element->consistency()));
-      break;
+    case 0: value = COleVariant(element->name()); break;
+    case 1: value = COleVariant(element->description()); break;
+    case 2: value = COleVariant(layer->power()); break;
+    case 3: value = COleVariant(static_cast<LONG>(elementOrdinal(*layer))); break;
+    case 4: value = COleVariant(top); break;
+    case 5: value = COleVariant(top - mouth); break;
+    case 6: value = COleVariant(top - layer->power()); break;
+    case 7: value = COleVariant(top - layer->power() - mouth); break;
+    default: value = COleVariant(consistencyText(element->consistency())); break;
   }
   return 1;
 }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk)
-    return es;
+  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
   filer->writeBool(mUseClassGroundColor);
   if (const Acad::ErrorStatus es = mLabelLayout.dwgOutFields(filer); es != Acad::eOk) return es;

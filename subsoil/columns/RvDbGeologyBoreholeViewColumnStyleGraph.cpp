@@ -31,12 +31,8 @@ namespace {
 constexpr const ACHAR* kGraphLayoutName = u"Данные зондирования";
 constexpr const ACHAR* kFrontalValue = u"Лобовое сопротивление";
 constexpr const ACHAR* kLateralValue = u"Боковое сопротивление";
-enum GraphComponent { kGraphFrontal = 3,
-                      kGraphLateral = 4,
-                      kGraphGrid = 5,
-                      kGraphLabel = 6 };
-enum GraphLocation : unsigned { kGraphFrontalPoint = 92,
-                                kGraphLateralPoint = 93 };
+enum GraphComponent { kGraphFrontal = 3, kGraphLateral = 4, kGraphGrid = 5, kGraphLabel = 6 };
+enum GraphLocation : unsigned { kGraphFrontalPoint = 92, kGraphLateralPoint = 93 };
 // A grid value within this of the upper bound still stands on the right edge.
 constexpr double kGraphGridTolerance = 1e-9;
 
@@ -46,8 +42,8 @@ bool usableGridStep(double step) { return std::isfinite(step) && step > 0.0; }
 RvDbGeologyBoreholeViewColumnStyleGraph::RvDbGeologyBoreholeViewColumnStyleGraph() : mLabelLayout(this) {
   setWidth(15.0);
   setTitleTextContent(u"Графики зондирования");
-  for (const ACHAR* name : {u"График лобового сопротивления", u"График бокового сопротивления", u"Cетка",
-                            u"Подписи графиков"})
+  for (const ACHAR* name :
+       {u"График лобового сопротивления", u"График бокового сопротивления", u"Cетка", u"Подписи графиков"})
     mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(name, this, true, false));
   connectToLayout(&mLabelLayout, kGraphLayoutName);
 }
@@ -75,7 +71,9 @@ RvDbGeologyBoreholeViewColumnStyleGraph& RvDbGeologyBoreholeViewColumnStyleGraph
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleGraph::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::copyFrom(const AcRxObject* other) {
+  return rvstCopyFromOf(*this, other);
+}
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleGraph::displayFrontal() const {
   return displayStyle2dAt(kGraphFrontal);
@@ -131,8 +129,8 @@ double RvDbGeologyBoreholeViewColumnStyleGraph::transResistanceToAcad(double val
 }
 
 void RvDbGeologyBoreholeViewColumnStyleGraph::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
-                                        rvstUnbound(&layout_FeatureGetValue));
+  RvStFeatureData& data =
+      connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(RvSt::kValueDouble, kFrontalValue), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueDouble, kLateralValue), 1, 0, 0);
   data.locationAppend(u"Точка лобового сопротивления", kGraphFrontalPoint, false);
@@ -145,12 +143,12 @@ void RvDbGeologyBoreholeViewColumnStyleGraph::createDefault() {
   mGridElevationStep = 1.0;
   mShowGridText = true;
   mLabelLayout.removeAll();
-  rvgocolumn::appendLabelText(mLabelLayout, {u"Значение лобового сопротивления",
-                                             rvgocolumn::valueField(RvSt::kValueDouble, kFrontalValue),
-                                             kGraphFrontalPoint, 1.0, 0.0, 0.5, 7});
-  rvgocolumn::appendLabelText(mLabelLayout, {u"Значение бокового сопротивления",
-                                             rvgocolumn::valueField(RvSt::kValueDouble, kLateralValue),
-                                             kGraphLateralPoint, 1.0, 0.0, 0.5, 7});
+  rvgocolumn::appendLabelText(
+      mLabelLayout, {u"Значение лобового сопротивления", rvgocolumn::valueField(RvSt::kValueDouble, kFrontalValue),
+                     kGraphFrontalPoint, 1.0, 0.0, 0.5, 7});
+  rvgocolumn::appendLabelText(
+      mLabelLayout, {u"Значение бокового сопротивления", rvgocolumn::valueField(RvSt::kValueDouble, kLateralValue),
+                     kGraphLateralPoint, 1.0, 0.0, 0.5, 7});
 }
 
 int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
@@ -196,9 +194,7 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
       if (v > upper + kGraphGridTolerance) break;
       const double x = x0 + transResistanceToAcad(v, borehole);
       drawMarkedSegment(worldDraw, AcGePoint2d(x, y1), AcGePoint2d(x, y0), marker, starts, ends);
-      if (mShowGridText) {
-        drawLabel(worldDraw, view, {x, x, y1, v, v, true});
-      }
+      if (mShowGridText) { drawLabel(worldDraw, view, {x, x, y1, v, v, true}); }
     }
   }
   if (usableGridStep(mGridElevationStep)) {
@@ -246,8 +242,7 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetValue(const Layout
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk)
-    return es;
+  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
   if (const Acad::ErrorStatus es = mLabelLayout.dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeDouble(mGridElevationStep);

@@ -31,11 +31,8 @@ void RvDbGeologyBoreholeViewColumnStyleProbe::rxInit(AppNameChangeFuncPtr appNam
 namespace {
 constexpr const ACHAR* kProbeLayoutNames[3] = {u"Проба грунта с нарушенной структурой",
                                                u"Проба грунта с ненарушенной структурой", u"Проба воды"};
-enum ProbeComponent { kProbeLine = 3,
-                      kProbeFirstSign = 4 };
-enum ProbeLocation : unsigned { kProbeLeft = 20,
-                                kProbeCenter = 21,
-                                kProbeRight = 22 };
+enum ProbeComponent { kProbeLine = 3, kProbeFirstSign = 4 };
+enum ProbeLocation : unsigned { kProbeLeft = 20, kProbeCenter = 21, kProbeRight = 22 };
 // The sign component of a kind; its label component follows it.
 int probeSignComponent(int kind) { return kProbeFirstSign + 2 * kind; }
 }  // namespace
@@ -84,7 +81,9 @@ void RvDbGeologyBoreholeViewColumnStyleProbe::connectLayouts() {
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleProbe::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleProbe::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleProbe::copyFrom(const AcRxObject* other) {
+  return rvstCopyFromOf(*this, other);
+}
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleProbe::displayLine() const { return displayStyle2dAt(kProbeLine); }
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleProbe::displaySignGroundBroken() const {
@@ -141,8 +140,8 @@ RV_PROBE_SIGN_SETTER(setSignWaterOffsetY, 2, offsetY)
 #undef RV_PROBE_SIGN_SETTER
 
 void RvDbGeologyBoreholeViewColumnStyleProbe::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
-                                        rvstUnbound(&layout_FeatureGetValue));
+  RvStFeatureData& data =
+      connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(RvSt::kValueInteger, u"Номер"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, u"Отметка абсолютная"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, u"Отметка относительная"), 1, 0, 0);
@@ -157,8 +156,9 @@ void RvDbGeologyBoreholeViewColumnStyleProbe::createDefault() {
     if (RvRsDisplayStyle* sign = displayStyle2dAt(probeSignComponent(kind))) sign->setColor(rvedStringToColor(u"1"));
   for (RvRsLabelLayout* layout : {&mLayoutGroundBroken, &mLayoutGroundNormal, &mLayoutWater}) {
     layout->removeAll();
-    rvgocolumn::appendLabelText(*layout, {u"Отметка", rvgocolumn::valueField(RvSt::kValueElevation, u"Отметка абсолютная"),
-                                          kProbeCenter, 2.0, 0.0, 0.5, 7});
+    rvgocolumn::appendLabelText(
+        *layout, {u"Отметка", rvgocolumn::valueField(RvSt::kValueElevation, u"Отметка абсолютная"), kProbeCenter, 2.0,
+                  0.0, 0.5, 7});
   }
 }
 
@@ -227,8 +227,7 @@ int RvDbGeologyBoreholeViewColumnStyleProbe::layout_FeatureGetValue(const Layout
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleProbe::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk)
-    return es;
+  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
   for (const RvRsLabelLayout* layout : {&mLayoutGroundBroken, &mLayoutGroundNormal, &mLayoutWater})
     if (const Acad::ErrorStatus es = layout->dwgOutFields(filer); es != Acad::eOk) return es;

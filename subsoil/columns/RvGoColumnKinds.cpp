@@ -16,8 +16,7 @@
 
 namespace rvgocolumn {
 
-RvRsDisplayStyle* drawnComponent(const RvDbObjectStyle& style, int index, AcGiWorldDraw* worldDraw,
-                                 AcDbEntity* view) {
+RvRsDisplayStyle* drawnComponent(const RvDbObjectStyle& style, int index, AcGiWorldDraw* worldDraw, AcDbEntity* view) {
   RvRsDisplayStyle* component = style.displayStyle2dAt(index);
   if (component == nullptr || !component->visibleForDraw(view)) return nullptr;
   component->setSubEntityTraits(worldDraw->subEntityTraits(), view);
@@ -32,18 +31,18 @@ void filledShell(AcGiWorldDraw* worldDraw, const AcGePoint2d* corners, int count
     faces.push_back(i);
   }
   worldDraw->subEntityTraits().setFillType(kAcGiFillAlways);
-  worldDraw->geometry().shell(static_cast<Adesk::UInt32>(count), vertices.data(), static_cast<Adesk::UInt32>(faces.size()),
-                              faces.data(), nullptr, nullptr, nullptr);
+  worldDraw->geometry().shell(static_cast<Adesk::UInt32>(count), vertices.data(),
+                              static_cast<Adesk::UInt32>(faces.size()), faces.data(), nullptr, nullptr, nullptr);
   worldDraw->subEntityTraits().setFillType(kAcGiFillNever);
 }
 
-void boxHatch(AcGiWorldDraw* worldDraw, AcDbEntity* view, RvRsDisplayStyle& component, double x0, double y0,
-              double x1, double y1, const HatchPattern& pattern, const RvCmColor* color) {
+void boxHatch(AcGiWorldDraw* worldDraw, AcDbEntity* view, RvRsDisplayStyle& component, double x0, double y0, double x1,
+              double y1, const HatchPattern& pattern, const RvCmColor* color) {
   AcDbHatch hatch;
   hatch.setHatchObjectType(AcDbHatch::kHatchObject);
   AcGePoint2dArray loop;
-  for (const AcGePoint2d& p : {AcGePoint2d(x0, y0), AcGePoint2d(x0, y1), AcGePoint2d(x1, y1), AcGePoint2d(x1, y0),
-                               AcGePoint2d(x0, y0)})
+  for (const AcGePoint2d& p :
+       {AcGePoint2d(x0, y0), AcGePoint2d(x0, y1), AcGePoint2d(x1, y1), AcGePoint2d(x1, y0), AcGePoint2d(x0, y0)})
     loop.append(p);
   AcGeDoubleArray bulges;
   for (int i = 0; i < loop.length(); ++i) bulges.append(0.0);
@@ -80,17 +79,10 @@ void drawMarkedBox(AcGiWorldDraw* worldDraw, double x0, double y0, double x1, do
 
 int levelLocation(unsigned number, double left, double center, double right, double y, AcGePoint2d& point) {
   switch (number) {
-    case 20:
-      point.set(left, y);
-      return 1;
-    case 21:
-      point.set(center, y);
-      return 1;
-    case 22:
-      point.set(right, y);
-      return 1;
-    default:
-      return 0;
+    case 20: point.set(left, y); return 1;
+    case 21: point.set(center, y); return 1;
+    case 22: point.set(right, y); return 1;
+    default: return 0;
   }
 }
 

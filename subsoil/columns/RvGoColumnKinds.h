@@ -23,8 +23,7 @@ namespace rvgocolumn {
 
 // The 2D display component at the index when the style holds one there and it draws for the view (its
 // traits then set), else null: a damaged record may hold fewer components.
-RvRsDisplayStyle* drawnComponent(const RvDbObjectStyle& style, int index, AcGiWorldDraw* worldDraw,
-                                 AcDbEntity* view);
+RvRsDisplayStyle* drawnComponent(const RvDbObjectStyle& style, int index, AcGiWorldDraw* worldDraw, AcDbEntity* view);
 
 // A filled shell of the corners at z 0 (a single face of them all); the fill type is set back to never.
 void filledShell(AcGiWorldDraw* worldDraw, const AcGePoint2d* corners, int count);
@@ -39,8 +38,8 @@ struct HatchPattern {
   double angle = 0.0;
   double scale = 1.0;
 };
-void boxHatch(AcGiWorldDraw* worldDraw, AcDbEntity* view, RvRsDisplayStyle& component, double x0, double y0,
-              double x1, double y1, const HatchPattern& pattern, const RvCmColor* color = nullptr);
+void boxHatch(AcGiWorldDraw* worldDraw, AcDbEntity* view, RvRsDisplayStyle& component, double x0, double y0, double x1,
+              double y1, const HatchPattern& pattern, const RvCmColor* color = nullptr);
 
 // The frame of a box as four snappable segments: bottom, left, right, top.
 void drawMarkedBox(AcGiWorldDraw* worldDraw, double x0, double y0, double x1, double y1, int& marker,

@@ -145,14 +145,9 @@ void RvDbGeologyExtendedData::updateReferences() {
       if (auto* links = dynamic_cast<RvGoSampleLineLinks*>(object)) links->setGeologyExtendedDataId(objectId());
       break;
     }
-    case kSampleAlignment:
-      static_cast<RvDbAlignment*>(object)->setGeologyExtendedDataId(objectId());
-      break;
-    case kSampleSectionLine:
-      static_cast<RvDbSampleLine*>(object)->setGeologyExtendedDataId(objectId());
-      break;
-    default:
-      break;
+    case kSampleAlignment: static_cast<RvDbAlignment*>(object)->setGeologyExtendedDataId(objectId()); break;
+    case kSampleSectionLine: static_cast<RvDbSampleLine*>(object)->setGeologyExtendedDataId(objectId()); break;
+    default: break;
   }
   object->close();
 }
@@ -295,8 +290,7 @@ void RvDbGeologyExtendedData::stationOffset(const AcGePoint2d& point, double& st
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -316,11 +310,8 @@ AcGePoint2d RvDbGeologyExtendedData::pointLocation(double station, double offset
       break;
     case kSampleAlignment:
       return static_cast<const RvDbAlignment*>(sample.entity)->plan().pointLocation(station, offset);
-    case kSampleSectionLine:
-      polyline.reset(static_cast<const RvDbSampleLine*>(sample.entity)->polyline());
-      break;
-    default:
-      return AcGePoint2d(0.0, 0.0);
+    case kSampleSectionLine: polyline.reset(static_cast<const RvDbSampleLine*>(sample.entity)->polyline()); break;
+    default: return AcGePoint2d(0.0, 0.0);
   }
   auto plan = rvgoPlanOf(polyline.get());
   return plan ? plan->pointLocation(station, offset) : AcGePoint2d(0.0, 0.0);
@@ -354,8 +345,7 @@ bool RvDbGeologyExtendedData::getSectionProfile(AcGePoint2dArray& points) const 
       }
       return true;
     }
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -417,14 +407,11 @@ bool RvDbGeologyExtendedData::sampleObjectViewArray(AcDbObjectIdArray& ids) cons
       case kSampleGeologyLine:
         if (auto* links = dynamic_cast<const RvGoSampleLineLinks*>(sample.entity)) ids = links->viewIds();
         break;
-      case kSampleAlignment:
-        static_cast<const RvDbAlignment*>(sample.entity)->viewGetObjectIdArray(ids);
-        break;
+      case kSampleAlignment: static_cast<const RvDbAlignment*>(sample.entity)->viewGetObjectIdArray(ids); break;
       case kSampleSectionLine:
         static_cast<const RvDbSampleLine*>(sample.entity)->viewGetObjectIdArray(ids, false);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return !ids.isEmpty();
@@ -461,9 +448,11 @@ Acad::ErrorStatus RvDbGeologyExtendedData::subErase(Adesk::Boolean erasing) {
       (!hasParent || parent != mSampleObjectId)) {
     AcDbObject* object = nullptr;
     if (acdbOpenObject(object, mSampleObjectId, AcDb::kForWrite) == Acad::eOk) {
-      if (auto* alignment = RvDbAlignment::cast(object); alignment != nullptr && mSampleObjectType == kSampleAlignment) {
+      if (auto* alignment = RvDbAlignment::cast(object);
+          alignment != nullptr && mSampleObjectType == kSampleAlignment) {
         if (alignment->geologyExtendedDataId() == objectId()) alignment->setGeologyExtendedDataId(AcDbObjectId::kNull);
-      } else if (auto* line = RvDbSampleLine::cast(object); line != nullptr && mSampleObjectType == kSampleSectionLine) {
+      } else if (auto* line = RvDbSampleLine::cast(object);
+                 line != nullptr && mSampleObjectType == kSampleSectionLine) {
         if (line->geologyExtendedDataId() == objectId()) line->setGeologyExtendedDataId(AcDbObjectId::kNull);
       }
       object->close();
@@ -508,8 +497,8 @@ Acad::ErrorStatus RvDbGeologyExtendedData::dwgInFields(AcDbDwgFiler* filer) {
   in.softId(profile, RvDbProfile::desc()).read(recalculate);
   if (!in.ok()) return in.status();
   // A kind outside the table is a sample object of no known kind.
-  mSampleObjectType = kind >= kSampleGeologyLine && kind <= kSampleSectionLine ? static_cast<SampleObjectType>(kind)
-                                                                               : kSampleNone;
+  mSampleObjectType =
+      kind >= kSampleGeologyLine && kind <= kSampleSectionLine ? static_cast<SampleObjectType>(kind) : kSampleNone;
   mSiteId = site;
   mBoreholes = boreholes;
   mSectionId = section;

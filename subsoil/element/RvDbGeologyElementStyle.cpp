@@ -31,7 +31,8 @@ Source validHatchSource(Adesk::Int32 value) {
 }
 
 Source validSource(Adesk::Int32 value, Source fallback) {
-  const bool valid = value >= RvDbGeologyElementStyle::kColorElement && value <= RvDbGeologyElementStyle::kColorBackground;
+  const bool valid =
+      value >= RvDbGeologyElementStyle::kColorElement && value <= RvDbGeologyElementStyle::kColorBackground;
   return valid ? static_cast<Source>(value) : fallback;
 }
 }  // namespace

@@ -10,12 +10,14 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySampleLineStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 2;
 
-  enum Component : int { kSegment = 0,
-                         kStroke = 1,
-                         kVertex = 2,
-                         kArrow = 3,
-                         kBoreholeProjection = 4,
-                         kBoreholeProjectionLine = 5 };
+  enum Component : int {
+    kSegment = 0,
+    kStroke = 1,
+    kVertex = 2,
+    kArrow = 3,
+    kBoreholeProjection = 4,
+    kBoreholeProjectionLine = 5
+  };
 
   // Segments and bars visible, vertices and arrows hidden, in both lists; stroke 10.
   RvDbGeologySampleLineStyle();

@@ -191,16 +191,10 @@ public:
     Adesk::Int32 nodeIndex = 0;
     Adesk::Int32 boundaryNumber = -1;
   };
-  enum GripKind : Adesk::Int32 { kGripColumnNode = 0,
-                                 kGripThinningNode = 1,
-                                 kGripLensNode = 2 };
-  enum SectionPointLocation : int { kLocationThinning = 0,
-                                    kLocationLens = 1,
-                                    kLocationBorehole = 2 };
+  enum GripKind : Adesk::Int32 { kGripColumnNode = 0, kGripThinningNode = 1, kGripLensNode = 2 };
+  enum SectionPointLocation : int { kLocationThinning = 0, kLocationLens = 1, kLocationBorehole = 2 };
   // How a thinning node moves: straight to the new position, or along its admissible path (1, 2).
-  enum ThinningMoveMode : int { kThinningDirect = 0,
-                                kThinningPath = 1,
-                                kThinningPathAlternate = 2 };
+  enum ThinningMoveMode : int { kThinningDirect = 0, kThinningPath = 1, kThinningPathAlternate = 2 };
   // Process-wide, as the grips' callbacks are class functions: the move mode chosen for thinning nodes
   // (back to 0 at every grip collection) and the last section whose grips were collected.
   static ThinningMoveMode m_eThinningMoveMode;

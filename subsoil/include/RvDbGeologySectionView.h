@@ -23,9 +23,8 @@ class RvDbGeologySampleLine;
 // update and style override flags, the band and label sets, the frame's box, axes and anchors, the frame
 // grips' drag, the label subentities and their deletion, the crossings of an entity with a drawn segment and
 // the shared part of the assignment come from the station-elevation view.
-class RvDbGeologySectionView
-    : public RvDbStationElevationView<RvDbGeologySectionView, RvDbGeologySectionViewBandSet,
-                                      RvRsGeologySectionViewLabelSet> {
+class RvDbGeologySectionView : public RvDbStationElevationView<RvDbGeologySectionView, RvDbGeologySectionViewBandSet,
+                                                               RvRsGeologySectionViewLabelSet> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySectionView);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;

@@ -22,10 +22,7 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySectionViewStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  enum AxeSide : Adesk::UInt8 { kAxeLeft = 0,
-                                kAxeRight = 1,
-                                kAxeTop = 2,
-                                kAxeBottom = 3 };
+  enum AxeSide : Adesk::UInt8 { kAxeLeft = 0, kAxeRight = 1, kAxeTop = 2, kAxeBottom = 3 };
   // One side's annotation. Steps in elevation units (left, right) or station units (top, bottom); a step
   // not above 0 draws no ticks of its kind.
   struct Axe {
@@ -127,8 +124,8 @@ public:
                     AcArray<AcGePoint2d>& ends, const void* clip) const;
   void drawAxeTop(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view, int& marker, AcArray<AcGePoint2d>& starts,
                   AcArray<AcGePoint2d>& ends, const void* clip) const;
-  void drawAxeBottom(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view, int& marker,
-                     AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends, const void* clip) const;
+  void drawAxeBottom(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view, int& marker, AcArray<AcGePoint2d>& starts,
+                     AcArray<AcGePoint2d>& ends, const void* clip) const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301), an older one reads nothing beyond the object style; a

@@ -98,10 +98,10 @@ private:
 class RvRsGeologySectionPoint : public RvRsObject, public RvGoSectionBorderNumbers<RvRsGeologySectionPoint> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
-  enum Type : Adesk::Int32 { kOnBorehole = 0,
-                             kFree = 1 };
+  enum Type : Adesk::Int32 { kOnBorehole = 0, kFree = 1 };
 
-  explicit RvRsGeologySectionPoint(AcDbObject* ownerSection = nullptr, RvGo::SectionDrawMode mode = RvGo::kSectionDrawMode0);
+  explicit RvRsGeologySectionPoint(AcDbObject* ownerSection = nullptr,
+                                   RvGo::SectionDrawMode mode = RvGo::kSectionDrawMode0);
   RvRsGeologySectionPoint(const RvRsGeologySectionPoint& other);
   ~RvRsGeologySectionPoint() override;
   RvRsGeologySectionPoint& operator=(const RvRsGeologySectionPoint& other);
@@ -197,8 +197,7 @@ private:
 };
 
 // All polygons of one element: number = the element's 1-based place in the site's list, 0 no element.
-class RvRsGeologySectionStratum : public RvRsObject,
-                                  public RvGoSectionBorderNumbers<RvRsGeologySectionStratum> {
+class RvRsGeologySectionStratum : public RvRsObject, public RvGoSectionBorderNumbers<RvRsGeologySectionStratum> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   explicit RvRsGeologySectionStratum(AcDbObject* ownerSection = nullptr,

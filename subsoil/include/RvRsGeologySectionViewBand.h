@@ -19,8 +19,7 @@ class RvRsGeologySectionViewBand : public RvRsObject {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   enum BandType : Adesk::UInt8 { kBandSectionData = 0 };
-  enum BandLocation : Adesk::UInt8 { kBandTop = 0,
-                                     kBandBottom = 1 };
+  enum BandLocation : Adesk::UInt8 { kBandTop = 0, kBandBottom = 1 };
   static constexpr double kDefaultWeeding = 100.0;
 
   explicit RvRsGeologySectionViewBand(BandType type = kBandSectionData);

@@ -45,11 +45,8 @@ struct RvGoLineValue {
   int kind;
 };
 const RvGoLineValue kRvGoLineValues[] = {
-    {u"Название линии разреза", 1},
-    {u"Описание линии разреза", 1},
-    {u"Длина линии разреза", 3},
-    {u"Первая часть названия", 1},
-    {u"Вторая часть названия", 1},
+    {u"Название линии разреза", 1}, {u"Описание линии разреза", 1}, {u"Длина линии разреза", 3},
+    {u"Первая часть названия", 1},  {u"Вторая часть названия", 1},
 };
 const ACHAR* const kRvGoLineLocations[] = {u"Начало", u"Середина", u"Конец"};
 
@@ -324,7 +321,8 @@ void RvDbGeologySampleLine::connectToLabelStyleLine(RvDbLabelStyle* labelStyle) 
   data.setFeatureGetLocationFunc(rvstUnbound(&layout_FeatureGetLocation));
   data.setFeatureGetValueFunc(rvstUnbound(&layout_FeatureGetValue));
   data.setFeatureGetDirectionFunc(rvstUnbound(&layout_FeatureGetDirection));
-  for (const RvGoLineValue& value : kRvGoLineValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
+  for (const RvGoLineValue& value : kRvGoLineValues)
+    data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (unsigned i = 0; i < std::size(kRvGoLineLocations); ++i) {
     data.locationAppend(kRvGoLineLocations[i], kLocationStart + i, false);
   }
@@ -421,7 +419,8 @@ Adesk::Boolean RvDbGeologySampleLine::subWorldDraw(AcGiWorldDraw* worldDraw) {
       worldDraw->geometry().polyline(vertices.length(), vertices.asArrayPtr(), nullptr, -1);
     }
     if (visible(RvDbGeologySampleLineStyle::kVertex)) {
-      for (int i = 1; i + 1 < vertices.length(); ++i) RvDbObjectStyle::worldDrawCross(worldDraw, vertices[i], nullptr, 0.0);
+      for (int i = 1; i + 1 < vertices.length(); ++i)
+        RvDbObjectStyle::worldDrawCross(worldDraw, vertices[i], nullptr, 0.0);
     }
     if (visible(RvDbGeologySampleLineStyle::kArrow)) {
       for (int i = 0; i + 1 < vertices.length(); ++i) {
@@ -520,7 +519,9 @@ Adesk::Boolean RvDbGeologySampleLine::isPeriodic() const {
   assertReadEnabled();
   return mPolyline.isPeriodic();
 }
-Acad::ErrorStatus RvDbGeologySampleLine::getStartPoint(AcGePoint3d& point) const { return mPolyline.getStartPoint(point); }
+Acad::ErrorStatus RvDbGeologySampleLine::getStartPoint(AcGePoint3d& point) const {
+  return mPolyline.getStartPoint(point);
+}
 Acad::ErrorStatus RvDbGeologySampleLine::getEndPoint(AcGePoint3d& point) const { return mPolyline.getEndPoint(point); }
 Acad::ErrorStatus RvDbGeologySampleLine::getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const {
   return mPolyline.getFirstDeriv(point, firstDeriv);
@@ -588,7 +589,8 @@ Acad::ErrorStatus RvDbGeologySampleLine::subIntersectWith(const AcDbEntity* enti
 }
 Acad::ErrorStatus RvDbGeologySampleLine::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
                                                           const AcGePlane& projPlane, AcGePoint3dArray& points,
-                                                          Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
+                                                          Adesk::GsMarker thisGsMarker,
+                                                          Adesk::GsMarker otherGsMarker) const {
   assertReadEnabled();
   return mPolyline.intersectWith(entity, intType, projPlane, points, thisGsMarker, otherGsMarker);
 }
@@ -644,7 +646,8 @@ Acad::ErrorStatus RvDbGeologySampleLine::boundingBoxIntersectWith(const AcDbEnti
 }
 Acad::ErrorStatus RvDbGeologySampleLine::boundingBoxIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
                                                                   const AcGePlane& projPlane, AcGePoint3dArray& points,
-                                                                  Adesk::GsMarker, Adesk::GsMarker otherGsMarker) const {
+                                                                  Adesk::GsMarker,
+                                                                  Adesk::GsMarker otherGsMarker) const {
   assertReadEnabled();
   AcDbPolyline outline;
   if (!extentsOutline(outline)) return Acad::eInvalidExtents;

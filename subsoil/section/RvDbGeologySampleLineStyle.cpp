@@ -26,7 +26,8 @@ RvDbGeologySampleLineStyle::RvDbGeologySampleLineStyle() {
   static const Made kComponents[] = {
       {u"Сегмент", true}, {u"Штрих", true}, {u"Вершина", false}, {u"Стрелка направления", false}};
   for (auto* list : {&mDisplayStyles2d, &mDisplayStyles3d}) {
-    for (const Made& made : kComponents) list->push_back(std::make_unique<RvRsDisplayStyle>(made.name, this, made.visible, false));
+    for (const Made& made : kComponents)
+      list->push_back(std::make_unique<RvRsDisplayStyle>(made.name, this, made.visible, false));
   }
 }
 

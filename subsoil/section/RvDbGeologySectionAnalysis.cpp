@@ -123,9 +123,8 @@ bool RvDbGeologySection::computeAnalysis(bool rebuildDescriptions, Tables& next,
   }
   next.surfaceBorder.setLogicalLength(0);
   data->getSectionProfile(next.surfaceBorder);
-  if (RvGeGeology::math_RecalculateSectionByProfile(nodes, next.contents, starts, ends, next.profileNodes,
-                                                    columnPoints, next.surfaceBorder,
-                                                    kRvGoProfileFitTolerance) != 0) {
+  if (RvGeGeology::math_RecalculateSectionByProfile(nodes, next.contents, starts, ends, next.profileNodes, columnPoints,
+                                                    next.surfaceBorder, kRvGoProfileFitTolerance) != 0) {
     return false;
   }
 

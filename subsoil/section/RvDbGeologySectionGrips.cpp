@@ -91,8 +91,8 @@ void RvDbGeologySection::grip_contextMenuItemIndexFunc(unsigned int index) {
   if (index != 0) m_eThinningMoveMode = static_cast<ThinningMoveMode>(index - 1);
 }
 
-Acad::ErrorStatus RvDbGeologySection::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int,
-                                                       const AcGeVector3d&, int) const {
+Acad::ErrorStatus RvDbGeologySection::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
+                                                       int) const {
   assertReadEnabled();
   m_eThinningMoveMode = kThinningDirect;
   rvgo::Opened<RvDbGeologySectionStyle> style(styleId());

@@ -69,8 +69,8 @@ RvGoElementColors rvgoElementColors(const RvDbGeologySectionStyle& style, const 
 bool rvgoIsSolidPattern(const CString& name) { return name.CompareNoCase(kRvGoSolidPattern) == 0; }
 
 // One pass of a hatch in a colour: the pattern, its angle and scale unless it is solid.
-void rvgoDrawHatchPass(AcGiWorldDraw* worldDraw, AcDbHatch& hatch, const CString& pattern, double angle,
-                       double scale, const AcCmColor& color) {
+void rvgoDrawHatchPass(AcGiWorldDraw* worldDraw, AcDbHatch& hatch, const CString& pattern, double angle, double scale,
+                       const AcCmColor& color) {
   hatch.setPattern(AcDbHatch::kPreDefined, pattern);
   if (!rvgoIsSolidPattern(pattern)) {
     hatch.setPatternAngle(angle);
@@ -117,8 +117,8 @@ struct RvGoColumnBox {
   RvRsDisplayStyle* hatch = nullptr;
   AcGePoint2dArray cell(double yT, double yB) const {
     AcGePoint2dArray points;
-    for (const AcGePoint2d& p : {AcGePoint2d(x0, yT), AcGePoint2d(x1, yT), AcGePoint2d(x1, yB), AcGePoint2d(x0, yB),
-                                 AcGePoint2d(x0, yT)}) {
+    for (const AcGePoint2d& p :
+         {AcGePoint2d(x0, yT), AcGePoint2d(x1, yT), AcGePoint2d(x1, yB), AcGePoint2d(x0, yB), AcGePoint2d(x0, yT)}) {
       points.append(p);
     }
     return points;
@@ -266,8 +266,8 @@ void RvDbGeologySection::drawBoreholes(AcGiWorldDraw* worldDraw, const RvDbGeolo
       bottom = view.transToAcad(station, z - borehole->depth(), false);
     }
     if (columnsShown) {
-      drawBoreholeColumn(*borehole.get(), AcGePoint2d(top.x, top.y), AcGePoint2d(bottom.x, bottom.y), worldDraw,
-                         style, view);
+      drawBoreholeColumn(*borehole.get(), AcGePoint2d(top.x, top.y), AcGePoint2d(bottom.x, bottom.y), worldDraw, style,
+                         view);
       continue;
     }
     if (RvRsDisplayStyle* border = style.displayElementBorder(worldDraw)) {
@@ -341,8 +341,7 @@ void RvDbGeologySection::drawBoreholeColumn(const RvDbGeologyBorehole& borehole,
           worldDraw->geometry().circle(AcGePoint3d(x, y, 0.0), s / 2, AcGeVector3d::kZAxis);
           worldDraw->subEntityTraits().setFillType(kAcGiFillNever);
           break;
-        default:
-          break;
+        default: break;
       }
     }
   }
@@ -369,10 +368,10 @@ void RvDbGeologySection::drawBoreholeColumn(const RvDbGeologyBorehole& borehole,
           worldDraw->subEntityTraits().setTrueColor(colors.background.entityColor());
           rvgocolumn::filledShell(worldDraw, cell.asArrayPtr(), 4);
           if (rvgo::Opened<RvDbGeologyClassGround> main(element->groundMain()); main) {
-            rvgocolumn::boxHatch(worldDraw, self, *box->hatch, box->x0, yB, box->x1, yT,
-                                 {AcDbHatch::kPreDefined, main->hatchMainName(), main->hatchMainAngle(),
-                                  main->hatchMainScale()},
-                                 &colors.main);
+            rvgocolumn::boxHatch(
+                worldDraw, self, *box->hatch, box->x0, yB, box->x1, yT,
+                {AcDbHatch::kPreDefined, main->hatchMainName(), main->hatchMainAngle(), main->hatchMainScale()},
+                &colors.main);
           }
           if (rvgo::Opened<RvDbGeologyClassGround> include(element->groundInclude()); include) {
             rvgocolumn::boxHatch(worldDraw, self, *box->hatch, box->x0, yB, box->x1, yT,
@@ -475,7 +474,8 @@ bool rvgoGroundAt(const AcGePoint2dArray& ground, double x, double& y) {
     const double x0 = std::min(ground[j].x, ground[j + 1].x), x1 = std::max(ground[j].x, ground[j + 1].x);
     if (x < x0 || x > x1) continue;
     const double dx = ground[j + 1].x - ground[j].x;
-    y = dx == 0.0 ? std::min(ground[j].y, ground[j + 1].y) : ground[j].y + (ground[j + 1].y - ground[j].y) * (x - ground[j].x) / dx;
+    y = dx == 0.0 ? std::min(ground[j].y, ground[j + 1].y)
+                  : ground[j].y + (ground[j + 1].y - ground[j].y) * (x - ground[j].x) / dx;
     return true;
   }
   return false;
@@ -483,8 +483,8 @@ bool rvgoGroundAt(const AcGePoint2dArray& ground, double x, double& y) {
 
 // Whether a stretch of water lies above the ground, judged at its middle.
 bool rvgoWaterAbove(const AcGePoint2dArray& piece, const AcGePoint2dArray& ground) {
-  const AcGePoint2d middle = piece.length() > 2 ? piece[piece.length() / 2]
-                                                : piece[0] + (piece[piece.length() - 1] - piece[0]) * 0.5;
+  const AcGePoint2d middle =
+      piece.length() > 2 ? piece[piece.length() / 2] : piece[0] + (piece[piece.length() - 1] - piece[0]) * 0.5;
   double y = 0.0;
   return rvgoGroundAt(ground, middle.x, y) && middle.y > y;
 }

@@ -26,9 +26,7 @@ constexpr double kRvGoDefaultTop = 20.0;
 constexpr double kRvGoViewElevationStep = 5.0;
 constexpr int kRvGoExtrapolationMode = 2;
 
-bool rvgoIsSeparator(const AcGePoint2d& point) {
-  return point.isEqualTo(AcGePoint2d(kRvGoNoValue, kRvGoNoValue));
-}
+bool rvgoIsSeparator(const AcGePoint2d& point) { return point.isEqualTo(AcGePoint2d(kRvGoNoValue, kRvGoNoValue)); }
 
 }  // namespace
 
@@ -144,8 +142,8 @@ bool RvDbGeologySection::getClosestElementBoreder(double x, double y, AcDbVoidPt
   AcGePoint2d at(x, y);
   AcGeIntArray borderNumbers;
   int element = 0;
-  if (RvGeGeology::math_getElementByPoint(nodes, mTables.polygonNodes, mTables.polygons, at, borderNumbers,
-                                          element) != 0 ||
+  if (RvGeGeology::math_getElementByPoint(nodes, mTables.polygonNodes, mTables.polygons, at, borderNumbers, element) !=
+          0 ||
       element < 1) {
     return false;
   }
@@ -173,8 +171,7 @@ bool RvDbGeologySection::getClosestElementBoreder(double x, double y, AcDbVoidPt
   return true;
 }
 
-void RvDbGeologySection::getBoundaries(double& startStation, double& endStation, double& bottom,
-                                       double& top) const {
+void RvDbGeologySection::getBoundaries(double& startStation, double& endStation, double& bottom, double& top) const {
   assertReadEnabled();
   startStation = kRvGoDefaultStartStation;
   endStation = kRvGoDefaultEndStation;

@@ -18,8 +18,7 @@ void RvDbGeologySectionStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvgoRegistrationText(u"Стиль разреза", true);
   rvgoInitClass(
       &gpDesc, u"RvDbGeologySectionStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologySectionStyle; }, u"RVDBGEOLOGYSECTIONSTYLE", text,
-      appNameChange);
+      +[]() -> AcRxObject* { return new RvDbGeologySectionStyle; }, u"RVDBGEOLOGYSECTIONSTYLE", text, appNameChange);
 }
 
 namespace {
@@ -50,14 +49,8 @@ const ACHAR* const kRvGoSectionStyleNames[RvDbGeologySectionStyle::kComponentCou
 };
 
 const ACHAR* const kRvGoSectionStyleHatchNames[RvDbGeologySectionStyle::kConsistencyHatchCount] = {
-    u"Неизвестно",
-    u"Твердая (маловлажная)",
-    u"Полутвердая",
-    u"Тугопластичная",
-    u"Пластичная (влажная)",
-    u"Мягкопластичная",
-    u"Текучепластичная",
-    u"Текучая (насыщенная водой)",
+    u"Неизвестно",           u"Твердая (маловлажная)", u"Полутвердая",      u"Тугопластичная",
+    u"Пластичная (влажная)", u"Мягкопластичная",       u"Текучепластичная", u"Текучая (насыщенная водой)",
 };
 
 // The components from the borehole column borders on are off in plan views.
@@ -72,7 +65,8 @@ RvDbGeologySectionStyle::RvDbGeologySectionStyle() {
     mDisplayStyles3d.push_back(std::make_unique<RvRsDisplayStyle>(kRvGoSectionStyleNames[i], this, false, false));
   }
   for (auto* list : {&mDisplayHatchStyles2d, &mDisplayHatchStyles3d}) {
-    for (const ACHAR* name : kRvGoSectionStyleHatchNames) list->push_back(std::make_unique<RvRsDisplayHatchStyle>(name, this));
+    for (const ACHAR* name : kRvGoSectionStyleHatchNames)
+      list->push_back(std::make_unique<RvRsDisplayHatchStyle>(name, this));
   }
 }
 
@@ -123,14 +117,30 @@ RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistency(RvGo::Co
   if (index < 0 || index >= kConsistencyHatchCount) return nullptr;
   return hatch(index, worldDraw);
 }
-RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyUnknown(AcGiWorldDraw* w) const { return hatch(0, w); }
-RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencySolid(AcGiWorldDraw* w) const { return hatch(1, w); }
-RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyHalfsolid(AcGiWorldDraw* w) const { return hatch(2, w); }
-RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyHardplastic(AcGiWorldDraw* w) const { return hatch(3, w); }
-RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyPlastic(AcGiWorldDraw* w) const { return hatch(4, w); }
-RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencySoftplastic(AcGiWorldDraw* w) const { return hatch(5, w); }
-RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyRunplastic(AcGiWorldDraw* w) const { return hatch(6, w); }
-RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyRun(AcGiWorldDraw* w) const { return hatch(7, w); }
+RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyUnknown(AcGiWorldDraw* w) const {
+  return hatch(0, w);
+}
+RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencySolid(AcGiWorldDraw* w) const {
+  return hatch(1, w);
+}
+RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyHalfsolid(AcGiWorldDraw* w) const {
+  return hatch(2, w);
+}
+RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyHardplastic(AcGiWorldDraw* w) const {
+  return hatch(3, w);
+}
+RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyPlastic(AcGiWorldDraw* w) const {
+  return hatch(4, w);
+}
+RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencySoftplastic(AcGiWorldDraw* w) const {
+  return hatch(5, w);
+}
+RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyRunplastic(AcGiWorldDraw* w) const {
+  return hatch(6, w);
+}
+RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyRun(AcGiWorldDraw* w) const {
+  return hatch(7, w);
+}
 
 #define RVGO_SECTION_STYLE_SETTING(Type, getter, setter, Arg) \
   Type RvDbGeologySectionStyle::getter() const {              \
@@ -222,17 +232,17 @@ Acad::ErrorStatus RvDbGeologySectionStyle::dwgInFields(AcDbDwgFiler* filer) {
   // Styles made before the right column label have 21 components: it comes in after the left one.
   if (mDisplayStyles2d.size() == kComponentCount - 1) {
     mDisplayStyles2d[kBoreholeLeftElementLabel]->setName(kRvGoSectionStyleNames[kBoreholeLeftElementLabel]);
-    mDisplayStyles2d.insert(mDisplayStyles2d.begin() + kBoreholeRightElementLabel,
-                            std::make_unique<RvRsDisplayStyle>(kRvGoSectionStyleNames[kBoreholeRightElementLabel],
-                                                               this, true, false));
+    mDisplayStyles2d.insert(
+        mDisplayStyles2d.begin() + kBoreholeRightElementLabel,
+        std::make_unique<RvRsDisplayStyle>(kRvGoSectionStyleNames[kBoreholeRightElementLabel], this, true, false));
     if (mDisplayStyles3d.size() > static_cast<size_t>(kBoreholeLeftElementLabel)) {
       mDisplayStyles3d[kBoreholeLeftElementLabel]->setName(kRvGoSectionStyleNames[kBoreholeLeftElementLabel]);
     }
     if (!mDisplayStyles3d.empty()) {
       const size_t at = std::min<size_t>(kBoreholeRightElementLabel, mDisplayStyles3d.size());
-      mDisplayStyles3d.insert(mDisplayStyles3d.begin() + static_cast<std::ptrdiff_t>(at),
-                              std::make_unique<RvRsDisplayStyle>(kRvGoSectionStyleNames[kBoreholeRightElementLabel],
-                                                                 this, false, false));
+      mDisplayStyles3d.insert(
+          mDisplayStyles3d.begin() + static_cast<std::ptrdiff_t>(at),
+          std::make_unique<RvRsDisplayStyle>(kRvGoSectionStyleNames[kBoreholeRightElementLabel], this, false, false));
     }
   }
   mSettings = s;

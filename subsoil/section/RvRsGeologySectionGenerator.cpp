@@ -82,8 +82,7 @@ const std::vector<RvGoGeneratorValue>& rvgoGeneratorValues() {
       {u"Абсолютная отметка пробы", 5, rvgoByProbe, [](const Data& d) { return COleVariant(d.probeAbsolute); }},
       {u"Относительная отметка пробы", 5, rvgoByProbe, [](const Data& d) { return COleVariant(d.probeRelative); }},
       {u"Номер", 0, rvgoByProbe, [](const Data& d) { return COleVariant(static_cast<LONG>(d.probeNumber)); }},
-      {u"Абсолютная отметка горизонта", 5, rvgoByAquifer,
-       [](const Data& d) { return COleVariant(d.aquiferAbsolute); }},
+      {u"Абсолютная отметка горизонта", 5, rvgoByAquifer, [](const Data& d) { return COleVariant(d.aquiferAbsolute); }},
       {u"Отметка относительно устья", 5, rvgoByAquifer, [](const Data& d) { return COleVariant(d.aquiferBelowHead); }},
       {u"Глубина горизонта", 5, rvgoByAquifer, [](const Data& d) { return COleVariant(d.aquiferDepth); }},
       {u"Дата определения", 1, rvgoByAquifer, [](const Data& d) { return COleVariant(d.aquiferDate); }},
@@ -135,8 +134,7 @@ void rvgoConnectGenerator(RvDbLabelStyle* style, Adesk::UInt8 kind) {
 
 // A borehole date in the user's short date format; empty for a date the calendar does not take.
 CString rvgoShortDate(const AcDbDate& date) {
-  if (date.year() < kRvGoFirstDateYear || date.month() < 1 || date.month() > 12 || date.day() < 1 ||
-      date.day() > 31) {
+  if (date.year() < kRvGoFirstDateYear || date.month() < 1 || date.month() > 12 || date.day() < 1 || date.day() > 31) {
     return CString();
   }
   SYSTEMTIME time{};
@@ -206,7 +204,9 @@ void RvRsGeologySectionGenerator::connectToLabelStyle(RvDbLabelStyle* style) con
 void RvRsGeologySectionGenerator::connectToLabelStyleBorehole(RvDbLabelStyle* style) {
   rvgoConnectGenerator(style, kBorehole);
 }
-void RvRsGeologySectionGenerator::connectToLabelStyleProbe(RvDbLabelStyle* style) { rvgoConnectGenerator(style, kProbe); }
+void RvRsGeologySectionGenerator::connectToLabelStyleProbe(RvDbLabelStyle* style) {
+  rvgoConnectGenerator(style, kProbe);
+}
 void RvRsGeologySectionGenerator::connectToLabelStyleAquifer(RvDbLabelStyle* style) {
   rvgoConnectGenerator(style, kAquifer);
 }

@@ -70,7 +70,10 @@ bool rvgoElementRangeAt(const RvDbGeologySection& section, const AcDbObjectId& e
 
 RvRsGeologySectionLabel::RvRsGeologySectionLabel(AcDbObject* owner) : RvRsLabel(owner) {}
 RvRsGeologySectionLabel::RvRsGeologySectionLabel(const RvRsGeologySectionLabel& other)
-    : RvRsLabel(other), mType(other.mType), mPositionSE(other.mPositionSE), mPositionSEoffset(other.mPositionSEoffset) {}
+    : RvRsLabel(other),
+      mType(other.mType),
+      mPositionSE(other.mPositionSE),
+      mPositionSEoffset(other.mPositionSEoffset) {}
 RvRsGeologySectionLabel::~RvRsGeologySectionLabel() = default;
 RvRsGeologySectionLabel& RvRsGeologySectionLabel::operator=(const RvRsGeologySectionLabel& other) {
   if (&other == this) return *this;
@@ -315,8 +318,8 @@ void RvRsGeologySectionLabelSet::drawGeneratorSectionElement(AcGiWorldDraw* worl
                                                              RvRsGeologySectionGenerator::GeneratorType kind) const {
   drawGenerator(worldDraw, section, view, styleId, kind);
 }
-void RvRsGeologySectionLabelSet::drawGeneratorSectionElementUpper(AcGiWorldDraw* worldDraw,
-                                                                  RvDbGeologySection* section, RvDbBaseView* view,
+void RvRsGeologySectionLabelSet::drawGeneratorSectionElementUpper(AcGiWorldDraw* worldDraw, RvDbGeologySection* section,
+                                                                  RvDbBaseView* view,
                                                                   const AcDbObjectId& styleId) const {
   drawGenerator(worldDraw, section, view, styleId, RvRsGeologySectionGenerator::kElementUpper);
 }

@@ -138,10 +138,8 @@ AcGePoint3d RvRsGeologySamplePoint::position() const {
       break;
     }
     case RvGo::kSamplePointFree:
-    case RvGo::kSamplePointFreeFixed:
-      return AcGePoint3d(mFields.coordinate.x, mFields.coordinate.y, mFields.elevation);
-    default:
-      break;
+    case RvGo::kSamplePointFreeFixed: return AcGePoint3d(mFields.coordinate.x, mFields.coordinate.y, mFields.elevation);
+    default: break;
   }
   return AcGePoint3d(kRvGoNoValue, kRvGoNoValue, 0.0);
 }
@@ -170,7 +168,8 @@ Acad::ErrorStatus RvRsGeologySamplePoint::dwgOutFields(AcDbDwgFiler* filer) cons
 Acad::ErrorStatus RvRsGeologySamplePoint::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   return rvgoReadRecord(
-      filer, kCurrentVersionNumber, [](rvgofile::Reader& in, Fields& read) {
+      filer, kCurrentVersionNumber,
+      [](rvgofile::Reader& in, Fields& read) {
         in.read(read.type).read(read.boreholeId, RvDbGeologyBorehole::desc()).measure(read.coordinate);
         in.measure(read.elevation);
       },
@@ -183,9 +182,7 @@ RvRsGeologySectionPoint::RvRsGeologySectionPoint(AcDbObject* ownerSection, RvGo:
     : RvRsObject(ownerSection) {
   mFields.drawMode = mode;
 }
-RvRsGeologySectionPoint::RvRsGeologySectionPoint(const RvRsGeologySectionPoint& other) : RvRsObject() {
-  *this = other;
-}
+RvRsGeologySectionPoint::RvRsGeologySectionPoint(const RvRsGeologySectionPoint& other) : RvRsObject() { *this = other; }
 RvRsGeologySectionPoint::~RvRsGeologySectionPoint() = default;
 
 RvRsGeologySectionPoint& RvRsGeologySectionPoint::operator=(const RvRsGeologySectionPoint& other) {
@@ -283,7 +280,8 @@ Acad::ErrorStatus RvRsGeologySectionPoint::dwgOutFields(AcDbDwgFiler* filer) con
 Acad::ErrorStatus RvRsGeologySectionPoint::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   return rvgoReadRecord(
-      filer, kCurrentVersionNumber, [](rvgofile::Reader& in, Fields& read, AcGeIntArray& borders) {
+      filer, kCurrentVersionNumber,
+      [](rvgofile::Reader& in, Fields& read, AcGeIntArray& borders) {
         in.read(read.number).read(read.type).measure(read.position);
         in.softId(read.boreholeId, RvDbGeologyBorehole::desc());
         in.read(read.topElement).read(read.bottomElement);
@@ -424,7 +422,8 @@ Acad::ErrorStatus RvRsGeologySectionBorder::dwgOutFields(AcDbDwgFiler* filer) co
 Acad::ErrorStatus RvRsGeologySectionBorder::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   return rvgoReadRecord(
-      filer, kCurrentVersionNumber, [](rvgofile::Reader& in, Fields& read) {
+      filer, kCurrentVersionNumber,
+      [](rvgofile::Reader& in, Fields& read) {
         in.read(read.number);
         rvgoReadNumbers(in, read.strata);
         rvgoReadNumbers(in, read.points).read(read.drawMode);
@@ -486,7 +485,8 @@ Acad::ErrorStatus RvRsGeologySectionStratum::dwgOutFields(AcDbDwgFiler* filer) c
 Acad::ErrorStatus RvRsGeologySectionStratum::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   return rvgoReadRecord(
-      filer, kCurrentVersionNumber, [](rvgofile::Reader& in, Fields& read, AcGeIntArray& borders) {
+      filer, kCurrentVersionNumber,
+      [](rvgofile::Reader& in, Fields& read, AcGeIntArray& borders) {
         in.read(read.number).read(read.elementId, RvDbGeologyElement::desc());
         rvgoReadNumbers(in, borders).read(read.drawMode);
       },

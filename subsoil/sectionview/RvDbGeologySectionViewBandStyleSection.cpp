@@ -49,7 +49,10 @@ struct GbsValue {
   int kind;
 };
 const GbsValue kGbsBoreholeValues[] = {
-    {u"Абсолютная отметка", kGbsKindElevation}, {u"Глубина", kGbsKindDistance}, {u"Дата начала бурения", kGbsKindText}, {u"Дата окончания бурения", kGbsKindText}, {u"Номер выработки", kGbsKindText}, {u"Описание", kGbsKindText}, {u"Тип выработки", kGbsKindText}, {u"Уровень грунтовых вод", kGbsKindElevation}};
+    {u"Абсолютная отметка", kGbsKindElevation}, {u"Глубина", kGbsKindDistance},
+    {u"Дата начала бурения", kGbsKindText},     {u"Дата окончания бурения", kGbsKindText},
+    {u"Номер выработки", kGbsKindText},         {u"Описание", kGbsKindText},
+    {u"Тип выработки", kGbsKindText},           {u"Уровень грунтовых вод", kGbsKindElevation}};
 const GbsValue kGbsDistanceValues[] = {{u"Расстояние", kGbsKindDistance},
                                        {u"Пикет начала", kGbsKindStation},
                                        {u"Пикет конца", kGbsKindStation},
@@ -65,7 +68,9 @@ struct GbsLocation {
 };
 const GbsLocation kGbsBoreholeLocations[] = {{u"Верх", 50}, {u"Середина", 51}, {u"Низ", 52}};
 const GbsLocation kGbsDistanceLocations[] = {
-    {u"Вверх влево", 10}, {u"Вверх по центру", 11}, {u"Вверх вправо", 12}, {u"Середина влево", 13}, {u"Середина по центру", 14}, {u"Середина вправо", 15}, {u"Вниз влево", 16}, {u"Вниз по центру", 17}, {u"Вниз вправо", 18}};
+    {u"Вверх влево", 10},    {u"Вверх по центру", 11},    {u"Вверх вправо", 12},
+    {u"Середина влево", 13}, {u"Середина по центру", 14}, {u"Середина вправо", 15},
+    {u"Вниз влево", 16},     {u"Вниз по центру", 17},     {u"Вниз вправо", 18}};
 
 // The station of a borehole along the data object's sample object.
 double gbsStation(const RvDbGeologyExtendedData& data, int index) {
@@ -117,7 +122,9 @@ AcRxObject* RvDbGeologySectionViewBandStyleSection::clone() const {
   return new RvDbGeologySectionViewBandStyleSection(*this);
 }
 
-Acad::ErrorStatus RvDbGeologySectionViewBandStyleSection::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
+Acad::ErrorStatus RvDbGeologySectionViewBandStyleSection::copyFrom(const AcRxObject* other) {
+  return rvstCopyFromOf(*this, other);
+}
 
 void RvDbGeologySectionViewBandStyleSection::registerLayouts() {
   connectToLayoutBorehole(mLayoutBorehole, kGbsBoreholeLayout);
@@ -149,10 +156,12 @@ void RvDbGeologySectionViewBandStyleSection::createDefault() {
   assertWriteEnabled();
   mLayoutBorehole.removeAll();
   mLayoutDistance.removeAll();
-  rvgocolumn::appendLabelText(mLayoutBorehole, {u"Отметка (Текст)", rvgocolumn::valueField(kGbsKindElevation, u"Абсолютная отметка"),
-                                                kLocationMiddle, kGbsDefaultTextHeight, 0.0, 0.0, 4});
-  rvgocolumn::appendLabelText(mLayoutDistance, {u"Расстояние (Текст)", rvgocolumn::valueField(kGbsKindDistance, u"Расстояние"),
-                                                14, kGbsDefaultTextHeight, 0.0, 0.0, 4});
+  rvgocolumn::appendLabelText(mLayoutBorehole,
+                              {u"Отметка (Текст)", rvgocolumn::valueField(kGbsKindElevation, u"Абсолютная отметка"),
+                               kLocationMiddle, kGbsDefaultTextHeight, 0.0, 0.0, 4});
+  rvgocolumn::appendLabelText(mLayoutDistance,
+                              {u"Расстояние (Текст)", rvgocolumn::valueField(kGbsKindDistance, u"Расстояние"), 14,
+                               kGbsDefaultTextHeight, 0.0, 0.0, 4});
   gbsAppendLine(mLayoutDistance, u"Начало (Отрезок)", 10, 16);
   gbsAppendLine(mLayoutDistance, u"Конец (Отрезок)", 12, 18);
 }

@@ -56,12 +56,8 @@ Acad::ErrorStatus RvDbGeologySectionView::subGetOsnapPoints(AcDb::OsnapMode osna
       snapPoints.append(gsvAt(s));
       snapPoints.append(gsvAt(e));
       return Acad::eOk;
-    case AcDb::kOsModeMid:
-      snapPoints.append(gsvAt(s + (e - s) * 0.5));
-      return Acad::eOk;
-    case AcDb::kOsModeIns:
-      snapPoints.append(mF.position);
-      return Acad::eOk;
+    case AcDb::kOsModeMid: snapPoints.append(gsvAt(s + (e - s) * 0.5)); return Acad::eOk;
+    case AcDb::kOsModeIns: snapPoints.append(mF.position); return Acad::eOk;
     case AcDb::kOsModePerp: {
       const AcGeVector2d along = e - s;
       if (along.isZeroLength()) return Acad::eOk;
@@ -118,8 +114,7 @@ Acad::ErrorStatus RvDbGeologySectionView::subMoveGripPointsAt(const AcDbVoidPtrA
   assertWriteEnabled();
   const auto frameGrip = [](Adesk::Int32 kind, RvSt::AnchorLocationType& corner, bool& station, bool& elevation) {
     if (kind != kGripEndStation && kind != kGripEndElevation && kind != kGripCorner) return false;
-    corner = kind == kGripEndStation ? kGsvBottomRight : kind == kGripEndElevation ? kGsvTopLeft
-                                                                                   : kGsvTopRight;
+    corner = kind == kGripEndStation ? kGsvBottomRight : kind == kGripEndElevation ? kGsvTopLeft : kGsvTopRight;
     station = kind != kGripEndElevation;
     elevation = kind != kGripEndStation;
     return true;

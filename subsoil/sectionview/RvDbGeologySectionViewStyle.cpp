@@ -53,10 +53,18 @@ struct GvsValue {
   const ACHAR* name;
   int kind;
 };
-const GvsValue kGvsTitleValues[] = {
-    {kGvsName, kGvsKindText}, {kGvsScaleHorizontal, kGvsKindInteger}, {kGvsScaleVertical, kGvsKindInteger}, {kGvsStationRange, kGvsKindDistance}, {kGvsStartStation, kGvsKindStation}, {kGvsEndStation, kGvsKindStation}, {kGvsElevationRange, kGvsKindElevation}, {kGvsLowElevation, kGvsKindElevation}, {kGvsHighElevation, kGvsKindElevation}};
-const GvsValue kGvsAxeTitleValues[] = {
-    {kGvsStationRange, kGvsKindDistance}, {kGvsStartStation, kGvsKindStation}, {kGvsEndStation, kGvsKindStation}, {kGvsElevationRange, kGvsKindElevation}, {kGvsLowElevation, kGvsKindElevation}, {kGvsHighElevation, kGvsKindElevation}};
+const GvsValue kGvsTitleValues[] = {{kGvsName, kGvsKindText},
+                                    {kGvsScaleHorizontal, kGvsKindInteger},
+                                    {kGvsScaleVertical, kGvsKindInteger},
+                                    {kGvsStationRange, kGvsKindDistance},
+                                    {kGvsStartStation, kGvsKindStation},
+                                    {kGvsEndStation, kGvsKindStation},
+                                    {kGvsElevationRange, kGvsKindElevation},
+                                    {kGvsLowElevation, kGvsKindElevation},
+                                    {kGvsHighElevation, kGvsKindElevation}};
+const GvsValue kGvsAxeTitleValues[] = {{kGvsStationRange, kGvsKindDistance},  {kGvsStartStation, kGvsKindStation},
+                                       {kGvsEndStation, kGvsKindStation},     {kGvsElevationRange, kGvsKindElevation},
+                                       {kGvsLowElevation, kGvsKindElevation}, {kGvsHighElevation, kGvsKindElevation}};
 const GvsValue kGvsTickHorizontalValues[] = {{kGvsTickStation, kGvsKindStation}, {kGvsTickAbscissa, kGvsKindReal}};
 const GvsValue kGvsTickVerticalValues[] = {{kGvsTickElevation, kGvsKindElevation}, {kGvsTickOrdinate, kGvsKindReal}};
 
@@ -73,10 +81,12 @@ RvDbGeologySectionViewStyle::Axe gvsDefaultAxe(RvDbGeologySectionViewStyle::AxeS
   axe.side = side;
   axe.textStyle = rvview::workingTextStyle();
   axe.title = vertical ? u"Отметки" : u"Пикеты";
-  axe.titleOffsetX = side == RvDbGeologySectionViewStyle::kAxeLeft ? -15.0 : side == RvDbGeologySectionViewStyle::kAxeRight ? 15.0
-                                                                                                                            : 0.0;
-  axe.titleOffsetY = side == RvDbGeologySectionViewStyle::kAxeTop ? 10.0 : side == RvDbGeologySectionViewStyle::kAxeBottom ? -10.0
-                                                                                                                           : 0.0;
+  axe.titleOffsetX = side == RvDbGeologySectionViewStyle::kAxeLeft    ? -15.0
+                     : side == RvDbGeologySectionViewStyle::kAxeRight ? 15.0
+                                                                      : 0.0;
+  axe.titleOffsetY = side == RvDbGeologySectionViewStyle::kAxeTop      ? 10.0
+                     : side == RvDbGeologySectionViewStyle::kAxeBottom ? -10.0
+                                                                       : 0.0;
   axe.majorStep = vertical ? 10.0 : 100.0;
   axe.minorStep = vertical ? 2.5 : 25.0;
   axe.majorText = rvstDefaultValueFormatString(vertical ? kGvsKindElevation : kGvsKindStation,
@@ -205,12 +215,8 @@ RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayBottomAxeMajorTick() const
 RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayBottomAxeMinorTick() const { return displayStyle2dAt(25); }
 RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayFaultGrid() const { return displayStyle2dAt(26); }
 
-void RvDbGeologySectionViewStyle::connectToTitleData(RvStFeatureData& data) {
-  gvsConnect(data, kGvsTitleValues);
-}
-void RvDbGeologySectionViewStyle::connectToAxeTitleData(RvStFeatureData& data) {
-  gvsConnect(data, kGvsAxeTitleValues);
-}
+void RvDbGeologySectionViewStyle::connectToTitleData(RvStFeatureData& data) { gvsConnect(data, kGvsTitleValues); }
+void RvDbGeologySectionViewStyle::connectToAxeTitleData(RvStFeatureData& data) { gvsConnect(data, kGvsAxeTitleValues); }
 void RvDbGeologySectionViewStyle::connectToTickHorizontalData(RvStFeatureData& data) {
   gvsConnect(data, kGvsTickHorizontalValues);
 }

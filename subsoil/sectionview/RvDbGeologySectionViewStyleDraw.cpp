@@ -73,25 +73,23 @@ void RvDbGeologySectionViewStyle::drawAxeBottom(AcGiWorldDraw* worldDraw, RvDbGe
 }
 
 void RvDbGeologySectionViewStyle::drawAxe(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view, AxeSide side,
-                                          int& marker, AcArray<AcGePoint2d>& starts,
-                                          AcArray<AcGePoint2d>& ends) const {
+                                          int& marker, AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) const {
   assertReadEnabled();
   if (worldDraw == nullptr || view == nullptr) return;
   LayoutData context{view};
   const int first = kGvdFirstComponent[side];
   const Axe& axe = mAxes[side];
   const double rotation = kGvdTitleRotation[side];
-  const rvview::AxeLook look{displayStyle2dAt(first), displayStyle2dAt(first + 1),
-                             rvview::AxeTitle{axe.textStyle, &axe.title, axe.titleTextHeight, axe.titlePosition,
-                                              axe.titleOffsetX, axe.titleOffsetY,
-                                              AcGeVector3d(std::cos(rotation), std::sin(rotation), 0.0)},
-                             &rvview::middleAlong};
+  const rvview::AxeLook look{
+      displayStyle2dAt(first), displayStyle2dAt(first + 1),
+      rvview::AxeTitle{axe.textStyle, &axe.title, axe.titleTextHeight, axe.titlePosition, axe.titleOffsetX,
+                       axe.titleOffsetY, AcGeVector3d(std::cos(rotation), std::sin(rotation), 0.0)},
+      &rvview::middleAlong};
   const rvview::Segments segments{marker, starts, ends};
   rvview::drawAxe(worldDraw, view, side, *this, context, look, segments, [&](const RvStValueProvider& provider) {
     // Ticks run from the start of the side's range by the step, not from multiples of it; the minor ticks
     // leave out where a drawn major one stands.
-    const rvview::FrameBox box{view->startStation(), view->endStation(), view->startElevation(),
-                               view->endElevation()};
+    const rvview::FrameBox box{view->startStation(), view->endStation(), view->startElevation(), view->endElevation()};
     const bool vertical = rvview::isVertical(side);
     const double a = vertical ? box.bottom : box.left;
     const double b = vertical ? box.top : box.right;

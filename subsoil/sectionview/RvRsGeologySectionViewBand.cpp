@@ -94,8 +94,9 @@ RvDbGeologySectionViewBandSet* RvRsGeologySectionViewBand::ownerBandSet() const 
 
 RvDbGeologySectionView* RvRsGeologySectionViewBand::ownerSectionView() const {
   AcDbObject* owner = ownerDbObject();
-  return owner != nullptr && owner->isA() == RvDbGeologySectionView::desc() ? static_cast<RvDbGeologySectionView*>(owner)
-                                                                            : nullptr;
+  return owner != nullptr && owner->isA() == RvDbGeologySectionView::desc()
+             ? static_cast<RvDbGeologySectionView*>(owner)
+             : nullptr;
 }
 
 void RvRsGeologySectionViewBand::verticalBounds(const RvDbGeologySectionView& view, double& low, double& high) const {

@@ -45,12 +45,9 @@ struct RvGoSettingKey {
 };
 
 constexpr RvGoSettingKey kGoTooltipKeys[RvDbSettingsGeology::kTooltipCount] = {
-    {u"ShowTooltipSampleLine", RvGo::kObjectSampleLine},
-    {u"ShowTooltipSection", RvGo::kObjectSection},
-    {u"ShowTooltipSectionView", RvGo::kObjectSectionView},
-    {u"ShowTooltipBorehole", RvGo::kObjectBorehole},
-    {u"NewObjectTooltipSampleLine", RvGo::kObjectSampleLine},
-    {u"NewObjectTooltipSection", RvGo::kObjectSection},
+    {u"ShowTooltipSampleLine", RvGo::kObjectSampleLine},        {u"ShowTooltipSection", RvGo::kObjectSection},
+    {u"ShowTooltipSectionView", RvGo::kObjectSectionView},      {u"ShowTooltipBorehole", RvGo::kObjectBorehole},
+    {u"NewObjectTooltipSampleLine", RvGo::kObjectSampleLine},   {u"NewObjectTooltipSection", RvGo::kObjectSection},
     {u"NewObjectTooltipSectionView", RvGo::kObjectSectionView},
 };
 // The first four switches are the shown tooltips, the last three those of new objects.
@@ -91,27 +88,16 @@ constexpr RvGoStyleKey kGoStyleKeys[RvDbSettingsGeology::kStyleCount] = {
     {u"BoreholeViewColumnStyleGraph", RvGo::kStyleBoreholeViewColumnGraph,
      &RvDbGeologyBoreholeViewColumnStyleGraph::desc},
     {u"SectionViewBandStyleSection", RvGo::kStyleSectionViewBandSection, &RvDbGeologySectionViewBandStyleSection::desc},
-    {u"BoreholeViewColumnSet", RvGo::kStyleBoreholeViewColumnSet,
-     &RvDbGeologyBoreholeViewColumnSet::desc},
+    {u"BoreholeViewColumnSet", RvGo::kStyleBoreholeViewColumnSet, &RvDbGeologyBoreholeViewColumnSet::desc},
     {u"SectionViewBandSet", RvGo::kStyleSectionViewBandSet, &RvDbGeologySectionViewBandSet::desc},
 };
 
 // The format of value kind i; the kind whose default format it takes (elevations write as distances,
 // paper sizes as reals, which have no format of their own).
 constexpr const ACHAR* kGoFormatKeys[RvDbSettingsGeology::kFormatCount] = {
-    u"FormatInteger",
-    u"FormatString",
-    u"FormatDouble",
-    u"FormatDistance",
-    u"FormatCoordinate",
-    u"FormatElevation",
-    u"FormatAngle",
-    u"FormatDirection",
-    u"FormatArea",
-    u"FormatVolume",
-    u"FormatGrade",
-    u"FormatStation",
-    u"FormatPaper",
+    u"FormatInteger",   u"FormatString",  u"FormatDouble",    u"FormatDistance", u"FormatCoordinate",
+    u"FormatElevation", u"FormatAngle",   u"FormatDirection", u"FormatArea",     u"FormatVolume",
+    u"FormatGrade",     u"FormatStation", u"FormatPaper",
 };
 constexpr int kGoFormatDefaultKind[RvDbSettingsGeology::kFormatCount] = {0, 1, 2, 3, 4, 3, 6, 7, 8, 9, 10, 11, 2};
 

@@ -16,7 +16,9 @@ void RvDbGeologySite::rxInit(AppNameChangeFuncPtr appNameChange) {
       u"RVDBGEOLOGYSITE", text, appNameChange);
 }
 
-RvGoExtendedDataLinks* rvgoExtendedDataLinks(AcDbObject* object) { return dynamic_cast<RvGoExtendedDataLinks*>(object); }
+RvGoExtendedDataLinks* rvgoExtendedDataLinks(AcDbObject* object) {
+  return dynamic_cast<RvGoExtendedDataLinks*>(object);
+}
 
 const RvGoExtendedDataLinks* rvgoExtendedDataLinks(const AcDbObject* object) {
   return dynamic_cast<const RvGoExtendedDataLinks*>(object);
@@ -166,7 +168,9 @@ AcDbObjectId lastNamed(const AcDbObjectIdArray& ids, const CString& name) {
 
 int RvDbGeologySite::elementCount() const { return countOf(&Members::elements); }
 AcDbObjectId RvDbGeologySite::elementAt(int index) const { return at(&Members::elements, index); }
-AcDbObjectId RvDbGeologySite::elementAt(const CString& name) const { return lastNamed(copyOf(&Members::elements), name); }
+AcDbObjectId RvDbGeologySite::elementAt(const CString& name) const {
+  return lastNamed(copyOf(&Members::elements), name);
+}
 void RvDbGeologySite::elementAppend(const AcDbObjectId& id) { append(&Members::elements, id); }
 void RvDbGeologySite::elementRemoveAt(int index) { removeAt(&Members::elements, index); }
 void RvDbGeologySite::elementRemove(const AcDbObjectId& id) { remove(&Members::elements, id); }

@@ -31,7 +31,8 @@ Adesk::Int32 ContentsList::*const kContentsFiledOrder[] = {&ContentsList::key, &
 
 // A count, then that many records of Int32 fields in the filed order; the list changes only when whole.
 template <class Record, size_t N>
-rvgofile::Reader& readIntRecords(rvgofile::Reader& in, Adesk::Int32 Record::*const (&order)[N], AcArray<Record>& records) {
+rvgofile::Reader& readIntRecords(rvgofile::Reader& in, Adesk::Int32 Record::*const (&order)[N],
+                                 AcArray<Record>& records) {
   Adesk::Int32 n = 0;
   in.count(n, rvgofile::NegativeCount::kRefused);
   AcArray<Record> read;
@@ -74,8 +75,8 @@ Acad::ErrorStatus RvDbGeologySite::dwgOutFields(AcDbDwgFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
   filer->writeUInt32(m.number);
-  for (const CString* text : {&m.organizationName, &m.objectFullName, &m.objectDrawingName, &m.documentSign,
-                              &m.reportNumber, &m.authors})
+  for (const CString* text :
+       {&m.organizationName, &m.objectFullName, &m.objectDrawingName, &m.documentSign, &m.reportNumber, &m.authors})
     filer->writeString(text->GetString());
   m.startWorkDate.dwgOut(filer);
   m.endWorkDate.dwgOut(filer);
@@ -109,7 +110,8 @@ Acad::ErrorStatus RvDbGeologySite::dwgInFields(AcDbDwgFiler* filer) {
       in.read(*text);
     rvgofile::date(in, read.startWorkDate);
     rvgofile::date(in, read.endWorkDate);
-    for (CString* text : {&read.listNomenclature, &read.reportHold, &read.geoMorphology, &read.objective}) in.read(*text);
+    for (CString* text : {&read.listNomenclature, &read.reportHold, &read.geoMorphology, &read.objective})
+      in.read(*text);
     rvgofile::pointerIds(in, read.elements, RvDbGeologyElement::desc());
     rvgofile::ownedIds(in, read.aquifers);
     rvgofile::pointerIds(in, read.boreholes, RvDbGeologyBorehole::desc());

@@ -33,8 +33,8 @@ constexpr int kGoFieldElevation = 5;
 
 // Adds the style to the drawing, stamps it, and enters it in the folder (open for write) as an owned
 // entry; null when it cannot be added (then it is deleted and, where the drawing needs it, said).
-AcDbObjectId rvgoFileStyle(RvDbTreeNode& folder, RvDbStyleObject* style, const CString& name,
-                           AcDbDatabase* database, bool sayFailure) {
+AcDbObjectId rvgoFileStyle(RvDbTreeNode& folder, RvDbStyleObject* style, const CString& name, AcDbDatabase* database,
+                           bool sayFailure) {
   AcDbObjectId id;
   const Acad::ErrorStatus es = database->addAcDbObject(id, style);
   if (es != Acad::eOk) {
@@ -198,8 +198,7 @@ AcDbObjectId RvGoStyleManager::createDefaultElementObjectStyle(const CString& na
 AcDbObjectId RvGoStyleManager::createDefaultBoreholeObjectStyle(const CString& name, AcDbDatabase* database) const {
   return rvgoCreateStyle<RvDbGeologyBoreholeStyle>(*this, RvGo::kStyleBoreholeObject, name, database);
 }
-AcDbObjectId RvGoStyleManager::createDefaultBoreholeViewObjectStyle(const CString& name,
-                                                                    AcDbDatabase* database) const {
+AcDbObjectId RvGoStyleManager::createDefaultBoreholeViewObjectStyle(const CString& name, AcDbDatabase* database) const {
   return rvgoCreateStyle<RvDbGeologyBoreholeViewStyle>(*this, RvGo::kStyleBoreholeViewObject, name, database);
 }
 AcDbObjectId RvGoStyleManager::createDefaultBoreholeViewColumnSet(const CString& name, AcDbDatabase* database) const {
@@ -208,8 +207,8 @@ AcDbObjectId RvGoStyleManager::createDefaultBoreholeViewColumnSet(const CString&
 }
 AcDbObjectId RvGoStyleManager::createDefaultBoreholeViewColumnStyleElement(const CString& name,
                                                                            AcDbDatabase* database) const {
-  return rvgoCreateStyle<RvDbGeologyBoreholeViewColumnStyleElement>(*this, RvGo::kStyleBoreholeViewColumnElement,
-                                                                    name, database);
+  return rvgoCreateStyle<RvDbGeologyBoreholeViewColumnStyleElement>(*this, RvGo::kStyleBoreholeViewColumnElement, name,
+                                                                    database);
 }
 AcDbObjectId RvGoStyleManager::createDefaultBoreholeViewColumnStyleConsistency(const CString& name,
                                                                                AcDbDatabase* database) const {
@@ -223,8 +222,8 @@ AcDbObjectId RvGoStyleManager::createDefaultBoreholeViewColumnStyleProbe(const C
 }
 AcDbObjectId RvGoStyleManager::createDefaultBoreholeViewColumnStyleAquifer(const CString& name,
                                                                            AcDbDatabase* database) const {
-  return rvgoCreateStyle<RvDbGeologyBoreholeViewColumnStyleAquifer>(*this, RvGo::kStyleBoreholeViewColumnAquifer,
-                                                                    name, database);
+  return rvgoCreateStyle<RvDbGeologyBoreholeViewColumnStyleAquifer>(*this, RvGo::kStyleBoreholeViewColumnAquifer, name,
+                                                                    database);
 }
 AcDbObjectId RvGoStyleManager::createDefaultBoreholeViewColumnStyleGraph(const CString& name,
                                                                          AcDbDatabase* database) const {
@@ -239,13 +238,12 @@ AcDbObjectId RvGoStyleManager::createDefaultSectionObjectStyle(const CString& na
                                                   &rvgoFinishSectionStyle);
 }
 
-AcDbObjectId RvGoStyleManager::createDefaultSectionViewObjectStyle(const CString& name,
-                                                                   AcDbDatabase* database) const {
+AcDbObjectId RvGoStyleManager::createDefaultSectionViewObjectStyle(const CString& name, AcDbDatabase* database) const {
   return rvgoCreateStyle<RvDbGeologySectionViewStyle>(*this, RvGo::kStyleSectionViewObject, name, database);
 }
 AcDbObjectId RvGoStyleManager::createDefaultSectionViewBandSet(const CString& name, AcDbDatabase* database) const {
-  return rvgoCreateStyle<RvDbGeologySectionViewBandSet>(*this, RvGo::kStyleSectionViewBandSet, name, database,
-                                                        nullptr, true);
+  return rvgoCreateStyle<RvDbGeologySectionViewBandSet>(*this, RvGo::kStyleSectionViewBandSet, name, database, nullptr,
+                                                        true);
 }
 AcDbObjectId RvGoStyleManager::createDefaultSectionViewBandStyleSection(const CString& name,
                                                                         AcDbDatabase* database) const {
@@ -324,26 +322,26 @@ std::unique_ptr<RvDbLabelStyle> RvGoStyleManager::createDefaultLabelStyleLine(co
 }
 
 std::unique_ptr<RvDbLabelStyle> RvGoStyleManager::createDefaultLabelStylePoint(const CString& name) {
-  std::unique_ptr<RvDbLabelStyle> style = rvgoLabelStyle(
-      name, {{u"Отметка (Текст)", rvgoValueField(kGoFieldElevation, u"Отметка точки вставки"), 40, 0.5, 0.5,
-              RvSt::kTextMiddleCenter}});
+  std::unique_ptr<RvDbLabelStyle> style =
+      rvgoLabelStyle(name, {{u"Отметка (Текст)", rvgoValueField(kGoFieldElevation, u"Отметка точки вставки"), 40, 0.5,
+                             0.5, RvSt::kTextMiddleCenter}});
   style->canBeDragged() = true;
   return style;
 }
 
 std::unique_ptr<RvDbLabelStyle> RvGoStyleManager::createDefaultLabelStyleSectionBorehole(const CString& name) {
-  return rvgoLabelStyle(name, {{u"Название(Текст)", rvgoValueField(kGoFieldText, u"Название"), 80, 0.5, 0.5,
-                                RvSt::kTextMiddleCenter}});
+  return rvgoLabelStyle(
+      name, {{u"Название(Текст)", rvgoValueField(kGoFieldText, u"Название"), 80, 0.5, 0.5, RvSt::kTextMiddleCenter}});
 }
 
 std::unique_ptr<RvDbLabelStyle> RvGoStyleManager::createDefaultLabelStyleSectionElement(const CString& name) {
-  return rvgoLabelStyle(name, {{u"Название(Текст)", rvgoValueField(kGoFieldText, u"Номер ИГЭ"), 90, 0.5, 0.5,
-                                RvSt::kTextMiddleCenter}});
+  return rvgoLabelStyle(
+      name, {{u"Название(Текст)", rvgoValueField(kGoFieldText, u"Номер ИГЭ"), 90, 0.5, 0.5, RvSt::kTextMiddleCenter}});
 }
 
 std::unique_ptr<RvDbLabelStyle> RvGoStyleManager::createDefaultLabelStyleSectionProbe(const CString& name) {
-  return rvgoLabelStyle(name, {{u"Отметка(Текст)", rvgoValueField(kGoFieldElevation, u"Абсолютная отметка пробы"),
-                                60, 0.5, 0.5, RvSt::kTextMiddleCenter}});
+  return rvgoLabelStyle(name, {{u"Отметка(Текст)", rvgoValueField(kGoFieldElevation, u"Абсолютная отметка пробы"), 60,
+                                0.5, 0.5, RvSt::kTextMiddleCenter}});
 }
 
 std::unique_ptr<RvDbLabelStyle> RvGoStyleManager::createDefaultLabelStyleSectionAquifer(const CString& name) {

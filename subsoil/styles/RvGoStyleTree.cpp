@@ -35,12 +35,8 @@ constexpr const ACHAR* kUnknownStyleText = u"Неизвестный стиль";
 
 // The label folders a label style's owner may be.
 const RvGo::StyleType kGeologyLabelFolders[] = {
-    RvGo::kStyleBoreholeLabelBorehole,
-    RvGo::kStyleLineLabelLine,
-    RvGo::kStyleSectionViewLabelPoint,
-    RvGo::kStyleSectionLabelBorehole,
-    RvGo::kStyleSectionLabelElement,
-    RvGo::kStyleSectionLabelProbe,
+    RvGo::kStyleBoreholeLabelBorehole, RvGo::kStyleLineLabelLine,       RvGo::kStyleSectionViewLabelPoint,
+    RvGo::kStyleSectionLabelBorehole,  RvGo::kStyleSectionLabelElement, RvGo::kStyleSectionLabelProbe,
     RvGo::kStyleSectionLabelAquifer,
 };
 
@@ -55,9 +51,9 @@ const RvGoBranchStandards kGeologyBranchStandards[] = {
     {RvGo::kStyleElementRoot, {RvGo::kStyleElementObject}},
     {RvGo::kStyleBoreholeRoot, {RvGo::kStyleBoreholeObject, RvGo::kStyleBoreholeLabelBorehole}},
     {RvGo::kStyleBoreholeViewRoot,
-     {RvGo::kStyleBoreholeViewObject, RvGo::kStyleBoreholeViewColumnElement,
-      RvGo::kStyleBoreholeViewColumnConsistency, RvGo::kStyleBoreholeViewColumnProbe,
-      RvGo::kStyleBoreholeViewColumnAquifer, RvGo::kStyleBoreholeViewColumnGraph, RvGo::kStyleBoreholeViewColumnSet}},
+     {RvGo::kStyleBoreholeViewObject, RvGo::kStyleBoreholeViewColumnElement, RvGo::kStyleBoreholeViewColumnConsistency,
+      RvGo::kStyleBoreholeViewColumnProbe, RvGo::kStyleBoreholeViewColumnAquifer, RvGo::kStyleBoreholeViewColumnGraph,
+      RvGo::kStyleBoreholeViewColumnSet}},
     {RvGo::kStyleLineRoot, {RvGo::kStyleLineObject, RvGo::kStyleLineLabelLine}},
     {RvGo::kStyleSectionRoot,
      {RvGo::kStyleSectionLabelBorehole, RvGo::kStyleSectionLabelProbe, RvGo::kStyleSectionLabelAquifer,

@@ -101,7 +101,8 @@ TEST_F(BoreholeStyleDraw, ScaledSizeGivesFrameAndUprightEllipse) {
   style.setMarkerSizeType(RvGo::kMarkerSizeScaled);
   ASSERT_TRUE(style.setMarkerSize(2.0));
   style.setMarkerScale(1, 3, 1);
-  style.setAdditionalMarkerType(RvDbGeologyBoreholeStyle::kAdditionalFrame | RvDbGeologyBoreholeStyle::kAdditionalEllipse);
+  style.setAdditionalMarkerType(RvDbGeologyBoreholeStyle::kAdditionalFrame |
+                                RvDbGeologyBoreholeStyle::kAdditionalEllipse);
   ASSERT_TRUE(style.additional(AcGePoint3d::kOrigin, 0.0, context.worldDraw()));
   ASSERT_GE(list.size(), 2u);
   const std::vector<AcGePoint3d>& frame = list[0].points;
@@ -359,8 +360,8 @@ TEST_F(BoreholeDraw, SnapsAndIntersections) {
   points.setLogicalLength(0);
   b->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(), AcGePoint3d(), view, points, ids);
   EXPECT_EQ(points.length(), 0);
-  EXPECT_EQ(b->getOsnapPoints(AcDb::kOsModeIns, RvDbGeologyBorehole::gsMarkerLabel, AcGePoint3d(), AcGePoint3d(),
-                              view, points, ids),
+  EXPECT_EQ(b->getOsnapPoints(AcDb::kOsModeIns, RvDbGeologyBorehole::gsMarkerLabel, AcGePoint3d(), AcGePoint3d(), view,
+                              points, ids),
             Acad::eNotImplementedYet);
   EXPECT_EQ(points.length(), 0);
   EXPECT_EQ(b->intersectWith(b.object(), AcDb::kOnBothOperands, points), Acad::eNotImplementedYet);

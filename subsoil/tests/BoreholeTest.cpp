@@ -349,8 +349,7 @@ TEST_F(GeologyDrawingTest, VersionsOfTheRecords) {
   v1.writeDouble(2.5);
   RvRsGeologyBoreholeAquifer aquifer;
   const AcDbDate before = aquifer.detectionDate();
-  ASSERT_EQ(rvgotest::readRecord(aquifer, std::string(reinterpret_cast<const char*>(v1.data()), v1.size())),
-            Acad::eOk);
+  ASSERT_EQ(rvgotest::readRecord(aquifer, std::string(reinterpret_cast<const char*>(v1.data()), v1.size())), Acad::eOk);
   EXPECT_EQ(aquifer.depth(), 2.5);
   EXPECT_EQ(aquifer.detectionDate(), before);
   AcDbBinaryDwgFiler newer(AcDb::kFileFiler);

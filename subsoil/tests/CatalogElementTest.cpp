@@ -249,11 +249,7 @@ TEST_F(GeologyDrawingTest, ElementColorsFollowTheStyleSources) {
   };
   // 0 in a colour: left as the caller set it (index 250).
   const Case cases[] = {
-      {5, 3, 1, 2, 1},
-      {5, 4, 1, 2, 2},
-      {1, 1, 4, 4, 4},
-      {6, 5, 7, 7, 250},
-      {2, 2, 250, 250, 250},
+      {5, 3, 1, 2, 1}, {5, 4, 1, 2, 2}, {1, 1, 4, 4, 4}, {6, 5, 7, 7, 250}, {2, 2, 250, 250, 250},
   };
   for (const Case& c : cases) {
     {

@@ -301,9 +301,7 @@ TEST_F(GraphColumnTest, GridLinesAndCurves) {
     ASSERT_EQ(top.size(), std::size(values));
     for (size_t k = 0; k < top.size(); ++k) {
       EXPECT_EQ(top[k].second, std::u16string(values[k]));
-      if (k > 0) {
-        EXPECT_NEAR(top[k].first - top[k - 1].first, 15.0 / 6.0, 1e-9) << k;
-      }
+      if (k > 0) { EXPECT_NEAR(top[k].first - top[k - 1].first, 15.0 / 6.0, 1e-9) << k; }
     }
     EXPECT_EQ(d.of(RvGiPrimitive::kText).size(), 4u + 6u);
   }

@@ -98,7 +98,8 @@ TEST_F(ColumnStyleFiling, ElementGraphAndSamples) {
     ASSERT_EQ(layout.count(), 1);
     const CString name = rvgocolumn::valueField(RvSt::kValueString, u"Название");
     ASSERT_FALSE(name.IsEmpty());
-    EXPECT_EQ(firstText(layout), name + u"\n" + rvgocolumn::valueField(RvSt::kValueString, u"Грунт основной - Название") +
+    EXPECT_EQ(firstText(layout), name + u"\n" +
+                                     rvgocolumn::valueField(RvSt::kValueString, u"Грунт основной - Название") +
                                      u"\nМощность: " + rvgocolumn::valueField(RvSt::kValueDistance, u"Мощность"));
     EXPECT_EQ(layout.featureData().valueCount(), 16);
     EXPECT_EQ(layout.featureData().locationCount(), 9);
@@ -130,11 +131,9 @@ TEST_F(ColumnStyleFiling, ElementGraphAndSamples) {
   probe.setSignWaterOffsetY(values[8]);
   probe.layoutWater().removeAll();
   expectRefiled<RvDbGeologyBoreholeViewColumnStyleProbe>(probe, &db, [&](const auto& back) {
-    const double read[9] = {back.signGroundBrokenSize(), back.signGroundBrokenOffsetX(),
-                            back.signGroundBrokenOffsetY(), back.signGroundNormalSize(),
-                            back.signGroundNormalOffsetX(), back.signGroundNormalOffsetY(),
-                            back.signWaterSize(), back.signWaterOffsetX(),
-                            back.signWaterOffsetY()};
+    const double read[9] = {back.signGroundBrokenSize(), back.signGroundBrokenOffsetX(), back.signGroundBrokenOffsetY(),
+                            back.signGroundNormalSize(), back.signGroundNormalOffsetX(), back.signGroundNormalOffsetY(),
+                            back.signWaterSize(),        back.signWaterOffsetX(),        back.signWaterOffsetY()};
     for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(read[i], values[i]) << i;
     auto& self = const_cast<RvDbGeologyBoreholeViewColumnStyleProbe&>(back);
     EXPECT_EQ(self.layoutGroundBroken().count(), 1);
@@ -149,12 +148,12 @@ TEST_F(ColumnStyleFiling, StylesInASavedAndReopenedDrawing) {
     RvGo::StyleType type;
     RvDbGeologyBoreholeViewColumnStyle* style;
   };
-  const Entry entries[] = {{RvGo::kStyleBoreholeViewColumnElement, new RvDbGeologyBoreholeViewColumnStyleElement},
-                           {RvGo::kStyleBoreholeViewColumnConsistency,
-                            new RvDbGeologyBoreholeViewColumnStyleConsistency},
-                           {RvGo::kStyleBoreholeViewColumnProbe, new RvDbGeologyBoreholeViewColumnStyleProbe},
-                           {RvGo::kStyleBoreholeViewColumnAquifer, new RvDbGeologyBoreholeViewColumnStyleAquifer},
-                           {RvGo::kStyleBoreholeViewColumnGraph, new RvDbGeologyBoreholeViewColumnStyleGraph}};
+  const Entry entries[] = {
+      {RvGo::kStyleBoreholeViewColumnElement, new RvDbGeologyBoreholeViewColumnStyleElement},
+      {RvGo::kStyleBoreholeViewColumnConsistency, new RvDbGeologyBoreholeViewColumnStyleConsistency},
+      {RvGo::kStyleBoreholeViewColumnProbe, new RvDbGeologyBoreholeViewColumnStyleProbe},
+      {RvGo::kStyleBoreholeViewColumnAquifer, new RvDbGeologyBoreholeViewColumnStyleAquifer},
+      {RvGo::kStyleBoreholeViewColumnGraph, new RvDbGeologyBoreholeViewColumnStyleGraph}};
   std::vector<std::pair<AcDbObjectId, std::string>> saved;
   for (const Entry& entry : entries) {
     entry.style->createDefault();

@@ -31,7 +31,8 @@ TEST_F(ColumnStyleKindsTest, AquiferLevelLineSignAndValues) {
     AcDbObjectPointer<RvDbGeologyBorehole> bh(b, AcDb::kForWrite);
     bh->aquiferAppend(aquifer, 3.5);
   }
-  const AcDbObjectId style = addStyle(RvGo::kStyleBoreholeViewColumnAquifer, new RvDbGeologyBoreholeViewColumnStyleAquifer);
+  const AcDbObjectId style =
+      addStyle(RvGo::kStyleBoreholeViewColumnAquifer, new RvDbGeologyBoreholeViewColumnStyleAquifer);
   ColumnDrawing d;
   drawColumn(b, ColumnRecord::kColumnAquifer, style, d);
   ASSERT_EQ(d.starts.length(), 1);
@@ -72,7 +73,8 @@ TEST_F(ColumnStyleKindsTest, AquiferAtTheMouthAndBelowTheBottom) {
   const AcDbObjectId e = element(u"1");
   const AcDbObjectId b = borehole({{e, 10.0}});
   const AcDbObjectId aquifer = rvgotest::addAquifer(db, site, u"Горизонт");
-  const AcDbObjectId style = addStyle(RvGo::kStyleBoreholeViewColumnAquifer, new RvDbGeologyBoreholeViewColumnStyleAquifer);
+  const AcDbObjectId style =
+      addStyle(RvGo::kStyleBoreholeViewColumnAquifer, new RvDbGeologyBoreholeViewColumnStyleAquifer);
   struct Case {
     double depth;
     int segments;
@@ -314,8 +316,8 @@ TEST_F(ColumnStyleKindsTest, PictureOfAViewWithAllFiveKinds) {
   const AcDbObjectId view = addView(
       b, {{ColumnRecord::kColumnAquifer,
            addStyle(RvGo::kStyleBoreholeViewColumnAquifer, new RvDbGeologyBoreholeViewColumnStyleAquifer, false)},
-          {ColumnRecord::kColumnConsistency,
-           addStyle(RvGo::kStyleBoreholeViewColumnConsistency, new RvDbGeologyBoreholeViewColumnStyleConsistency, false)},
+          {ColumnRecord::kColumnConsistency, addStyle(RvGo::kStyleBoreholeViewColumnConsistency,
+                                                      new RvDbGeologyBoreholeViewColumnStyleConsistency, false)},
           {ColumnRecord::kColumnElement,
            addStyle(RvGo::kStyleBoreholeViewColumnElement, new RvDbGeologyBoreholeViewColumnStyleElement, false)},
           {ColumnRecord::kColumnGraph,
@@ -346,8 +348,9 @@ TEST_F(ColumnStyleKindsTest, PictureOfAViewWithAllFiveKinds) {
   expectIn("points=\"" + frame.at(90 + 15.0 / 11, -5) + ' ' + frame.at(90 + 15.0 * 10.3 / 11, -25) + '"',
            "frontal curve");
   // The sample column at x 105-120: the water sample at depth 6 as a disc about (107, -29).
-  const std::string disc = "<circle cx=\"" + rvgotest::PictureFrame::number(frame.margin + (107 - frame.lo.x) * frame.scale) +
-                           "\" cy=\"" + rvgotest::PictureFrame::number(frame.margin + (frame.hi.y + 29) * frame.scale) + '"';
+  const std::string disc =
+      "<circle cx=\"" + rvgotest::PictureFrame::number(frame.margin + (107 - frame.lo.x) * frame.scale) + "\" cy=\"" +
+      rvgotest::PictureFrame::number(frame.margin + (frame.hi.y + 29) * frame.scale) + '"';
   expectIn(disc, "water sample");
   // The consistency column at x 15-30: its two runs framed, 0 to -20 and -20 to -50.
   expectIn("points=\"" + frame.at(15, -20) + ' ' + frame.at(30, -20) + '"', "run border");

@@ -208,8 +208,7 @@ TEST_F(GeologyDrawingTest, ExtendedDataFiling) {
   ASSERT_EQ(read.openStatus(), Acad::eOk);
   EXPECT_EQ(read->sampleObjectType(), RvDbGeologyExtendedData::kSampleAlignment);
   EXPECT_EQ(read->geologySiteId(), rvgotest::sameIn(back, site));
-  EXPECT_EQ(read->boreholeObjectIdArray(),
-            (AcDbObjectIdArray{rvgotest::sameIn(back, b1), rvgotest::sameIn(back, b1)}));
+  EXPECT_EQ(read->boreholeObjectIdArray(), (AcDbObjectIdArray{rvgotest::sameIn(back, b1), rvgotest::sameIn(back, b1)}));
   EXPECT_EQ(read->sectionId(), rvgotest::sameIn(back, section));
   EXPECT_EQ(read->sampleObjectId(), rvgotest::sameIn(back, made.alignment));
   EXPECT_EQ(read->surfaceName(), CString(u"Земля"));
@@ -232,8 +231,8 @@ TEST_F(GeologyDrawingTest, ExtendedDataFiling) {
     filer.writeSoftPointerId(AcDbSoftPointerId(made.profile));
     filer.writeBool(true);
     RvDbGeologyExtendedData other;
-    const Acad::ErrorStatus es = rvgotest::readRecord(
-        other, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db);
+    const Acad::ErrorStatus es =
+        rvgotest::readRecord(other, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db);
     if (version == 0) {
       ASSERT_EQ(es, Acad::eOk);
       EXPECT_EQ(other.boreholeObjectIdArray(), AcDbObjectIdArray{b1});

@@ -63,8 +63,7 @@ AcDbObjectId addRootSite(AcDbDatabase& db, const CString& name) {
   return site;
 }
 
-AcDbObjectId addData(AcDbDatabase&, const AcDbObjectId& site, const AcDbObjectId& sample,
-                     const AcDbObjectId& profile) {
+AcDbObjectId addData(AcDbDatabase&, const AcDbObjectId& site, const AcDbObjectId& sample, const AcDbObjectId& profile) {
   auto* data = new RvDbGeologyExtendedData(site, sample);
   data->setAlignmentProfileId(profile);
   AcDbObjectId id;

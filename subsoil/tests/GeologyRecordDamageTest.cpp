@@ -263,7 +263,8 @@ TEST_F(BoreholeViewDamage, StylesSetAndView) {
   marker.setMarkerType(RvGo::kMarkerCross);
   marker.setMarkerScale(1, 2, 3);
   expectGeologyRecordSurvivesDamage<RvDbGeologyBoreholeStyle, RvDbObjectStyle>(
-      &db, "borehole_style", rvgotest::recordBytes(marker, &db), [] { return std::make_unique<RvDbGeologyBoreholeStyle>(); },
+      &db, "borehole_style", rvgotest::recordBytes(marker, &db),
+      [] { return std::make_unique<RvDbGeologyBoreholeStyle>(); },
       [](RvDbGeologyBoreholeStyle& s) { EXPECT_GE(s.markerSize(), 0.0); }, kTarget);
   RvDbGeologyBoreholeViewStyle viewStyle;
   viewStyle.setTitleOffsetX(2.0);
@@ -316,8 +317,7 @@ TEST_F(BoreholeViewDamage, NewerVersionsAreKeptAsProxies) {
   RvDbGeologyBoreholeView view;
   RvRsGeologyBoreholeViewColumn column(RvRsGeologyBoreholeViewColumn::kColumnElement);
   EXPECT_EQ(newer(marker, [&](AcDbDwgFiler* f) { marker.RvDbObjectStyle::dwgOutFields(f); }), Acad::eMakeMeProxy);
-  EXPECT_EQ(newer(viewStyle, [&](AcDbDwgFiler* f) { viewStyle.RvDbObjectStyle::dwgOutFields(f); }),
-            Acad::eMakeMeProxy);
+  EXPECT_EQ(newer(viewStyle, [&](AcDbDwgFiler* f) { viewStyle.RvDbObjectStyle::dwgOutFields(f); }), Acad::eMakeMeProxy);
   EXPECT_EQ(newer(columnStyle, [&](AcDbDwgFiler* f) { columnStyle.RvDbObjectStyle::dwgOutFields(f); }),
             Acad::eMakeMeProxy);
   EXPECT_EQ(newer(set, [&](AcDbDwgFiler* f) { set.RvDbLabelSet::dwgOutFields(f); }), Acad::eMakeMeProxy);
@@ -348,23 +348,23 @@ void expectColumnStyleSurvivesDamage(AcDbDatabase* db, const char* seed, Kind& s
 TEST_F(ColumnStyleDamage, EveryKind) {
   RvDbGeologyBoreholeViewColumnStyleAquifer aquifer;
   aquifer.setSignSize(2.0);
-  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleAquifer>(
-      &db, "aquifer_column_style", aquifer, [](auto& s) { s.displayLabel(); });
+  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleAquifer>(&db, "aquifer_column_style", aquifer,
+                                                                             [](auto& s) { s.displayLabel(); });
   RvDbGeologyBoreholeViewColumnStyleConsistency consistency;
   consistency.displayHatchRun()->setHatchName(u"ANSI31");
   expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleConsistency>(
       &db, "consistency_column_style", consistency, [](auto& s) { s.displayHatchSolid(); });
   RvDbGeologyBoreholeViewColumnStyleElement element;
   element.setUseClassGroundColor(false);
-  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleElement>(
-      &db, "element_column_style", element, [](auto& s) { s.displayBackground(); });
+  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleElement>(&db, "element_column_style", element,
+                                                                             [](auto& s) { s.displayBackground(); });
   RvDbGeologyBoreholeViewColumnStyleGraph graph;
   expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleGraph>(
       &db, "graph_column_style", graph, [](auto& s) { s.transResistanceToAcad(1.0, nullptr); });
   RvDbGeologyBoreholeViewColumnStyleProbe probe;
   probe.setSignWaterSize(3.0);
-  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleProbe>(
-      &db, "probe_column_style", probe, [](auto& s) { s.signWaterSize(); });
+  expectColumnStyleSurvivesDamage<RvDbGeologyBoreholeViewColumnStyleProbe>(&db, "probe_column_style", probe,
+                                                                           [](auto& s) { s.signWaterSize(); });
 }
 
 TEST_F(ColumnStyleDamage, NewerVersionsAreKeptAsProxies) {
@@ -426,8 +426,9 @@ TEST_F(GeologySectionDamage, SectionRecords) {
   sample.setCoordinate(AcGePoint2d(1, 2));
   sample.setElevation(3);
   expectGeologyRecordSurvivesDamage<RvRsGeologySamplePoint>(
-      &db, "sample_point", rvgotest::recordBytes(sample, &db), [] { return std::make_unique<RvRsGeologySamplePoint>(); },
-      [](RvRsGeologySamplePoint& r) { r.station(); }, "geology_section_records");
+      &db, "sample_point", rvgotest::recordBytes(sample, &db),
+      [] { return std::make_unique<RvRsGeologySamplePoint>(); }, [](RvRsGeologySamplePoint& r) { r.station(); },
+      "geology_section_records");
   RvRsGeologySectionPoint node(nullptr, RvGo::kSectionDrawMode1);
   node.setNumber(4);
   node.setPosition(AcGePoint2d(12.5, 101.25));
@@ -435,22 +436,25 @@ TEST_F(GeologySectionDamage, SectionRecords) {
   node.borderAppend(1);
   node.borderAppend(6);
   expectGeologyRecordSurvivesDamage<RvRsGeologySectionPoint>(
-      &db, "section_point", rvgotest::recordBytes(node, &db), [] { return std::make_unique<RvRsGeologySectionPoint>(); },
+      &db, "section_point", rvgotest::recordBytes(node, &db),
+      [] { return std::make_unique<RvRsGeologySectionPoint>(); },
       [](RvRsGeologySectionPoint& r) { r.borderAt(r.borderCount() - 1); }, "geology_section_records");
   RvRsGeologySectionBorder border;
   border.setNumber(2);
   for (int number : {0, 1, 1, 5}) border.pointAppend(number);
   border.stratumAppend(3);
   expectGeologyRecordSurvivesDamage<RvRsGeologySectionBorder>(
-      &db, "section_border", rvgotest::recordBytes(border, &db), [] { return std::make_unique<RvRsGeologySectionBorder>(); },
+      &db, "section_border", rvgotest::recordBytes(border, &db),
+      [] { return std::make_unique<RvRsGeologySectionBorder>(); },
       [](RvRsGeologySectionBorder& r) { r.pointAt(r.pointCount() - 1); }, "geology_section_records");
   RvRsGeologySectionStratum stratum;
   stratum.setNumber(1);
   stratum.setElementId(site);
   stratum.borderAppend(2);
   expectGeologyRecordSurvivesDamage<RvRsGeologySectionStratum>(
-      &db, "section_stratum", rvgotest::recordBytes(stratum, &db), [] { return std::make_unique<RvRsGeologySectionStratum>(); },
-      [](RvRsGeologySectionStratum& r) { r.borderAt(0); }, "geology_section_records");
+      &db, "section_stratum", rvgotest::recordBytes(stratum, &db),
+      [] { return std::make_unique<RvRsGeologySectionStratum>(); }, [](RvRsGeologySectionStratum& r) { r.borderAt(0); },
+      "geology_section_records");
 }
 
 TEST_F(GeologySectionDamage, SampleLineStyle) {
@@ -470,7 +474,8 @@ TEST_F(GeologySectionDamage, SectionStyle) {
   style.setProbeSignSize(2.5);
   style.setShowGripThinning(false);
   expectGeologyRecordSurvivesDamage<RvDbGeologySectionStyle, RvDbObjectStyle>(
-      &db, "section_style", rvgotest::recordBytes(style, &db), [] { return std::make_unique<RvDbGeologySectionStyle>(); },
+      &db, "section_style", rvgotest::recordBytes(style, &db),
+      [] { return std::make_unique<RvDbGeologySectionStyle>(); },
       [](RvDbGeologySectionStyle& s) {
         s.displayBoreholeAquiferLabel(nullptr);
         s.displayHatchConsistency(RvGo::kConsistencyFluid, nullptr);
@@ -570,7 +575,8 @@ TEST_F(GeologyLabelDamage, GeneratorLabelAndLabelSet) {
   label.setPositionSE(AcGePoint2d(12.5, 99.25));
   label.setPositionSEoffset(AcGePoint2d(14, 101));
   expectGeologyRecordSurvivesDamage<RvRsGeologySectionLabel, RvRsLabel>(
-      &db, "section_label", rvgotest::recordBytes(label, &db), [] { return std::make_unique<RvRsGeologySectionLabel>(); },
+      &db, "section_label", rvgotest::recordBytes(label, &db),
+      [] { return std::make_unique<RvRsGeologySectionLabel>(); },
       [](RvRsGeologySectionLabel& l) {
         l.type();
         l.positionSE();
@@ -608,7 +614,8 @@ TEST_F(GeologyViewDamage, SectionViewAndItsSets) {
   source.bandSet().bandBottomAppend(band);
   source.bandSet().bandTopAppend(new RvRsGeologySectionViewBand);
   expectGeologyRecordSurvivesDamage<RvDbGeologySectionView, RvDbBaseView>(
-      &db, "section_view", rvgotest::recordBytes(source, &db), [] { return std::make_unique<RvDbGeologySectionView>(); },
+      &db, "section_view", rvgotest::recordBytes(source, &db),
+      [] { return std::make_unique<RvDbGeologySectionView>(); },
       [](RvDbGeologySectionView& v) {
         AcArray<void*> parts;
         v.getFaultViews(parts);

@@ -89,7 +89,8 @@ bool ComputedSectionTest::compute(const std::vector<AcDbObjectId>& boreholes) {
   return section->analysis(true) && section->createPolygon();
 }
 
-double ComputedSectionTest::borderArea(const RvDbGeologySection& section, const RvRsGeologySectionBorder& border) const {
+double ComputedSectionTest::borderArea(const RvDbGeologySection& section,
+                                       const RvRsGeologySectionBorder& border) const {
   AcGePoint2dArray ring;
   for (int i = 0; i < border.pointCount(); ++i) {
     const RvRsGeologySectionPoint* node = section.pointAtNumber(border.pointNumberAt(i), RvGo::kSectionDrawMode0);

@@ -140,8 +140,7 @@ GeologyBranch addGeologyBranch(AcDbDatabase& db, bool withSettings) {
     } else {
       standard = new RvDbLabelSet;
     }
-    branch.standards[folder.type] =
-        addOwnedEntry(db, branch.folders[folder.type], RvGo::kStandardStyleName, standard);
+    branch.standards[folder.type] = addOwnedEntry(db, branch.folders[folder.type], RvGo::kStandardStyleName, standard);
   }
   if (withSettings) {
     auto* settings = new RvDbSettingsGeology(&db);

@@ -59,7 +59,8 @@ void GeologyViewTest::SetUp() {
     AcDbObjectPointer<RvDbGeologySampleLine> open(lineId, AcDb::kForWrite);
     open->updateLine();
   }
-  viewStyleId = addOwnedEntry(db, branch.folders[RvGo::kStyleSectionViewObject], u"Окно", new RvDbGeologySectionViewStyle);
+  viewStyleId =
+      addOwnedEntry(db, branch.folders[RvGo::kStyleSectionViewObject], u"Окно", new RvDbGeologySectionViewStyle);
   auto* labelStyle = new RvDbLabelStyle;
   labelStyle->setName(u"Точка");
   labelStyleId = addOwnedEntry(db, branch.folders[RvGo::kStyleSectionViewLabelPoint], u"Точка", labelStyle);
@@ -92,8 +93,8 @@ AcDbObjectId GeologyViewTest::addView() {
 }
 
 AcDbObjectId GeologyViewTest::addLabel(const AcDbObjectId& viewId, double station, double elevation) {
-  const AcDbObjectId id =
-      gvtAppendToModelSpace(db, new RvDbGeologyViewLabel(labelStyleId, AcDbObjectId::kNull, AcGePoint2d(station, elevation), viewId));
+  const AcDbObjectId id = gvtAppendToModelSpace(
+      db, new RvDbGeologyViewLabel(labelStyleId, AcDbObjectId::kNull, AcGePoint2d(station, elevation), viewId));
   changeView(viewId, [&](RvDbGeologySectionView& view) { view.labelSet().append(id); });
   return id;
 }

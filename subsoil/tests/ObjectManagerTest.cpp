@@ -135,8 +135,8 @@ TEST_F(GeologyObjectManager, OlderLinesGetGeologyDataObjects) {
   const AcDbObjectId section = goframetest::addSection(db(), AcDbObjectId::kNull);
   const AcDbObjectId ofAlignment =
       goframetest::addOlderLine(db(), site, {b, a}, section, 1, along.alignment, along.profile);
-  const AcDbObjectId ownLine = goframetest::addOlderLine(db(), site, {a, b}, AcDbObjectId::kNull, 0,
-                                                         AcDbObjectId::kNull, AcDbObjectId::kNull);
+  const AcDbObjectId ownLine =
+      goframetest::addOlderLine(db(), site, {a, b}, AcDbObjectId::kNull, 0, AcDbObjectId::kNull, AcDbObjectId::kNull);
   ASSERT_FALSE(ofAlignment.isNull());
   ASSERT_FALSE(ownLine.isNull());
 

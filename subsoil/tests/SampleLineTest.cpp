@@ -390,9 +390,9 @@ TEST_F(GeologyLineTest, CurveQueriesForwardedToThePolyline) {
     EXPECT_NEAR(area, 0.5 * 100 * 50, 1e-9);
     AcGePoint3dArray snaps;
     AcDbIntArray geomIds;
-    ASSERT_EQ(line->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(1, 1, 0), AcGePoint3d(), AcGeMatrix3d(), snaps,
-                                   geomIds),
-              Acad::eOk);
+    ASSERT_EQ(
+        line->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(1, 1, 0), AcGePoint3d(), AcGeMatrix3d(), snaps, geomIds),
+        Acad::eOk);
     EXPECT_TRUE(snaps.contains(AcGePoint3d(0, 0, 0)));
     const AcDbLine across(AcGePoint3d(50, -10, 0), AcGePoint3d(50, 10, 0));
     AcGePoint3dArray crossings;
@@ -439,10 +439,10 @@ TEST_F(GeologyLineTest, SubentitiesBoxAndIdentity) {
   EXPECT_EQ(markers, sameMarkers);
   int paths = -1, samePaths = -1;
   AcDbFullSubentPath *found = nullptr, *sameFound = nullptr;
-  EXPECT_EQ(line->getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, 1, AcGePoint3d(50, 0, 0), AcGeMatrix3d(), paths,
-                                           found),
-            same.getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, 1, AcGePoint3d(50, 0, 0), AcGeMatrix3d(), samePaths,
-                                          sameFound));
+  EXPECT_EQ(
+      line->getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, 1, AcGePoint3d(50, 0, 0), AcGeMatrix3d(), paths, found),
+      same.getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, 1, AcGePoint3d(50, 0, 0), AcGeMatrix3d(), samePaths,
+                                    sameFound));
   EXPECT_EQ(paths, samePaths);
   delete[] found;
   delete[] sameFound;

@@ -85,9 +85,7 @@ void expectSameTables(const RvDbGeologySection::Tables& a, const RvDbGeologySect
     EXPECT_EQ(a.polygonPointsB, b.polygonPointsB);
     EXPECT_EQ(a.polygonCodes, b.polygonCodes);
   }
-  if (version >= 7) {
-    EXPECT_EQ(a.profileNodes, b.profileNodes);
-  }
+  if (version >= 7) { EXPECT_EQ(a.profileNodes, b.profileNodes); }
 }
 
 }  // namespace
@@ -209,11 +207,7 @@ TEST_F(GeologySectionFilingTest, OlderVersionsAndNewer) {
     expectSameTables(t, read.tables(), static_cast<int>(version));
     EXPECT_EQ(read.tables().adjectives[0].tagB, 40) << version;
     EXPECT_EQ(read.pointCount(RvGo::kSectionDrawMode1), 1) << version;
-    if (version < 2) {
-      EXPECT_EQ(read.tables().autoCorrelationMode, 1);
-    }
-    if (version < 7) {
-      EXPECT_TRUE(read.tables().profileNodes.isEmpty());
-    }
+    if (version < 2) { EXPECT_EQ(read.tables().autoCorrelationMode, 1); }
+    if (version < 7) { EXPECT_TRUE(read.tables().profileNodes.isEmpty()); }
   }
 }

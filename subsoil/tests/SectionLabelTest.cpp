@@ -162,8 +162,8 @@ TEST_F(GeologySectionLabelTest, DatesOfAquifersAndBoreholes) {
   ASSERT_EQ(texts().size(), 2u);
   EXPECT_EQ(texts()[0]->text, u"18.12.2026");
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Control Panel\\International", 0, nullptr, 0, KEY_ALL_ACCESS,
-                            nullptr, &key, nullptr),
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Control Panel\\International", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr),
             ERROR_SUCCESS);
   const std::u16string picture = u"yyyy-MM-dd";
   RegSetValueExW(key, u"sShortDate", 0, REG_SZ, reinterpret_cast<const BYTE*>(picture.c_str()),
@@ -214,13 +214,11 @@ TEST_F(GeologySectionLabelTest, AGenerationLeavesNoCallbackInItsStyle) {
     Generator::GeneratorType kind;
     unsigned anchor;
   };
-  for (const Case& c : {Case{Generator::kBorehole, Generator::kLocationBorehole},
-                        Case{Generator::kProbe, Generator::kLocationProbe}}) {
+  for (const Case& c :
+       {Case{Generator::kBorehole, Generator::kLocationBorehole}, Case{Generator::kProbe, Generator::kLocationProbe}}) {
     const AcDbObjectId styleId = labelStyle(u"<[Название]>", c.anchor);
     generate(c.kind, styleId);
-    if (c.kind == Generator::kBorehole) {
-      EXPECT_EQ(texts().size(), 2u);
-    }
+    if (c.kind == Generator::kBorehole) { EXPECT_EQ(texts().size(), 2u); }
     AcDbObjectPointer<RvDbLabelStyle> style(styleId, AcDb::kForRead);
     ASSERT_EQ(style.openStatus(), Acad::eOk);
     const RvStFeatureData& data = style->featureData();

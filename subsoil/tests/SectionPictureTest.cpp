@@ -213,9 +213,9 @@ TEST_F(GeologySectionPictureTest, WithoutColumnsABoreholeIsALine) {
   const AcDbObjectId a = borehole(u"1", 0, 100, {{e1, 2.0}, {e2, 3.0}});
   const AcDbObjectId b = borehole(u"2", 100, 100, {{e1, 2.0}, {e2, 3.0}});
   ASSERT_TRUE(compute({a, b}));
-  for (auto c : {RvDbGeologySectionStyle::kBoreholeConsistencyElementColumn,
-                 RvDbGeologySectionStyle::kBoreholeLeftElementColumn,
-                 RvDbGeologySectionStyle::kBoreholeRightElementColumn}) {
+  for (auto c :
+       {RvDbGeologySectionStyle::kBoreholeConsistencyElementColumn, RvDbGeologySectionStyle::kBoreholeLeftElementColumn,
+        RvDbGeologySectionStyle::kBoreholeRightElementColumn}) {
     setComponent(c, false);
   }
   draw();

@@ -60,7 +60,8 @@ TEST_F(GeologySectionStyleTest, NewStyleComponentsHatchesAndDefaults) {
     EXPECT_FALSE(style.displayStyle2dAt(i)->isHidden()) << i;
   }
   EXPECT_EQ(style.display2dSectionTopBorder()->name(), CString(u"Разрез - верхняя граница"));
-  EXPECT_EQ(style.display2dBoreholeRightElementLabel()->name(), CString(u"Выработка - подпись правого столбца литологии"));
+  EXPECT_EQ(style.display2dBoreholeRightElementLabel()->name(),
+            CString(u"Выработка - подпись правого столбца литологии"));
   EXPECT_EQ(style.display3dBoreholeRightElementHatch(nullptr)->name(),
             CString(u"Выработка - штриховка правой колонки литологии"));
   EXPECT_EQ(style.display2dBoreholeElementBorder(nullptr), style.displayStyle2dAt(18));
@@ -99,7 +100,13 @@ TEST_F(GeologySectionStyleTest, ConsistencyHatches) {
     int kind;
     const ACHAR* name;
   };
-  const Case cases[] = {{-1, u"Неизвестно"}, {0, u"Твердая (маловлажная)"}, {3, u"Пластичная (влажная)"}, {6, u"Текучая (насыщенная водой)"}, {7, nullptr}, {255, nullptr}, {-2, nullptr}};
+  const Case cases[] = {{-1, u"Неизвестно"},
+                        {0, u"Твердая (маловлажная)"},
+                        {3, u"Пластичная (влажная)"},
+                        {6, u"Текучая (насыщенная водой)"},
+                        {7, nullptr},
+                        {255, nullptr},
+                        {-2, nullptr}};
   for (const Case& c : cases) {
     RvRsDisplayHatchStyle* hatch = style.displayHatchConsistency(static_cast<RvGo::ConsistencyType>(c.kind), nullptr);
     if (c.name == nullptr) {
@@ -145,7 +152,8 @@ TEST_F(GeologySectionStyleTest, FilingAndCopying) {
   SectionStyle back;
   ASSERT_EQ(rvgotest::readRecord(back, rvgotest::recordBytes(source, &db), &db), Acad::eOk);
   const std::unique_ptr<SectionStyle> cloned(static_cast<SectionStyle*>(source.clone()));
-  for (const SectionStyle* style : {static_cast<const SectionStyle*>(&back), static_cast<const SectionStyle*>(cloned.get())}) {
+  for (const SectionStyle* style :
+       {static_cast<const SectionStyle*>(&back), static_cast<const SectionStyle*>(cloned.get())}) {
     EXPECT_EQ(style->boreholeLabelStyle(), a);
     EXPECT_EQ(style->upperBoundaryLabelStyle(), b);
     EXPECT_EQ(style->bottomBoundaryLabelStyle(), site);

@@ -94,7 +94,10 @@ TEST_F(GeologyViewTest, BandsStackAgainstTheFrame) {
     const GsbBand* band;
     double low, high;
   };
-  const Case cases[] = {{set.bandBottomAt(0), 85, 95}, {set.bandBottomAt(1), 75, 83}, {set.bandTopAt(0), 145, 155}, {set.bandTopAt(1), 157, 165}};
+  const Case cases[] = {{set.bandBottomAt(0), 85, 95},
+                        {set.bandBottomAt(1), 75, 83},
+                        {set.bandTopAt(0), 145, 155},
+                        {set.bandTopAt(1), 157, 165}};
   for (const Case& c : cases) {
     const AcGeBoundBlock2d box = c.band->acadBound();
     EXPECT_DOUBLE_EQ(box.minPoint().y, c.low);
@@ -191,7 +194,8 @@ TEST_F(GeologyViewTest, BandBorderAndTitleBox) {
   // The title text stands in the middle of the title box: x 955, y 90 (the band from 85 to 95).
   int titles = 0;
   for (const RvGiPrimitive& p : list.primitives()) {
-    if (p.kind != RvGiPrimitive::kText || p.position.x >= 1000.0 || p.position.y < 85.0 || p.position.y > 95.0) continue;
+    if (p.kind != RvGiPrimitive::kText || p.position.x >= 1000.0 || p.position.y < 85.0 || p.position.y > 95.0)
+      continue;
     const std::vector<AcGePoint3d> box = p.outline(0.01);
     ASSERT_GE(box.size(), 2u);
     double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
@@ -333,7 +337,8 @@ TEST_F(GeologyViewTest, DistanceValuesOfTheBand) {
   }
   pair.first = 0;
   pair.second = 1;
-  ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(&pair, u"Абсолютная отметка подошвы коцна", value, nullptr), 1);
+  ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(&pair, u"Абсолютная отметка подошвы коцна", value, nullptr),
+            1);
   EXPECT_DOUBLE_EQ(value.dblVal, 24.0 - 4.0);
   ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(&pair, u"Глубина начала", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 6.0);
@@ -378,7 +383,8 @@ TEST(SectionViewBandStyles, DefaultsAndLocations) {
     unsigned int number;
     AcGePoint2d point;
   };
-  const Case cases[] = {{10, {10, 8}}, {50, {10, 8}}, {11, {20, 8}}, {12, {30, 8}}, {13, {10, 4}}, {51, {10, 4}}, {14, {20, 4}}, {15, {30, 4}}, {16, {10, 0}}, {52, {10, 0}}, {17, {20, 0}}, {18, {30, 0}}};
+  const Case cases[] = {{10, {10, 8}}, {50, {10, 8}}, {11, {20, 8}}, {12, {30, 8}}, {13, {10, 4}}, {51, {10, 4}},
+                        {14, {20, 4}}, {15, {30, 4}}, {16, {10, 0}}, {52, {10, 0}}, {17, {20, 0}}, {18, {30, 0}}};
   for (const Case& c : cases) {
     AcGePoint2d point;
     ASSERT_EQ(GsbSectionStyle::layout_FeatureGetLocation(&band, c.number, point, nullptr), 1);

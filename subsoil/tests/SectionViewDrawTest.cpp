@@ -112,8 +112,8 @@ TEST_F(SectionViewDrawTest, PictureOfAWholeView) {
   bool left = false, fault = false, firstBand = false, secondBand = false;
   int labelTexts = 0;
   for (const RvGiPrimitive& p : list.primitives()) {
-    if (p.kind == RvGiPrimitive::kText && (p.text.find(u"25") != std::u16string::npos ||
-                                           p.text.find(u"15") != std::u16string::npos))
+    if (p.kind == RvGiPrimitive::kText &&
+        (p.text.find(u"25") != std::u16string::npos || p.text.find(u"15") != std::u16string::npos))
       ++labelTexts;
     if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
     const AcGePoint3d a = p.points[0], b = p.points[1];

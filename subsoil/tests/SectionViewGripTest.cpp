@@ -164,8 +164,9 @@ TEST_F(SectionViewGripTest, LabelSubentityPathsAndMarkers) {
   EXPECT_EQ(paths[0].subentId().type(), AcDb::kClassSubentType);
   delete[] paths;
   AcArray<Adesk::GsMarker> markers;
-  EXPECT_EQ(view->getGsMarkersAtSubentPath(AcDbFullSubentPath(viewId, AcDbSubentId(AcDb::kEdgeSubentType, -1)), markers),
-            Acad::eWrongSubentityType);
+  EXPECT_EQ(
+      view->getGsMarkersAtSubentPath(AcDbFullSubentPath(viewId, AcDbSubentId(AcDb::kEdgeSubentType, -1)), markers),
+      Acad::eWrongSubentityType);
   ASSERT_EQ(view->getGsMarkersAtSubentPath(labelPath(viewId, 0), markers), Acad::eOk);
   ASSERT_EQ(markers.length(), 1);
   EXPECT_EQ(markers[0], -1);

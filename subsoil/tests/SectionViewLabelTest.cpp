@@ -134,14 +134,10 @@ TEST_F(GslElementLabelTest, ElementValuesOfTheStratumAtTheLabel) {
       };
       COleVariant value;
       ASSERT_EQ(ask(u"Номер ИГЭ", value), c.name != nullptr);
-      if (c.name != nullptr) {
-        EXPECT_EQ(CString(value.bstrVal), CString(c.name));
-      }
+      if (c.name != nullptr) { EXPECT_EQ(CString(value.bstrVal), CString(c.name)); }
       COleVariant text;
       ASSERT_EQ(ask(u"Геоиндекс ИГЭ", text), c.geoindex != nullptr);
-      if (c.geoindex != nullptr) {
-        EXPECT_EQ(CString(text.bstrVal), CString(c.geoindex));
-      }
+      if (c.geoindex != nullptr) { EXPECT_EQ(CString(text.bstrVal), CString(c.geoindex)); }
       COleVariant elevation;
       ASSERT_TRUE(ask(u"Отметка точки вставки", elevation));
       EXPECT_EQ(elevation.dblVal, c.at.y);

@@ -130,7 +130,8 @@ protected:
     for (const RvGiPrimitive& p : list.primitives()) {
       if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
       if (std::fabs(p.points[0].y - p.points[1].y) > 1e-9) continue;
-      if (std::fabs(p.points[0].x - (1000.0 - size / 2)) > 1e-9 || std::fabs(p.points[1].x - (1000.0 + size / 2)) > 1e-9)
+      if (std::fabs(p.points[0].x - (1000.0 - size / 2)) > 1e-9 ||
+          std::fabs(p.points[1].x - (1000.0 + size / 2)) > 1e-9)
         continue;
       ys.push_back(p.points[0].y - 100.0 + 101.3);
     }

@@ -150,7 +150,9 @@ TEST(SectionViewFrame, AnchorsSidesAndDiagonal) {
     int anchor;
     AcGePoint2d point;
   };
-  const Case cases[] = {{0, {1000, 100}}, {9, {1000, 100}}, {1, {1050, 120}}, {7, {1050, 120}}, {2, {1100, 140}}, {5, {1100, 140}}, {3, {1000, 140}}, {4, {1050, 140}}, {6, {1000, 120}}, {8, {1100, 120}}, {10, {1050, 100}}, {11, {1100, 100}}, {12, {0, 0}}, {-1, {0, 0}}};
+  const Case cases[] = {{0, {1000, 100}},  {9, {1000, 100}},  {1, {1050, 120}}, {7, {1050, 120}}, {2, {1100, 140}},
+                        {5, {1100, 140}},  {3, {1000, 140}},  {4, {1050, 140}}, {6, {1000, 120}}, {8, {1100, 120}},
+                        {10, {1050, 100}}, {11, {1100, 100}}, {12, {0, 0}},     {-1, {0, 0}}};
   for (const Case& c : cases)
     EXPECT_EQ(view.acadLocationPoint(static_cast<RvSt::AnchorLocationType>(c.anchor)), c.point) << c.anchor;
   EXPECT_EQ(view.acadLeftAxe().endPoint(), AcGePoint2d(1000, 140));

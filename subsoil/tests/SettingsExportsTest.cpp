@@ -34,8 +34,8 @@ TEST_F(GeologyDrawingTest, SettingsDefaultsOfANewDrawing) {
   EXPECT_EQ(settings->layerName(RvGo::kObjectViewLabel), CString(u"Т_ГЕОЛОГИЯ_ОКНО_РАЗРЕЗА_ПОДПИСИ"));
   EXPECT_EQ(settings->layerName(RvGo::kObjectSite), CString());
   EXPECT_EQ(settings->layerName(RvGo::kObjectAquifer), CString());
-  for (RvGo::ObjectType type : {RvGo::kObjectBorehole, RvGo::kObjectSampleLine, RvGo::kObjectSection,
-                                RvGo::kObjectSectionView})
+  for (RvGo::ObjectType type :
+       {RvGo::kObjectBorehole, RvGo::kObjectSampleLine, RvGo::kObjectSection, RvGo::kObjectSectionView})
     EXPECT_EQ(settings->showTooltip(type), 1);
   EXPECT_EQ(settings->newObjectTooltip(RvGo::kObjectSection), 1);
   EXPECT_EQ(settings->newObjectTooltip(RvGo::kObjectBorehole), 0);
@@ -45,8 +45,8 @@ TEST_F(GeologyDrawingTest, SettingsDefaultsOfANewDrawing) {
 TEST_F(GeologyDrawingTest, SettingsSettersIgnoreKeysOutsideTheirTables) {
   RvDbSettingsGeology settings;
   // Every tooltip switch starts on.
-  for (RvGo::ObjectType type : {RvGo::kObjectBorehole, RvGo::kObjectSampleLine, RvGo::kObjectSection,
-                                RvGo::kObjectSectionView})
+  for (RvGo::ObjectType type :
+       {RvGo::kObjectBorehole, RvGo::kObjectSampleLine, RvGo::kObjectSection, RvGo::kObjectSectionView})
     EXPECT_EQ(settings.showTooltip(type), 1);
   const AcDbObjectId some = rvgotest::addSite(db);
   settings.setStyleId(RvGo::kStyleClassifier, some);

@@ -243,11 +243,11 @@ TEST_F(GeologyDrawingTest, SiteSavesAndReopensFieldByField) {
   AcDbObjectPointer<RvDbGeologySite> b(rvgotest::sameIn(back, s.site), AcDb::kForRead);
   ASSERT_EQ(b.openStatus(), Acad::eOk);
   EXPECT_EQ(b->number(), 7u);
-  for (auto text : {&RvDbGeologySite::infoOrganizationName, &RvDbGeologySite::infoObjectFullName,
-                    &RvDbGeologySite::infoObjectDrawingName, &RvDbGeologySite::infoDocumentSign,
-                    &RvDbGeologySite::infoReportNumber, &RvDbGeologySite::infoAuthors,
-                    &RvDbGeologySite::infoListNomenclature, &RvDbGeologySite::infoReportHold,
-                    &RvDbGeologySite::infoGeoMorphology, &RvDbGeologySite::infoObjective})
+  for (auto text :
+       {&RvDbGeologySite::infoOrganizationName, &RvDbGeologySite::infoObjectFullName,
+        &RvDbGeologySite::infoObjectDrawingName, &RvDbGeologySite::infoDocumentSign, &RvDbGeologySite::infoReportNumber,
+        &RvDbGeologySite::infoAuthors, &RvDbGeologySite::infoListNomenclature, &RvDbGeologySite::infoReportHold,
+        &RvDbGeologySite::infoGeoMorphology, &RvDbGeologySite::infoObjective})
     EXPECT_EQ((b.object()->*text)(), (a.object()->*text)());
   EXPECT_EQ(b->infoStartWorkDate(), start);
   EXPECT_EQ(b->infoEndWorkDate(), end);

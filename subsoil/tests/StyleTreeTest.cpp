@@ -31,8 +31,8 @@ public:
 
 }  // namespace
 
-ACRX_DXF_DEFINE_MEMBERS(GoTreeTestSectionStyle, RvDbGeologySectionStyle, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
-                        0, GOTREETESTSECTIONSTYLE, "RvSubsoilTests")
+ACRX_DXF_DEFINE_MEMBERS(GoTreeTestSectionStyle, RvDbGeologySectionStyle, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        GOTREETESTSECTIONSTYLE, "RvSubsoilTests")
 
 namespace {
 
@@ -96,8 +96,8 @@ TEST_F(GeologyStyleTree, ANewDrawingGetsTheFoldersStandardStylesAndSettings) {
       root->at(i, key, id);
       keys.push_back(key);
     }
-    const std::vector<CString> expected = {u"Classifier", u"Element", u"Borehole", u"Borehole_View", u"Sample_Line",
-                                           u"Section", u"Section_View", u"Geology_Settings"};
+    const std::vector<CString> expected = {u"Classifier",  u"Element", u"Borehole",     u"Borehole_View",
+                                           u"Sample_Line", u"Section", u"Section_View", u"Geology_Settings"};
     EXPECT_EQ(keys, expected);
   }
   EXPECT_EQ(keysOf(RvGo::kStyleSectionLabelRoot),
@@ -179,8 +179,8 @@ TEST_F(GeologyStyleTree, AFolderThatDoesNotOpenGivesNull) {
 
 TEST_F(GeologyStyleTree, StyleTypesOfFoldersAndStyles) {
   ASSERT_EQ(styles.createDatabase(&db), 1);
-  for (int type : {1, 10, 12, 14, 20, 21, 30, 31, 32, 33, 40, 41, 42, 43, 44, 45, 46, 47, 48, 50, 51, 52, 53, 60, 61,
-                   62, 63, 64, 65, 66, 70, 71, 72, 73, 74, 75, 76}) {
+  for (int type : {1,  10, 12, 14, 20, 21, 30, 31, 32, 33, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                   50, 51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 70, 71, 72, 73, 74, 75, 76}) {
     EXPECT_EQ(styles.styleType(styles.styleRoot(static_cast<RvGo::StyleType>(type), &db)), type) << type;
   }
   // The import folders have one key and are told apart by their data codes; styleRoot never answers them.
@@ -251,8 +251,8 @@ TEST_F(GeologyStyleTree, TheStandardSectionStyleLabelsWithTheStandardSectionLabe
   const AcDbObjectId element = styles.styleStandard(RvGo::kStyleSectionLabelElement, &db);
   ASSERT_FALSE(borehole.isNull());
   ASSERT_FALSE(element.isNull());
-  for (const AcDbObjectId& id :
-       {styles.styleStandard(RvGo::kStyleSectionObject, &db), styles.createDefault(RvGo::kStyleSectionObject, u"A", &db)}) {
+  for (const AcDbObjectId& id : {styles.styleStandard(RvGo::kStyleSectionObject, &db),
+                                 styles.createDefault(RvGo::kStyleSectionObject, u"A", &db)}) {
     AcDbObjectPointer<RvDbGeologySectionStyle> style(id, AcDb::kForRead);
     ASSERT_EQ(style.openStatus(), Acad::eOk);
     EXPECT_EQ(style->boreholeLabelStyle(), borehole);

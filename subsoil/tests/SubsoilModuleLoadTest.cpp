@@ -41,16 +41,15 @@ TEST(SubsoilModuleLoad, ANewDrawingIsPreparedSavedAndReopenedWithTheSameObjects)
   EXPECT_NE(made.output.find("loaded:     RvSubsoil" + kSfx + ".dbx (MDI-aware)"), std::string::npos) << made.output;
   EXPECT_NE(made.output.find("unloaded:   RvSubsoil" + kSfx + ".dbx"), std::string::npos) << made.output;
   // As made and as reopened: one standard style of each kind the tree holds, and the settings.
-  for (const std::string line : {"class:      RvDbSettingsGeology             1\n",
-                                 "class:      RvDbGeologyElementStyle         1\n",
-                                 "class:      RvDbGeologySectionStyle         1\n",
-                                 "class:      RvDbGeologyBoreholeViewColumnSet 1\n"}) {
+  for (const std::string line :
+       {"class:      RvDbSettingsGeology             1\n", "class:      RvDbGeologyElementStyle         1\n",
+        "class:      RvDbGeologySectionStyle         1\n", "class:      RvDbGeologyBoreholeViewColumnSet 1\n"}) {
     EXPECT_EQ(subsoilCountOf(made.output, line), 2u) << line << made.output;
   }
   // Opened again, the prepared drawing gets nothing more.
-  const hostprogram::RunResult opened = hostprogram::runCommand(
-      host + " --open '" + saved + "' --list --save '" + (folder / "again.dwg").string() + "' --reopen" +
-      subsoilModules());
+  const hostprogram::RunResult opened =
+      hostprogram::runCommand(host + " --open '" + saved + "' --list --save '" + (folder / "again.dwg").string() +
+                              "' --reopen" + subsoilModules());
   EXPECT_EQ(opened.status, 0) << opened.output;
   const auto summary = [](const std::string& output) {
     const size_t from = output.find("objects:");

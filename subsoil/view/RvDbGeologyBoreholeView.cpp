@@ -209,12 +209,8 @@ Acad::ErrorStatus RvDbGeologyBoreholeView::subGetOsnapPoints(AcDb::OsnapMode osn
       snapPoints.append(AcGePoint3d(s.x, s.y, 0.0));
       snapPoints.append(AcGePoint3d(e.x, e.y, 0.0));
       return Acad::eOk;
-    case AcDb::kOsModeMid:
-      snapPoints.append(AcGePoint3d((s.x + e.x) / 2, (s.y + e.y) / 2, 0.0));
-      return Acad::eOk;
-    case AcDb::kOsModeIns:
-      snapPoints.append(mPosition);
-      return Acad::eOk;
+    case AcDb::kOsModeMid: snapPoints.append(AcGePoint3d((s.x + e.x) / 2, (s.y + e.y) / 2, 0.0)); return Acad::eOk;
+    case AcDb::kOsModeIns: snapPoints.append(mPosition); return Acad::eOk;
     case AcDb::kOsModePerp: {
       const AcGeVector2d along = e - s;
       if (along.isZeroLength()) return Acad::eOk;
@@ -291,7 +287,8 @@ Acad::ErrorStatus RvDbGeologyBoreholeView::intersectSegment(const AcDbEntity* en
   AcGePoint3dArray chain;
   chain.append(AcGePoint3d(s.x, s.y, 0.0));
   chain.append(AcGePoint3d(e.x, e.y, 0.0));
-  if (const AcDbLine* line = AcDbLine::cast(entity)) return RvGeIntersection::intLine(chain, line, intType, plane, points);
+  if (const AcDbLine* line = AcDbLine::cast(entity))
+    return RvGeIntersection::intLine(chain, line, intType, plane, points);
   if (entity->isA() == AcDbArc::desc())
     return RvGeIntersection::intArc(chain, static_cast<const AcDbArc*>(entity), intType, plane, points);
   if (entity->isA() == AcDbCircle::desc())

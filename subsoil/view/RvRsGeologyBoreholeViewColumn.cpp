@@ -215,7 +215,6 @@ void RvRsGeologyBoreholeViewColumn::worldDraw(AcGiWorldDraw* worldDraw, int& cou
       drawColumnKind<RvDbGeologyBoreholeViewColumnStyleGraph>(style.get(), worldDraw, view, b, this, counter, starts,
                                                               ends);
       break;
-    default:
-      break;
+    default: break;
   }
 }

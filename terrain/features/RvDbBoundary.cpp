@@ -226,8 +226,8 @@ Acad::ErrorStatus RvDbBoundary::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ade
   if (rvobSettingsDrawing(database()).boundarySnap)
     return RvDb3dPolyline::subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
                                              geomIds);
-  return boundarySampled(*this)->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform,
-                                                snapPoints, geomIds);
+  return boundarySampled(*this)->getOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints,
+                                                geomIds);
 }
 
 Acad::ErrorStatus RvDbBoundary::subExplode(AcDbVoidPtrArray& entitySet) const {

@@ -196,7 +196,7 @@ double RvDbBreakline::elevationUpAtParam(double param) const {
   if (param < -kBreaklineParamTolerance || param > end + kBreaklineParamTolerance) return kNoValue;
   param = std::clamp(param, 0.0, end);
   int i = static_cast<int>(std::floor(param));
-  if (i == count) param = i = 0;                                                         // the end of a closed line is its start
+  if (i == count) param = i = 0;  // the end of a closed line is its start
   if (i == count - 1 && !isClosed()) return i < mUpper.length() ? mUpper[i] : kNoValue;  // its end
   const int next = i + 1 == count ? 0 : i + 1;
   if (i >= mUpper.length() || next >= mUpper.length()) return kNoValue;

@@ -13,8 +13,8 @@ void RvDbContourPreview::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbContourPreview", RvSf::kFieldEndTabsBlank);
   acrxInitClass(
       &gpDesc, u"RvDbContourPreview", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbContourPreview(); },
-      u"RVDBCONTOURPREVIEW", text, appNameChange);
+      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbContourPreview(); }, u"RVDBCONTOURPREVIEW", text,
+      appNameChange);
 }
 
 RvDbContourPreview::RvDbContourPreview() = default;

@@ -66,8 +66,8 @@ void RvDbGradeMarker::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbGradeMarker", RvSf::kFieldEndTabsBlank);
   acrxInitClass(
       &gpDesc, u"RvDbGradeMarker", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGradeMarker(); }, u"RVDBGRADEMARKER",
-      text, appNameChange);
+      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGradeMarker(); }, u"RVDBGRADEMARKER", text,
+      appNameChange);
 }
 
 double RvDbGradeMarker::minSizeArrow() {
@@ -244,8 +244,8 @@ Acad::ErrorStatus RvDbGradeMarker::subMoveGripPointsAt(const AcDbIntArray& indic
   switch (indices[0]) {
     case 0: {
       if (mType == kHeadNegative || mType == kHeadPositive) {
-        double size = mType == kHeadNegative ? (mSizeArrow * length + along) / length
-                                             : (mSizeArrow * length - along) / length;
+        double size =
+            mType == kHeadNegative ? (mSizeArrow * length + along) / length : (mSizeArrow * length - along) / length;
         size = std::clamp(size, minSizeArrow(), kMaxSizeArrow);
         if (!std::isfinite(size)) size = mSizeArrow;
         const double grown = (size - mSizeArrow) * length / 2.0;
@@ -273,8 +273,7 @@ Acad::ErrorStatus RvDbGradeMarker::subMoveGripPointsAt(const AcDbIntArray& indic
       mIndentBelow = std::max(mIndentBelow - across / mTextHeight, kDefaultIndent);
       placeTextPoints();
       break;
-    default:
-      break;
+    default: break;
   }
   return Acad::eOk;
 }
@@ -653,17 +652,15 @@ Acad::ErrorStatus RvDbGradeMarker::dxfInFields(AcDbDxfFiler* filer) {
   }
   if (static_cast<Adesk::UInt16>(rb.resval.rint) > kCurrentVersion) return Acad::eMakeMeProxy;
   Adesk::Int32 left = 0, right = 0;
-  if (!readMarkerDxfPoint(filer, AcDb::kDxfXCoord, mPosition) ||
-      !readMarkerDxfReal(filer, AcDb::kDxfReal, mAngle) || !readMarkerDxfUInt8(filer, AcDb::kDxfInt8, mType) ||
-      !readMarkerDxfReal(filer, 41, mGrade) || !readMarkerDxfReal(filer, 42, mDistance) ||
-      !rvdbReadDxfText(filer, AcDb::kDxfTextStyleName, mTextStyleName) ||
+  if (!readMarkerDxfPoint(filer, AcDb::kDxfXCoord, mPosition) || !readMarkerDxfReal(filer, AcDb::kDxfReal, mAngle) ||
+      !readMarkerDxfUInt8(filer, AcDb::kDxfInt8, mType) || !readMarkerDxfReal(filer, 41, mGrade) ||
+      !readMarkerDxfReal(filer, 42, mDistance) || !rvdbReadDxfText(filer, AcDb::kDxfTextStyleName, mTextStyleName) ||
       !readMarkerDxfReal(filer, 43, mTextHeight) || !rvdbReadDxfInt(filer, AcDb::kDxfInt32, left))
     return filer->filerStatus();
   mLeftPointNumber = left;
   if (!rvdbReadDxfInt(filer, 91, right)) return filer->filerStatus();
   mRightPointNumber = right;
-  if (!rvdbReadDxfText(filer, AcDb::kDxfText, mLeftPointSurface) ||
-      !rvdbReadDxfText(filer, 2, mRightPointSurface))
+  if (!rvdbReadDxfText(filer, AcDb::kDxfText, mLeftPointSurface) || !rvdbReadDxfText(filer, 2, mRightPointSurface))
     return filer->filerStatus();
   if (!markerDxfNextIs(filer, kMarkerDxfAngleArrow)) return filer->filerStatus();
   RvDbGradeMarker r;
@@ -673,8 +670,7 @@ Acad::ErrorStatus RvDbGradeMarker::dxfInFields(AcDbDxfFiler* filer) {
       !readMarkerDxfReal(filer, kMarkerDxfIndentUp, r.mIndentUp) ||
       !readMarkerDxfReal(filer, kMarkerDxfIndentBelow, r.mIndentBelow) ||
       !readMarkerDxfReal(filer, kMarkerDxfSizeArrow, r.mSizeArrow) ||
-      !readMarkerDxfReal(filer, kMarkerDxfShift, r.mShift) ||
-      !rvdbReadDxfInt(filer, kMarkerDxfApplyDefaults, apply) ||
+      !readMarkerDxfReal(filer, kMarkerDxfShift, r.mShift) || !rvdbReadDxfInt(filer, kMarkerDxfApplyDefaults, apply) ||
       !readMarkerDxfPoint(filer, kMarkerDxfEndArrow, r.mEndArrow) ||
       !readMarkerDxfPoint(filer, kMarkerDxfWidthArrow, r.mWidthArrow) ||
       !readMarkerDxfPoint(filer, kMarkerDxfTextUp, r.mTextUp) ||

@@ -165,9 +165,7 @@ public:
         d.workAnchor = rel(-D - wW, -(h + E));
         d.descriptionAnchor = rel(-D - dW, -2 * (h + E));
         break;
-      default:
-        d.redAnchor = d.blackAnchor = d.workAnchor = d.descriptionAnchor = AcGePoint3d::kOrigin;
-        break;
+      default: d.redAnchor = d.blackAnchor = d.workAnchor = d.descriptionAnchor = AcGePoint3d::kOrigin; break;
     }
   }
 
@@ -208,9 +206,7 @@ public:
         ys[2] = 2 * (h + E) + E;
         ys[3] = 3 * (h + E) + E;
         break;
-      default:
-        d.redAnchor = d.blackAnchor = d.workAnchor = d.descriptionAnchor = f.position;
-        return;
+      default: d.redAnchor = d.blackAnchor = d.workAnchor = d.descriptionAnchor = f.position; return;
     }
     d.redAnchor = place(AcGeVector3d(x(rW), ys[0], 0));
     d.blackAnchor = place(AcGeVector3d(x(bW), ys[1], 0));
@@ -253,10 +249,8 @@ void RvDbRedPoint::calcData(tagDataForDraw& d, int mode) const {
   layout.texts();
   layout.frame(mode);
   layout.turn();
-  if (mode == 1)
-    layout.initialAnchors();
-  else
-    layout.currentAnchors();
+  if (mode == 1) layout.initialAnchors();
+  else layout.currentAnchors();
   layout.directions();
 }
 
@@ -284,7 +278,8 @@ AcGeVector3d unmirroredOffset(const AcGePoint3d& anchor, const AcGePoint3d& text
 // The red or the black text (by its value, offset, anchor and extents): a mirrored text away from its
 // default place keeps its right end; the work text at its default place (or mirrored) keeps its right end.
 void RvDbRedPoint::setElevationKeepingLayout(double value, double Fields::*elevation, AcGeVector3d Fields::*offset,
-                                             AcGePoint3d tagDataForDraw::*anchor, AcGePoint2d tagDataForDraw::*extents) {
+                                             AcGePoint3d tagDataForDraw::*anchor,
+                                             AcGePoint2d tagDataForDraw::*extents) {
   tagDataForDraw initial, before;
   calcData(initial, 1);
   calcData(before, 0);
@@ -368,13 +363,16 @@ Acad::ErrorStatus RvDbRedPoint::setTextHeight(double height) {
 
 Acad::ErrorStatus RvDbRedPoint::setVisibilityBit(Adesk::UInt8 bit, bool visible, bool resetLayout) {
   assertWriteEnabled();
-  mF.visibility = visible ? static_cast<Adesk::UInt8>(mF.visibility | bit) : static_cast<Adesk::UInt8>(mF.visibility & ~bit);
+  mF.visibility =
+      visible ? static_cast<Adesk::UInt8>(mF.visibility | bit) : static_cast<Adesk::UInt8>(mF.visibility & ~bit);
   if (resetLayout) resetOffsets();
   return Acad::eOk;
 }
 
 Acad::ErrorStatus RvDbRedPoint::setLeaderVisibility(bool v) { return setVisibilityBit(kLeaderVisible, v, false); }
-Acad::ErrorStatus RvDbRedPoint::setDescriptionVisibility(bool v) { return setVisibilityBit(kDescriptionVisible, v, true); }
+Acad::ErrorStatus RvDbRedPoint::setDescriptionVisibility(bool v) {
+  return setVisibilityBit(kDescriptionVisible, v, true);
+}
 Acad::ErrorStatus RvDbRedPoint::setRedElevationVisibility(bool v) { return setVisibilityBit(kRedVisible, v, true); }
 Acad::ErrorStatus RvDbRedPoint::setBlackElevationVisibility(bool v) { return setVisibilityBit(kBlackVisible, v, true); }
 Acad::ErrorStatus RvDbRedPoint::setWorkElevationVisibility(bool v) { return setVisibilityBit(kWorkVisible, v, true); }
@@ -533,8 +531,8 @@ RvSt::EntityType RvDbRedPoint::entityType() const { return RvOb::entityTypeOf(Rv
 
 AcGePoint3d RvDbRedPoint::tableDataFieldPosition() const { return position(); }
 
-bool RvDbRedPoint::tableDataFieldRedPointData(int& number, CString& surfaceName, CString& pointTypeTextOut,
-                                              double& red, double& work, double& black, CString& description) const {
+bool RvDbRedPoint::tableDataFieldRedPointData(int& number, CString& surfaceName, CString& pointTypeTextOut, double& red,
+                                              double& work, double& black, CString& description) const {
   assertReadEnabled();
   number = mF.number;
   surfaceName = mF.surfaceName;
@@ -637,9 +635,7 @@ void RvDbRedPoint::subList() const {
   };
   const auto coordinates = [&](const ACHAR* text, const AcGePoint3d& wcs, bool asPoint) {
     AcGePoint3d p = wcs;
-    if (asPoint) {
-      p = rvutWcsPoint2Ucs(wcs);
-    }
+    if (asPoint) { p = rvutWcsPoint2Ucs(wcs); }
     CString x, y, z;
     x.Format(number, p.x);
     y.Format(number, p.y);

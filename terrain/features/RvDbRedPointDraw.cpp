@@ -95,8 +95,7 @@ void RvDbRedPoint::drawMarker(AcGiWorldDraw* worldDraw, double h) const {
       drawSegment(worldDraw, AcGePoint2d::kOrigin, tip, mF.markerType == 4 ? 0.0 : d, mF.markerType == 4 ? d : 0.0);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   worldDraw->geometry().popModelTransform();
 }

@@ -17,12 +17,12 @@ constexpr int kRedDxfVersion = 70;
 constexpr int kRedDxfNumber = 90;
 constexpr int kRedDxfSurface = 2;
 // The groups after the stated ones, in their order.
-constexpr int kRedDxfPointType = 280, kRedDxfRed = 40, kRedDxfBlack = 41, kRedDxfDescription = 1,
-              kRedDxfPosition = 10, kRedDxfTextPosition = 11, kRedDxfMarkerType = 281, kRedDxfMarkerTurn = 290,
-              kRedDxfMarkerAngle = 50, kRedDxfTextStyle = 7, kRedDxfTextHeight = 42, kRedDxfTextAngle = 51,
-              kRedDxfTextTurn = 291, kRedDxfColors = 91, kRedDxfVisibility = 282, kRedDxfColumn = 292,
-              kRedDxfOffsets = 12, kRedDxfOrient = 293, kRedDxfNormal = 210, kRedDxfXAngle = 52,
-              kRedDxfKoef = 43, kRedDxfEndLeader = 294, kRedDxfVerticalLine = 295, kRedDxfBoard = 283;
+constexpr int kRedDxfPointType = 280, kRedDxfRed = 40, kRedDxfBlack = 41, kRedDxfDescription = 1, kRedDxfPosition = 10,
+              kRedDxfTextPosition = 11, kRedDxfMarkerType = 281, kRedDxfMarkerTurn = 290, kRedDxfMarkerAngle = 50,
+              kRedDxfTextStyle = 7, kRedDxfTextHeight = 42, kRedDxfTextAngle = 51, kRedDxfTextTurn = 291,
+              kRedDxfColors = 91, kRedDxfVisibility = 282, kRedDxfColumn = 292, kRedDxfOffsets = 12,
+              kRedDxfOrient = 293, kRedDxfNormal = 210, kRedDxfXAngle = 52, kRedDxfKoef = 43, kRedDxfEndLeader = 294,
+              kRedDxfVerticalLine = 295, kRedDxfBoard = 283;
 
 void readRedText(AcDbDwgFiler* filer, CString& text) {
   ACHAR* read = nullptr;
@@ -31,9 +31,7 @@ void readRedText(AcDbDwgFiler* filer, CString& text) {
 }
 
 bool redPointMeasure(const AcGePoint3d& p) { return rvdbIsMeasure(p.x) && rvdbIsMeasure(p.y) && rvdbIsMeasure(p.z); }
-bool redVectorMeasure(const AcGeVector3d& v) {
-  return rvdbIsMeasure(v.x) && rvdbIsMeasure(v.y) && rvdbIsMeasure(v.z);
-}
+bool redVectorMeasure(const AcGeVector3d& v) { return rvdbIsMeasure(v.x) && rvdbIsMeasure(v.y) && rvdbIsMeasure(v.z); }
 
 struct RedReadUcs {
   AcGePoint3d origin;
@@ -221,7 +219,8 @@ struct RvSfRedPointFiling {
 
   static void writeDxf(const Fields& f, AcDbDxfFiler* filer) {
     filer->writeItem(AcDb::kDxfSubclass, kRedPointDxfSubclass);
-    filer->writeInt16(static_cast<AcDb::DxfCode>(kRedDxfVersion), static_cast<Adesk::Int16>(RvDbRedPoint::kCurrentVersion));
+    filer->writeInt16(static_cast<AcDb::DxfCode>(kRedDxfVersion),
+                      static_cast<Adesk::Int16>(RvDbRedPoint::kCurrentVersion));
     filer->writeInt32(static_cast<AcDb::DxfCode>(kRedDxfNumber), f.number);
     filer->writeString(static_cast<AcDb::DxfCode>(kRedDxfSurface), f.surfaceName);
     const auto code = [](int c) { return static_cast<AcDb::DxfCode>(c); };

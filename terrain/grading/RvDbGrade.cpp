@@ -44,8 +44,7 @@ void RvDbGrade::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbGrade", RvSf::kFieldEndTab);
   acrxInitClass(
       &gpDesc, u"RvDbGrade", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGrade(); }, u"RVDBGRADE", text,
-      appNameChange);
+      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGrade(); }, u"RVDBGRADE", text, appNameChange);
 }
 
 RvDbGrade::Settings RvDbGrade::defaultSettings() {

@@ -102,14 +102,13 @@ RVSF_GRADE_PROPERTY_UNCHECKED(double, slopeLongPercent, setSlopeLongPercent, slo
 RVSF_GRADE_PROPERTY_UNCHECKED(double, slopeShortLength, setSlopeShortLength, slopeShortLength)
 RVSF_GRADE_PROPERTY_UNCHECKED(double, slopeShortPercent, setSlopeShortPercent, slopeShortPercent)
 RVSF_GRADE_PROPERTY_UNCHECKED(bool, slopeLongLengthByPercent, setSlopeLongLengthByPercent, slopeLongLengthByPercent)
-RVSF_GRADE_PROPERTY_UNCHECKED(bool, slopeShortLengthByPercent, setSlopeShortLengthByPercent,
-                              slopeShortLengthByPercent)
+RVSF_GRADE_PROPERTY_UNCHECKED(bool, slopeShortLengthByPercent, setSlopeShortLengthByPercent, slopeShortLengthByPercent)
 RVSF_GRADE_PROPERTY_UNCHECKED(double, slopeShadingStep, setSlopeShadingStep, slopeShadingStep)
 RVSF_GRADE_PROPERTY(AcDbObjectId, const AcDbObjectId&, contourId, setContourId, contourId)
 RVSF_GRADE_PROPERTY(CString, const CString&, contourSurfaceName, setContourSurfaceName, contourSurfaceName)
 RVSF_GRADE_PROPERTY(RvDbGradeNew::ContourOutMode, ContourOutMode, contourOutMode, setContourOutMode, contourOutMode)
-RVSF_GRADE_PROPERTY(RvDbGradeNew::ContourOutGradeType, ContourOutGradeType, contourOutGradeType,
-                    setContourOutGradeType, contourOutGradeType)
+RVSF_GRADE_PROPERTY(RvDbGradeNew::ContourOutGradeType, ContourOutGradeType, contourOutGradeType, setContourOutGradeType,
+                    contourOutGradeType)
 RVSF_GRADE_PROPERTY(RvDbGradeNew::ContourOutElevationType, ContourOutElevationType, contourOutElevationType,
                     setContourOutElevationType, contourOutElevationType)
 RVSF_GRADE_PROPERTY(AcDbObjectId, const AcDbObjectId&, footprintObjectId, setFootprintObjectId, footprintObjectId)

@@ -280,8 +280,10 @@ void RvSfGradeRun::cornerPoint(const AcGePoint3d& z, const AcGeVector3d& b, doub
   }
   if (contourSlopes()) {
     const double d = contourDistance(z, b);
-    if (contourFill() && hasFill) rvsfcalc::appendVertex(fillLine, AcGePoint3d(z.x + b.x * d, z.y + b.y * d, z.z - d * kf));
-    if (!contourFill() && hasCut) rvsfcalc::appendVertex(cutLine, AcGePoint3d(z.x + b.x * d, z.y + b.y * d, z.z + d * kc));
+    if (contourFill() && hasFill)
+      rvsfcalc::appendVertex(fillLine, AcGePoint3d(z.x + b.x * d, z.y + b.y * d, z.z - d * kf));
+    if (!contourFill() && hasCut)
+      rvsfcalc::appendVertex(cutLine, AcGePoint3d(z.x + b.x * d, z.y + b.y * d, z.z + d * kc));
     return;
   }
   if (hasCut) {
@@ -314,8 +316,7 @@ void RvSfGradeRun::fillCorner(int index, const AcGePoint3d& z, const AcGeVector3
       for (int m = 1; m < rvsfcalc::kFanParts; ++m)
         cornerPoint(z, rvsfcalc::rotated(unit, m * sigma * phi / rvsfcalc::kFanParts), 1.0);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -344,7 +345,8 @@ bool RvSfGradeRun::sampleFootprint() {
     for (int k = 0; k < count; ++k) {
       if (k + 1 < count) {
         const AcGeVector3d u = rvsfcalc::planUnit(points[k + 1] - points[k]);
-        normal = set.gradeSide == RvDbGradeNew::kSideRight ? AcGeVector3d(u.y, -u.x, 0.0) : AcGeVector3d(-u.y, u.x, 0.0);
+        normal =
+            set.gradeSide == RvDbGradeNew::kSideRight ? AcGeVector3d(u.y, -u.x, 0.0) : AcGeVector3d(-u.y, u.x, 0.0);
       }
       if (j == 0 && k == 0) {
         firstNormal = normal;
@@ -478,8 +480,8 @@ bool RvSfGradeRun::contourDaylight(const AcGePolyline3d& base) {
   AcArray<AcGePoint3d> joined(basePoints);
   joined.append(linePoints);
   AcArray<int> list1, walk, partners, reached;
-  RvMt3dGrade::math_getPolygonWithSection(joined, basePoints, linePoints, first, second, values, list1, walk,
-                                          partners, reached);
+  RvMt3dGrade::math_getPolygonWithSection(joined, basePoints, linePoints, first, second, values, list1, walk, partners,
+                                          reached);
   if (list1.isEmpty() || walk.isEmpty()) return true;
   PolylineList cutPieces, fillPieces;
   const auto pointAt = [&](int index) { return index >= 0 && index < joined.length() ? joined[index] : AcGePoint3d(); };
@@ -508,8 +510,8 @@ bool RvSfGradeRun::contourDaylight(const AcGePolyline3d& base) {
   for (const auto& p : fillPieces) fills.push_back(p.get());
   G::createGradeSurface(&base, cuts, results.cutSurface.points, results.cutSurface.first, results.cutSurface.second,
                         results.cutSurface.third, results.cutPolygons);
-  G::createGradeSurface(&base, fills, results.fillSurface.points, results.fillSurface.first,
-                        results.fillSurface.second, results.fillSurface.third, results.fillPolygons);
+  G::createGradeSurface(&base, fills, results.fillSurface.points, results.fillSurface.first, results.fillSurface.second,
+                        results.fillSurface.third, results.fillPolygons);
   for (auto& p : cutPieces) results.cutDaylights.push_back(std::move(p));
   for (auto& p : fillPieces) results.fillDaylights.push_back(std::move(p));
   return true;

@@ -121,8 +121,7 @@ void RvDbGradeNew::drawFootprintLabels(AcGiWorldDraw* worldDraw, RvRsDisplayStyl
     AcGePoint3d vertex;
     mFootprint.getPointAt(i, vertex);
     const CString text = rvutDoubleToStr(rvutTrimDouble(vertex.z, precision), precision, false);
-    worldDraw->geometry().text(vertex + offset, AcGeVector3d::kZAxis, direction, text.GetString(), -1, true,
-                               textStyle);
+    worldDraw->geometry().text(vertex + offset, AcGeVector3d::kZAxis, direction, text.GetString(), -1, true, textStyle);
   }
 }
 
@@ -154,7 +153,8 @@ Adesk::Boolean RvDbGradeNew::subWorldDraw(AcGiWorldDraw* worldDraw) {
   }
   if (mFootprint.isClosed() && shown(worldDraw, mStyle.displaySurfaceFootprint(worldDraw), this))
     rvsfdraw::drawSurface(worldDraw, mResults.footprintSurface);
-  if (shown(worldDraw, mStyle.displaySurfaceCut(worldDraw), this)) rvsfdraw::drawSurface(worldDraw, mResults.cutSurface);
+  if (shown(worldDraw, mStyle.displaySurfaceCut(worldDraw), this))
+    rvsfdraw::drawSurface(worldDraw, mResults.cutSurface);
   if (shown(worldDraw, mStyle.displaySurfaceFill(worldDraw), this))
     rvsfdraw::drawSurface(worldDraw, mResults.fillSurface);
   drawFootprintLabels(worldDraw, shown(worldDraw, mStyle.displayFootpintLabel(worldDraw), this));
@@ -223,8 +223,8 @@ Acad::ErrorStatus RvDbGradeNew::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ade
   if (gsSelectionMark != rvsfdraw::kCutMarker && gsSelectionMark != rvsfdraw::kFillMarker) return Acad::eOk;
   const bool nearest = osnapMode == AcDb::kOsModeNear || static_cast<int>(osnapMode) == rvsfdraw::kNearestSnapCode;
   if (!nearest && osnapMode != AcDb::kOsModeEnd) return Acad::eOk;
-  rvsfdraw::snapLines(gsSelectionMark == rvsfdraw::kCutMarker ? mResults.cutDaylights : mResults.fillDaylights,
-                      nearest, pickPoint, snapPoints);
+  rvsfdraw::snapLines(gsSelectionMark == rvsfdraw::kCutMarker ? mResults.cutDaylights : mResults.fillDaylights, nearest,
+                      pickPoint, snapPoints);
   return Acad::eOk;
 }
 

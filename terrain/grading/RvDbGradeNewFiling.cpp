@@ -200,8 +200,8 @@ struct RvSfGradeFiling {
       visitContour(in, staged.set, staged.contour);
       if (!in.ok()) return gradeReadFailure(filer);
       // Records of versions 4 and 5 hold the style as the host's whole-object record.
-      const Acad::ErrorStatus es = version == Grade::kCurrentVersion ? staged.style.dwgInFields(filer)
-                                                                     : staged.style.dwgIn(filer);
+      const Acad::ErrorStatus es =
+          version == Grade::kCurrentVersion ? staged.style.dwgInFields(filer) : staged.style.dwgIn(filer);
       if (es != Acad::eOk) return es;
       visitSurfaces(in, staged.results);
     }
@@ -227,8 +227,8 @@ struct RvSfGradeFiling {
   static Acad::ErrorStatus readDxf(Grade& g, AcDbDxfFiler* filer) {
     bool fieldsFollow = false;
     Adesk::Int32 version = 0;
-    const Acad::ErrorStatus start = rvsfgradefiling::readDxfVersion(filer, kGradeDxfSubclass, Grade::kCurrentVersion,
-                                                                    version, fieldsFollow);
+    const Acad::ErrorStatus start =
+        rvsfgradefiling::readDxfVersion(filer, kGradeDxfSubclass, Grade::kCurrentVersion, version, fieldsFollow);
     if (start != Acad::eOk || !fieldsFollow) return start;
     Staged staged(g);
     GradeDxfReader in{filer};

@@ -150,8 +150,8 @@ void appendLines(AcArray<void*>& lines, RvDbGradeNew::SegmentList& segments) {
 
 }  // namespace rvsfparts
 
-bool RvDbGradeNew::getPartOfPolyline(const RvDb3dPolyline* line, const AcGePoint3dArray& points,
-                                     PolylineList& cutParts, PolylineList& fillParts) const {
+bool RvDbGradeNew::getPartOfPolyline(const RvDb3dPolyline* line, const AcGePoint3dArray& points, PolylineList& cutParts,
+                                     PolylineList& fillParts) const {
   if (line == nullptr || line->numVerts() < 2) return false;
   AcGePoint3d first;
   line->getPointAt(0, first);
@@ -213,8 +213,7 @@ bool RvDbGradeNew::getShadingForPart(const AcGePolyline3d* base, const AcGePolyl
                                      int side) const {
   if (base == nullptr || part == nullptr || part->numFitPoints() < 2) return false;
   const double longLength = mSet.slopeLongLengthByPercent ? -100.0 * mSet.slopeLongPercent : mSet.slopeLongLength;
-  const double shortLength =
-      mSet.slopeShortLengthByPercent ? -100.0 * mSet.slopeShortPercent : mSet.slopeShortLength;
+  const double shortLength = mSet.slopeShortLengthByPercent ? -100.0 * mSet.slopeShortPercent : mSet.slopeShortLength;
   const AcDbPolyline* footprintPlan = mFootprint.polyline();
   std::unique_ptr<AcDbPolyline> upper;
   AcGePolyline3d restarted;
@@ -252,8 +251,7 @@ bool RvDbGradeNew::getShadingForPart(const AcGePolyline3d* base, const AcGePolyl
     if (pieces.size() == 1) {
       upper = std::move(pieces[0]);
     } else if (pieces.size() == 2) {
-      const bool second =
-          rvsfparts::planDistance(*pieces[1], nearest) < rvsfparts::planDistance(*pieces[0], nearest);
+      const bool second = rvsfparts::planDistance(*pieces[1], nearest) < rvsfparts::planDistance(*pieces[0], nearest);
       upper = std::move(pieces[second ? 1 : 0]);
     } else if (pieces.size() == 3) {
       upper = std::move(pieces[1]);
@@ -274,8 +272,8 @@ bool RvDbGradeNew::getShadingForPart(const AcGePolyline3d* base, const AcGePolyl
   AcArray<void*> longLines, shortLines, regions;
   AcArray<int> flags;
   int division = 0;
-  RvMtSlope::calculate(upper.get(), lower.get(), mSet.slopeShadingStep, longLines, shortLines, regions, division,
-                       flags, side, longLength, rvsfparts::kPercentMethod, shortLength, rvsfparts::kPercentMethod,
+  RvMtSlope::calculate(upper.get(), lower.get(), mSet.slopeShadingStep, longLines, shortLines, regions, division, flags,
+                       side, longLength, rvsfparts::kPercentMethod, shortLength, rvsfparts::kPercentMethod,
                        rvsfparts::kShadeDeadMethod, rvsfparts::kStrokeCoefficient, rvsfparts::kSlopeOption);
   rvsfparts::appendLines(longLines, segments);
   rvsfparts::appendLines(shortLines, segments);
@@ -287,8 +285,8 @@ int RvDbGradeNew::getBoundaries(const AcGePolyline3d* base, const std::vector<co
                                 PolylineList& boundaries) const {
   if (lines.empty() || base == nullptr) return 0;
   const bool closed = mFootprint.isClosed();
-  const bool inside = (mSet.clockWise == 1 && mSet.gradeSide == kSideRight) ||
-                      (mSet.clockWise == 2 && mSet.gradeSide == kSideLeft);
+  const bool inside =
+      (mSet.clockWise == 1 && mSet.gradeSide == kSideRight) || (mSet.clockWise == 2 && mSet.gradeSide == kSideLeft);
   if (closed && inside) {
     boundaries.emplace_back(new AcGePolyline3d(*base));
     return 1;

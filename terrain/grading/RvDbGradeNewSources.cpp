@@ -75,10 +75,7 @@ void fromCircle(const AcDbCircle& circle, RvDb3dPolyline& out) {
 }
 
 // What a drawing object converted into.
-enum class Converted { kNothing,
-                       kPolyline,
-                       kLine,
-                       kArc };
+enum class Converted { kNothing, kPolyline, kLine, kArc };
 
 // Converts a footprint or contour object; any other class loads nothing (the polyline as it was).
 Converted convertObject(const AcDbObject* object, RvDb3dPolyline& out) {
@@ -205,8 +202,7 @@ bool crossesInPlan(const AcDbEntity& a, const AcDbEntity* b) {
   const AcDbCurve* curve = planCurve(b);
   if (curve == nullptr) return false;
   AcGePoint3dArray points;
-  return a.intersectWith(curve, AcDb::kOnBothOperands, AcGePlane::kXYPlane, points) == Acad::eOk &&
-         !points.isEmpty();
+  return a.intersectWith(curve, AcDb::kOnBothOperands, AcGePlane::kXYPlane, points) == Acad::eOk && !points.isEmpty();
 }
 
 bool firstVertex(const AcDbEntity* entity, AcGePoint3d& point) {

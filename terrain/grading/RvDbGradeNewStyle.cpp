@@ -19,9 +19,8 @@ void RvDbGradeNewStyle::rxInit() { rxInit(nullptr); }
 void RvDbGradeNewStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfRegistrationText(RvSf::kStyleModuleName, u"Стиль отокса");
   acrxInitClass(
-      &gpDesc, u"RvDbGradeNewStyle", u"RvDbObjectStyle", RvSf::kClassDwgVersion,
-      RvSf::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGradeNewStyle(); },
-      u"RvDbGradeNewStyle", text, appNameChange);
+      &gpDesc, u"RvDbGradeNewStyle", u"RvDbObjectStyle", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbGradeNewStyle(); }, u"RvDbGradeNewStyle", text, appNameChange);
 }
 
 namespace rvsfgradestyle {

@@ -347,8 +347,8 @@ struct GradeDxfReader {
     resbuf rb;
     if (!group(code, rb)) return false;
     const AcGePoint3d read(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
-    const bool valid = isMeasure ? gradePointMeasures(read)
-                                 : rvdbIsMeasure(read.x) && std::isfinite(read.y) && std::isfinite(read.z);
+    const bool valid =
+        isMeasure ? gradePointMeasures(read) : rvdbIsMeasure(read.x) && std::isfinite(read.y) && std::isfinite(read.z);
     if (!valid) {
       refuse(u"invalid point");
       return false;

@@ -29,21 +29,18 @@ CString slopeText(double value, Types::SlopeType type) {
 CString regionCondition(const Types::TargetRegion& region) {
   CString text;
   switch (region.gradeTarget) {
-    case Types::kTargetSurface:
-      text.Format(u"Поверхность <%s>", region.surfaceName.GetString());
-      break;
+    case Types::kTargetSurface: text.Format(u"Поверхность <%s>", region.surfaceName.GetString()); break;
     case Types::kTargetElevation:
       text.Format(region.elevationType != Types::kElevationRelative ? u"Абсолютная отметка <%s>"
                                                                     : u"Относительная отметка <%s>",
                   rvutElevationToString(region.elevation).GetString());
       break;
     case Types::kTargetDistance:
-      text.Format(region.distanceType == Types::kDistanceFill ? u"Насыпь на расстояние <%s>"
-                                                              : u"Выемка на расстояние <%s>",
-                  rvutLinearToString(region.distance).GetString());
+      text.Format(
+          region.distanceType == Types::kDistanceFill ? u"Насыпь на расстояние <%s>" : u"Выемка на расстояние <%s>",
+          rvutLinearToString(region.distance).GetString());
       break;
-    default:
-      break;
+    default: break;
   }
   return text;
 }
@@ -110,8 +107,8 @@ void listSlopeTags(const RvDb3dPolyline& footprint, const AcGePoint3dArray& tags
   for (int i = 0; i < tags.length(); ++i) {
     const AcGePoint3d& tag = tags[i];
     acutPrintf(u"\nТочка: %d, Пикет: %s, Уклон выемки: %s, Уклон насыпи: %s", i + 1,
-               rvutLinearToString(footprintDistAt(footprint, tag.x)).GetString(),
-               slopeText(tag.y, cutType).GetString(), slopeText(tag.z, fillType).GetString());
+               rvutLinearToString(footprintDistAt(footprint, tag.x)).GetString(), slopeText(tag.y, cutType).GetString(),
+               slopeText(tag.z, fillType).GetString());
   }
   acutPrintf(u"\n");
 }

@@ -24,8 +24,7 @@ public:
   static constexpr Adesk::Int32 kNoNumber = -1;
   static constexpr Adesk::Int32 kSplitPieceNumber = INT32_MIN;
   static constexpr double kNoValue = -1e20;
-  enum Kind : Adesk::UInt8 { kFaultNegative = 3,
-                             kFaultPositive = 4 };
+  enum Kind : Adesk::UInt8 { kFaultNegative = 3, kFaultPositive = 4 };
 
   explicit RvDbBreakline(Adesk::UInt8 kind = 0);
   // The plan geometry, elevations, kind, upper elevations and description; no number and no surface.

@@ -17,8 +17,7 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbGradeMarker);
   static constexpr Adesk::UInt32 kCurrentVersion = 5;
   // Arrow kinds: the head on the negative or on the positive side of the axis (any other: no head).
-  enum ArrowType : Adesk::UInt8 { kHeadNegative = 1,
-                                  kHeadPositive = 2 };
+  enum ArrowType : Adesk::UInt8 { kHeadNegative = 1, kHeadPositive = 2 };
   // The layout values the defaults (and version 1 records) give.
   static constexpr double kDefaultSizeArrow = 0.25;
   static constexpr double kDefaultAngleArrow = 0.1309;

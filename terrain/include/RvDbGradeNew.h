@@ -39,11 +39,9 @@ public:
   // The height of a slope side that has no slope lines.
   static constexpr double kNoSlopeHeight = 1e-10;
 
-  enum ContourOutMode : Adesk::Int32 { kContourSlopesToContour = 0,
-                                       kContourDaylightFollows = 1 };
+  enum ContourOutMode : Adesk::Int32 { kContourSlopesToContour = 0, kContourDaylightFollows = 1 };
   // 0: the contour slopes are cut slopes, any other value: fill slopes.
-  enum ContourOutGradeType : Adesk::Int32 { kContourCut = 0,
-                                            kContourFill = 1 };
+  enum ContourOutGradeType : Adesk::Int32 { kContourCut = 0, kContourFill = 1 };
   // Stored and filed; nothing interprets it.
   enum ContourOutElevationType : Adesk::Int32 {};
 
@@ -238,8 +236,7 @@ public:
                                 AcGeIntArray& index3, PolylineList& polygons);
   // The hatching lines of the slope between the footprint and a daylight part (side 2 fill, -2 cut),
   // appended to segments; false when the part cannot be placed along the footprint.
-  bool getShadingForPart(const AcGePolyline3d* base, const AcGePolyline3d* part, SegmentList& segments,
-                         int side) const;
+  bool getShadingForPart(const AcGePolyline3d* base, const AcGePolyline3d* part, SegmentList& segments, int side) const;
   // The outer boundary of the graded area from the base line and the daylight lines, appended to
   // boundaries; 0 without a daylight line, else 1.
   int getBoundaries(const AcGePolyline3d* base, const std::vector<const AcGePolyline3d*>& lines,

@@ -24,9 +24,7 @@ class RvDbRedPoint : public RvDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(RvDbRedPoint);
   static constexpr Adesk::UInt16 kCurrentVersion = 7;
-  enum BoardLocation : Adesk::UInt8 { kBoardMiddle = 0,
-                                      kBoardAbove = 1,
-                                      kBoardBelow = 2 };
+  enum BoardLocation : Adesk::UInt8 { kBoardMiddle = 0, kBoardAbove = 1, kBoardBelow = 2 };
   // Visibility mask bits.
   enum Visibility : Adesk::UInt8 {
     kLeaderVisible = 1,
@@ -36,11 +34,7 @@ public:
     kWorkVisible = 16
   };
   // Grip identifiers (the grips' application data).
-  enum GripId : int { kGripTextPosition = 1,
-                      kGripRed = 2,
-                      kGripBlack = 3,
-                      kGripWork = 4,
-                      kGripDescription = 5 };
+  enum GripId : int { kGripTextPosition = 1, kGripRed = 2, kGripBlack = 3, kGripWork = 4, kGripDescription = 5 };
 
   // The layout of the four texts (calcData).
   struct tagDataForDraw {
@@ -166,8 +160,8 @@ public:
   RvSt::EntityType entityType() const override;
   AcGePoint3d tableDataFieldPosition() const override;
   // Number, surface name, point-type text, red, work, black, description. True.
-  bool tableDataFieldRedPointData(int& number, CString& surfaceName, CString& pointTypeText, double& red,
-                                  double& work, double& black, CString& description) const override;
+  bool tableDataFieldRedPointData(int& number, CString& surfaceName, CString& pointTypeText, double& red, double& work,
+                                  double& black, CString& description) const override;
   bool model2d(AcArray<void*>& entities) const override;
   bool model3d(AcArray<void*>& entities) const override;
 

@@ -21,29 +21,18 @@ struct RvSfGradeTypes {
   static constexpr double kHorizontalSlope = 1e200;
 
   // The side of the footprint's direction on which the slopes run (outward and inward for a closed one).
-  enum GradeSide : Adesk::UInt8 { kSideLeft = 0,
-                                  kSideRight = 1 };
+  enum GradeSide : Adesk::UInt8 { kSideLeft = 0, kSideRight = 1 };
   // 1: listed as north (Y) and east (X); any other value: as X and Y.
-  enum CoordType : Adesk::UInt8 { kCoordXY = 0,
-                                  kCoordNorthEast = 1 };
+  enum CoordType : Adesk::UInt8 { kCoordXY = 0, kCoordNorthEast = 1 };
   // The contour target is the newer grading object's only.
-  enum GradeTarget : Adesk::UInt8 { kTargetSurface = 0,
-                                    kTargetElevation = 1,
-                                    kTargetDistance = 2,
-                                    kTargetContour = 3 };
-  enum ElevationType : Adesk::UInt8 { kElevationRelative = 0,
-                                      kElevationAbsolute = 1 };
-  enum DistanceType : Adesk::UInt8 { kDistanceCut = 0,
-                                     kDistanceFill = 1 };
-  enum SlopeType : Adesk::UInt8 { kSlopeRatio = 0,
-                                  kSlopePercent = 1,
-                                  kSlopeVertical = 2,
-                                  kSlopeHorizontal = 3 };
+  enum GradeTarget : Adesk::UInt8 { kTargetSurface = 0, kTargetElevation = 1, kTargetDistance = 2, kTargetContour = 3 };
+  enum ElevationType : Adesk::UInt8 { kElevationRelative = 0, kElevationAbsolute = 1 };
+  enum DistanceType : Adesk::UInt8 { kDistanceCut = 0, kDistanceFill = 1 };
+  enum SlopeType : Adesk::UInt8 { kSlopeRatio = 0, kSlopePercent = 1, kSlopeVertical = 2, kSlopeHorizontal = 3 };
   // Stored and filed; nothing interprets it.
   enum ConvexType : Adesk::UInt8 {};
   // 0 fixed, any other value automatic.
-  enum GradeAccuracy : Adesk::UInt8 { kAccuracyFixed = 0,
-                                      kAccuracyAutomatic = 1 };
+  enum GradeAccuracy : Adesk::UInt8 { kAccuracyFixed = 0, kAccuracyAutomatic = 1 };
 
   // The target of one stretch of the footprint.
   struct TargetRegion {

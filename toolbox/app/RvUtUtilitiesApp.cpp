@@ -39,7 +39,9 @@ void RvUtUtilitiesApp::RegisterCommandObjects() { AddCommandClass(new RvUtUtilit
 
 RvUtUtilitiesApp* rvutGetApp() { return gApp; }
 
-HINSTANCE rvutGetInstance() { return gResourceInstance != nullptr ? gResourceInstance : (gApp ? gApp->m_hModule : nullptr); }
+HINSTANCE rvutGetInstance() {
+  return gResourceInstance != nullptr ? gResourceInstance : (gApp ? gApp->m_hModule : nullptr);
+}
 
 std::mt19937& rvutRandomGenerator() {
   // Only before attach or after detach is there no generator of the module's; one seeded alike serves.

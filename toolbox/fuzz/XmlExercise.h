@@ -38,9 +38,7 @@ inline bool rvExerciseXml(const CString& path, const CString& savePath) {
   IXMLDOMNodePtr added;
   try {
     added = doc.createNode(u"rvAdded", root);
-  } catch (const _com_error&) {
-    return false;
-  }
+  } catch (const _com_error&) { return false; }
   doc.setNodeAttribute(IXMLDOMElementPtr(added), u"mark", u"1");
   if (!doc.save(savePath)) return false;
   RvUtXMLDocument again;

@@ -40,8 +40,8 @@ public:
                            CString colour, const CString& layer, const CString& attributeStyle);
   AcDbObjectId InsertBlock(const CString& name, const AcGePoint3d& point, double rotation, const AcGeScale3d& scale,
                            int colourIndex, const CString& layer, const CString& attributeStyle);
-  AcDbObjectId InsertText(const CString& text, const AcGePoint3d& point, double height, double rotation,
-                          CString colour, const CString& layer, const CString& style);
+  AcDbObjectId InsertText(const CString& text, const AcGePoint3d& point, double height, double rotation, CString colour,
+                          const CString& layer, const CString& style);
   AcDbObjectId InsertText(const CString& text, const AcGePoint3d& point, double height, double rotation,
                           int colourIndex, const CString& layer, const CString& style);
   AcDbObjectId InsertMText(const CString& contents, const AcGePoint3d& point, double height, double rotation,
@@ -51,9 +51,7 @@ public:
   static void UpdateComColorByAcCmColor(const RvCmColor& color, _com_ptr_t<IAcadAcCmColor>& target);
 
 private:
-  enum class Kind { Block,
-                    Text,
-                    MText };
+  enum class Kind { Block, Text, MText };
   struct Request;
   AcDbObjectId insert(const Request& request);
   IAcadBlockPtr targetSpace() const;

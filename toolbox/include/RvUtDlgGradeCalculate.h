@@ -7,10 +7,12 @@
 #include "RvUiNumericEdit.h"
 
 // Grade units of the dialog.
-enum RvUtDialogGradeUnit { kRvUtDialogDegrees = 0,
-                           kRvUtDialogPercent = 1,
-                           kRvUtDialogPerMille = 2,
-                           kRvUtDialogRatio = 3 };
+enum RvUtDialogGradeUnit {
+  kRvUtDialogDegrees = 0,
+  kRvUtDialogPercent = 1,
+  kRvUtDialogPerMille = 2,
+  kRvUtDialogRatio = 3
+};
 
 // The tangent (rise over run) of a grade value in a dialog unit; a ratio of 0 is a flat grade.
 double rvutGradeTangent(double value, int unit);

@@ -12,10 +12,7 @@
 
 class RvUtJig : public AcEdJig {
 public:
-  enum AcquireType { kAcquireNone = 0,
-                     kAcquireAngle = 1,
-                     kAcquireDistance = 2,
-                     kAcquirePoint = 3 };
+  enum AcquireType { kAcquireNone = 0, kAcquireAngle = 1, kAcquireDistance = 2, kAcquirePoint = 3 };
 
   RvUtJig();
   ~RvUtJig() override;

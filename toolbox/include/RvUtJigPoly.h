@@ -68,8 +68,7 @@ protected:
   AcGePoint3d m_startPoint;
 
 private:
-  enum class Run { kPlain,
-                   kEnhanced };
+  enum class Run { kPlain, kEnhanced };
   void prepareState();
   DragStatus dragState();
   bool firstPoint(Run run);

@@ -22,8 +22,7 @@ CString rvutChangeExt(const ACHAR* path, const ACHAR* extension);
 
 // Profile values (Windows semantics, see GetPrivateProfileString). Texts up to 4095 characters; a null
 // default means "".
-CString rvutGetPrivateProfileString(const ACHAR* section, const ACHAR* key, const ACHAR* fallback,
-                                    const ACHAR* file);
+CString rvutGetPrivateProfileString(const ACHAR* section, const ACHAR* key, const ACHAR* fallback, const ACHAR* file);
 // The value read as a number ("%lg"); the default when it does not begin with one.
 double rvutGetPrivateProfileDouble(const ACHAR* section, const ACHAR* key, double fallback, const ACHAR* file);
 BOOL rvutWritePrivateProfileInt(const ACHAR* section, const ACHAR* key, int value, const ACHAR* file);

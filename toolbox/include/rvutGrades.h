@@ -6,13 +6,9 @@
 class CWnd;
 
 // Grade units of rvutConvertAngle.
-enum RvUtGradeUnit { kRvUtGradePercent = 0,
-                     kRvUtGradePerMille = 1,
-                     kRvUtGradeDegrees = 2 };
+enum RvUtGradeUnit { kRvUtGradePercent = 0, kRvUtGradePerMille = 1, kRvUtGradeDegrees = 2 };
 // What rvutGradeCalculator computes.
-enum RvUtGradeQuantity { kRvUtDesignElevation = 0,
-                         kRvUtGrade = 1,
-                         kRvUtHorizontalLength = 2 };
+enum RvUtGradeQuantity { kRvUtDesignElevation = 0, kRvUtGrade = 1, kRvUtHorizontalLength = 2 };
 
 extern "C" {
 // The value converted from one grade unit to another; another unit number on either side gives the

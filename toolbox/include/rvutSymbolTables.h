@@ -31,8 +31,8 @@ bool rvdbIsLayerLocked(const AcDbObjectId& layer);
 bool rvdbIsEntityLayerLocked(const AcDbObjectId& entity);
 // Adds a text style unless one of that name exists (then id is set to it and nothing changes). The
 // obliquing angle is in degrees; only the low 8 bits of the flags count.
-int rvdbAddTextStyle(AcDbObjectId& id, const ACHAR* name, const ACHAR* fontFile, double textHeight,
-                     double widthFactor, double obliquingDegrees, int flagBits);
+int rvdbAddTextStyle(AcDbObjectId& id, const ACHAR* name, const ACHAR* fontFile, double textHeight, double widthFactor,
+                     double obliquingDegrees, int flagBits);
 // The product's two text styles with their shape fonts, created once; a failed add is reported.
 int rvutCreateTextStyleESKD1();
 int rvutCreateTextStyleGost2304();

@@ -93,10 +93,8 @@ void RvUtJig::doIt() {
     }
     const CString list = promptCmdList();
     CString prompt;
-    if (list.IsEmpty())
-      prompt.Format(u"%s: ", m_prompt->text.GetString());
-    else
-      prompt.Format(u"%s или [%s]: ", m_prompt->text.GetString(), list.GetString());
+    if (list.IsEmpty()) prompt.Format(u"%s: ", m_prompt->text.GetString());
+    else prompt.Format(u"%s или [%s]: ", m_prompt->text.GetString(), list.GetString());
     setDispPrompt(u"%s", prompt.GetString());
     passKeywords();  // the host matches typed keywords against the list in force
     setUserInputControls(m_prompt->controls);

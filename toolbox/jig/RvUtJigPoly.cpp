@@ -43,7 +43,8 @@ constexpr int kForbidZero = 2;
 const ACHAR* keywordsOf(int state) {
   switch (state) {
     case kLineOne: return u"Дуга Arc длИна Length _ arc arc length length";
-    case kLineMore: return u"Дуга Arc длИна Length Замкнуть Close Откат Undo _ arc arc length length close close undo undo";
+    case kLineMore:
+      return u"Дуга Arc длИна Length Замкнуть Close Откат Undo _ arc arc length length close close undo undo";
     case kArcOne:
       return u"Вторая Second Линия Line Радиус Radius Направление Direction _ second second line line rad rad dir dir cen cen";
     case kArcMore:
@@ -127,9 +128,7 @@ void chordArc(const AcGePoint3d& base, const AcGeVector3d& v, double radius, dou
 
 using namespace rvjig;
 
-RvUtJigPoly::RvUtJigPoly()
-    : m_preview(new AcDbPolyline()),
-      m_basePoint(kUnsetCoordinate, kUnsetCoordinate, 0) {
+RvUtJigPoly::RvUtJigPoly() : m_preview(new AcDbPolyline()), m_basePoint(kUnsetCoordinate, kUnsetCoordinate, 0) {
   if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase()) m_layerId = db->layerZero();
   m_preview->setLinetype(u"Continuous");
   m_bulges.setGrowLength(8);
@@ -184,7 +183,8 @@ Adesk::Boolean RvUtJigPoly::update() {
   if (isArcState(m_state)) {
     m_bulge = 0;
     AcGeCircArc3d arc;
-    if (utGetArcByTangent(arc, m_direction, AcGeLineSeg3d(m_basePoint, m_currentPoint))) utGetBulgeFromCurve3d(arc, m_bulge);
+    if (utGetArcByTangent(arc, m_direction, AcGeLineSeg3d(m_basePoint, m_currentPoint)))
+      utGetBulgeFromCurve3d(arc, m_bulge);
     shown = true;
   } else if (m_state == kThreePoint) {
     m_bulge = m_secondPoint == m_basePoint || m_secondPoint == m_currentPoint
@@ -326,9 +326,7 @@ bool RvUtJigPoly::handle(DragStatus status, Run run, bool& exited) {
     case kActionRadius: askRadius(); break;
     case kActionAngle: askAngle(); break;
     case kActionSecond: askSecondPoint(); break;
-    case kActionClose:
-      close(run, exited);
-      return !exited;
+    case kActionClose: close(run, exited); return !exited;
     case kActionUndo: undo(run); break;
     case kActionOptions: onOptions(); break;
     case kActionNone: break;

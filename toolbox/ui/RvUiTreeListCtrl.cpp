@@ -312,14 +312,16 @@ void CRvUiTreeListCtrl::disableAllItems() {
 void CRvUiTreeListCtrl::setEmptyItemsAsDisabled() {
   int count = GetColumnCount();
   std::vector<HTREEITEM> pending;
-  for (HTREEITEM root = m_tree.GetRootItem(); root != nullptr; root = m_tree.GetNextSiblingItem(root)) pending.push_back(root);
+  for (HTREEITEM root = m_tree.GetRootItem(); root != nullptr; root = m_tree.GetNextSiblingItem(root))
+    pending.push_back(root);
   while (!pending.empty()) {
     HTREEITEM it = pending.back();
     pending.pop_back();
     for (int c = 0; c < count; ++c) {
       if (GetItemText(it, c).IsEmpty()) addDisableItem(it, c);
     }
-    for (HTREEITEM child = m_tree.GetChildItem(it); child != nullptr; child = m_tree.GetNextSiblingItem(child)) pending.push_back(child);
+    for (HTREEITEM child = m_tree.GetChildItem(it); child != nullptr; child = m_tree.GetNextSiblingItem(child))
+      pending.push_back(child);
   }
 }
 
@@ -344,11 +346,13 @@ void CRvUiTreeListCtrl::DeleteAllItems() {
 }
 
 void CRvUiTreeListCtrl::treeExpandAll() {
-  for (HTREEITEM it = m_tree.GetFirstVisibleItem(); it != nullptr; it = m_tree.GetNextVisibleItem(it)) m_tree.Expand(it, TVE_EXPAND);
+  for (HTREEITEM it = m_tree.GetFirstVisibleItem(); it != nullptr; it = m_tree.GetNextVisibleItem(it))
+    m_tree.Expand(it, TVE_EXPAND);
 }
 
 void CRvUiTreeListCtrl::treeCollapseAll() {
-  for (HTREEITEM root = m_tree.GetRootItem(); root != nullptr; root = m_tree.GetNextSiblingItem(root)) m_tree.Expand(root, TVE_COLLAPSE);
+  for (HTREEITEM root = m_tree.GetRootItem(); root != nullptr; root = m_tree.GetNextSiblingItem(root))
+    m_tree.Expand(root, TVE_COLLAPSE);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -395,7 +399,8 @@ BOOL CRvUiTreeListCtrl::GetItemRect(HTREEITEM item, int column, LPRECT rect) {
   if (!m_tree.CTreeCtrl::GetItemRect(item, &label, TRUE)) return FALSE;
   int right = columnLeft(column) + m_columns[column].width;
   int left = column == 0 ? label.left : right - m_columns[column].width;
-  *rect = RECT{left - m_scrollOffset, label.top + m_headerHeight, right - m_scrollOffset, label.bottom + m_headerHeight};
+  *rect =
+      RECT{left - m_scrollOffset, label.top + m_headerHeight, right - m_scrollOffset, label.bottom + m_headerHeight};
   return TRUE;
 }
 
@@ -410,7 +415,8 @@ void CRvUiTreeListCtrl::RepositionControls() {
   int v = vMin != vMax ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
   int content = m_totalWidth + v;
   m_scrollOffset = std::max(0, std::min(m_scrollOffset, content - w));
-  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, content, UINT(std::max(w, 0)), m_scrollOffset, 0};
+  SCROLLINFO info{
+      sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, content, UINT(std::max(w, 0)), m_scrollOffset, 0};
   m_scrollBar.SetScrollInfo(&info, TRUE);
   int shift = 0;
   int visible = w;
@@ -585,7 +591,8 @@ void CRvUiTreeListCtrl::SaveColumnOrder(CAdUiDialog* dialog, CString name) {
   settings.WriteSettingsInteger(u"ColumnCount", count);
   for (int i = 0; i < count; ++i) {
     settings.WriteSettingsInteger(treeListValueName(u"ColumnOrder_%d", i).GetString(), order[size_t(i)]);
-    settings.WriteSettingsInteger(treeListValueName(u"ColumnWidth_%d", i).GetString(), m_columns[std::min(i, kMaxColumns - 1)].width);
+    settings.WriteSettingsInteger(treeListValueName(u"ColumnWidth_%d", i).GetString(),
+                                  m_columns[std::min(i, kMaxColumns - 1)].width);
   }
   settings.CloseSettingsKey();
 }
@@ -607,7 +614,8 @@ void CRvUiTreeListCtrl::LoadColumnOrder(CAdUiDialog* dialog, CString name) {
     // A missing value keeps the current position and width.
     settings.ReadSettingsInteger(treeListValueName(u"ColumnOrder_%d", i).GetString(), order[size_t(i)]);
     int width = m_columns[i].width;
-    if (settings.ReadSettingsInteger(treeListValueName(u"ColumnWidth_%d", i).GetString(), width)) SetColumnWidth(i, width);
+    if (settings.ReadSettingsInteger(treeListValueName(u"ColumnWidth_%d", i).GetString(), width))
+      SetColumnWidth(i, width);
   }
   m_header.SetOrderArray(count, order.data());
   settings.CloseSettingsKey();

@@ -34,7 +34,8 @@ void CRvUiTreeListCtrl::OnTreeCustomDraw(NMHDR* header, LRESULT* result) {
     case CDDS_ITEMPREPAINT: *result = CDRF_NOTIFYPOSTPAINT; return;
     case CDDS_ITEMPOSTPAINT: {
       CDC* dc = CDC::FromHandle(draw->nmcd.hdc);
-      paintRow(*dc, reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec), draw->nmcd.rc, draw->nmcd.uItemState, draw->clrTextBk);
+      paintRow(*dc, reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec), draw->nmcd.rc, draw->nmcd.uItemState,
+               draw->clrTextBk);
       *result = CDRF_DODEFAULT;
       return;
     }
@@ -42,7 +43,8 @@ void CRvUiTreeListCtrl::OnTreeCustomDraw(NMHDR* header, LRESULT* result) {
   }
 }
 
-void CRvUiTreeListCtrl::paintRow(CDC& dc, HTREEITEM item, const RECT& rowRect, UINT itemState, COLORREF textBackground) {
+void CRvUiTreeListCtrl::paintRow(CDC& dc, HTREEITEM item, const RECT& rowRect, UINT itemState,
+                                 COLORREF textBackground) {
   CRect row(rowRect);
   if (row.IsRectEmpty()) return;
   CRect label;
@@ -129,7 +131,9 @@ void CRvUiTreeListCtrl::paintCellTexts(CDC& dc, HTREEITEM item, const RECT& labe
     if (cell.left < 0 || cell.right < 0 || cell.left >= cell.right) continue;
     const CRect start = cell;
     CString text = GetItemText(item, i);
-    auto centredX = [&](int image) { return int((start.left + start.right - m_cellMargin) * 0.5 - imageWidth(image) * 0.5); };
+    auto centredX = [&](int image) {
+      return int((start.left + start.right - m_cellMargin) * 0.5 - imageWidth(image) * 0.5);
+    };
     if (own != -1) {
       int x = text.IsEmpty() && button == -1 ? centredX(own) : int(cell.left);
       m_images.Draw(&dc, own, CPoint(x, cell.top), ILD_NORMAL);
@@ -142,8 +146,7 @@ void CRvUiTreeListCtrl::paintCellTexts(CDC& dc, HTREEITEM item, const RECT& labe
     if (button != -1) m_images.Draw(&dc, button, CPoint(start.right - imageWidth(button), start.top), ILD_NORMAL);
     if (!yesNoImages) continue;
     CString value = GetItemText(item, i);
-    int shown = value == CString(u"1") ? column.trueImage : value == CString(u"0") ? column.falseImage
-                                                                                   : -1;
+    int shown = value == CString(u"1") ? column.trueImage : value == CString(u"0") ? column.falseImage : -1;
     if (shown != -1) m_images.Draw(&dc, shown, CPoint(centredX(shown), start.top), ILD_NORMAL);
   }
 }

@@ -23,10 +23,7 @@ bool treeListKeyDown(int key) { return ::GetKeyState(key) < 0; }
 
 // What an in-place editor does with a message: nothing, commit (Enter), cancel (Escape) or swallow it (the
 // character that follows an Enter or Escape key).
-enum class TreeListEditorKey { kNone,
-                               kCommit,
-                               kCancel,
-                               kSwallow };
+enum class TreeListEditorKey { kNone, kCommit, kCancel, kSwallow };
 
 TreeListEditorKey treeListEditorKey(const MSG* msg, HWND editor) {
   if (msg == nullptr || msg->hwnd != editor) return TreeListEditorKey::kNone;
@@ -102,7 +99,8 @@ BOOL CRvUiTreeChildCtrl::GetBkImage(LVBKIMAGEW* image) const {
 }
 
 void CRvUiTreeChildCtrl::markListed(BOOL selected) {
-  for (int i = 0; i < m_selection.length(); ++i) SetItemState(m_selection[i], selected ? TVIS_SELECTED : 0, TVIS_SELECTED);
+  for (int i = 0; i < m_selection.length(); ++i)
+    SetItemState(m_selection[i], selected ? TVIS_SELECTED : 0, TVIS_SELECTED);
   Invalidate();
 }
 
@@ -395,7 +393,8 @@ void CRvUiTreeListCtrl::openComboEditor(const ListItem& cell) {
   TEXTMETRIC metrics{};
   dc.GetTextMetrics(&metrics);
   int widest = 0;
-  for (int i = 0; i < entries.length(); ++i) widest = std::max(widest, int(dc.GetTextExtent(entries[i].text).cx + metrics.tmAveCharWidth));
+  for (int i = 0; i < entries.length(); ++i)
+    widest = std::max(widest, int(dc.GetTextExtent(entries[i].text).cx + metrics.tmAveCharWidth));
   if (old != nullptr) dc.SelectObject(old);
   widest += 2 * ::GetSystemMetrics(SM_CXEDGE) + ::GetSystemMetrics(SM_CXVSCROLL);
   if (withImages && m_images.GetImageCount() > 0) widest += imageWidth(0);

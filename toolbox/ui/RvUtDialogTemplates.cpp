@@ -7,7 +7,8 @@ namespace {
 
 constexpr DWORD kRvUtChild = WS_CHILD | WS_VISIBLE;
 
-RvDialogItem dialogItem(const char16_t* className, const char16_t* text, UINT id, LONG x, LONG y, LONG w, LONG h, DWORD style) {
+RvDialogItem dialogItem(const char16_t* className, const char16_t* text, UINT id, LONG x, LONG y, LONG w, LONG h,
+                        DWORD style) {
   return RvDialogItem{className, text, id, RECT{x, y, x + w, y + h}, kRvUtChild | style};
 }
 

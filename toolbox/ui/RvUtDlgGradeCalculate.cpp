@@ -160,9 +160,11 @@ BOOL RvUtDlgGradeCalculate::OnInitDialog() {
   m_slopeEdit.Set(m_slopeLength, u"Длина по уклону", decimals, kGradeLengthMinimum, kGradeLengthMaximum, 0, 2);
   m_designEdit.Set(m_designElevation, u"Расчетная отметка", decimals, 0.0, 0.0, 0, 2);
   setUpGradeField();
-  for (CRvUiNumericDblEdit* edit : {&m_baseEdit, &m_projectionEdit, &m_slopeEdit, &m_gradeEdit, &m_designEdit}) AddEditControl(edit);
+  for (CRvUiNumericDblEdit* edit : {&m_baseEdit, &m_projectionEdit, &m_slopeEdit, &m_gradeEdit, &m_designEdit})
+    AddEditControl(edit);
   BOOL conditions = m_enableCondition != 0 ? TRUE : FALSE;
-  for (UINT id = kGradeConditionFirstId; id <= kGradeConditionLastId; ++id) GetDlgItem(int(id))->EnableWindow(conditions);
+  for (UINT id = kGradeConditionFirstId; id <= kGradeConditionLastId; ++id)
+    GetDlgItem(int(id))->EnableWindow(conditions);
   GetDlgItem(int(kGradeBaseId))->EnableWindow(conditions);
   return TRUE;
 }
@@ -186,7 +188,8 @@ void RvUtDlgGradeCalculate::AfterChangeValue(CRvUiNumericEdit* edit) {
 void RvUtDlgGradeCalculate::OnUnitChange() {
   int unit = m_unitList.GetCurSel();
   if (unit == CB_ERR) return;
-  if (unit != m_gradeUnits) m_gradeValue = rvutGradeFromTangent(rvutGradeTangent(m_gradeEdit.GetValue(), m_gradeUnits), unit);
+  if (unit != m_gradeUnits)
+    m_gradeValue = rvutGradeFromTangent(rvutGradeTangent(m_gradeEdit.GetValue(), m_gradeUnits), unit);
   m_gradeUnits = unit;
   setUpGradeField();
 }

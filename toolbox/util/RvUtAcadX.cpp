@@ -52,9 +52,7 @@ template <class F>
 void property(F&& call) {
   try {
     call();
-  } catch (const _com_error& error) {
-    acutPrintf(u"\n%s", static_cast<const ACHAR*>(rvutPrintComError(error)));
-  }
+  } catch (const _com_error& error) { acutPrintf(u"\n%s", static_cast<const ACHAR*>(rvutPrintComError(error))); }
 }
 
 bool readVar(const ACHAR* name, resbuf& rb) { return acedGetVar(name, &rb) == RTNORM; }
@@ -129,9 +127,7 @@ RvUtAcadX::RvUtAcadX() {
   // Without an application or a drawing the object stays empty and its operations do nothing.
   try {
     if (m_application) m_document = m_application->GetActiveDocument();
-  } catch (const _com_error&) {
-    m_document = nullptr;
-  }
+  } catch (const _com_error&) { m_document = nullptr; }
 }
 
 RvUtAcadX::~RvUtAcadX() {
@@ -180,7 +176,8 @@ int RvUtAcadX::getScreenCorners(AcGePoint3d& first, AcGePoint3d& second) const {
   const double w = screen.resval.rpoint[0], h = screen.resval.rpoint[1], v = size.resval.rreal;
   const double halfWidth = w * v / h * 0.5, halfHeight = v * 0.5;
   const double* c = centre.resval.rpoint;
-  const ads_point corners[2] = {{c[0] - halfWidth, c[1] + halfHeight, c[2]}, {c[0] + halfWidth, c[1] - halfHeight, c[2]}};
+  const ads_point corners[2] = {{c[0] - halfWidth, c[1] + halfHeight, c[2]},
+                                {c[0] + halfWidth, c[1] - halfHeight, c[2]}};
   resbuf fromUcs{}, toWcs{};
   fromUcs.restype = toWcs.restype = RTSHORT;
   fromUcs.resval.rint = 1;
@@ -234,13 +231,9 @@ AcDbObjectId RvUtAcadX::insert(const Request& r) {
     CreateVARIANTpoint(r.point, point);
     if (r.kind == Kind::Block)
       entity = space->InsertBlock(point, toBstr(r.text), r.scale.sx, r.scale.sy, r.scale.sz, r.rotation, _bstr_t(u""));
-    else if (r.kind == Kind::Text)
-      entity = space->AddText(toBstr(r.text), point, r.height);
-    else
-      entity = space->AddMText(point, -1.0, toBstr(r.text));
-  } catch (const _com_error&) {
-    return AcDbObjectId();
-  }
+    else if (r.kind == Kind::Text) entity = space->AddText(toBstr(r.text), point, r.height);
+    else entity = space->AddMText(point, -1.0, toBstr(r.text));
+  } catch (const _com_error&) { return AcDbObjectId(); }
   if (r.byIndex) {
     if (r.colourIndex != -1) property([&] { entity->Putcolor(r.colourIndex); });
   } else {

@@ -31,9 +31,7 @@ bool quietly(F&& call) {
   try {
     call();
     return true;
-  } catch (const _com_error&) {
-    return false;
-  }
+  } catch (const _com_error&) { return false; }
 }
 
 // "0" for a whole number, "0." and one zero per character after the first point otherwise.
@@ -116,9 +114,7 @@ int RvUtExcelDocument::init(int keep, const CString& fileName, const CString& sh
     m_worksheet = opened && !sheetName.IsEmpty() ? sheets->Add() : m_application->GetActiveSheet();
     if (!sheetName.IsEmpty()) m_worksheet->PutName(excelBstr(sheetName));
     return 1;
-  } catch (const _com_error&) {
-    return 0;
-  }
+  } catch (const _com_error&) { return 0; }
 }
 
 void RvUtExcelDocument::show() {
@@ -134,7 +130,8 @@ void RvUtExcelDocument::selectCells(int firstRow, int lastRow, int firstColumn, 
   quietly([&] {
     Excel::RangePtr first = cell(firstRow, firstColumn);
     Excel::RangePtr last = cell(lastRow, lastColumn);
-    m_range = m_worksheet->GetRange(_variant_t(static_cast<IDispatch*>(first)), _variant_t(static_cast<IDispatch*>(last)));
+    m_range =
+        m_worksheet->GetRange(_variant_t(static_cast<IDispatch*>(first)), _variant_t(static_cast<IDispatch*>(last)));
   });
 }
 
@@ -198,7 +195,8 @@ void RvUtExcelDocument::formatRange(int horizontal, double fontSize, bool bold, 
 }
 
 void RvUtExcelDocument::formatAsTitle(int row, int column, int lastRow, int lastColumn) {
-  if (selectForFormat(row, column, lastRow, lastColumn)) formatRange(Excel::xlCenter, kTitleFontSize, true, kWrapUnchanged);
+  if (selectForFormat(row, column, lastRow, lastColumn))
+    formatRange(Excel::xlCenter, kTitleFontSize, true, kWrapUnchanged);
 }
 
 void RvUtExcelDocument::formatAsHeader(int row, int column, int lastRow, int lastColumn) {

@@ -40,10 +40,8 @@ Acad::ErrorStatus layerText(const AcDbObjectId& id, ACHAR*& text) {
 void setHighlight(const AcDbObjectId& id, bool on) {
   AcDbEntity* entity = nullptr;
   if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return;
-  if (on)
-    entity->highlight();
-  else
-    entity->unhighlight();
+  if (on) entity->highlight();
+  else entity->unhighlight();
   entity->close();
 }
 
@@ -105,7 +103,8 @@ RvUtInputMonitor::~RvUtInputMonitor() {
   release(m_highlighted, m_highlight, m_statusLine, m_text);
 }
 
-Acad::ErrorStatus RvUtInputMonitor::monitorInputPoint(const AcEdInputPoint& input, AcEdInputPointMonitorResult& output) {
+Acad::ErrorStatus RvUtInputMonitor::monitorInputPoint(const AcEdInputPoint& input,
+                                                      AcEdInputPointMonitorResult& output) {
   if (input.pointComputed()) getDrawGeometry(input.computedPoint(), input.drawContext());
   const AcDbObjectId under = describeCursor(input, m_text, m_statusLine, [&](AcDbObjectId& id) {
     getStringForDisplay(id, m_text);

@@ -16,9 +16,7 @@ template <class T, class F>
 T orEmpty(F&& call, T fallback = T()) {
   try {
     return call();
-  } catch (...) {
-    return fallback;
-  }
+  } catch (...) { return fallback; }
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ constexpr int kTextPrecision = 10;
 constexpr size_t kAngleTextSize = 256;
 }  // namespace
 
-double rvutAngleOf3d(const AcGeVector3d& a, const AcGeVector3d& b, const AcGeVector3d& ref) { return a.angleTo(b, ref); }
+double rvutAngleOf3d(const AcGeVector3d& a, const AcGeVector3d& b, const AcGeVector3d& ref) {
+  return a.angleTo(b, ref);
+}
 
 double rvutAngleOf2d(const AcGeVector2d& a, const AcGeVector2d& b) {
   const AcGeVector3d from(b.x, b.y, 0.0);

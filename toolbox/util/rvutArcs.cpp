@@ -45,8 +45,8 @@ double chordHeight(const AcDbCurve& curve, const AcGePoint3d& p0, const AcGePoin
 
 // The parameter after `from` whose chord from the point at `from` has the height h; false when the rest
 // of the curve bends less than that.
-bool nextByChordHeight(const AcDbCurve& curve, double h, double from, double startParam, double endParam,
-                       double length, double& found) {
+bool nextByChordHeight(const AcDbCurve& curve, double h, double from, double startParam, double endParam, double length,
+                       double& found) {
   AcGePoint3d p0, p2;
   if (curve.getPointAtParam(from, p0) != Acad::eOk || curve.getPointAtParam(endParam, p2) != Acad::eOk) return false;
   double e = chordHeight(curve, p0, p2);

@@ -11,10 +11,10 @@ constexpr int kByLayerRow = 8;
 constexpr int kByLayerIndex = 256;
 
 // The standard colours' Russian and English names, row by row: ByBlock, index colours 1-7, ByLayer.
-const ACHAR* const kRussianNames[kColourRows] = {u"ПОБЛОКУ", u"красный", u"желтый", u"зеленый", u"голубой",
-                                                 u"синий", u"фиолетовый", u"белый", u"ПОСЛОЮ"};
-const ACHAR* const kEnglishNames[kColourRows] = {u"BYBLOCK", u"red", u"yellow", u"green", u"cyan",
-                                                 u"blue", u"magenta", u"white", u"BYLAYER"};
+const ACHAR* const kRussianNames[kColourRows] = {u"ПОБЛОКУ", u"красный",    u"желтый", u"зеленый", u"голубой",
+                                                 u"синий",   u"фиолетовый", u"белый",  u"ПОСЛОЮ"};
+const ACHAR* const kEnglishNames[kColourRows] = {u"BYBLOCK", u"red",     u"yellow", u"green",  u"cyan",
+                                                 u"blue",    u"magenta", u"white",  u"BYLAYER"};
 
 bool sameName(const CString& text, const ACHAR* name) { return name != nullptr && text.CompareNoCase(name) == 0; }
 
@@ -81,9 +81,9 @@ resbuf* rvedResbufByTrueColor(RvCmColor color, resbuf* list) {
     tail = appendNode(head, tail, acutBuildList(430, entry.GetString(), 0));
   }
   if (accmGetColorFromACIName(probe, text)) {
-    tail = appendNode(head, tail,
-                      acutBuildList(62, static_cast<int>(color.colorIndex()), -4, u"<NOT", -4, u"*", 420, 0, -4,
-                                    u"NOT>", 0));
+    tail = appendNode(
+        head, tail,
+        acutBuildList(62, static_cast<int>(color.colorIndex()), -4, u"<NOT", -4, u"*", 420, 0, -4, u"NOT>", 0));
   }
   return head;
 }

@@ -52,14 +52,11 @@ bool findCorner(const AcDbPolyline& pl, AcGePoint3d& corner) {
   const AcGeVector3d na = leftNormal(a) * h, nb = leftNormal(b) * h, ua = a.normal() * h, ub = b.normal() * h;
   const AcDbLine lines[6] = {AcDbLine(p0, p0 + na), AcDbLine(p0, p0 - na), AcDbLine(p0 - ua, p0 + ua),
                              AcDbLine(pn, pn + nb), AcDbLine(pn, pn - nb), AcDbLine(pn - ub, pn + ub)};
-  enum { N1,
-         N2,
-         X1,
-         M1,
-         M2,
-         Y1 };
+  enum { N1, N2, X1, M1, M2, Y1 };
   const AcGePoint3d legs[3] = {p0, pn, pn - ub};
-  const CornerTry tries[] = {{N1, M1, 0, 1, 1, 1}, {N1, M2, 0, 1, 1, 1}, {N2, M1, 0, 1, 1, 1}, {N2, M2, 0, 1, 1, 1}, {X1, M1, 0, 1, 0, 1}, {X1, M2, 0, 1, 0, 1}, {X1, Y1, 0, 2, 0, 1}, {Y1, N1, 1, 0, 1, 0}, {Y1, N2, 1, 0, 0, 1}};
+  const CornerTry tries[] = {{N1, M1, 0, 1, 1, 1}, {N1, M2, 0, 1, 1, 1}, {N2, M1, 0, 1, 1, 1},
+                             {N2, M2, 0, 1, 1, 1}, {X1, M1, 0, 1, 0, 1}, {X1, M2, 0, 1, 0, 1},
+                             {X1, Y1, 0, 2, 0, 1}, {Y1, N1, 1, 0, 1, 0}, {Y1, N2, 1, 0, 0, 1}};
   for (const CornerTry& t : tries) {
     AcGePoint3dArray meet;
     if (lines[t.first].intersectWith(&lines[t.second], AcDb::kOnBothOperands, meet) != Acad::eOk || meet.isEmpty())
@@ -254,8 +251,8 @@ AcDbObjectId rvutBoundary(const ads_point pick, const ads_name selection) {
   if (ownSet && !selectView(own)) return AcDbObjectId::kNull;
   const Adesk::LongPtr* set = ownSet ? own : selection;
   ads_point point = {pick[0], pick[1], pick[2]};
-  acedCommandS(RTSTR, u"_-BOUNDARY", RTSTR, u"_A", RTSTR, u"_O", RTSTR, u"_P", RTSTR, u"_B", RTSTR, u"_N", RTPICKS,
-               set, RTSTR, u"", RTSTR, u"", RTPOINT, point, RTSTR, u"", RTNONE);
+  acedCommandS(RTSTR, u"_-BOUNDARY", RTSTR, u"_A", RTSTR, u"_O", RTSTR, u"_P", RTSTR, u"_B", RTSTR, u"_N", RTPICKS, set,
+               RTSTR, u"", RTSTR, u"", RTPOINT, point, RTSTR, u"", RTNONE);
   if (ownSet) acedSSFree(own);
   const AcDbObjectId after = lastEntity();
   return after != before ? after : AcDbObjectId::kNull;
@@ -304,7 +301,8 @@ int rvutRemoveDuplicatesPoints3D(AcGePoint3dArray& points) {
   }
   const int kept = compact(table, 3, n);
   points.setLogicalLength(0);
-  for (int i = 0; i < kept; ++i) points.append(AcGePoint3d(table[3 * size_t(i)], table[3 * size_t(i) + 1], table[3 * size_t(i) + 2]));
+  for (int i = 0; i < kept; ++i)
+    points.append(AcGePoint3d(table[3 * size_t(i)], table[3 * size_t(i) + 1], table[3 * size_t(i) + 2]));
   return 1;
 }
 

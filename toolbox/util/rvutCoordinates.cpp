@@ -13,11 +13,8 @@ constexpr double kCoordPi = 3.141592653589793;
 constexpr double kFullCircleDegrees = 360.0;
 
 // The host's codes of the coordinate systems.
-enum CoordinateSystem : short { kWcs = 0,
-                                kUcs = 1,
-                                kDisplay = 2 };
-enum Displacement : int { kPoint = 0,
-                          kVector = 1 };
+enum CoordinateSystem : short { kWcs = 0, kUcs = 1, kDisplay = 2 };
+enum Displacement : int { kPoint = 0, kVector = 1 };
 
 int trans(const double in[3], CoordinateSystem from, CoordinateSystem to, Displacement disp, double out[3]) {
   resbuf fromSystem{};
@@ -83,9 +80,13 @@ double RvUtCoordinateTransformation::transUCStoWCS(double angle) {
   return transUCStoWCS(direction).angle();
 }
 
-AcGePoint2d RvUtCoordinateTransformation::transUCStoWCS(const AcGePoint2d& point) { return transformedPoint(point, kUcs, kWcs); }
+AcGePoint2d RvUtCoordinateTransformation::transUCStoWCS(const AcGePoint2d& point) {
+  return transformedPoint(point, kUcs, kWcs);
+}
 
-AcGePoint2d RvUtCoordinateTransformation::transWCStoUCS(const AcGePoint2d& point) { return transformedPoint(point, kWcs, kUcs); }
+AcGePoint2d RvUtCoordinateTransformation::transWCStoUCS(const AcGePoint2d& point) {
+  return transformedPoint(point, kWcs, kUcs);
+}
 
 AcGePoint3d RvUtCoordinateTransformation::transUCStoWCS(const AcGePoint3d& point) {
   return transformed(point, kUcs, kWcs, kPoint, AcGePoint3d::kOrigin);

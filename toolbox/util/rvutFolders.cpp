@@ -63,7 +63,8 @@ bool rvutCreateFolder(const CString& folder) {
   if (createOne(folder, missingParent)) return true;
   if (!missingParent) return false;
   CString existing = folder;
-  if (!existing.IsEmpty() && isSeparator(existing[existing.GetLength() - 1])) existing.Truncate(existing.GetLength() - 1);
+  if (!existing.IsEmpty() && isSeparator(existing[existing.GetLength() - 1]))
+    existing.Truncate(existing.GetLength() - 1);
   CStringArray missing;  // the parts cut off, nearest to the root first
   for (;;) {
     const int cut = lastSeparator(existing);
@@ -106,7 +107,8 @@ bool rvutCopyFolderWithFiles(CString source, CString destination, BOOL) {
   if (ec || !fs::exists(kind)) return false;
   // As the shell copies: into an existing folder under the source's own name, otherwise as the destination.
   if (fs::is_directory(fs::status(to, ec))) to /= from.filename();
-  const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::copy_symlinks;
+  const auto options =
+      fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::copy_symlinks;
   // A folder copied into itself would grow while it is being copied: refused, as the shell refuses it.
   if (fs::is_directory(kind) && isWithin(fs::weakly_canonical(to, ec), fs::weakly_canonical(from, ec))) return false;
   if (fs::is_directory(kind)) fs::create_directories(to, ec);

@@ -72,11 +72,10 @@ double rvutConvertAngle(double value, int fromUnit, int toUnit) {
 
 bool rvutGradeCalculator(int quantity, double& baseElevation, double& length, double& grade, double& designElevation,
                          bool enable, bool enableSecond, bool useDialog, CWnd* parent) {
-  if (useDialog) return runGradeDialog(quantity, baseElevation, length, grade, designElevation, enable, enableSecond, parent);
+  if (useDialog)
+    return runGradeDialog(quantity, baseElevation, length, grade, designElevation, enable, enableSecond, parent);
   switch (quantity) {
-    case kRvUtDesignElevation:
-      designElevation = baseElevation - length * grade;
-      return true;
+    case kRvUtDesignElevation: designElevation = baseElevation - length * grade; return true;
     case kRvUtGrade:
       if (length == 0.0) {
         grade = 0.0;
@@ -91,7 +90,6 @@ bool rvutGradeCalculator(int quantity, double& baseElevation, double& length, do
       }
       length = std::fabs((baseElevation - designElevation) / grade);
       return true;
-    default:
-      return true;
+    default: return true;
   }
 }

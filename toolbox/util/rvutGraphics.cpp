@@ -100,9 +100,8 @@ void rvutDrawCrossByPolyline(const AcDbPolyline* polyline, int color, double fac
 void rvutDrawCrossBy3dPolyline(const AcDb3dPolyline* polyline, int color, double factor) {
   if (polyline == nullptr) return;
   const double s = viewSize() * factor;
-  rvutForEachVertex<AcDb3dPolylineVertex>(polyline->vertexIterator(), [&](const AcDb3dPolylineVertex& v) {
-    crossInUcs(v.position(), s, color, false);
-  });
+  rvutForEachVertex<AcDb3dPolylineVertex>(
+      polyline->vertexIterator(), [&](const AcDb3dPolylineVertex& v) { crossInUcs(v.position(), s, color, false); });
 }
 
 int rvutDrawCrossByPoint3dArray(const AcGePoint3dArray& points, int color, double factor) {

@@ -26,7 +26,9 @@ bool isExponentLetter(char16_t c) { return c == u'e' || c == u'E' || c == u'd' |
 // True when the text begins with two or more of `c`.
 bool leadingRun(const CString& text, char16_t c) { return text.GetLength() >= 2 && text[0] == c && text[1] == c; }
 
-bool onlyOf(const CString& text, const char16_t* set) { return text.SpanIncluding(set).GetLength() == text.GetLength(); }
+bool onlyOf(const CString& text, const char16_t* set) {
+  return text.SpanIncluding(set).GetLength() == text.GetLength();
+}
 
 double readNumber(const std::string& ascii) { return std::strtod(ascii.c_str(), nullptr); }
 
@@ -81,8 +83,7 @@ CString fixedText(double x, int decimals) { return CString::FromUtf8(formatFixed
 
 // Validates the strict form; on success `ascii` holds the number without sign in C notation and
 // `exponent` the exponent read (0 without one).
-enum class StrictResult { kRefused,
-                          kNumber };
+enum class StrictResult { kRefused, kNumber };
 
 StrictResult readStrict(const CString& body, std::string& ascii, int& exponent) {
   const int n = body.GetLength();
@@ -281,4 +282,6 @@ void rvutQSort(int64_t* items, int64_t count) {
 
 int rvutBSearch(int key, const int* items, int count) { return searchSorted<int>(key, items, count); }
 
-int64_t rvutBSearch(int64_t key, const int64_t* items, int64_t count) { return searchSorted<int64_t>(key, items, count); }
+int64_t rvutBSearch(int64_t key, const int64_t* items, int64_t count) {
+  return searchSorted<int64_t>(key, items, count);
+}

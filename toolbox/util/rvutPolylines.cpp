@@ -142,7 +142,7 @@ void rvutConvertPoly(const AcDbEntity* polyline, AcGePoint3dArray& points, AcGeD
   if (!gatherVertices(polyline, list, vertexCount, closed)) return;
   const bool twoCoincident = list.size() == 2 && list[0].point.isEqualTo(list[1].point);
   if (closed && !list.empty() && !twoCoincident) list.push_back({list.front().point, list.front().arc, 0.0});
-  const Limits limits{lengthLimit, angleLimit, segmentLength, chordLength,
+  const Limits limits{lengthLimit,       angleLimit,       segmentLength,     chordLength,
                       weedByLength != 0, weedByAngle != 0, densifyLines != 0, densifyArcs != 0};
   const std::vector<WorkVertex> kept = limits.weedLength || limits.weedAngle ? weed(list, limits, removed) : list;
   appendOutput(kept, limits, points, bulges, added);

@@ -8,8 +8,7 @@ namespace {
 constexpr DWORD kProfileBufferSize = 4096;
 }
 
-CString rvutGetPrivateProfileString(const ACHAR* section, const ACHAR* key, const ACHAR* fallback,
-                                    const ACHAR* file) {
+CString rvutGetPrivateProfileString(const ACHAR* section, const ACHAR* key, const ACHAR* fallback, const ACHAR* file) {
   CString value;
   ACHAR* buffer = value.GetBuffer(kProfileBufferSize);
   const DWORD length =

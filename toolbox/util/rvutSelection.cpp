@@ -336,7 +336,8 @@ bool rvdbSelectEntities(const resbuf* filter, ads_name set) {
   setErrno(0);
   RvUtResourceSwitch resources;
   acedInitGet(0, u"пРимитив Р Entity поСлою С Layer _Entity Entity Entity Layer Layer Layer");
-  const CString prompt = rvutLoadString(g_nSelectMode == 1 ? RVUT_IDS_SELECT_LAYER_DEFAULT : RVUT_IDS_SELECT_ENTITY_DEFAULT);
+  const CString prompt =
+      rvutLoadString(g_nSelectMode == 1 ? RVUT_IDS_SELECT_LAYER_DEFAULT : RVUT_IDS_SELECT_ENTITY_DEFAULT);
   ACHAR keyword[kKeywordBuffer] = {};
   int rc = acedGetKword(prompt.GetString(), keyword, kKeywordBuffer);
   CString chosen(keyword);

@@ -92,7 +92,8 @@ void rvutShadeContour(const AcDbCurve* contour, const CString& layer, const AcDb
     auto ref = std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, block);
     ref->setScaleFactors(symbol.scale);
     const double angle = randomRotation ? std::rand() / kRandToRadians : rotationDeg * kShadingPi / 180.0;
-    const AcGeVector3d shift = atPoint ? AcGeVector3d(0, 0, 0) : AcGeVector3d(symbol.centreOffset).rotateBy(angle, AcGeVector3d::kZAxis);
+    const AcGeVector3d shift =
+        atPoint ? AcGeVector3d(0, 0, 0) : AcGeVector3d(symbol.centreOffset).rotateBy(angle, AcGeVector3d::kZAxis);
     ref->setPosition(points[i] - shift);
     ref->setRotation(angle);
     ref->setColor(color, true);

@@ -174,8 +174,8 @@ bool rvdbIsEntityLayerLocked(const AcDbObjectId& entityId) {
   return rvdbIsLayerLocked(entity->layerId());
 }
 
-int rvdbAddTextStyle(AcDbObjectId& id, const ACHAR* name, const ACHAR* fontFile, double textHeight,
-                     double widthFactor, double obliquingDegrees, int flagBits) {
+int rvdbAddTextStyle(AcDbObjectId& id, const ACHAR* name, const ACHAR* fontFile, double textHeight, double widthFactor,
+                     double obliquingDegrees, int flagBits) {
   if (rvdbGetTextStyleIdFromString(name, id) == Acad::eOk) return Acad::eOk;
   AcDbObjectPointer<AcDbTextStyleTable> table;
   Acad::ErrorStatus es = openTable(table, AcDb::kForWrite);

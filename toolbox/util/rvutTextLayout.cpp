@@ -50,7 +50,8 @@ void textCorners(const AcDbText& text, AcGePoint3dArray& points, double mx, doub
   const AcGeVector3d n = text.normal();
   const AcGeVector3d offset = AcGeVector3d(-mx, -my, 0.0).rotateBy(rot, n);
   const AcGePoint3d c0 = text.position() + offset;
-  const AcGePoint3d c1 = c0 + AcGeVector3d(std::cos(rot + kLayoutPi / 2), std::sin(rot + kLayoutPi / 2), 0.0) * (t + 2 * my);
+  const AcGePoint3d c1 =
+      c0 + AcGeVector3d(std::cos(rot + kLayoutPi / 2), std::sin(rot + kLayoutPi / 2), 0.0) * (t + 2 * my);
   const AcGeVector3d run = AcGeVector3d(std::cos(rot), std::sin(rot), 0.0) * (w + 2 * mx);
   points.append(c0);
   points.append(c1);

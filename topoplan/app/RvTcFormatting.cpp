@@ -78,9 +78,7 @@ int rvtcStringToValue(const CString& text, double& value, int kind) {
 
 CString rvtcDoubleToString(double value) { return tcFormatted(RvSt::kValueDouble, value, 1); }
 CString rvtcDistanceToString(double value, int prompt) { return tcFormatted(RvSt::kValueDistance, value, prompt); }
-CString rvtcCoordinateToString(double value, int prompt) {
-  return tcFormatted(RvSt::kValueCoordinate, value, prompt);
-}
+CString rvtcCoordinateToString(double value, int prompt) { return tcFormatted(RvSt::kValueCoordinate, value, prompt); }
 CString rvtcElevationToString(double value, int prompt) { return tcFormatted(RvSt::kValueElevation, value, prompt); }
 CString rvtcAngleToString(double value, int prompt) { return tcFormatted(RvSt::kValueAngle, value, prompt); }
 CString rvtcDirectionToString(double value, int prompt) { return tcFormatted(RvSt::kValueDirection, value, prompt); }
@@ -94,9 +92,7 @@ CString rvtcOffsetToString(double value, int prompt) {
 CString rvtcPaperToString(double value, int prompt) { return tcFormatted(RvSt::kValuePaper, value, prompt); }
 CString rvtcValueToString(double value, int kind, int prompt) { return tcFormatted(kind, value, prompt); }
 
-CString rvtcAngleToStringEx(double value, int precision) {
-  return tcFormattedAt(RvSt::kValueAngle, value, precision);
-}
+CString rvtcAngleToStringEx(double value, int precision) { return tcFormattedAt(RvSt::kValueAngle, value, precision); }
 CString rvtcDistanceToStringEx(double value, int precision) {
   return tcFormattedAt(RvSt::kValueDistance, value, precision);
 }

@@ -181,8 +181,8 @@ void RvTcObjectManager::setObjectLayer(int kind, const CString& name, AcDbDataba
   if (settings.openStatus() == Acad::eOk) settings->setLayerName(kind, name);
 }
 
-AcDbObjectId RvTcObjectManager::objectLayerId(int, const CString& pattern, const CString& text1,
-                                              const CString& text2, AcDbDatabase* database) const {
+AcDbObjectId RvTcObjectManager::objectLayerId(int, const CString& pattern, const CString& text1, const CString& text2,
+                                              AcDbDatabase* database) const {
   CString name = pattern;
   name.Replace(u"*", text1);
   name.Replace(u"#", text2);

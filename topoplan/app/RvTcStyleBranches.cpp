@@ -139,7 +139,8 @@ AcDbObjectId generalLabelStyle(RvTcStyleManager& manager, int kind, const CStrin
   const AcDbObjectId nodeId = manager.styleRoot(kind, database);
   if (nodeId.isNull()) return AcDbObjectId::kNull;
   AcDbObjectId id;
-  if (!branchHasKey(nodeId, name)) id = branchAdopt(nodeId, name, manager.createDefaultLabelStyle(kind, name), database);
+  if (!branchHasKey(nodeId, name))
+    id = branchAdopt(nodeId, name, manager.createDefaultLabelStyle(kind, name), database);
   manager.createDefaultExpressStorage(nodeId, database);
   return id;
 }
@@ -188,8 +189,8 @@ AcDbObjectId RvTcStyleManager::createDefaultGeneralTableStyle(int kind, const CS
 
 namespace rvtcbranches {
 
-void additionalPointStyle(const AcDbObjectId& nodeId, const ACHAR* name, std::initializer_list<rvtclist::Column> columns,
-                          AcDbDatabase* database) {
+void additionalPointStyle(const AcDbObjectId& nodeId, const ACHAR* name,
+                          std::initializer_list<rvtclist::Column> columns, AcDbDatabase* database) {
   if (nodeId.isNull() || branchHasKey(nodeId, name)) return;
   auto* style = new RvDbTableStyle();
   rvtclist::fillDefaultStyle(*style, columns);
@@ -376,24 +377,24 @@ int RvTcStyleManager::createDatabaseGeneral(AcDbDatabase* database) {
   }
   using namespace RvTc;
   generalId = branchNode(stylesId, kStyleGeneral);
-  if (generalId.isNull() || !branchNodes(generalId, {kStyleGeneralObjectStyles, kStyleGeneralLabelStyles,
-                                                     kStyleGeneralTableStyles, kStyleGeneralSemanticData,
-                                                     kStyleGeneralObjectData, kStyleGeneralQuantityData}))
+  if (generalId.isNull() ||
+      !branchNodes(generalId, {kStyleGeneralObjectStyles, kStyleGeneralLabelStyles, kStyleGeneralTableStyles,
+                               kStyleGeneralSemanticData, kStyleGeneralObjectData, kStyleGeneralQuantityData}))
     return 0;
   const CString kStandard = kStandardName;
   if (!branchNodes(styleRoot(kStyleGeneralObjectStyles, database), {kStyleGeneralObjectMarker})) return 0;
   createDefaultGeneralMarkerObjectStyle(kStandard, database);
   if (!branchNodes(styleRoot(kStyleGeneralLabelStyles, database),
-                   {kStyleGeneralLabelNote, kStyleGeneralLabelTwoPoints, kStyleGeneralLabelTangent, kStyleGeneralLabelCurve,
-                    kStyleGeneralLabelSO, kStyleGeneralLabelPointOn}))
+                   {kStyleGeneralLabelNote, kStyleGeneralLabelTwoPoints, kStyleGeneralLabelTangent,
+                    kStyleGeneralLabelCurve, kStyleGeneralLabelSO, kStyleGeneralLabelPointOn}))
     return 0;
   for (int kind = kStyleGeneralLabelNote; kind <= kStyleGeneralLabelPointOn; ++kind)
     generalLabelStyle(*this, kind, kStandard, database);
   const AcDbObjectId tablesId = styleRoot(kStyleGeneralTableStyles, database);
   if (!branchNodes(tablesId, {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
-                              kStyleGeneralTableEntitySummary, kStyleGeneralTableLayerSummary, kStyleGeneralTableSegment,
-                              kStyleGeneralTablePointOn, kStyleGeneralTableQTOSummary, kStyleGeneralTableQTODetailed,
-                              kStyleGeneralTableComplex}) ||
+                              kStyleGeneralTableEntitySummary, kStyleGeneralTableLayerSummary,
+                              kStyleGeneralTableSegment, kStyleGeneralTablePointOn, kStyleGeneralTableQTOSummary,
+                              kStyleGeneralTableQTODetailed, kStyleGeneralTableComplex}) ||
       !branchNodes(styleRoot(kStyleGeneralTableComplex, database),
                    {kStyleGeneralTableComplexStyles, kStyleGeneralTableDataSource}))
     return 0;
@@ -425,8 +426,9 @@ int RvTcStyleManager::fixDatabaseOldStylesGeneral(AcDbDatabase* database, const 
   const CString kStandard = kStandardName;
   if (version <= 0) {
     const AcDbObjectId tablesId = branchNode(generalId, kStyleGeneralTableStyles);
-    if (!branchNodes(tablesId, {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
-                                kStyleGeneralTableEntitySummary, kStyleGeneralTableSegment, kStyleGeneralTablePointOn}))
+    if (!branchNodes(tablesId,
+                     {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
+                      kStyleGeneralTableEntitySummary, kStyleGeneralTableSegment, kStyleGeneralTablePointOn}))
       return 0;
     for (int kind : {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
                      kStyleGeneralTableEntitySummary, kStyleGeneralTableSegment, kStyleGeneralTablePointOn})

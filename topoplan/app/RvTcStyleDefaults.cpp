@@ -80,10 +80,10 @@ RvDbLabelStyle* newLabelStyle(const CString& name) {
 // Direction above and length below the segment, both upright.
 RvDbLabelStyle* directionAndLength(const CString& name) {
   RvDbLabelStyle* style = newLabelStyle(name);
-  appendDefaultText(*style, {u"Направление (Текст)", defaultLabelField(RvSt::kValueDirection, u"Направление"), kAnchorSegment, 0.0,
-                             1.0, RvSt::kTextBottomLeft, kDefaultByBlock, true});
-  appendDefaultText(*style, {u"Длина (Текст)", defaultLabelField(RvSt::kValueDistance, u"Длина"), kAnchorSegment, 0.0, -1.0,
-                             RvSt::kTextTopLeft, kDefaultByBlock, true});
+  appendDefaultText(*style, {u"Направление (Текст)", defaultLabelField(RvSt::kValueDirection, u"Направление"),
+                             kAnchorSegment, 0.0, 1.0, RvSt::kTextBottomLeft, kDefaultByBlock, true});
+  appendDefaultText(*style, {u"Длина (Текст)", defaultLabelField(RvSt::kValueDistance, u"Длина"), kAnchorSegment, 0.0,
+                             -1.0, RvSt::kTextTopLeft, kDefaultByBlock, true});
   return style;
 }
 
@@ -100,7 +100,8 @@ using namespace rvtcdefaults;
 
 RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleNote(const CString& name) const {
   RvDbLabelStyle* style = newLabelStyle(name);
-  appendDefaultText(*style, {u"Заметка (Текст)", u"Заметка", kAnchorLabel, 0.0, 0.0, RvSt::kTextMiddleLeft, kDefaultByBlock, false});
+  appendDefaultText(
+      *style, {u"Заметка (Текст)", u"Заметка", kAnchorLabel, 0.0, 0.0, RvSt::kTextMiddleLeft, kDefaultByBlock, false});
   return style;
 }
 
@@ -120,8 +121,8 @@ RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleCurve(const CString& na
                                  defaultLabelField(RvSt::kValueDistance, u"Радиус", RvSt::kSignNone, RvSt::kPrecision0),
                              kAnchorSegment, 0.0, 1.0, RvSt::kTextBottomLeft, kDefaultWhite, false});
   appendDefaultText(*style, {u"Длина и тангенс (Текст)",
-                             CString(u"K-") + defaultLabelField(RvSt::kValueDistance, u"Длина", RvSt::kSignNone) + u" T-" +
-                                 defaultLabelField(RvSt::kValueDistance, u"Тангенс", RvSt::kSignNone),
+                             CString(u"K-") + defaultLabelField(RvSt::kValueDistance, u"Длина", RvSt::kSignNone) +
+                                 u" T-" + defaultLabelField(RvSt::kValueDistance, u"Тангенс", RvSt::kSignNone),
                              kAnchorSegment, 0.0, -1.0, RvSt::kTextTopLeft, kDefaultWhite, false});
   return style;
 }
@@ -129,8 +130,8 @@ RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleCurve(const CString& na
 RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleSO(const CString& name) const {
   RvDbLabelStyle* style = newLabelStyle(name);
   appendDefaultText(*style, {u"Пикет - Смещение (Текст)",
-                             CString(u"ПИКЕТ: ") + defaultLabelField(RvSt::kValueStation, u"Пикет") + u"\n" + u"СМЕЩЕНИЕ: " +
-                                 defaultLabelField(RvSt::kValueDistance, u"Смещение"),
+                             CString(u"ПИКЕТ: ") + defaultLabelField(RvSt::kValueStation, u"Пикет") + u"\n" +
+                                 u"СМЕЩЕНИЕ: " + defaultLabelField(RvSt::kValueDistance, u"Смещение"),
                              kAnchorLabel, 1.0, 1.0, RvSt::kTextBottomLeft, kDefaultWhite, false});
   return style;
 }
@@ -150,8 +151,8 @@ RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStylePointOn(const CString& 
   tick->draggedVisibility() = true;
   tick->color() = rvedStringToColor(kDefaultWhite);
   if (style->layout().append(tick.get())) tick.release();
-  appendDefaultText(*style, {u"Пикет (Текст)", CString(u"ПК ") + defaultLabelField(RvSt::kValueStation, u"Пикет"), kAnchorLabel, 0.0,
-                             1.5, RvSt::kTextBottomLeft, kDefaultByBlock, true});
+  appendDefaultText(*style, {u"Пикет (Текст)", CString(u"ПК ") + defaultLabelField(RvSt::kValueStation, u"Пикет"),
+                             kAnchorLabel, 0.0, 1.5, RvSt::kTextBottomLeft, kDefaultByBlock, true});
   return style;
 }
 
@@ -176,8 +177,9 @@ RvDbTableStyle* RvTcStyleManager::createDefaultTableStyleEntityPoint(const CStri
   return bareTableStyle(name, &RvDbTableDataCommonEntityPoint::makeDefaultTableStyle);
 }
 RvDbTableStyle* RvTcStyleManager::createDefaultTableStyleEntityLine(const CString& name) const {
-  return bareTableStyle(name, name == kExplicationStyleName ? &RvDbTableDataCommonEntityLine::makeExplicataionBuildingTableStyle
-                                                            : &RvDbTableDataCommonEntityLine::makeDefaultTableStyle);
+  return bareTableStyle(name, name == kExplicationStyleName
+                                  ? &RvDbTableDataCommonEntityLine::makeExplicataionBuildingTableStyle
+                                  : &RvDbTableDataCommonEntityLine::makeDefaultTableStyle);
 }
 RvDbTableStyle* RvTcStyleManager::createDefaultTableStyleEntityArea(const CString& name) const {
   return bareTableStyle(name, &RvDbTableDataCommonEntityArea::makeDefaultTableStyle);

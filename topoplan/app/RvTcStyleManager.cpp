@@ -57,8 +57,8 @@ constexpr StyleKind kStyleKinds[] = {
      nullptr, nullptr},
     {kStyleGeneralTableEntityPoint, M::kNodeKey_General_Table_Entity_Point, kStyleGeneralTableStyles,
      u"Точечные объекты", true, u"Стиль общей ведомости - Точечные объекты", kHelpTables},
-    {kStyleGeneralTableEntityLine, M::kNodeKey_General_Table_Entity_Line, kStyleGeneralTableStyles,
-     u"Линейные объекты", true, u"Стиль общей ведомости - Линейные объекты", kHelpTables},
+    {kStyleGeneralTableEntityLine, M::kNodeKey_General_Table_Entity_Line, kStyleGeneralTableStyles, u"Линейные объекты",
+     true, u"Стиль общей ведомости - Линейные объекты", kHelpTables},
     {kStyleGeneralTableEntityArea, M::kNodeKey_General_Table_Entity_Area, kStyleGeneralTableStyles,
      u"Площадные объекты", true, u"Стиль общей ведомости - Площадные объекты", kHelpTables},
     {kStyleGeneralTableEntitySummary, M::kNodeKey_General_Table_Entity_Summary, kStyleGeneralTableStyles,
@@ -240,7 +240,8 @@ AcDbObjectId RvTcStyleManager::settingsTopoplan(AcDbDatabase* database) const {
 AcDbObjectId RvTcStyleManager::styleRoot(int kind, AcDbDatabase* database) const {
   const StyleKind* entry = styleKind(kind);
   if (entry == nullptr || database == nullptr) return AcDbObjectId::kNull;
-  const AcDbObjectId parent = entry->parent == kStylesNode ? rvstGetStylesRoot(database) : styleRoot(entry->parent, database);
+  const AcDbObjectId parent =
+      entry->parent == kStylesNode ? rvstGetStylesRoot(database) : styleRoot(entry->parent, database);
   return tcNodeEntry(parent, entry->key);
 }
 

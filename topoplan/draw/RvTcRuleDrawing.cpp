@@ -19,7 +19,8 @@ RvTcRuleBand rvtcRuleBand(const CTpDataRuleView& view, double scale, int justifi
   RvTcRuleBand band;
   band.scale = scale;
   band.vertexBorder = view.GetPlinegen() == 1 ? std::max(0.0, scale * view.GetVertexBorder()) : 0.0;
-  if (view.GetOffsetRequest() == 1 && view.width() > 0.0) band.widthFactor = (userWidth != 0.0 ? userWidth : 1.0) / view.width();
+  if (view.GetOffsetRequest() == 1 && view.width() > 0.0)
+    band.widthFactor = (userWidth != 0.0 ? userWidth : 1.0) / view.width();
   double left = 0.0, right = 0.0;
   if (!view.getWidthLeft(left)) left = 0.0;
   if (!view.getWidthRight(right)) right = 0.0;

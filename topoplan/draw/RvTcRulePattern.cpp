@@ -65,7 +65,8 @@ struct RvTcRulePattern::PatternSegment {
 // A symbol stands at a distance along the segment, turned along its direction of travel there.
 void RvTcRulePattern::placeSymbol(RvTpGiTrait& symbol, const PatternSegment& segment, double distance) const {
   symbol.insertionPoint = segment.pointAt(distance);
-  symbol.directionAngle = segment.directionAt(distance).angleOnPlane(AcGePlane(AcGePoint3d::kOrigin, mSettings.planeNormal));
+  symbol.directionAngle =
+      segment.directionAt(distance).angleOnPlane(AcGePlane(AcGePoint3d::kOrigin, mSettings.planeNormal));
 }
 
 // The entries of one segment as the signs are laid, with the position reached.
@@ -192,9 +193,7 @@ RvTcRulePattern::Result RvTcRulePattern::laySigns(SegmentLayout& layout) {
       case CTpDataRuleSign::kTypeSymbol:
         if (!laySymbol(sign, layout)) return kTraitMissing;
         break;
-      default:
-        ++mSign;
-        break;
+      default: ++mSign; break;
     }
     idle = layout.position > before ? 0 : idle + 1;
     if (layout.position >= length) return kLaid;

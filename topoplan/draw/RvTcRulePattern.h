@@ -22,9 +22,7 @@ class CTpDataTrait;
 // One entry of a segment's layout: a piece (drawn when its length is positive, blank when negative), a
 // placed symbol (length 0) or the share of a stretching element.
 struct RvTcPatternEntry {
-  enum Kind : Adesk::Int32 { kPatternPiece = 0,
-                             kPatternSymbol = 1,
-                             kPatternStretch = 2 };
+  enum Kind : Adesk::Int32 { kPatternPiece = 0, kPatternSymbol = 1, kPatternStretch = 2 };
   double value = 0.0;
   Adesk::Int32 kind = kPatternPiece;
   std::unique_ptr<RvTpGiTrait> symbol;
@@ -51,9 +49,7 @@ public:
   // one fixed element of length 1, which it keeps, and so draws continuously.
   RvTcRulePattern(CTpDataRuleLine& line, RvTcPatternSettings settings);
 
-  enum Result { kLaid,
-                kTraitMissing,
-                kTooFine };
+  enum Result { kLaid, kTraitMissing, kTooFine };
   // Lays the pattern on the next segment of the chain (a line, parameter 0 to 1, or a circular arc,
   // parameter the angle; other curves take part with their length only) and appends its drawn pieces
   // (new lines and three-point arcs on the segment) and its placed symbols, in order along the segment.

@@ -155,7 +155,8 @@ void TraitPainter::text(const CTpDataTraitText& record) {
     AcGeMatrix3d ucs;
     acdbUcsMatrix(ucs);
     const AcGeVector3d user = ucs.inverse() * worldDirection;
-    if (std::cos(std::atan2(user.y, user.x)) < 0.0) turn = AcGeMatrix3d::rotation(std::numbers::pi, AcGeVector3d::kZAxis);
+    if (std::cos(std::atan2(user.y, user.x)) < 0.0)
+      turn = AcGeMatrix3d::rotation(std::numbers::pi, AcGeVector3d::kZAxis);
   }
   mGeometry.pushModelTransform(turn);
   mGeometry.text(AcGePoint3d(at.x, at.y, 0.0), mSymbol.normal, AcGeVector3d::kXAxis, record.text, -1, false,

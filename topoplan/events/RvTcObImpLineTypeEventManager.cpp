@@ -342,8 +342,7 @@ void RvTcObImpLineTypeEventManager::fireEvents(AcDbDatabase* db) {
       case tagModifiedObject::kLayerLinetype:
         for (RvTcEventLineType* sink : sinks) sink->eventLayerLinetypeChanged(record->objectId, record->linetypeId, db);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   status->modifiedObjects.clear();

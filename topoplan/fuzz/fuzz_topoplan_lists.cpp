@@ -34,10 +34,10 @@ AcDbDatabase* listFuzzDrawing() {
   return db;
 }
 
-const ACHAR* const kListFuzzNames[] = {u"Номер строки", u"Тип объекта", u"Координата - X", u"Длина 3D",
-                                       u"Количество вершин", u"Периметр", u"Id в чертеже", u"Имя чертежа", u"Локализация",
-                                       u"Суммарная длина", u"Радиус", u"Название", u"Доля от общей площади", u"Объем", u"Примечание",
-                                       u"Нет такого"};
+const ACHAR* const kListFuzzNames[] = {u"Номер строки",          u"Тип объекта",     u"Координата - X", u"Длина 3D",
+                                       u"Количество вершин",     u"Периметр",        u"Id в чертеже",   u"Имя чертежа",
+                                       u"Локализация",           u"Суммарная длина", u"Радиус",         u"Название",
+                                       u"Доля от общей площади", u"Объем",           u"Примечание",     u"Нет такого"};
 
 // The material lists answer through their style's feature data.
 template <class List>

@@ -51,14 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     acdbHostApplicationServices()->setWorkingDatabase(&drawing);
     rvtcslopeseed::makeSeedStyle(&drawing);
     switch (data[0]) {
-      case 0:
-        fuzzSlopeRecord<RvDbSlope2d>(data + 1, size - 1, &drawing, rvtcslopeseed::useSlope);
-        break;
-      case 1:
-        fuzzSlopeRecord<RvDbSlope2dStyle>(data + 1, size - 1, &drawing, rvtcslopeseed::useStyle);
-        break;
-      default:
-        break;
+      case 0: fuzzSlopeRecord<RvDbSlope2d>(data + 1, size - 1, &drawing, rvtcslopeseed::useSlope); break;
+      case 1: fuzzSlopeRecord<RvDbSlope2dStyle>(data + 1, size - 1, &drawing, rvtcslopeseed::useStyle); break;
+      default: break;
     }
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   }

@@ -13,9 +13,7 @@ class AcGeInterval;
 
 class RvGeImpSegment3d {
 public:
-  enum Kind : int { kEmpty = 0,
-                    kLine = 1,
-                    kArc = 2 };
+  enum Kind : int { kEmpty = 0, kLine = 1, kArc = 2 };
 
   RvGeImpSegment3d() = default;
   // A copy of a line segment or circular arc; any other curve makes an empty segment.

@@ -120,7 +120,9 @@ int lineArcJunction(const AcGePoint3d& start, const AcGePoint3d& end, const AcGe
 }  // namespace
 
 RvGeOffsetCurve3d::RvGeOffsetCurve3d(const AcGeCompositeCurve3d& curve, const double& distance)
-    : mSide(distance >= 0.0 ? 1 : -1), mDistance(std::fabs(distance)), mSource(std::make_unique<AcGeCompositeCurve3d>(curve)) {
+    : mSide(distance >= 0.0 ? 1 : -1),
+      mDistance(std::fabs(distance)),
+      mSource(std::make_unique<AcGeCompositeCurve3d>(curve)) {
   evaluate();
 }
 
@@ -164,8 +166,10 @@ void RvGeOffsetCurve3d::evaluate() {
   std::vector<const AcGeCurve3d*> curves;
   for (int i = 0; i < list.length(); ++i) curves.push_back(static_cast<const AcGeCurve3d*>(list[i]));
   const double signedDistance = mSide * mDistance;
-  for (const AcGeCurve3d* curve : curves) mSegments.push_back(offsetSegmentOf(*curve, offsetEndsOf(*curve), signedDistance));
-  const bool closed = curves.size() >= 2 && offsetEndsOf(*curves.front()).start.isEqualTo(offsetEndsOf(*curves.back()).end);
+  for (const AcGeCurve3d* curve : curves)
+    mSegments.push_back(offsetSegmentOf(*curve, offsetEndsOf(*curve), signedDistance));
+  const bool closed =
+      curves.size() >= 2 && offsetEndsOf(*curves.front()).start.isEqualTo(offsetEndsOf(*curves.back()).end);
   buildRays(curves, closed);
   joinSegments(closed);
 }
@@ -264,7 +268,8 @@ int RvGeOffsetCurve3d::fillet(const AcGeCurve3d& first, const AcGeCurve3d& secon
     const auto& a = static_cast<const AcGeLineSeg3d&>(first);
     const auto& b = static_cast<const AcGeLineSeg3d&>(second);
     if (a.length() <= offsetTol() || b.length() <= offsetTol()) return 0;
-    return AcGeRay3d(a.startPoint(), a.endPoint()).intersectWith(AcGeRay3d(b.endPoint(), b.startPoint()), junction) ? 1 : 0;
+    return AcGeRay3d(a.startPoint(), a.endPoint()).intersectWith(AcGeRay3d(b.endPoint(), b.startPoint()), junction) ? 1
+                                                                                                                    : 0;
   }
   if (firstLine) {
     const auto& line = static_cast<const AcGeLineSeg3d&>(first);

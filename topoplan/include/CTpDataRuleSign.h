@@ -8,10 +8,7 @@
 
 class CTpDataRuleSign : public CTpDataBase {
 public:
-  enum Type : int { kTypeNone = 0,
-                    kTypeFixed = 1,
-                    kTypeSymbol = 2,
-                    kTypeStretching = 3 };
+  enum Type : int { kTypeNone = 0, kTypeFixed = 1, kTypeSymbol = 2, kTypeStretching = 3 };
 
   // An element: type 3 for the type argument 3, a fixed element (1) for any other.
   CTpDataRuleSign(const double& length, int type);

@@ -34,9 +34,7 @@ struct CTpDataTraitTextStyle {
 
 class CTpDataTrait : public CTpDataBase {
 public:
-  enum BorderType : int { kBorderRectangle = 1,
-                          kBorderCircle = 2,
-                          kBorderNone = 4 };
+  enum BorderType : int { kBorderRectangle = 1, kBorderCircle = 2, kBorderNone = 4 };
   // Command codes that change the trait instead of being drawn.
   enum Command : int {
     kCmdOrigin = 1,

@@ -20,10 +20,7 @@ public:
   static const ACHAR* className() { return u"RvDb3dPolylineParam"; }
 
   // How the lines of the rule lie about the polyline.
-  enum Justify : Adesk::UInt8 { kJustifyDefault = 0,
-                                kJustifyLeft = 1,
-                                kJustifyCenter = 2,
-                                kJustifyRight = 3 };
+  enum Justify : Adesk::UInt8 { kJustifyDefault = 0, kJustifyLeft = 1, kJustifyCenter = 2, kJustifyRight = 3 };
   // The record version this code writes.
   static Adesk::UInt32 kCurrentVersionNumber;
 

@@ -94,8 +94,8 @@ public:
   RvDbGeneralLabelEntity(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId, const AcGePoint2d& point,
                          const AcDbObjectId& labeledObject);
   // A station-offset label at the station and offset along the curve (the point their plan point).
-  RvDbGeneralLabelEntity(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId, double station,
-                         double offset, const AcGePoint2d& point, const AcDbObjectId& labeledObject);
+  RvDbGeneralLabelEntity(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId, double station, double offset,
+                         const AcGePoint2d& point, const AcDbObjectId& labeledObject);
   RvDbGeneralLabelEntity(const RvDbGeneralLabelEntity& other);
   ~RvDbGeneralLabelEntity() override;
   RvDbGeneralLabelEntity& operator=(const RvDbGeneralLabelEntity& other);

@@ -29,20 +29,13 @@ public:
 
   // The hachure pattern: 0 long and short alternating, 1 long ones and dashes with dots, 2 long ones only,
   // 3 one long after two short ones.
-  enum SlopeType : Adesk::UInt8 { kSlopeLongShort = 0,
-                                  kSlopeDashDot = 1,
-                                  kSlopeLongOnly = 2,
-                                  kSlopeLongTwoShort = 3 };
+  enum SlopeType : Adesk::UInt8 { kSlopeLongShort = 0, kSlopeDashDot = 1, kSlopeLongOnly = 2, kSlopeLongTwoShort = 3 };
   // 0 through the numerics module's slope calculation, 1 along the normals of a middle line.
-  enum BuildMethod : Adesk::UInt8 { kBuildCalculated = 0,
-                                    kBuildNormals = 1 };
+  enum BuildMethod : Adesk::UInt8 { kBuildCalculated = 0, kBuildNormals = 1 };
   // The side on which build method 0 lays its hachures.
-  enum ShadeDirection : Adesk::UInt8 { kShadeForward = 0,
-                                       kShadeBackward = 1 };
+  enum ShadeDirection : Adesk::UInt8 { kShadeForward = 0, kShadeBackward = 1 };
   // The treatment of the ends of the slope, handed to the slope calculation.
-  enum ShadeDeadMethod : Adesk::UInt8 { kDeadNone = 0,
-                                        kDeadPartial = 1,
-                                        kDeadFull = 2 };
+  enum ShadeDeadMethod : Adesk::UInt8 { kDeadNone = 0, kDeadPartial = 1, kDeadFull = 2 };
   // What a percentage length refers to (captions: rvtcPercentMethodCaption).
   enum PercentMethod : Adesk::UInt8 {
     kPercentOfFullStroke = 0,
@@ -54,10 +47,7 @@ public:
   // The application data of one grip (owned by the slope from the request until the host deletes the
   // grips).
   struct GripData {
-    enum Kind : Adesk::Int32 { kVertex = 0,
-                               kArcMiddle = 1,
-                               kCrestArrow = 2,
-                               kToeArrow = 3 };
+    enum Kind : Adesk::Int32 { kVertex = 0, kArcMiddle = 1, kCrestArrow = 2, kToeArrow = 3 };
     Adesk::Int32 gripNumber = 0;
     Adesk::Int32 vertexIndex = 0;  // the vertex, or the segment of an arc grip; 0 for arrows
     Adesk::Int32 kind = kVertex;

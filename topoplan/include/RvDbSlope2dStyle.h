@@ -17,10 +17,7 @@ public:
   static Adesk::UInt32 kCurrentVersionNumber;
 
   // The display components by index.
-  enum Component : int { kUpperBorder = 0,
-                         kBottomBorder = 1,
-                         kShortTouches = 2,
-                         kLongTouches = 3 };
+  enum Component : int { kUpperBorder = 0, kBottomBorder = 1, kShortTouches = 2, kLongTouches = 3 };
 
   RvDbSlope2dStyle();
   RvDbSlope2dStyle(const RvDbSlope2dStyle& other);

@@ -49,8 +49,7 @@ protected:
   bool forEachAccepted(Take&& take) const {
     updateFeatureEntityIdArrayBeforeStartCreate();
     return visitAccepted(
-        +[](void* context, const Accepted& pair) { (*static_cast<Take*>(context))(pair); },
-        &take);
+        +[](void* context, const Accepted& pair) { (*static_cast<Take*>(context))(pair); }, &take);
   }
 
   // The summary's two switches after the shared fields; the detailed list files none.
@@ -89,8 +88,7 @@ protected:
   RvTcQuantityRows& operator=(const RvTcQuantityRows& other) = default;
 
   // The value of the row the list (null: none) is writing.
-  static int layout_FeatureGetValue(const List* list, const CString& name, COleVariant& value,
-                                    const RvStValue* format);
+  static int layout_FeatureGetValue(const List* list, const CString& name, COleVariant& value, const RvStValue* format);
 
 private:
   const List& list() const { return static_cast<const List&>(*this); }

@@ -21,7 +21,8 @@
 
 namespace {
 // {DAC1D2FF-2AD2-4F2C-B5FA-56305CBA83C3}
-constexpr CLSID kGeneralLabelEntityClassId = {0xDAC1D2FF, 0x2AD2, 0x4F2C, {0xB5, 0xFA, 0x56, 0x30, 0x5C, 0xBA, 0x83, 0xC3}};
+constexpr CLSID kGeneralLabelEntityClassId = {
+    0xDAC1D2FF, 0x2AD2, 0x4F2C, {0xB5, 0xFA, 0x56, 0x30, 0x5C, 0xBA, 0x83, 0xC3}};
 }  // namespace
 
 ACRX_DEFINE_MEMBERS(RvDbGeneralLabelEntity)
@@ -31,9 +32,8 @@ void RvDbGeneralLabelEntity::rxInit() { rxInit(nullptr); }
 void RvDbGeneralLabelEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей подписи - Объект");
   acrxInitClass(
-      &gpDesc, u"RvDbGeneralLabelEntity", u"RvDbLabel", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGeneralLabelEntity(); },
-      u"RVDBGENERALLABELENTITY", text, appNameChange);
+      &gpDesc, u"RvDbGeneralLabelEntity", u"RvDbLabel", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbGeneralLabelEntity(); }, u"RVDBGENERALLABELENTITY", text, appNameChange);
 }
 
 namespace rvtclabelentity {
@@ -278,8 +278,7 @@ void RvDbGeneralLabelEntity::setupCurrentLabelStyle() {
   } else if (const RvDb3dPolyline* polyline = RvDb3dPolyline::cast(curve)) {
     kind = rvtclabelentity::segmentKindAt(*polyline, placement().param(), polyline->numVerts());
   }
-  const AcDbObjectId wanted = kind == 0 ? mFields.styleTangent : kind == 1 ? mFields.styleCurve
-                                                                           : AcDbObjectId::kNull;
+  const AcDbObjectId wanted = kind == 0 ? mFields.styleTangent : kind == 1 ? mFields.styleCurve : AcDbObjectId::kNull;
   if (kind != 0 && kind != 1) return;
   assertWriteEnabled();
   if (styleId() != wanted) setStyleId(wanted);

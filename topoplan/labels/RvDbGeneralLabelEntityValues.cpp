@@ -129,9 +129,8 @@ struct Segment {
 
 bool contextSegment(const RvDbGeneralLabelEntity::LayoutData& context, Segment& segment) {
   if (context.curve == nullptr || context.label == nullptr) return false;
-  return rvgeGetCurveSegType(context.curve, context.label->placement().param(), segment.kind, segment.line,
-                             segment.arc, segment.startDistance, segment.endDistance, segment.startElevation,
-                             segment.endElevation);
+  return rvgeGetCurveSegType(context.curve, context.label->placement().param(), segment.kind, segment.line, segment.arc,
+                             segment.startDistance, segment.endDistance, segment.startElevation, segment.endElevation);
 }
 
 int putPointX(COleVariant& value, const AcGePoint2d& point) {
@@ -357,8 +356,8 @@ int RvDbGeneralLabelEntity::layout_FeatureGetLocation(const LayoutData* drawn, u
     case kLocationStart: point = line ? segment.line.startPoint() : segment.arc.startPoint(); break;
     case kLocationEnd: point = line ? segment.line.endPoint() : segment.arc.endPoint(); break;
     case kLocationMiddle:
-      point = line ? segment.line.midPoint()
-                   : segment.arc.evalPoint((segment.arc.startAng() + segment.arc.endAng()) / 2.0);
+      point =
+          line ? segment.line.midPoint() : segment.arc.evalPoint((segment.arc.startAng() + segment.arc.endAng()) / 2.0);
       break;
     case kLocationCurveCenter:
       if (!arc) return 0;

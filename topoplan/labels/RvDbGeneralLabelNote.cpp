@@ -23,14 +23,10 @@ constexpr CLSID kNoteClassId = {0xE7A6DBC5, 0x0977, 0x4DD4, {0x91, 0x14, 0x6B, 0
 constexpr Adesk::UInt32 kGradeVersion = 2;
 
 constexpr rvtclabel::FieldDecl kNoteFields[] = {
-    {RvSt::kValueCoordinate, u"Координата - X"},
-    {RvSt::kValueCoordinate, u"Координата - Y"},
-    {RvSt::kValueElevation, u"Координата - Z"},
-    {RvSt::kValueElevation, u"Отметка - Проектная"},
-    {RvSt::kValueElevation, u"Отметка - Рабочая"},
-    {RvSt::kValueElevation, u"Отметка - Существующая"},
-    {RvSt::kValueGrade, u"Уклон - Проектный"},
-    {RvSt::kValueGrade, u"Уклон - Существующий"},
+    {RvSt::kValueCoordinate, u"Координата - X"},   {RvSt::kValueCoordinate, u"Координата - Y"},
+    {RvSt::kValueElevation, u"Координата - Z"},    {RvSt::kValueElevation, u"Отметка - Проектная"},
+    {RvSt::kValueElevation, u"Отметка - Рабочая"}, {RvSt::kValueElevation, u"Отметка - Существующая"},
+    {RvSt::kValueGrade, u"Уклон - Проектный"},     {RvSt::kValueGrade, u"Уклон - Существующий"},
 };
 constexpr rvtclabel::AnchorDecl kNoteAnchors[] = {{u"Точка подписи", RvDbGeneralLabelNote::kLocationLabel, true}};
 
@@ -45,9 +41,8 @@ void RvDbGeneralLabelNote::rxInit() { rxInit(nullptr); }
 void RvDbGeneralLabelNote::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей подписи - Заметка");
   acrxInitClass(
-      &gpDesc, u"RvDbGeneralLabelNote", u"RvDbLabel", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGeneralLabelNote(); },
-      u"RVDBGENERALLABELNOTE", text, appNameChange);
+      &gpDesc, u"RvDbGeneralLabelNote", u"RvDbLabel", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbGeneralLabelNote(); }, u"RVDBGENERALLABELNOTE", text, appNameChange);
 }
 
 RvDbGeneralLabelNote::RvDbGeneralLabelNote() = default;

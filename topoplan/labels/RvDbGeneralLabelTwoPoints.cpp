@@ -30,9 +30,9 @@ void RvDbGeneralLabelTwoPoints::rxInit() { rxInit(nullptr); }
 void RvDbGeneralLabelTwoPoints::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей подписи - Две точки");
   acrxInitClass(
-      &gpDesc, u"RvDbGeneralLabelTwoPoints", u"RvDbLabel", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGeneralLabelTwoPoints(); },
-      u"RVDBGENERALLABELTWOPOINTS", text, appNameChange);
+      &gpDesc, u"RvDbGeneralLabelTwoPoints", u"RvDbLabel", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbGeneralLabelTwoPoints(); }, u"RVDBGENERALLABELTWOPOINTS", text,
+      appNameChange);
 }
 
 RvDbGeneralLabelTwoPoints::RvDbGeneralLabelTwoPoints() = default;

@@ -51,9 +51,8 @@ void RvDb3dPolylineParam::rxInit() { rxInit(nullptr); }
 
 void RvDb3dPolylineParam::rxInit(AppNameChangeFuncPtr appNameChange) {
   acrxInitClass(
-      &gpDesc, u"RvDb3dPolylineParam", u"RvDb3dPolyline", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDb3dPolylineParam(); }, u"RVDB3DPOLYLINEPARAM",
+      &gpDesc, u"RvDb3dPolylineParam", u"RvDb3dPolyline", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
+      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDb3dPolylineParam(); }, u"RVDB3DPOLYLINEPARAM",
       rvtcRegistrationText(u"Object of RvDb3dPolylineParam"), appNameChange);
 }
 
@@ -63,7 +62,12 @@ RvDb3dPolylineParam::RvDb3dPolylineParam()
 RvDb3dPolylineParam::RvDb3dPolylineParam(AcDbObjectId ruleId) : RvDb3dPolylineParam() { mRuleId = ruleId; }
 
 RvDb3dPolylineParam::RvDb3dPolylineParam(const RvDb3dPolylineParam& other)
-    : RvDb3dPolyline(other), mRuleId(other.mRuleId), mGraphView(other.mGraphView), mUserWidth(other.mUserWidth), mJustification(other.mJustification), mNormal(other.mNormal) {}
+    : RvDb3dPolyline(other),
+      mRuleId(other.mRuleId),
+      mGraphView(other.mGraphView),
+      mUserWidth(other.mUserWidth),
+      mJustification(other.mJustification),
+      mNormal(other.mNormal) {}
 
 RvDb3dPolylineParam::~RvDb3dPolylineParam() = default;
 
@@ -391,8 +395,8 @@ void RvDb3dPolylineParam::subList() const {
   x.Format(number, normalOut[0]);
   y.Format(number, normalOut[1]);
   z.Format(number, normalOut[2]);
-  acutPrintf(u"\n%16s  X= %s  Y= %s  Z= %s", u"Нормаль:", static_cast<const ACHAR*>(x),
-             static_cast<const ACHAR*>(y), static_cast<const ACHAR*>(z));
+  acutPrintf(u"\n%16s  X= %s  Y= %s  Z= %s", u"Нормаль:", static_cast<const ACHAR*>(x), static_cast<const ACHAR*>(y),
+             static_cast<const ACHAR*>(z));
   CTpDataRule* rule = nullptr;
   CTpDataRuleView* view = nullptr;
   rvtcRuleView(mRuleId, mGraphView, db, rule, view);
@@ -481,7 +485,8 @@ Acad::ErrorStatus RvDb3dPolylineParam::dxfInFields(AcDbDxfFiler* filer) {
   resbuf item{};
   if (filer->readResBuf(&item) != Acad::eOk || item.restype != kTopolineVersionGroup) {
     filer->pushBackItem();
-    return filer->setError(Acad::eInvalidDxfCode, u"\nError: expected group code %d (version #)", kTopolineVersionGroup);
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: expected group code %d (version #)",
+                           kTopolineVersionGroup);
   }
   if (static_cast<Adesk::UInt32>(item.resval.rint) > kCurrentVersionNumber) return Acad::eMakeMeProxy;
   return filer->filerStatus();

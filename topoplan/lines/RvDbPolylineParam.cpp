@@ -213,7 +213,8 @@ int RvDbPolylineParam::drawRule(AcGiWorldDraw* worldDraw, AcDbEntity* owner) con
   drawn.setPlinegen(Adesk::kTrue);
   for (int i = 0; i < view->GetCountLine(); ++i) {
     RvTcRuleLineParts parts;
-    if (rvtcLayOutRuleLine(*view->GetLine(i), chain, setup.band, setup.settings, offset, parts) != RvTcRulePattern::kLaid)
+    if (rvtcLayOutRuleLine(*view->GetLine(i), chain, setup.band, setup.settings, offset, parts) !=
+        RvTcRulePattern::kLaid)
       return 0;
     const double width = dragging ? 0.0 : scale * view->GetLine(i)->GetWidth();
     RvTcPieceChainer chainer(drawn, width, [&](AcDbPolyline& polyline, bool) {
@@ -387,7 +388,8 @@ Acad::ErrorStatus RvDbPolylineParam::dxfInFields(AcDbDxfFiler* filer) {
   std::vector<LegacyDxfVertex> vertices;
   while (!filer->atEndOfObject()) {
     if (filer->readResBuf(&item) != Acad::eOk) return filer->filerStatus();
-    if (item.restype == kLegacyVertexGroup && rvdbIsMeasure(item.resval.rpoint[0]) && rvdbIsMeasure(item.resval.rpoint[1])) {
+    if (item.restype == kLegacyVertexGroup && rvdbIsMeasure(item.resval.rpoint[0]) &&
+        rvdbIsMeasure(item.resval.rpoint[1])) {
       vertices.push_back({AcGePoint2d(item.resval.rpoint[0], item.resval.rpoint[1])});
     } else if (item.restype == kLegacyBulgeGroup && !vertices.empty() && std::isfinite(item.resval.rreal)) {
       vertices.back().bulge = item.resval.rreal;

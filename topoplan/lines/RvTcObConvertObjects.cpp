@@ -95,7 +95,8 @@ Acad::ErrorStatus RvTcObConvertObjects::convertEntity(AcDbEntity*& entity) {
   if (!legacy->normal().isZeroLength()) topoline->setNormal(legacy->normal());
   topoline->setGraphView(legacy->getGraphView());
   if (legacy->getUserWidth() >= 0.0) topoline->setUserWidth(legacy->getUserWidth());
-  if (legacy->getJustification() <= RvDb3dPolylineParam::kJustifyRight) topoline->setJustification(legacy->getJustification());
+  if (legacy->getJustification() <= RvDb3dPolylineParam::kJustifyRight)
+    topoline->setJustification(legacy->getJustification());
   const Acad::ErrorStatus es = legacy->handOverTo(topoline.get(), Adesk::kTrue, Adesk::kTrue);
   if (es != Acad::eObjectToBeDeleted) return es;
   delete legacy;

@@ -18,7 +18,11 @@ std::unique_ptr<CTpDataRuleSign> copyRuleSign(const std::unique_ptr<CTpDataRuleS
 }  // namespace
 
 CTpDataRuleLine::CTpDataRuleLine(const CTpDataRuleLine& other)
-    : CTpDataBase(other), m_indent(other.m_indent), m_width(other.m_width), m_offset(other.m_offset), m_colorIndex(other.m_colorIndex) {
+    : CTpDataBase(other),
+      m_indent(other.m_indent),
+      m_width(other.m_width),
+      m_offset(other.m_offset),
+      m_colorIndex(other.m_colorIndex) {
   for (const auto& sign : other.m_signs) m_signs.push_back(copyRuleSign(sign));
 }
 

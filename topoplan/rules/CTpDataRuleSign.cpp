@@ -14,9 +14,15 @@ static constexpr int kRuleSignTypeMismatch = AcDb::kDxfInvalid;
 CTpDataRuleSign::CTpDataRuleSign(const double& length, int type)
     : m_type(type == kTypeStretching ? kTypeStretching : kTypeFixed), m_length(length) {}
 
-CTpDataRuleSign::CTpDataRuleSign(const CString& name, const double& scale, const double& angle,
-                                 const double& shiftX, const double& shiftY, const int& grip)
-    : m_type(kTypeSymbol), m_name(name), m_scale(scale), m_angle(angle), m_shiftX(shiftX), m_shiftY(shiftY), m_grip(grip) {}
+CTpDataRuleSign::CTpDataRuleSign(const CString& name, const double& scale, const double& angle, const double& shiftX,
+                                 const double& shiftY, const int& grip)
+    : m_type(kTypeSymbol),
+      m_name(name),
+      m_scale(scale),
+      m_angle(angle),
+      m_shiftX(shiftX),
+      m_shiftY(shiftY),
+      m_grip(grip) {}
 
 int CTpDataRuleSign::IsValidData() const {
   if (m_type == kTypeNone) return 0;
@@ -24,7 +30,9 @@ int CTpDataRuleSign::IsValidData() const {
   return 1;
 }
 
-static bool isRuleSignElement(int type) { return type == CTpDataRuleSign::kTypeFixed || type == CTpDataRuleSign::kTypeStretching; }
+static bool isRuleSignElement(int type) {
+  return type == CTpDataRuleSign::kTypeFixed || type == CTpDataRuleSign::kTypeStretching;
+}
 
 Acad::ErrorStatus CTpDataRuleSign::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeInt16(static_cast<Adesk::Int16>(m_type));

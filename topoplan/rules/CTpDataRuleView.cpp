@@ -9,8 +9,7 @@
 using namespace rvtcfile;
 
 namespace {
-enum RuleViewFlag : Adesk::UInt8 { kRuleViewPlinegen = 0x01,
-                                   kRuleViewOffsetRequest = 0x02 };
+enum RuleViewFlag : Adesk::UInt8 { kRuleViewPlinegen = 0x01, kRuleViewOffsetRequest = 0x02 };
 
 int ruleViewFlagValue(int value) { return value == 1 ? 1 : 0; }
 
@@ -33,7 +32,11 @@ void ruleViewExtents(const std::vector<std::unique_ptr<CTpDataRuleLine>>& lines,
 CTpDataRuleView::CTpDataRuleView() { m_lines.push_back(std::make_unique<CTpDataRuleLine>()); }
 
 CTpDataRuleView::CTpDataRuleView(const CTpDataRuleView& other)
-    : CTpDataBase(other), m_offsetRequest(other.m_offsetRequest), m_view(other.m_view), m_plinegen(other.m_plinegen), m_vertexBorder(other.m_vertexBorder) {
+    : CTpDataBase(other),
+      m_offsetRequest(other.m_offsetRequest),
+      m_view(other.m_view),
+      m_plinegen(other.m_plinegen),
+      m_vertexBorder(other.m_vertexBorder) {
   for (const auto& line : other.m_lines) m_lines.push_back(copyRuleLine(line));
 }
 

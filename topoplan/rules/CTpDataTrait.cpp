@@ -66,7 +66,14 @@ std::unique_ptr<CTpDataTraitCmd> copyTraitCommand(const std::unique_ptr<CTpDataT
 CTpDataTrait::CTpDataTrait() : m_leftBottom(-0.5, -0.5), m_rightTop(0.5, 0.5) {}
 
 CTpDataTrait::CTpDataTrait(const CTpDataTrait& other)
-    : CTpDataBase(other), m_name(other.m_name), m_origin(other.m_origin), m_borderType(other.m_borderType), m_centre(other.m_centre), m_radius(other.m_radius), m_leftBottom(other.m_leftBottom), m_rightTop(other.m_rightTop) {
+    : CTpDataBase(other),
+      m_name(other.m_name),
+      m_origin(other.m_origin),
+      m_borderType(other.m_borderType),
+      m_centre(other.m_centre),
+      m_radius(other.m_radius),
+      m_leftBottom(other.m_leftBottom),
+      m_rightTop(other.m_rightTop) {
   for (const auto& command : other.m_commands) m_commands.push_back(copyTraitCommand(command));
 }
 
@@ -106,9 +113,7 @@ int CTpDataTrait::AddCommand(const int& code, const AcArray<double>& numbers) {
       m_radius = numbers[2];
       m_borderType = kBorderCircle;
       return 1;
-    case kCmdBorderNone:
-      m_borderType = kBorderNone;
-      return 1;
+    case kCmdBorderNone: m_borderType = kBorderNone; return 1;
     case kCmdFill: {
       // The number truncated toward zero must be 0 or 1 (NaN is neither).
       const double flag = count == 0 ? 0.0 : std::trunc(numbers[0]);
@@ -130,9 +135,7 @@ int CTpDataTrait::AddCommand(const int& code, const AcArray<double>& numbers) {
           std::make_unique<CTpDataTraitCmd>(code, CTpDataTraitCmd::kKindUInt16, std::int64_t(std::trunc(color))));
       return 1;
     }
-    case kCmdOrigin:
-      m_origin.set(numbers[0], numbers[1]);
-      break;
+    case kCmdOrigin: m_origin.set(numbers[0], numbers[1]); break;
     default: break;
   }
   m_commands.push_back(std::make_unique<CTpDataTraitCmd>(code, numbers));
@@ -146,8 +149,7 @@ int CTpDataTrait::AddCommand(const int& code, void* record) {
       m_commands.push_back(std::make_unique<CTpDataTraitCmd>(code, *static_cast<const CTpDataTraitText*>(record)));
       return 1;
     case kCmdTextStyle:
-      m_commands.push_back(
-          std::make_unique<CTpDataTraitCmd>(code, *static_cast<const CTpDataTraitTextStyle*>(record)));
+      m_commands.push_back(std::make_unique<CTpDataTraitCmd>(code, *static_cast<const CTpDataTraitTextStyle*>(record)));
       return 1;
     case kCmdUpright: {
       const auto flag = static_cast<Adesk::UInt32>(*static_cast<const Adesk::Int32*>(record));

@@ -32,8 +32,8 @@ constexpr const ACHAR* kLabelLayerKeys[RvDbSettingsGeneral::kLabelLayerCount] = 
 constexpr const ACHAR* kLabelLayerDefaults[RvDbSettingsGeneral::kLabelLayerCount] = {
     u"A_ОБЩИЕ_ПОДПИСИ_ЗАМЕТКА", u"A_ОБЩИЕ_ПОДПИСИ_ДВЕ_ТОЧКИ", u"A_ОБЩИЕ_ПОДПИСИ_ОБЪЕКТ"};
 constexpr const ACHAR* kLabelStyleKeys[RvDbSettingsGeneral::kLabelStyleCount] = {
-    u"GeneralLabelStyleNote", u"GeneralLabelStyleTwoPoints", u"GeneralLabelStyleEntityTangent",
-    u"GeneralLabelStyleEntityCurve", u"GeneralLabelStyleEntitySO", u"GeneralLabelStyleEntityPointOn"};
+    u"GeneralLabelStyleNote",        u"GeneralLabelStyleTwoPoints", u"GeneralLabelStyleEntityTangent",
+    u"GeneralLabelStyleEntityCurve", u"GeneralLabelStyleEntitySO",  u"GeneralLabelStyleEntityPointOn"};
 
 // The lists, in the order of their members: object kind, layer key and default, style kind and key.
 struct ListSetting {

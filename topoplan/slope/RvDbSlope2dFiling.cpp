@@ -122,14 +122,10 @@ CString slopeNumber(const CString& format, double value) {
 
 CString slopeLineWeightText(AcDb::LineWeight weight) {
   switch (weight) {
-    case AcDb::kLnWtByLayer:
-      return u"BYLAYER";
-    case AcDb::kLnWtByBlock:
-      return u"BYBLOCK";
-    case AcDb::kLnWtByLwDefault:
-      return u"Default";
-    default:
-      break;
+    case AcDb::kLnWtByLayer: return u"BYLAYER";
+    case AcDb::kLnWtByBlock: return u"BYBLOCK";
+    case AcDb::kLnWtByLwDefault: return u"Default";
+    default: break;
   }
   CString text;
   text.Format(u"%.2f", static_cast<int>(weight) / 100.0);

@@ -19,23 +19,16 @@ constexpr const ACHAR* kSlopeToeCaption = u"Подошва";
 
 // How a segment of a line counts for a vertex move: the vertex after the last one of an open line ends
 // no segment and counts as a single point.
-enum class SlopeGripSegment { kStraight,
-                              kArc,
-                              kPoint,
-                              kOther };
+enum class SlopeGripSegment { kStraight, kArc, kPoint, kOther };
 
 SlopeGripSegment slopeGripSegment(const RvDb3dPolyline& line, int segment) {
   const AcDbPolyline& plan = *line.polyline();
   if (segment == line.numVerts() - 1 && !plan.isClosed()) return SlopeGripSegment::kPoint;
   switch (plan.segType(static_cast<unsigned int>(segment))) {
-    case AcDbPolyline::kLine:
-      return SlopeGripSegment::kStraight;
-    case AcDbPolyline::kArc:
-      return SlopeGripSegment::kArc;
-    case AcDbPolyline::kPoint:
-      return SlopeGripSegment::kPoint;
-    default:
-      return SlopeGripSegment::kOther;
+    case AcDbPolyline::kLine: return SlopeGripSegment::kStraight;
+    case AcDbPolyline::kArc: return SlopeGripSegment::kArc;
+    case AcDbPolyline::kPoint: return SlopeGripSegment::kPoint;
+    default: return SlopeGripSegment::kOther;
   }
 }
 
@@ -196,20 +189,11 @@ Acad::ErrorStatus RvDbSlope2d::subMoveGripPointsAt(const AcDbVoidPtrArray& gripA
     if (record == nullptr) continue;
     RvDb3dPolyline& polyline = line(record->line == 0);
     switch (record->kind) {
-      case GripData::kCrestArrow:
-        slopeGripTranslate(mCrest, offset);
-        break;
-      case GripData::kToeArrow:
-        slopeGripTranslate(mToe, offset);
-        break;
-      case GripData::kArcMiddle:
-        moveArcGrip(polyline, record->vertexIndex, offset);
-        break;
-      case GripData::kVertex:
-        moveVertexGrip(polyline, record->vertexIndex, offset);
-        break;
-      default:
-        break;
+      case GripData::kCrestArrow: slopeGripTranslate(mCrest, offset); break;
+      case GripData::kToeArrow: slopeGripTranslate(mToe, offset); break;
+      case GripData::kArcMiddle: moveArcGrip(polyline, record->vertexIndex, offset); break;
+      case GripData::kVertex: moveVertexGrip(polyline, record->vertexIndex, offset); break;
+      default: break;
     }
   }
   if (mRecalcPending != 0 || !objectId().isNull()) {

@@ -231,9 +231,7 @@ void RvDbSlope2d::calculateModelShade() {
     } else if (mSettings.buildMethod == kBuildNormals) {
       shadeNormals(crest, scale, shortWeight);
     }
-  } catch (...) {
-    result.shadeValid = 0;
-  }
+  } catch (...) { result.shadeValid = 0; }
 }
 
 // ---- build method 0 ----
@@ -270,11 +268,8 @@ ShadeCalcInput shadeCalcInput(const RvTcSlopeSettings& s, double scale, double s
       in.shortLength = 0.0;
       in.shortMode = 0;
       break;
-    case RvDbSlope2d::kSlopeLongTwoShort:
-      in.code = 3;
-      break;
-    default:
-      break;
+    case RvDbSlope2d::kSlopeLongTwoShort: in.code = 3; break;
+    default: break;
   }
   if (s.shadeDirection == RvDbSlope2d::kShadeBackward) in.code = -in.code;
   return in;
@@ -610,10 +605,8 @@ void shadeNormalsPattern(const std::vector<AcGeLineSeg3d>& pairs, const RvTcSlop
     const auto addShort = [&] { shadeHachure(out.shorts, pair, std::min(a, shortLength)); };
     switch (s.slopeType) {
       case RvDbSlope2d::kSlopeLongShort:
-        if (i % 2 == 1)
-          addLong();
-        else
-          addShort();
+        if (i % 2 == 1) addLong();
+        else addShort();
         break;
       case RvDbSlope2d::kSlopeDashDot: {
         if (i % 2 == 1) {
@@ -626,17 +619,12 @@ void shadeNormalsPattern(const std::vector<AcGeLineSeg3d>& pairs, const RvTcSlop
         out.dots.append(pair.startPoint() + (pair.endPoint() - pair.startPoint()).normal() * l);
         break;
       }
-      case RvDbSlope2d::kSlopeLongOnly:
-        out.longs.push_back(pair);
-        break;
+      case RvDbSlope2d::kSlopeLongOnly: out.longs.push_back(pair); break;
       case RvDbSlope2d::kSlopeLongTwoShort:
-        if (i % 3 == 0)
-          addLong();
-        else
-          addShort();
+        if (i % 3 == 0) addLong();
+        else addShort();
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -23,10 +23,9 @@ void RvDbTableDataCommonComplex::rxInit() { rxInit(nullptr); }
 void RvDbTableDataCommonComplex::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Обобщенная");
   acrxInitClass(
-      &gpDesc, u"RvDbTableDataCommonComplex", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonComplex(); }, u"RVDBTABLEDATACOMMONCOMPLEX",
-      text, appNameChange);
+      &gpDesc, u"RvDbTableDataCommonComplex", u"RvDbTableData", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
+      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbTableDataCommonComplex(); },
+      u"RVDBTABLEDATACOMMONCOMPLEX", text, appNameChange);
 }
 
 namespace rvtccomplex {
@@ -43,7 +42,10 @@ constexpr const ACHAR* kCountShare = u"Доля от общего количес
 const struct {
   int kind;
   const ACHAR* name;
-} kComplexValues[] = {{RvSt::kValueInteger, kRowNumber}, {RvSt::kValueString, kSourceName}, {RvSt::kValueString, kSourceDescription}, {RvSt::kValueArea, kSourceArea}, {RvSt::kValueDistance, kSourceLength}, {RvSt::kValueInteger, kSourceCount}, {RvSt::kValueString, kAreaShare}, {RvSt::kValueString, kLengthShare}, {RvSt::kValueString, kCountShare}};
+} kComplexValues[] = {
+    {RvSt::kValueInteger, kRowNumber}, {RvSt::kValueString, kSourceName},     {RvSt::kValueString, kSourceDescription},
+    {RvSt::kValueArea, kSourceArea},   {RvSt::kValueDistance, kSourceLength}, {RvSt::kValueInteger, kSourceCount},
+    {RvSt::kValueString, kAreaShare},  {RvSt::kValueString, kLengthShare},    {RvSt::kValueString, kCountShare}};
 
 }  // namespace rvtccomplex
 

@@ -19,8 +19,8 @@ void RvDbTableDataCommonEntityArea::rxInit(AppNameChangeFuncPtr appNameChange) {
   acrxInitClass(
       &gpDesc, u"RvDbTableDataCommonEntityArea", u"RvDbTableData", RvTc::kClassDwgVersion,
       RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityArea(); },
-      u"RVDBTABLEDATACOMMONENTITYAREA", text, appNameChange);
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityArea(); }, u"RVDBTABLEDATACOMMONENTITYAREA", text,
+      appNameChange);
 }
 
 namespace rvtcarealist {
@@ -32,9 +32,11 @@ const Value<AreaRow> kAreaValues[] = {
     {RvSt::kValueString, kObjectType, [](const AreaRow& r, COleVariant& v) { return publishText(r.typeText, v); }},
     {RvSt::kValueString, kLayerName, [](const AreaRow& r, COleVariant& v) { return publishText(r.layer, v); }},
     {RvSt::kValueString, kColor, [](const AreaRow& r, COleVariant& v) { return publishText(r.colorText, v); }},
-    {RvSt::kValueDistance, u"Периметр", [](const AreaRow& r, COleVariant& v) { return publishMeasure(r.perimeter, v); }},
+    {RvSt::kValueDistance, u"Периметр",
+     [](const AreaRow& r, COleVariant& v) { return publishMeasure(r.perimeter, v); }},
     {RvSt::kValueArea, u"Площадь", [](const AreaRow& r, COleVariant& v) { return publishMeasure(r.area, v); }},
-    {RvSt::kValueString, u"Имя штриховки", [](const AreaRow& r, COleVariant& v) { return publishText(r.hatchName, v); }},
+    {RvSt::kValueString, u"Имя штриховки",
+     [](const AreaRow& r, COleVariant& v) { return publishText(r.hatchName, v); }},
     {RvSt::kValueInteger, kHandle, [](const AreaRow& r, COleVariant& v) { return publishHandle(r.handle, v); }},
     {RvSt::kValueString, kDrawingName, [](const AreaRow& r, COleVariant& v) { return publishText(r.drawingName, v); }},
 };

@@ -29,8 +29,8 @@ void RvDbTableDataCommonEntityLine::rxInit(AppNameChangeFuncPtr appNameChange) {
   acrxInitClass(
       &gpDesc, u"RvDbTableDataCommonEntityLine", u"RvDbTableData", RvTc::kClassDwgVersion,
       RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityLine(); },
-      u"RVDBTABLEDATACOMMONENTITYLINE", text, appNameChange);
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityLine(); }, u"RVDBTABLEDATACOMMONENTITYLINE", text,
+      appNameChange);
 }
 
 namespace rvtclinelist {
@@ -47,8 +47,7 @@ int publishCount(const LineRow& row, int count, COleVariant& value) {
 }
 
 const Value<LineRow> kLineValues[] = {
-    {RvSt::kValueInteger, kRowNumber,
-     [](const LineRow& r, COleVariant& v) { return publishInteger(r.rowNumber, v); }},
+    {RvSt::kValueInteger, kRowNumber, [](const LineRow& r, COleVariant& v) { return publishInteger(r.rowNumber, v); }},
     {RvSt::kValueString, kObjectType, RVTC_LINE_TEXT(typeText)},
     {RvSt::kValueString, kLayerName, RVTC_LINE_TEXT(layer)},
     {RvSt::kValueString, kColor, RVTC_LINE_TEXT(colorText)},

@@ -20,8 +20,8 @@ void RvDbTableDataCommonEntityPoint::rxInit(AppNameChangeFuncPtr appNameChange) 
   acrxInitClass(
       &gpDesc, u"RvDbTableDataCommonEntityPoint", u"RvDbTableData", RvTc::kClassDwgVersion,
       RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityPoint(); },
-      u"RVDBTABLEDATACOMMONENTITYPOINT", text, appNameChange);
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityPoint(); }, u"RVDBTABLEDATACOMMONENTITYPOINT", text,
+      appNameChange);
 }
 
 namespace rvtcpointlist {

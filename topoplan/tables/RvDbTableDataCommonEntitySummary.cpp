@@ -21,8 +21,8 @@ void RvDbTableDataCommonEntitySummary::rxInit(AppNameChangeFuncPtr appNameChange
   acrxInitClass(
       &gpDesc, u"RvDbTableDataCommonEntitySummary", u"RvDbTableData", RvTc::kClassDwgVersion,
       RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntitySummary(); },
-      u"RVDBTABLEDATACOMMONENTITYSUMMARY", text, appNameChange);
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntitySummary(); }, u"RVDBTABLEDATACOMMONENTITYSUMMARY",
+      text, appNameChange);
 }
 
 namespace rvtcobjectsummary {
@@ -91,9 +91,9 @@ void RvDbTableDataCommonEntitySummary::makeDefaultTableStyle(RvDbTableStyle* sty
     const Column column{nullptr, nullptr, kind, name};
     return KindColumn{header, {column, column, column}};
   };
-  fillKindStyle(*style, {same(u"№", RvSt::kValueInteger, kRowNumber), same(u"Локализация", RvSt::kValueString, kKindName),
-                         same(u"Тип", RvSt::kValueString, kObjectType),
-                         same(u"Слой", RvSt::kValueString, kLayerName)});
+  fillKindStyle(*style,
+                {same(u"№", RvSt::kValueInteger, kRowNumber), same(u"Локализация", RvSt::kValueString, kKindName),
+                 same(u"Тип", RvSt::kValueString, kObjectType), same(u"Слой", RvSt::kValueString, kLayerName)});
 }
 
 void RvDbTableDataCommonEntitySummary::connectToTableStyleData(RvStFeatureData& featureData) {

@@ -21,8 +21,8 @@ void RvDbTableDataCommonLayerSummary::rxInit(AppNameChangeFuncPtr appNameChange)
   acrxInitClass(
       &gpDesc, u"RvDbTableDataCommonLayerSummary", u"RvDbTableData", RvTc::kClassDwgVersion,
       RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonLayerSummary(); },
-      u"RVDBTABLEDATACOMMONLAYERSUMMARY", text, appNameChange);
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonLayerSummary(); }, u"RVDBTABLEDATACOMMONLAYERSUMMARY", text,
+      appNameChange);
 }
 
 namespace rvtclayersummary {
@@ -90,7 +90,8 @@ int publishSum(const SummaryRow& row, int kind, double sum, COleVariant& value) 
 }
 
 const Value<SummaryRow> kSummaryValues[] = {
-    {RvSt::kValueInteger, kRowNumber, [](const SummaryRow& r, COleVariant& v) { return publishInteger(r.rowNumber, v); }},
+    {RvSt::kValueInteger, kRowNumber,
+     [](const SummaryRow& r, COleVariant& v) { return publishInteger(r.rowNumber, v); }},
     {RvSt::kValueString, kLayerName, [](const SummaryRow& r, COleVariant& v) { return publishText(r.layer, v); }},
     {RvSt::kValueString, kKindName, [](const SummaryRow& r, COleVariant& v) { return publishText(r.kindText, v); }},
     {RvSt::kValueInteger, kLayerCount, [](const SummaryRow& r, COleVariant& v) { return publishInteger(r.count, v); }},
@@ -98,7 +99,8 @@ const Value<SummaryRow> kSummaryValues[] = {
      [](const SummaryRow& r, COleVariant& v) { return publishSum(r, 1, r.totalLength, v); }},
     {RvSt::kValueDistance, kTotalLength3d,
      [](const SummaryRow& r, COleVariant& v) { return publishSum(r, 1, r.totalLength3d, v); }},
-    {RvSt::kValueArea, kTotalArea, [](const SummaryRow& r, COleVariant& v) { return publishSum(r, 2, r.totalArea, v); }},
+    {RvSt::kValueArea, kTotalArea,
+     [](const SummaryRow& r, COleVariant& v) { return publishSum(r, 2, r.totalArea, v); }},
     {RvSt::kValueDistance, kTotalPerimeter,
      [](const SummaryRow& r, COleVariant& v) { return publishSum(r, 2, r.totalPerimeter, v); }},
 };

@@ -29,8 +29,8 @@ void RvDbTableDataCurveEntityPointOn::rxInit(AppNameChangeFuncPtr appNameChange)
   acrxInitClass(
       &gpDesc, u"RvDbTableDataCurveEntityPointOn", u"RvDbTableData", RvTc::kClassDwgVersion,
       RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCurveEntityPointOn(); },
-      u"RVDBTABLEDATACURVEENTITYPOINTON", text, appNameChange);
+      +[]() -> AcRxObject* { return new RvDbTableDataCurveEntityPointOn(); }, u"RVDBTABLEDATACURVEENTITYPOINTON", text,
+      appNameChange);
 }
 
 namespace rvtcpointon {
@@ -59,7 +59,8 @@ bool straightSegment(const AcDbCurve* curve, double param, AcGeLineSeg2d& line) 
   int kind = -1;
   AcGeCircArc2d arc;
   double startDist = 0.0, endDist = 0.0, startElevation = 0.0, endElevation = 0.0;
-  if (!rvgeGetCurveSegType(curve, param, kind, line, arc, startDist, endDist, startElevation, endElevation)) return false;
+  if (!rvgeGetCurveSegType(curve, param, kind, line, arc, startDist, endDist, startElevation, endElevation))
+    return false;
   return kind == 0;
 }
 
@@ -151,8 +152,7 @@ void RvDbTableDataCurveEntityPointOn::makeParamList(const AcDbCurve* curve, AcGe
       stations.append(d);
     }
   }
-  if (mUseCurveStation)
-    decorator.getSamplePointsDist(rangeStartValue(), rangeEndValue(), mCurveChordHeight, stations);
+  if (mUseCurveStation) decorator.getSamplePointsDist(rangeStartValue(), rangeEndValue(), mCurveChordHeight, stations);
   if (mUseManualStation) stations.append(mManualStations);
   stations.append(useRangeAutoStart() ? 0.0 : rangeStartValue());
   stations.append(rangeEndValue());

@@ -23,8 +23,8 @@ void RvDbTableDataCurveEntitySegment::rxInit(AppNameChangeFuncPtr appNameChange)
   acrxInitClass(
       &gpDesc, u"RvDbTableDataCurveEntitySegment", u"RvDbTableData", RvTc::kClassDwgVersion,
       RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCurveEntitySegment(); },
-      u"RVDBTABLEDATACURVEENTITYSEGMENT", text, appNameChange);
+      +[]() -> AcRxObject* { return new RvDbTableDataCurveEntitySegment(); }, u"RVDBTABLEDATACURVEENTITYSEGMENT", text,
+      appNameChange);
 }
 
 namespace rvtcsegmentlist {
@@ -139,20 +139,19 @@ void RvDbTableDataCurveEntitySegment::finishCreateTable(RvDbTableStyle*) const {
 
 void RvDbTableDataCurveEntitySegment::makeDefaultTableStyle(RvDbTableStyle* style) {
   if (style == nullptr) return;
-  const auto column = [](const ACHAR* upper, const ACHAR* header, int kind, const ACHAR* straight,
-                         const ACHAR* arc) {
-    return KindColumn{header, {{upper, nullptr, kind, straight}, {upper, nullptr, kind, arc}, {nullptr, nullptr, kind, nullptr}}};
+  const auto column = [](const ACHAR* upper, const ACHAR* header, int kind, const ACHAR* straight, const ACHAR* arc) {
+    return KindColumn{
+        header, {{upper, nullptr, kind, straight}, {upper, nullptr, kind, arc}, {nullptr, nullptr, kind, nullptr}}};
   };
-  fillKindStyle(*style,
-                {column(nullptr, u"№", RvSt::kValueInteger, kRowNumber, kRowNumber),
-                 column(nullptr, u"Тип сегмента", RvSt::kValueString, kSegmentType, kSegmentType),
-                 column(u"Сегмент", u"Длина сегмента, м", RvSt::kValueDistance, u"Длина", u"Длина"),
-                 column(u"Сегмент", u"Радиус кривой, м", RvSt::kValueDistance, nullptr, u"Радиус"),
-                 column(u"Расстояния", u"начала, м", RvSt::kValueDistance, u"Начало - Расстояние",
-                        u"Начало - Расстояние"),
-                 column(u"Расстояния", u"конца, м", RvSt::kValueDistance, u"Конец - Расстояние",
-                        u"Конец - Расстояние")},
-                {kStraight, kArc});
+  fillKindStyle(
+      *style,
+      {column(nullptr, u"№", RvSt::kValueInteger, kRowNumber, kRowNumber),
+       column(nullptr, u"Тип сегмента", RvSt::kValueString, kSegmentType, kSegmentType),
+       column(u"Сегмент", u"Длина сегмента, м", RvSt::kValueDistance, u"Длина", u"Длина"),
+       column(u"Сегмент", u"Радиус кривой, м", RvSt::kValueDistance, nullptr, u"Радиус"),
+       column(u"Расстояния", u"начала, м", RvSt::kValueDistance, u"Начало - Расстояние", u"Начало - Расстояние"),
+       column(u"Расстояния", u"конца, м", RvSt::kValueDistance, u"Конец - Расстояние", u"Конец - Расстояние")},
+      {kStraight, kArc});
 }
 
 void RvDbTableDataCurveEntitySegment::connectToTableStyleData(RvStFeatureData& featureData) {
@@ -198,13 +197,11 @@ int RvDbTableDataCurveEntitySegment::layout_FeatureGetValue(const RvDbTableDataC
   }
   switch (item.segmentKind) {
     case 0:
-      return RvDbGeneralLabelEntity::layout_FeatureGetValueTangent(name, value, item.lineSegment, item.startDistance,
-                                                                   item.endDistance, item.startElevation,
-                                                                   item.endElevation);
+      return RvDbGeneralLabelEntity::layout_FeatureGetValueTangent(
+          name, value, item.lineSegment, item.startDistance, item.endDistance, item.startElevation, item.endElevation);
     case 1:
-      return RvDbGeneralLabelEntity::layout_FeatureGetValueCurve(name, value, item.arcSegment, item.startDistance,
-                                                                 item.endDistance, item.startElevation,
-                                                                 item.endElevation);
+      return RvDbGeneralLabelEntity::layout_FeatureGetValueCurve(
+          name, value, item.arcSegment, item.startDistance, item.endDistance, item.startElevation, item.endElevation);
     default: return 0;
   }
 }

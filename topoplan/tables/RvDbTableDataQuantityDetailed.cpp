@@ -21,8 +21,8 @@ void RvDbTableDataQuantityDetailed::rxInit(AppNameChangeFuncPtr appNameChange) {
   acrxInitClass(
       &gpDesc, u"RvDbTableDataQuantityDetailed", u"RvDbTableData", RvTc::kClassDwgVersion,
       RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataQuantityDetailed(); },
-      u"RVDBTABLEDATAQUANTITYDETAILED", text, appNameChange);
+      +[]() -> AcRxObject* { return new RvDbTableDataQuantityDetailed(); }, u"RVDBTABLEDATAQUANTITYDETAILED", text,
+      appNameChange);
 }
 
 namespace rvtcquantitydetailed {

@@ -22,8 +22,8 @@ void RvDbTableDataQuantitySummary::rxInit(AppNameChangeFuncPtr appNameChange) {
   acrxInitClass(
       &gpDesc, u"RvDbTableDataQuantitySummary", u"RvDbTableData", RvTc::kClassDwgVersion,
       RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataQuantitySummary(); },
-      u"RVDBTABLEDATAQUANTITYSUMMARY", text, appNameChange);
+      +[]() -> AcRxObject* { return new RvDbTableDataQuantitySummary(); }, u"RVDBTABLEDATAQUANTITYSUMMARY", text,
+      appNameChange);
 }
 
 namespace rvtcquantitysummary {

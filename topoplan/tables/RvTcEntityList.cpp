@@ -4,8 +4,7 @@
 #include "RvTcListSupport.h"
 #include "dbfiler.h"
 
-RvTcEntityList::RvTcEntityList(const ACHAR* name, RvSt::EntityLocalizatonType kind,
-                               RvSt::TableDataSourceType source) {
+RvTcEntityList::RvTcEntityList(const ACHAR* name, RvSt::EntityLocalizatonType kind, RvSt::TableDataSourceType source) {
   setName(name);
   setSourceType(source);
   AcArray<RvSt::EntityType> kinds;

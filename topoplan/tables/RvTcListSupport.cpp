@@ -87,7 +87,8 @@ CString colorTextOf(const RvDbEntityDecorator& decorator) {
 }
 
 void useTableReference(RvDbTableStyle* style) {
-  if (style != nullptr) RvStFeatureData::coordinateReferenceInit(style->coordinateReference(), style->coordinateUCSName());
+  if (style != nullptr)
+    RvStFeatureData::coordinateReferenceInit(style->coordinateReference(), style->coordinateUCSName());
 }
 
 AcGePoint3d translated(const AcGePoint3d& point) {

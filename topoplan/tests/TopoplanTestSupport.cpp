@@ -183,9 +183,7 @@ CTpDataTrait sampleTrait() {
       {16, {0.0, 0.0, 1.0, 0.0, 1.5707963267948966}},
       {20, {1.0, 2.0, 3.0}},
   };
-  for (const auto& c : commands) {
-    EXPECT_EQ(trait.AddCommand(c.code, c.numbers), 1) << c.code;
-  }
+  for (const auto& c : commands) { EXPECT_EQ(trait.AddCommand(c.code, c.numbers), 1) << c.code; }
   CTpDataTraitText text{0.5, -0.5, u"Ж/б", 2};
   CTpDataTraitTextStyle style{u"simplex.shx", 0.8, 0.75, 0.1};
   Adesk::Int32 upright = 1;

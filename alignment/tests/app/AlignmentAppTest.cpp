@@ -45,16 +45,16 @@ TEST_F(AlignmentApp, RegistrationTextsJoinTheirPartsWithTheSeparatorOfTheirClass
                {RvAg::kSeparatorBlanks, blanks + u"|"}};
   for (const auto& c : cases) {
     const CString expected = CString(u"\"RvAlignment") + c.sep + u"Product Desc:     Подпись" + c.sep +
-                             u"Company:          ВЕСТРА" + c.sep + u"WEB Address:      " +
-                             RvAg::kMakerWebAddress + u"\"";
+                             u"Company:          ВЕСТРА" + c.sep + u"WEB Address:      " + RvAg::kMakerWebAddress +
+                             u"\"";
     EXPECT_EQ(rvagRegistrationText(u"Подпись", c.separator), expected);
   }
 }
 
 TEST_F(AlignmentApp, TheAlignmentClassIsRegisteredWithItsDataAndRemovedAgain) {
   app().RegisterDatabaseObjects();
-  AcRxObject* made =
-      rvagtest::expectModuleClass(u"RvDbAlignment", u"RvDbStyleCurve", u"RVDBALIGNMENT", u"Трасса", RvAg::kSeparatorTabs);
+  AcRxObject* made = rvagtest::expectModuleClass(u"RvDbAlignment", u"RvDbStyleCurve", u"RVDBALIGNMENT", u"Трасса",
+                                                 RvAg::kSeparatorTabs);
   ASSERT_NE(RvDbAlignment::cast(made), nullptr);
   delete made;
   EXPECT_TRUE(acrxServiceIsRegistered(kRvAlignmentService));
@@ -83,8 +83,8 @@ TEST_F(AlignmentApp, TheFilterExtensionVetoesBothKindsForItsClassOnly) {
 TEST_F(AlignmentApp, TheCorridorClassCarriesTheExtensionWhileTheModuleIsRegistered) {
   AcRxClass* corridor = acrxFindClass(u"RvDbCorridor");
   ASSERT_NE(corridor, nullptr);
-  auto* extension = static_cast<AcDbPropertyFilterCustomizationPE*>(
-      corridor->getX(AcDbPropertyFilterCustomizationPE::desc()));
+  auto* extension =
+      static_cast<AcDbPropertyFilterCustomizationPE*>(corridor->getX(AcDbPropertyFilterCustomizationPE::desc()));
   ASSERT_NE(extension, nullptr);
   EXPECT_TRUE(extension->vetoCustomization(0, corridor));
   EXPECT_TRUE(extension->vetoCustomization(1, corridor));
@@ -99,8 +99,8 @@ TEST_F(AlignmentApp, TheCorridorClassCarriesTheExtensionWhileTheModuleIsRegister
 }
 
 TEST_F(AlignmentApp, TheCorridorClassIsRegisteredWithItsData) {
-  AcRxObject* made =
-      rvagtest::expectModuleClass(u"RvDbCorridor", u"RvDbStyleEntity", u"RVDBCORRIDOR", u"Коридор", RvAg::kSeparatorTabs);
+  AcRxObject* made = rvagtest::expectModuleClass(u"RvDbCorridor", u"RvDbStyleEntity", u"RVDBCORRIDOR", u"Коридор",
+                                                 RvAg::kSeparatorTabs);
   ASSERT_NE(RvDbCorridor::cast(made), nullptr);
   EXPECT_EQ(RvDbCorridor::cast(made)->count(), 0);
   EXPECT_FALSE(RvDbCorridor::cast(made)->showTooltip());
@@ -188,7 +188,9 @@ TEST_F(AlignmentFormatting, EachFormatterUsesTheValueOfItsKind) {
   const struct {
     CString (*format)(double, bool);
     int kind;
-  } cases[] = {{&rvagDistanceToString, 3}, {&rvagCoordinateToString, 4}, {&rvagElevationToString, 5}, {&rvagAngleToString, 6}, {&rvagDirectionToString, 7}, {&rvagAreaToString, 8}, {&rvagVolumeToString, 9}, {&rvagGradeToString, 10}, {&rvagPaperToString, 12}};
+  } cases[] = {{&rvagDistanceToString, 3}, {&rvagCoordinateToString, 4}, {&rvagElevationToString, 5},
+               {&rvagAngleToString, 6},    {&rvagDirectionToString, 7},  {&rvagAreaToString, 8},
+               {&rvagVolumeToString, 9},   {&rvagGradeToString, 10},     {&rvagPaperToString, 12}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(c.format(0.75, false), text(c.kind, 0.75, false));

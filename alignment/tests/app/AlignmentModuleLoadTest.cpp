@@ -18,10 +18,12 @@ TEST(AlignmentModuleLoad, LoadsAfterItsBaseModulesAndUnloads) {
   using hostprogram::kSfx;
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " --new";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment"}) command += std::string(" ") + name + kSfx + ".dbx";
+  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment"})
+    command += std::string(" ") + name + kSfx + ".dbx";
   const hostprogram::RunResult result = hostprogram::runCommand(command);
   EXPECT_EQ(result.status, 0) << result.output;
-  EXPECT_NE(result.output.find("loaded:     RvAlignment" + kSfx + ".dbx (MDI-aware)"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("loaded:     RvAlignment" + kSfx + ".dbx (MDI-aware)"), std::string::npos)
+      << result.output;
   EXPECT_NE(result.output.find("unloaded:   RvAlignment" + kSfx + ".dbx"), std::string::npos) << result.output;
 }
 
@@ -48,7 +50,8 @@ TEST(AlignmentModuleLoad, ANewDrawingGetsTheStyleBranchAndKeepsItWhenReopened) {
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx +
                         " --new --list-all --save '" + file.string() + "' --reopen";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment"}) command += std::string(" ") + name + kSfx + ".dbx";
+  for (const char* name : {"RvKernel", "RvPresentation", "RvAlignment"})
+    command += std::string(" ") + name + kSfx + ".dbx";
   const hostprogram::RunResult result = hostprogram::runCommand(command);
   std::filesystem::remove(file);
   ASSERT_EQ(result.status, 0) << result.output;

@@ -161,10 +161,7 @@ TEST_F(CorridorDrawTest, EachStringTakesTheStyleOfItsCodeAndAnUnknownCodeTheNoCo
 TEST_F(CorridorDrawTest, HiddenEntriesEntriesWithoutStyleAndHiddenRegionsDrawNothing) {
   const AcDbObjectId style = addStringStyle(AcDb::kLnWt035);
   const AcDbObjectId surfaceStyle = addSurfaceStyle();
-  enum Case { kHiddenEntry,
-              kNoStyle,
-              kHiddenRegion,
-              kWrongClass };
+  enum Case { kHiddenEntry, kNoStyle, kHiddenRegion, kWrongClass };
   for (Case c : {kHiddenEntry, kNoStyle, kHiddenRegion, kWrongClass}) {
     SCOPED_TRACE(int(c));
     const AcDbObjectId id = addCorridor([&](RvRsCorridorRegion& region, RvDbCorridor& corridor) {

@@ -119,8 +119,9 @@ TEST_F(CorridorStyleSetTest, ANewSetHoldsTheFourFixedEntriesAndNoCodes) {
     RvRsCorridorStyleSetCode* entry;
     const char16_t* code;
   };
-  for (const Case& c : {Case{set.polylineCodeDefault(), u"<ПО УМОЛЧАНИЮ>"}, Case{set.polylineCodeNoCodes(), u"<БЕЗ КОДА>"},
-                        Case{set.surfaceCodeDefault(), u"<ПО УМОЛЧАНИЮ>"}, Case{set.surfaceCodeNoCodes(), u"<БЕЗ КОДА>"}}) {
+  for (const Case& c :
+       {Case{set.polylineCodeDefault(), u"<ПО УМОЛЧАНИЮ>"}, Case{set.polylineCodeNoCodes(), u"<БЕЗ КОДА>"},
+        Case{set.surfaceCodeDefault(), u"<ПО УМОЛЧАНИЮ>"}, Case{set.surfaceCodeNoCodes(), u"<БЕЗ КОДА>"}}) {
     ASSERT_NE(c.entry, nullptr);
     EXPECT_EQ(c.entry->code(), CString(c.code));
     EXPECT_TRUE(c.entry->description().IsEmpty());
@@ -201,8 +202,7 @@ TEST_F(CorridorStyleSetTest, RenameRefusesEveryCodeThatIsTaken) {
       {0, u"road", false},  // its own code in other letter case
       {0, u"Edge", false},  // another entry's code
       {2, u"FREE", false},  // no entry there
-      {-1, u"FREE", false},
-      {0, u"AXIS", true},
+      {-1, u"FREE", false}, {0, u"AXIS", true},
   };
   for (const Case& c : cases) EXPECT_EQ(set.polylineRenameCode(c.index, c.code), c.done) << c.index;
   EXPECT_EQ(corridorPolylineCodes(set), (std::vector<CString>{u"AXIS", u"EDGE"}));
@@ -240,8 +240,8 @@ TEST_F(CorridorStyleSetTest, EntriesOfAHeldSetBelongToTheHolderAndAnswerTheirSet
   set.setOwnerDbObject(&holder);
   RvRsCorridorStyleSetCode* later = set.surfaceAppend(u"Top");
   EXPECT_EQ(set.ownerDbObject(), &holder);
-  for (RvRsCorridorStyleSetCode* entry : {set.polylineCodeDefault(), set.polylineCodeNoCodes(), set.surfaceCodeDefault(),
-                                          set.surfaceCodeNoCodes(), earlier, later}) {
+  for (RvRsCorridorStyleSetCode* entry : {set.polylineCodeDefault(), set.polylineCodeNoCodes(),
+                                          set.surfaceCodeDefault(), set.surfaceCodeNoCodes(), earlier, later}) {
     EXPECT_EQ(entry->ownerDbObject(), &holder);
     EXPECT_EQ(entry->ownerStyleSet(), &set);
   }
@@ -340,8 +340,8 @@ TEST_F(CorridorStyleSetTest, TheManagerFilesNewCorridorStylesInTheirFolders) {
     EXPECT_TRUE(manager.createDefault(c.kind, u"Дорога", &db).isNull());
   }
   // The new set's fixed entries take the standard string and surface styles.
-  AcDbObjectPointer<RvDbCorridorStyleSet> made(rvagtest::nodeEntry(manager.styleRoot(RvAg::kStyleCorridorSet, &db), u"Дорога"),
-                                               AcDb::kForRead);
+  AcDbObjectPointer<RvDbCorridorStyleSet> made(
+      rvagtest::nodeEntry(manager.styleRoot(RvAg::kStyleCorridorSet, &db), u"Дорога"), AcDb::kForRead);
   ASSERT_EQ(made.openStatus(), Acad::eOk);
   EXPECT_EQ(made->polylineCodeDefault()->objectStyleId(), branch.standard.at(72));
   EXPECT_EQ(made->polylineCodeNoCodes()->objectStyleId(), branch.standard.at(72));
@@ -402,9 +402,7 @@ TEST_F(CorridorStyleSetTest, DamagedSetRecordsAreRefusedWithTheirStatusAndLeaveT
     AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler, &db);
     const Acad::ErrorStatus es = read.dwgInFields(&filer);
     EXPECT_NE(es, Acad::eOk);
-    if (filer.filerStatus() != Acad::eOk) {
-      EXPECT_EQ(es, filer.filerStatus());
-    }
+    if (filer.filerStatus() != Acad::eOk) { EXPECT_EQ(es, filer.filerStatus()); }
     expectSameCorridorSet(read, kept);
   });
   rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {

@@ -104,7 +104,8 @@ TEST_F(AlignmentCurveErase, EraseAndUneraseCarryLinkedObjectsLabelsAndRegistrati
   const AcDbObjectId secondsOwn = addLabel(second, second);
 
   ASSERT_EQ(eraseAlignment(first, true), Acad::eOk);
-  for (const AcDbObjectId& id : {first, profile, view, sections, material, own, heldBySecond}) EXPECT_TRUE(isErased(id));
+  for (const AcDbObjectId& id : {first, profile, view, sections, material, own, heldBySecond})
+    EXPECT_TRUE(isErased(id));
   EXPECT_FALSE(isErased(secondsOwn));
   EXPECT_EQ(labelsOf(first), AcDbObjectIdArray{own});
   EXPECT_EQ(labelsOf(second), AcDbObjectIdArray{secondsOwn});
@@ -112,7 +113,8 @@ TEST_F(AlignmentCurveErase, EraseAndUneraseCarryLinkedObjectsLabelsAndRegistrati
   EXPECT_EQ(manager.alignmentId(2, &db), second);
 
   ASSERT_EQ(eraseAlignment(first, false), Acad::eOk);
-  for (const AcDbObjectId& id : {first, profile, view, sections, material, own, heldBySecond}) EXPECT_FALSE(isErased(id));
+  for (const AcDbObjectId& id : {first, profile, view, sections, material, own, heldBySecond})
+    EXPECT_FALSE(isErased(id));
   EXPECT_EQ(labelsOf(first), AcDbObjectIdArray{own});
   EXPECT_EQ(labelsOf(second), (AcDbObjectIdArray{secondsOwn, heldBySecond}));
   EXPECT_EQ(manager.alignmentId(1, &db), first);

@@ -223,8 +223,7 @@ TEST_F(AlignmentCurveProtocol, ARotationAndTranslationMovesEveryElement) {
       }
       EXPECT_NEAR(moved.at(i)->length(), source.at(i)->length(), 1e-6);
       // Azimuths run clockwise from north: a counter-clockwise rotation lowers them by its angle.
-      const double turn = std::remainder(moved.at(i)->startAzimuth() - source.at(i)->startAzimuth() + angle,
-                                         2 * M_PI);
+      const double turn = std::remainder(moved.at(i)->startAzimuth() - source.at(i)->startAzimuth() + angle, 2 * M_PI);
       EXPECT_NEAR(turn, 0.0, 1e-9);
       if (source.at(i)->type() == RvSt::kPlanEntityCurve) {
         EXPECT_NEAR(moved.at(i)->asCurve()->radius(), source.at(i)->asCurve()->radius(), 1e-6);
@@ -546,7 +545,8 @@ TEST_F(AlignmentCurveProtocol, TheTwoDModelOfTangentArcTangentHasFourVertices) {
   ASSERT_EQ(entities.length(), 1);
   const std::unique_ptr<AcDbPolyline> polyline(static_cast<AcDbPolyline*>(entities[0]));
   ASSERT_EQ(polyline->numVerts(), 4u);
-  const AcGePoint2d expected[] = {{0, 0}, {kCornerArcStart, 0}, {100 + kCornerT / 2, kCornerT * std::sqrt(3.0) / 2}, {150, 86.60254037844386}};
+  const AcGePoint2d expected[] = {
+      {0, 0}, {kCornerArcStart, 0}, {100 + kCornerT / 2, kCornerT * std::sqrt(3.0) / 2}, {150, 86.60254037844386}};
   for (unsigned int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     AcGePoint2d point;

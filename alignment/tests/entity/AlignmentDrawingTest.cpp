@@ -374,9 +374,9 @@ TEST_F(AlignmentSubentities, LabelMarkersBecomeClassPathsAndOthersAreRefused) {
 
 TEST_F(AlignmentSubentities, PathIndexZeroStandsForEveryElement) {
   AcArray<Adesk::GsMarker> markers;
-  ASSERT_EQ(alignment->getGsMarkersAtSubentPath(AcDbFullSubentPath(id, AcDbSubentId(RvDbAlignment::desc(), 0)),
-                                                markers),
-            Acad::eOk);
+  ASSERT_EQ(
+      alignment->getGsMarkersAtSubentPath(AcDbFullSubentPath(id, AcDbSubentId(RvDbAlignment::desc(), 0)), markers),
+      Acad::eOk);
   ASSERT_EQ(markers.length(), 4);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(markers[k], k + 1);
   AcArray<Adesk::GsMarker> one;

@@ -23,8 +23,8 @@ class AlignmentFiling : public rvagtest::TwoLinkedObjectsTest {};
 
 // The vertices of the plan filed in hand-built records: start, three PIs and end.
 void threePIPlan(RvRsAlignmentPlan& plan) {
-  rvagtest::setPolylinePlan(plan, {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(200, 50),
-                                   AcGePoint2d(300, 0), AcGePoint2d(400, 0)});
+  rvagtest::setPolylinePlan(
+      plan, {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(200, 50), AcGePoint2d(300, 0), AcGePoint2d(400, 0)});
 }
 
 const AcGePoint2d kPIPoints[] = {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(200, 50), AcGePoint2d(300, 0),
@@ -510,10 +510,8 @@ TEST_F(AlignmentFiling, NegativeAndOversizedCountsAreRefused) {
     Adesk::Int32 profiles;
     Adesk::Int32 views;
     Acad::ErrorStatus status;
-  } cases[] = {{-1, 0, kReadError},
-               {0, -5, kReadError},
-               {-2147483647 - 1, 0, kReadError},
-               {0x7FFFFFFF, 0, Acad::eFilerError}};
+  } cases[] = {
+      {-1, 0, kReadError}, {0, -5, kReadError}, {-2147483647 - 1, 0, kReadError}, {0x7FFFFFFF, 0, Acad::eFilerError}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.profiles) + " " + std::to_string(c.views));
     RvDbAlignment a;

@@ -180,7 +180,8 @@ TEST_F(AlignmentGrips, OnlyAlignmentsOfTheCurrentProjectOfferGrips) {
     Acad::ErrorStatus status;
   };
   const Acad::ErrorStatus refused = static_cast<Acad::ErrorStatus>(1);
-  const Case cases[] = {{0, own, false, refused}, {1, other, false, refused}, {1, own, true, refused}, {1, own, false, Acad::eOk}};
+  const Case cases[] = {
+      {0, own, false, refused}, {1, other, false, refused}, {1, own, true, refused}, {1, own, false, Acad::eOk}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state * 10 + int(c.erased));
     RvDbAlignment* alignment = nullptr;
@@ -258,8 +259,8 @@ TEST_F(AlignmentGrips, RadiusGripSnapsTheFittedRadiusToTheStep) {
     double step;
     double radius;
   };
-  for (const Case c : {Case{true, 10.0, 230.0}, Case{false, 10.0, fitted}, Case{true, 0.0, fitted},
-                       Case{true, -5.0, fitted}}) {
+  for (const Case c :
+       {Case{true, 10.0, 230.0}, Case{false, 10.0, fitted}, Case{true, 0.0, fitted}, Case{true, -5.0, fitted}}) {
     SCOPED_TRACE(c.step);
     changeStyle([&](RvDbAlignmentStyle& style) {
       style.setUseSnapRadius(c.useSnap);
@@ -293,8 +294,8 @@ TEST_F(AlignmentGrips, RadiusGripShowsTheRadiusAndTakesATypedOne) {
   ASSERT_NE(radial, nullptr);
   // Centre of the R 100 arc: 100 / cos 30 from the PI towards 120 degrees.
   const double toCentre = 100 / std::cos(M_PI / 6);
-  EXPECT_TRUE(near2d(radial->center(), AcGePoint2d(500 + toCentre * std::cos(2 * M_PI / 3),
-                                                   toCentre * std::sin(2 * M_PI / 3))));
+  EXPECT_TRUE(near2d(radial->center(),
+                     AcGePoint2d(500 + toCentre * std::cos(2 * M_PI / 3), toCentre * std::sin(2 * M_PI / 3))));
   EXPECT_TRUE(radial->chordPoint().isEqualTo(edit.grips()[mid]->gripPoint()));
   ACHAR* text = radial->dimensionText();
   EXPECT_EQ(std::u16string(text), u"R" + std::u16string(rvutDoubleToStr(100.0, db.luprec(), true)));
@@ -335,7 +336,8 @@ TEST_F(AlignmentGrips, SpiralTransitionOffersCurveGripsAndSpiralLengths) {
     const auto* radial = AcDbRadialDimension::cast(edit.dimensions()[0]->dimension());
     ASSERT_NE(radial, nullptr);
     EXPECT_EQ(dimensionText(*radial), u"L" + std::u16string(rvutDoubleToStr(60.0, db.luprec(), true)));
-    EXPECT_TRUE(near2d(radial->chordPoint(), AcGePoint2d(edit.grips()[grip]->gripPoint().x, edit.grips()[grip]->gripPoint().y), 1e-6));
+    EXPECT_TRUE(near2d(radial->chordPoint(),
+                       AcGePoint2d(edit.grips()[grip]->gripPoint().x, edit.grips()[grip]->gripPoint().y), 1e-6));
   }
 }
 
@@ -429,11 +431,8 @@ TEST_F(AlignmentGrips, StartGripOfAnArcTurnsTheArcAlongItsCircle) {
 
 TEST_F(AlignmentGrips, JointGripPutsATangentBetweenTheTwoCurves) {
   // East, a left quarter of R 100 to (200,100), a right quarter of R 100 to (300,200), east again.
-  const AcDbObjectId id = bulgedPlan({{{0, 0}, 0.0},
-                                      {{100, 0}, kQuarterBulge},
-                                      {{200, 100}, -kQuarterBulge},
-                                      {{300, 200}, 0.0},
-                                      {{400, 200}, 0.0}});
+  const AcDbObjectId id = bulgedPlan(
+      {{{0, 0}, 0.0}, {{100, 0}, kQuarterBulge}, {{200, 100}, -kQuarterBulge}, {{300, 200}, 0.0}, {{400, 200}, 0.0}});
   RvGripEdit edit(id);
   ASSERT_EQ(edit.select(), Acad::eOk);
   const int joint = gripOfKind(edit, RvDbAlignment::kGripJoint);

@@ -143,7 +143,9 @@ TEST_F(AlignmentStations, StationTextsTakeTheFormTheirCaseCallsFor) {
     bool prompt;
     RvSt::StationFormatType format;
     bool throughIndex;
-  } cases[] = {{true, true, RvSt::kStationFormatS, true}, {false, true, RvSt::kStationFormatI, false}, {false, false, RvSt::kStationFormatI, true}, {true, false, RvSt::kStationFormatD, false}, {true, false, RvSt::kStationFormatS, true}, {false, false, RvSt::kStationFormatS, false}};
+  } cases[] = {{true, true, RvSt::kStationFormatS, true},   {false, true, RvSt::kStationFormatI, false},
+               {false, false, RvSt::kStationFormatI, true}, {true, false, RvSt::kStationFormatD, false},
+               {true, false, RvSt::kStationFormatS, true},  {false, false, RvSt::kStationFormatS, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.useIndex) + std::to_string(c.prompt) + std::to_string(int(c.format)));
     alignment.setUseStationIndex(c.useIndex);

@@ -270,9 +270,8 @@ TEST(MtAlignmentFillet, SpiralArcSpiralThroughPointsRefitsToThePoint) {
   }
   // Through a point beyond the arc's middle: the refitted arc passes through it.
   record = base;
-  const AcGePoint2d through = AcGePoint2d(0, 0) + AcGeVector2d(std::cos(delta / 2 + kFilletPi / 2),
-                                                               std::sin(delta / 2 + kFilletPi / 2)) *
-                                                      25.0;
+  const AcGePoint2d through =
+      AcGePoint2d(0, 0) + AcGeVector2d(std::cos(delta / 2 + kFilletPi / 2), std::sin(delta / 2 + kFilletPi / 2)) * 25.0;
   ASSERT_EQ(RvMtAlignment::filletVertexByPoint(in, out, record, through), 1);
   AcGeLineSeg2d i3(a, pi), o3(pi, c);
   FittedParts parts;
@@ -349,8 +348,8 @@ TEST(MtAlignmentPolyline, SpiralTransitionsAndBreaksSurviveTheRoundTrip) {
   ASSERT_EQ(first.setPolyline(*polyline), 1);
   const RvRsAlignmentPlan& plan = first.plan();
   ASSERT_EQ(plan.count(), 7);
-  const RvSt::PlanEntityType kinds[] = {RvSt::kPlanEntityTangent, RvSt::kPlanEntitySpiral, RvSt::kPlanEntityCurve,
-                                        RvSt::kPlanEntitySpiral, RvSt::kPlanEntityTangent, RvSt::kPlanEntityBreak,
+  const RvSt::PlanEntityType kinds[] = {RvSt::kPlanEntityTangent, RvSt::kPlanEntitySpiral,  RvSt::kPlanEntityCurve,
+                                        RvSt::kPlanEntitySpiral,  RvSt::kPlanEntityTangent, RvSt::kPlanEntityBreak,
                                         RvSt::kPlanEntityTangent};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(plan.at(i)->type(), kinds[i]) << i;
   expectNear(plan.at(5)->startPoint(), 800, 300);

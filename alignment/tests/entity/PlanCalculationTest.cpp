@@ -93,8 +93,8 @@ TEST(PlanCalculation, MovedPIRefitsTheArcBetweenTheNewTangents) {
   EXPECT_EQ(arc->blockRadius(), 0);
   // The arc is tangent to the new lines: its centre is R from both.
   const AcGePoint2d centre = arc->centerPoint();
-  const AcGeLine2d first(AcGePoint2d(0, 0), AcGePoint2d(100, 50)), second(AcGePoint2d(100, 50),
-                                                                          AcGePoint2d(150, 86.60254037844386));
+  const AcGeLine2d first(AcGePoint2d(0, 0), AcGePoint2d(100, 50)),
+      second(AcGePoint2d(100, 50), AcGePoint2d(150, 86.60254037844386));
   EXPECT_NEAR(first.distanceTo(centre), 50, 1e-6);
   EXPECT_NEAR(second.distanceTo(centre), 50, 1e-6);
   EXPECT_TRUE(plan.at(0)->startPoint().isEqualTo(AcGePoint2d(0, 0)));

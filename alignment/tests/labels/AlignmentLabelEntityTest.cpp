@@ -90,14 +90,10 @@ TEST_F(AlignmentLabelEntity, TextsAndKindsByTable) {
     bool insertionGrip;
   };
   const Case cases[] = {
-      {34, u"Подпись трассы - вершина угла", false},
-      {38, u"Подпись трассы - пикет-смещение", true},
-      {39, u"Подпись трассы - точка на трассе", true},
-      {40, u"Подпись трассы - прямая", true},
-      {41, u"Подпись трассы - кривая", true},
-      {42, u"Подпись трассы - клотоида", true},
-      {43, u"Подпись трассы - излом", false},
-      {35, u"Общая подпись", true},
+      {34, u"Подпись трассы - вершина угла", false},   {38, u"Подпись трассы - пикет-смещение", true},
+      {39, u"Подпись трассы - точка на трассе", true}, {40, u"Подпись трассы - прямая", true},
+      {41, u"Подпись трассы - кривая", true},          {42, u"Подпись трассы - клотоида", true},
+      {43, u"Подпись трассы - излом", false},          {35, u"Общая подпись", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -220,8 +216,8 @@ TEST_F(AlignmentLabelEntity, EveryCutRecordIsRefusedAndChangedBytesDoNoHarm) {
 
 TEST_F(AlignmentLabelEntity, FixThenUnfixGivesStationAndOffsetBack) {
   const AcDbObjectId alignment = addAlignment(rvagtest::cornerPlanR50());
-  const AcDbObjectId id = addLabel(new Label(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(120.0, -3.5),
-                                             false, alignment));
+  const AcDbObjectId id =
+      addLabel(new Label(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(120.0, -3.5), false, alignment));
   Label* label = nullptr;
   ASSERT_EQ(acdbOpenObject(label, id, AcDb::kForWrite), Acad::eOk);
   label->setFixCoordinateXY(true);

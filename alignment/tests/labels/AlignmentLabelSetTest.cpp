@@ -289,7 +289,8 @@ TEST_F(AlignmentLabelSet, AliasNamesAreUniqueAndCompareExactly) {
     const ACHAR* name;
     bool renamed;
   } renames[] = {{u"Проектный", false}, {u"проектный", false}, {u"", false}, {u"Новый", true}};
-  for (size_t i = 0; i < std::size(renames); ++i) EXPECT_EQ(set.aliasSetNameAt(0, renames[i].name), renames[i].renamed) << i;
+  for (size_t i = 0; i < std::size(renames); ++i)
+    EXPECT_EQ(set.aliasSetNameAt(0, renames[i].name), renames[i].renamed) << i;
   EXPECT_EQ(set.aliasNameAt(0), CString(u"Новый"));
   EXPECT_FALSE(set.aliasSetProfileAt(u"Проектный", other));
   EXPECT_TRUE(set.aliasSetProfileAt(u"Новый", other));
@@ -396,8 +397,18 @@ TEST_F(AlignmentLabelSet, TheDefaultContentsComeFromTheStationLabelStyles) {
   } cases[] = {
       {"no style folder", false, {}, {1}, {}, {}},
       {"standard only", true, {{u"Стандартный", standard}}, {1}, standard, {}},
-      {"the older start-end name", true, {{u"Стандартный", standard}, {u"Начало & Конец", startEndOld}}, {1, 0}, standard, startEndOld},
-      {"both start-end names", true, {{u"Начало & Конец", startEndOld}, {u"Начало и Конец", startEnd}}, {1, 0}, {}, startEnd},
+      {"the older start-end name",
+       true,
+       {{u"Стандартный", standard}, {u"Начало & Конец", startEndOld}},
+       {1, 0},
+       standard,
+       startEndOld},
+      {"both start-end names",
+       true,
+       {{u"Начало & Конец", startEndOld}, {u"Начало и Конец", startEnd}},
+       {1, 0},
+       {},
+       startEnd},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -561,7 +572,9 @@ TEST_F(AlignmentLabelSet, EveryCutRecordIsRefusedAndChangedBytesDoNoHarm) {
       Set set;
       if (rvagtest::readRecord(set, changed, &db) != Acad::eOk) return;
       for (int i = 0; i < set.count(); ++i) {
-        if (set.at(i)->generatorType() == Generator::kStationMinor) { EXPECT_NE(set.at(i)->parentGenerator(), nullptr); }
+        if (set.at(i)->generatorType() == Generator::kStationMinor) {
+          EXPECT_NE(set.at(i)->parentGenerator(), nullptr);
+        }
       }
       rvagtest::recordBytes(set, &db);
     });

@@ -62,7 +62,8 @@ std::vector<std::pair<CString, int>> declaredFields(RvAg::StyleType kind) {
     default: Label::connectToLabelStyleDataBreak(data, false, nullptr); break;
   }
   std::vector<std::pair<CString, int>> fields;
-  for (int i = 0; i < data.valueCount(); ++i) fields.emplace_back(data.valueAt(i)->name(), int(data.valueAt(i)->valueType()));
+  for (int i = 0; i < data.valueCount(); ++i)
+    fields.emplace_back(data.valueAt(i)->name(), int(data.valueAt(i)->valueType()));
   return fields;
 }
 
@@ -147,7 +148,9 @@ TEST_F(AlignmentLabelSetValues, ARecordOfEachKindAnswersTheSingleLabelsValuesFor
        [&](const AcDbObjectId& a, const RvRsAlignmentPlan&) {
          return new Label(none, none, AcGePoint2d(120.0, -3.5), false, a);
        },
-       [&](const AcDbObjectId&, const RvRsAlignmentPlan&) { return new Record(none, AcGePoint2d(120.0, -3.5), false); }},
+       [&](const AcDbObjectId&, const RvRsAlignmentPlan&) {
+         return new Record(none, AcGePoint2d(120.0, -3.5), false);
+       }},
       {"point fixed in XY", RvAg::kStyleLabelSO, false,
        [&](const AcDbObjectId& a, const RvRsAlignmentPlan&) {
          return new Label(none, none, AcGePoint2d(90.0, 20.0), true, a);
@@ -184,7 +187,8 @@ TEST_F(AlignmentLabelSetValues, ARecordOfEachKindAnswersTheSingleLabelsValuesFor
   };
   for (const SamePlace& c : cases) {
     SCOPED_TRACE(c.what);
-    const AcDbObjectId alignment = addAlignment(c.spiralPlan ? rvagtest::spiralCornerPlan() : rvagtest::cornerPlanR50());
+    const AcDbObjectId alignment =
+        addAlignment(c.spiralPlan ? rvagtest::spiralCornerPlan() : rvagtest::cornerPlanR50());
     RvDbAlignment* drawn = open(alignment);
     ASSERT_NE(drawn, nullptr);
     std::unique_ptr<Label> label(c.label(alignment, drawn->plan()));
@@ -423,8 +427,8 @@ TEST_F(AlignmentLabelSetDrawing, AGeneratedPILabelMeasuresItsBisectrixToWhereTwo
   }
   ASSERT_EQ(spirals, 2);
   // Two equal spirals meet on the bisector of the corner, which passes through the PI (400, 0).
-  const AcGeVector2d bisector = AcGeVector2d(-1.0, 0.0) + AcGeVector2d(std::cos(40.0 * M_PI / 180.0),
-                                                                       std::sin(40.0 * M_PI / 180.0));
+  const AcGeVector2d bisector =
+      AcGeVector2d(-1.0, 0.0) + AcGeVector2d(std::cos(40.0 * M_PI / 180.0), std::sin(40.0 * M_PI / 180.0));
   const AcGeVector2d toMeeting = meeting - AcGePoint2d(400.0, 0.0);
   ASSERT_NEAR(toMeeting.normal().dotProduct(bisector.normal()), 1.0, 1e-6);
   RvRsAlignmentGenerator* generator = writer->labelSet().append(RvRsAlignmentGenerator::kPI, labelStyle);

@@ -191,8 +191,7 @@ TEST_F(AlignmentLabelValues, StationOffsetPlaceAndItsValues) {
   EXPECT_NEAR(number(u"Координата - Север", 4), centre.y - 46.5 * std::cos(turned), 1e-5);
   // The direction turns with the arc: azimuth 90 degrees minus the turned angle.
   EXPECT_NEAR(number(u"Направление", 7), M_PI / 2.0 - turned, 1e-6);
-  EXPECT_NEAR(number(u"Перпендикуляр", 7), std::fmod(M_PI / 2.0 - turned - M_PI / 2.0 + 2.0 * M_PI, 2.0 * M_PI),
-              1e-6);
+  EXPECT_NEAR(number(u"Перпендикуляр", 7), std::fmod(M_PI / 2.0 - turned - M_PI / 2.0 + 2.0 * M_PI, 2.0 * M_PI), 1e-6);
   EXPECT_EQ(text(u"Название точки"), CString(u"Колодец"));
   EXPECT_TRUE(std::isnan(number(u"Отметка Профиля 1", 5)));
   EXPECT_EQ(text(u"Неизвестное поле"), CString(u"<none>"));

@@ -227,12 +227,12 @@ TEST_P(LabelGenerationPI, APILabelCarriesTheRunValuesOfTheCorner) {
 // bisectrix R (1 / cos 30° - 1) and no shift (the arc is the one tangent to both lines).
 // Spiral corner (40°, R 300, spirals 60): tangent, chord and domer worked out by hand; the spirals move
 // the arc in by p = Ls² / 24R - Ls⁴ / 2688R³, so bisectrix (R + p) / cos 20° - R and shift p / cos 20°.
-INSTANTIATE_TEST_SUITE_P(
-    Corners, LabelGenerationPI,
-    ::testing::Values(PICase{"r50", &rvagtest::cornerPlanR50, 60.0, 50.0, 28.8675135, 50.0, 5.3751485, 7.7350269, 0.0},
-                      PICase{"spirals", &rvagtest::spiralCornerPlan, 40.0, 300.0, 139.36299, 261.91675, 9.28648, 19.78523,
-                             0.53190}),
-    [](const ::testing::TestParamInfo<PICase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Corners, LabelGenerationPI,
+                         ::testing::Values(PICase{"r50", &rvagtest::cornerPlanR50, 60.0, 50.0, 28.8675135, 50.0,
+                                                  5.3751485, 7.7350269, 0.0},
+                                           PICase{"spirals", &rvagtest::spiralCornerPlan, 40.0, 300.0, 139.36299,
+                                                  261.91675, 9.28648, 19.78523, 0.53190}),
+                         [](const ::testing::TestParamInfo<PICase>& info) { return std::string(info.param.name); });
 
 TEST_F(LabelGeneration, APIOfTwoSpiralsAndACurveAnswersTheValuesOfEachOfItsElements) {
   RvDbAlignment* alignment = openAlignment(rvagtest::spiralCornerPlan());

@@ -330,7 +330,8 @@ TEST_F(AlignmentErrorStyleTest, DamagedRecordsNeverCrashAndLeaveTheNorms) {
     EXPECT_EQ(read.spiralLengthArray().length(), 16);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& bytes) {
+      valid,
+      [&](const std::string& bytes) {
         RvDbAlignmentErrorStyle read;
         readRecord(read, bytes, &own);
       },

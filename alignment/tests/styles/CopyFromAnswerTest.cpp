@@ -10,4 +10,7 @@
 #include "RvDbCorridorStyleSurface.h"
 #include "rvcopyanswers.h"
 
-TEST(AlignmentCopyFromAnswers, OneAnswerForEachFault) { rvtest::expectCopyFromAnswersOf<RvDbAlignmentStyle, RvDbAlignmentErrorStyle, RvDbCorridor, RvDbCorridorStylePolyline, RvDbCorridorStyleSurface, RvDbCorridorStyleSet>(); }
+TEST(AlignmentCopyFromAnswers, OneAnswerForEachFault) {
+  rvtest::expectCopyFromAnswersOf<RvDbAlignmentStyle, RvDbAlignmentErrorStyle, RvDbCorridor, RvDbCorridorStylePolyline,
+                                  RvDbCorridorStyleSurface, RvDbCorridorStyleSet>();
+}

@@ -79,8 +79,8 @@ struct DefaultStyleCase {
 
 // A line tied at both ends to the object's location, 1 above to 1 below.
 DefaultLineCase objectTick(const char16_t* name, unsigned location, int colour, bool draggedVisible = false) {
-  return {name, kObj, location, 0.0, 1.0, true, kObj, location, 0.0, -1.0, std::nullopt, std::nullopt, colour,
-          draggedVisible};
+  return {name,     kObj, location, 0.0,          1.0,          true,   kObj,
+          location, 0.0,  -1.0,     std::nullopt, std::nullopt, colour, draggedVisible};
 }
 
 // A free line; the end anchor holds what the table shows in brackets.
@@ -114,8 +114,8 @@ void expectLine(RvRsLabelEntity* component, const DefaultLineCase& expected) {
   EXPECT_EQ(line->endPointXOffset().value(), expected.endX);
   EXPECT_EQ(line->endPointYOffset().value(), expected.endY);
   EXPECT_EQ(line->length().value(), expected.length.value_or(classDefault.length().value()));
-  const double angle = expected.angleDegrees ? degreesToRadiansForDefaults(*expected.angleDegrees)
-                                             : classDefault.angle().value();
+  const double angle =
+      expected.angleDegrees ? degreesToRadiansForDefaults(*expected.angleDegrees) : classDefault.angle().value();
   EXPECT_NEAR(line->angle().value(), angle, kDefaultStyleTol);
   expectColour(line->color().value(), expected.colour);
   EXPECT_EQ(line->draggedVisibility().value(), expected.draggedVisible);
@@ -132,8 +132,8 @@ void expectText(RvRsLabelEntity* component, const DefaultTextCase& expected) {
   EXPECT_EQ(text->anchorPoint().value(), expected.anchorPoint);
   EXPECT_EQ(text->contents().value(), CString(expected.contents));
   EXPECT_EQ(text->height().value(), expected.height);
-  const double angle = expected.angleDegrees ? degreesToRadiansForDefaults(*expected.angleDegrees)
-                                             : classDefault.angle().value();
+  const double angle =
+      expected.angleDegrees ? degreesToRadiansForDefaults(*expected.angleDegrees) : classDefault.angle().value();
   EXPECT_NEAR(text->angle().value(), angle, kDefaultStyleTol);
   EXPECT_EQ(text->offsetX().value(), expected.offsetX);
   EXPECT_EQ(text->offsetY().value(), expected.offsetY);
@@ -165,22 +165,119 @@ constexpr int kBB = kByBlockColour;
 
 std::vector<DefaultStyleCase> planDefaultStyleCases() {
   return {
-      {"station", rvag::createDefaultLabelStyleStation, u"Стандартный", false, 0, {objectTick(u"Риска", 10, kW), DefaultTextCase{u"Пикет (Текст)", kObj, 10, u"ПК <[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s)]>", 2.5, 0.0, 0.0, 1.5, 7, kBB}}},
-      {"start and end", rvag::createDefaultLabelStyleStartEnd, u"Начало и Конец", false, 0, {objectTick(u"Риска", 10, kW), DefaultTextCase{u"Пикет (Текст)", kObj, 10, u"ПК <[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 2.5, 0.0, 0.0, 1.5, 7, kBB}}},
-      {"geometry point", rvag::createDefaultLabelStyleHGP, u"Точки", false, 0, {freeLine(u"Полка", kObj, 10, 10, 20.0, 0.0, kW), DefaultTextCase{u"Пикет (Текст)", kObj, 10, u"<[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 2.5, 0.0, 1.0, 1.0, 6, kBB}}},
-      {"tangent to curve", rvag::createDefaultLabelStyleHGPCaseTangentCurve, u"Переход Прямая - Кривая", false, 0, {freeLine(u"Вертикальная риска", kObj, 10, 10, 1.5, 0.0, kW), DefaultLineCase{u"Горизонтальная риска", u"Вертикальная риска", 2, 0.0, 1.5, true, u"Вертикальная риска", 2, 0.0, -1.5, std::nullopt, std::nullopt, kW}}},
-      {"tangent to spiral", rvag::createDefaultLabelStyleHGPCaseTangentSpiral, u"Переход Прямая - Клотоида", false, 0, {freeLine(u"Вертикальная риска", kObj, 10, 10, 1.0, 0.0, kW), DefaultLineCase{u"Горизонтальная риска 1", u"Вертикальная риска", 2, 0.0, 1.5, true, u"Вертикальная риска", 2, 0.0, -1.5, std::nullopt, std::nullopt, kW}, DefaultLineCase{u"Горизонтальная риска 2", u"Вертикальная риска", 2, 0.5, 1.5, true, u"Вертикальная риска", 2, 0.5, -1.5, std::nullopt, std::nullopt, kW}}},
-      {"PI", rvag::createDefaultLabelStylePI, u"ВУ", true, 0, {freeLine(u"Полка", kObj, 20, 20, 20.0, 0.0, kW), DefaultTextCase{u"Пикет (Текст)", kObj, 20, u"<[ВУ - Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 2.5, 0.0, 1.0, 1.0, 6, kBB}}},
-      {"station equation", rvag::createDefaultLabelStyleEquation, u"Резаные", false, 0, {freeLine(u"Полка", kObj, 30, 30, 50.0, 90.0, kW), DefaultTextCase{u"Пикет (Текст)", kObj, 30, u"Резаный пикет: <[Длина пикета(Uds_m|P2|Rn|Sn|Ap|En|Of)]>", 2.5, 90.0, 1.0, 1.0, 0, kBB}}},
-      {"station and offset", rvag::createDefaultLabelStyleSO, u"ПС", true, 0, {DefaultTextCase{u"Пикет - Смещение (Текст)", kObj, 40,
-                                                                                               u"ПИКЕТ: <[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>\n"
-                                                                                               u"СМЕЩЕНИЕ: <[Значение смещения(Uds_m|P2|Rn|Sn|Ap|En|Of)]>",
-                                                                                               2.5, std::nullopt, 1.0, 1.0, 7, kW}}},
-      {"point on", rvag::createDefaultLabelStylePointOn, u"Точка", true, 0, {objectTick(u"Риска", 10, kW, true), DefaultTextCase{u"Пикет (Текст)", kObj, 10, u"ПК <[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 2.5, 0.0, 0.0, 1.5, 7, kBB}}},
-      {"tangent", rvag::createDefaultLabelStyleTangent, u"Прямая", true, 0, {DefaultTextCase{u"Направление (Текст)", kObj, 50, u"<[Направление(Uan_deg|Fan_dms_s|Mms_a|P2|Rn|Sn|Ap|En|Of)]>", 2.5, 0.0, 0.0, 1.0, 7, kBB}, DefaultTextCase{u"Длина (Текст)", kObj, 50, u"<[Длина(Uds_m|P2|Rn|Sn|Ap|En|Of)]>", 2.5, 0.0, 0.0, -1.0, 1, kBB}}},
-      {"curve", rvag::createDefaultLabelStyleCurve, u"Кривая", true, 0, {DefaultTextCase{u"Угол и радиус (Текст)", kObj, 50, u"Y-<[Угол кривой(Uan_deg|Fan_dms_s|P2|Rn|Sn|Ap|En|Of)]> P-<[Радиус(Uds_m|P0|Rn|Sd|Ap|En|Of)]>", 2.5, std::nullopt, 0.0, 1.0, 7, kW}, DefaultTextCase{u"Длина и тангенс (Текст)", kObj, 50, u"K-<[Длина(Uds_m|P2|Rn|Sd|Ap|En|Of)]> T-<[Тангенс(Uds_m|P2|Rn|Sd|Ap|En|Of)]>", 2.5, std::nullopt, 0.0, -1.0, 1, kW}}},
-      {"spiral", rvag::createDefaultLabelStyleSpiral, u"Клотоида", true, 0, {DefaultTextCase{u"Длина (Текст)", kObj, 50, u"l-<[Длина(Uds_m|P2|Rn|Sn|Ap|En|Of)]>", 2.5, std::nullopt, 0.0, 1.0, 7, kW}}},
-      {"break", rvag::createDefaultLabelStyleBreak, u"Излом", true, 0, {freeLine(u"Выноска", kObj, 50, 50, 15.0, 0.0, kW), freeLine(u"Полка", u"Выноска", 2, 50, 30.0, -90.0, kW), DefaultTextCase{u"Угол излома (Текст)", u"Полка", 1, u"Y - <[Угол поворота(Uan_deg|Fan_dms_s|P4|Rn|Sn|Ap|En|Of)]>", 2.5, 0.0, 0.0, 1.0, 7, kBB}}},
+      {"station",
+       rvag::createDefaultLabelStyleStation,
+       u"Стандартный",
+       false,
+       0,
+       {objectTick(u"Риска", 10, kW),
+        DefaultTextCase{u"Пикет (Текст)", kObj, 10,
+                        u"ПК <[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s)]>", 2.5, 0.0, 0.0, 1.5, 7,
+                        kBB}}},
+      {"start and end",
+       rvag::createDefaultLabelStyleStartEnd,
+       u"Начало и Конец",
+       false,
+       0,
+       {objectTick(u"Риска", 10, kW),
+        DefaultTextCase{u"Пикет (Текст)", kObj, 10,
+                        u"ПК <[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 2.5, 0.0, 0.0, 1.5, 7,
+                        kBB}}},
+      {"geometry point",
+       rvag::createDefaultLabelStyleHGP,
+       u"Точки",
+       false,
+       0,
+       {freeLine(u"Полка", kObj, 10, 10, 20.0, 0.0, kW),
+        DefaultTextCase{u"Пикет (Текст)", kObj, 10, u"<[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>",
+                        2.5, 0.0, 1.0, 1.0, 6, kBB}}},
+      {"tangent to curve",
+       rvag::createDefaultLabelStyleHGPCaseTangentCurve,
+       u"Переход Прямая - Кривая",
+       false,
+       0,
+       {freeLine(u"Вертикальная риска", kObj, 10, 10, 1.5, 0.0, kW),
+        DefaultLineCase{u"Горизонтальная риска", u"Вертикальная риска", 2, 0.0, 1.5, true, u"Вертикальная риска", 2,
+                        0.0, -1.5, std::nullopt, std::nullopt, kW}}},
+      {"tangent to spiral",
+       rvag::createDefaultLabelStyleHGPCaseTangentSpiral,
+       u"Переход Прямая - Клотоида",
+       false,
+       0,
+       {freeLine(u"Вертикальная риска", kObj, 10, 10, 1.0, 0.0, kW),
+        DefaultLineCase{u"Горизонтальная риска 1", u"Вертикальная риска", 2, 0.0, 1.5, true, u"Вертикальная риска", 2,
+                        0.0, -1.5, std::nullopt, std::nullopt, kW},
+        DefaultLineCase{u"Горизонтальная риска 2", u"Вертикальная риска", 2, 0.5, 1.5, true, u"Вертикальная риска", 2,
+                        0.5, -1.5, std::nullopt, std::nullopt, kW}}},
+      {"PI",
+       rvag::createDefaultLabelStylePI,
+       u"ВУ",
+       true,
+       0,
+       {freeLine(u"Полка", kObj, 20, 20, 20.0, 0.0, kW),
+        DefaultTextCase{u"Пикет (Текст)", kObj, 20, u"<[ВУ - Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 2.5,
+                        0.0, 1.0, 1.0, 6, kBB}}},
+      {"station equation",
+       rvag::createDefaultLabelStyleEquation,
+       u"Резаные",
+       false,
+       0,
+       {freeLine(u"Полка", kObj, 30, 30, 50.0, 90.0, kW),
+        DefaultTextCase{u"Пикет (Текст)", kObj, 30, u"Резаный пикет: <[Длина пикета(Uds_m|P2|Rn|Sn|Ap|En|Of)]>", 2.5,
+                        90.0, 1.0, 1.0, 0, kBB}}},
+      {"station and offset",
+       rvag::createDefaultLabelStyleSO,
+       u"ПС",
+       true,
+       0,
+       {DefaultTextCase{u"Пикет - Смещение (Текст)", kObj, 40,
+                        u"ПИКЕТ: <[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>\n"
+                        u"СМЕЩЕНИЕ: <[Значение смещения(Uds_m|P2|Rn|Sn|Ap|En|Of)]>",
+                        2.5, std::nullopt, 1.0, 1.0, 7, kW}}},
+      {"point on",
+       rvag::createDefaultLabelStylePointOn,
+       u"Точка",
+       true,
+       0,
+       {objectTick(u"Риска", 10, kW, true),
+        DefaultTextCase{u"Пикет (Текст)", kObj, 10,
+                        u"ПК <[Значение пикета(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 2.5, 0.0, 0.0, 1.5, 7,
+                        kBB}}},
+      {"tangent",
+       rvag::createDefaultLabelStyleTangent,
+       u"Прямая",
+       true,
+       0,
+       {DefaultTextCase{u"Направление (Текст)", kObj, 50, u"<[Направление(Uan_deg|Fan_dms_s|Mms_a|P2|Rn|Sn|Ap|En|Of)]>",
+                        2.5, 0.0, 0.0, 1.0, 7, kBB},
+        DefaultTextCase{u"Длина (Текст)", kObj, 50, u"<[Длина(Uds_m|P2|Rn|Sn|Ap|En|Of)]>", 2.5, 0.0, 0.0, -1.0, 1,
+                        kBB}}},
+      {"curve",
+       rvag::createDefaultLabelStyleCurve,
+       u"Кривая",
+       true,
+       0,
+       {DefaultTextCase{u"Угол и радиус (Текст)", kObj, 50,
+                        u"Y-<[Угол кривой(Uan_deg|Fan_dms_s|P2|Rn|Sn|Ap|En|Of)]> P-<[Радиус(Uds_m|P0|Rn|Sd|Ap|En|Of)]>",
+                        2.5, std::nullopt, 0.0, 1.0, 7, kW},
+        DefaultTextCase{u"Длина и тангенс (Текст)", kObj, 50,
+                        u"K-<[Длина(Uds_m|P2|Rn|Sd|Ap|En|Of)]> T-<[Тангенс(Uds_m|P2|Rn|Sd|Ap|En|Of)]>", 2.5,
+                        std::nullopt, 0.0, -1.0, 1, kW}}},
+      {"spiral",
+       rvag::createDefaultLabelStyleSpiral,
+       u"Клотоида",
+       true,
+       0,
+       {DefaultTextCase{u"Длина (Текст)", kObj, 50, u"l-<[Длина(Uds_m|P2|Rn|Sn|Ap|En|Of)]>", 2.5, std::nullopt, 0.0,
+                        1.0, 7, kW}}},
+      {"break",
+       rvag::createDefaultLabelStyleBreak,
+       u"Излом",
+       true,
+       0,
+       {freeLine(u"Выноска", kObj, 50, 50, 15.0, 0.0, kW), freeLine(u"Полка", u"Выноска", 2, 50, 30.0, -90.0, kW),
+        DefaultTextCase{u"Угол излома (Текст)", u"Полка", 1,
+                        u"Y - <[Угол поворота(Uan_deg|Fan_dms_s|P4|Rn|Sn|Ap|En|Of)]>", 2.5, 0.0, 0.0, 1.0, 7, kBB}}},
   };
 }
 
@@ -221,7 +318,14 @@ std::vector<DefaultStyleCase> profileDefaultStyleCases() {
   for (auto&& group : {gradeBreakGroup(u"Вниз", -90.0, -90.0, 90.0), gradeBreakGroup(u"Вверх", 90.0, 90.0, -90.0)})
     gradeBreak.insert(gradeBreak.end(), group.begin(), group.end());
   return {
-      {"profile geometry point", rvag::createDefaultLabelStyleProfileVGP, u"Отметки", false, 0, {objectTick(u"Риска", 10, kW), DefaultTextCase{u"Отметка (Текст)", kObj, 10, u"Отметка = <[Отметка Профиля 1(Uds_m|P2|Rn|Sn|Ap|En|Of)]>", 2.5, 0.0, 0.0, 1.5, 7, kBB}}},
+      {"profile geometry point",
+       rvag::createDefaultLabelStyleProfileVGP,
+       u"Отметки",
+       false,
+       0,
+       {objectTick(u"Риска", 10, kW),
+        DefaultTextCase{u"Отметка (Текст)", kObj, 10, u"Отметка = <[Отметка Профиля 1(Uds_m|P2|Rn|Sn|Ap|En|Of)]>", 2.5,
+                        0.0, 0.0, 1.5, 7, kBB}}},
       {"profile grade break", rvag::createDefaultLabelStyleProfilePVI, u"Переломы", false, 2, gradeBreak},
   };
 }
@@ -344,8 +448,12 @@ TEST_F(DefaultLabelStyleTest, TangentTicksStandAcrossTheEndOfTheShortTick) {
   // The short tick runs along the alignment from the station; each cross tick is 3 long across the
   // alignment, centred on the short tick's end moved along by its X offset.
   const Case cases[] = {
-      {"curve", rvag::createDefaultLabelStyleHGPCaseTangentCurve, {{{100.0, 50.0}, {100.0, 51.5}}, {{98.5, 51.5}, {101.5, 51.5}}}},
-      {"spiral", rvag::createDefaultLabelStyleHGPCaseTangentSpiral, {{{100.0, 50.0}, {100.0, 51.0}}, {{98.5, 51.0}, {101.5, 51.0}}, {{98.5, 51.5}, {101.5, 51.5}}}},
+      {"curve",
+       rvag::createDefaultLabelStyleHGPCaseTangentCurve,
+       {{{100.0, 50.0}, {100.0, 51.5}}, {{98.5, 51.5}, {101.5, 51.5}}}},
+      {"spiral",
+       rvag::createDefaultLabelStyleHGPCaseTangentSpiral,
+       {{{100.0, 50.0}, {100.0, 51.0}}, {{98.5, 51.0}, {101.5, 51.0}}, {{98.5, 51.5}, {101.5, 51.5}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -200,7 +200,8 @@ TEST_F(PlanValidationTest, CompoundCurvesWithTooManyRadii) {
   RvRsAlignmentPlan plan;
   plan.append(new RvRsPlanEntityTangent(AcGePoint2d(-100, 0), AcGePoint2d(0, 0)));
   const double s = std::sqrt(0.5);
-  plan.append(new RvRsPlanEntityCurve(AcGePoint2d(0, 0), AcGePoint2d(0, -100), AcGePoint2d(100 * s, -100 + 100 * s), 1));
+  plan.append(
+      new RvRsPlanEntityCurve(AcGePoint2d(0, 0), AcGePoint2d(0, -100), AcGePoint2d(100 * s, -100 + 100 * s), 1));
   const AcGePoint2d joint(100 * s, -100 + 100 * s);
   // The second arc continues with R 200 about the point on the same normal, 200 from the joint.
   const AcGePoint2d centre(joint.x - 200 * s, joint.y - 200 * s);
@@ -242,8 +243,8 @@ TEST_F(PlanValidationTest, SpiralLengthsFromTheTableInBothTurningDirections) {
       {61, 600, 400, 5, u"Длина переходной кривой больше допустимой (переходная кривая: "},
   };
   for (const Case& c : cases) {
-    const bool found = style.validatePlan(spiralPlan(c.length, c.startRadius, c.endRadius), codes, stations, messages,
-                                          true);
+    const bool found =
+        style.validatePlan(spiralPlan(c.length, c.startRadius, c.endRadius), codes, stations, messages, true);
     EXPECT_EQ(found, c.code != 0) << c.length << " " << c.startRadius;
     if (!found) continue;
     ASSERT_EQ(codes.length(), 1);
@@ -261,7 +262,8 @@ TEST_F(PlanValidationTest, SpiralStepChecksAndFixedLimits) {
   RvDbAlignmentErrorStyle style;
   allChecksOff(style);
   style.setSpiralCheckSamplingStep(true);
-  for (double length : {50.0, 55.0}) EXPECT_FALSE(style.validatePlan(spiralPlan(length, 1e20, 300), codes, stations, messages, true));
+  for (double length : {50.0, 55.0})
+    EXPECT_FALSE(style.validatePlan(spiralPlan(length, 1e20, 300), codes, stations, messages, true));
   ASSERT_TRUE(style.validatePlan(spiralPlan(52.5, 1e20, 300), codes, stations, messages, true));
   EXPECT_EQ(codes[0], 1);
   EXPECT_EQ(messages[0],

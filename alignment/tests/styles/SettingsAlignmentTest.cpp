@@ -46,13 +46,13 @@ private:
 
 class AlignmentSettingsTest : public rvagtest::WorkingDrawingTest {};
 
-const ACHAR* const kObjectLayerDefaults[] = {u"Т_ТРАССА", u"Т_ПРОФИЛЬ", u"Т_ОКНО_ПРОФИЛЯ", u"Т_ЛИНИЯ_СЕЧЕНИЯ",
+const ACHAR* const kObjectLayerDefaults[] = {u"Т_ТРАССА",  u"Т_ПРОФИЛЬ",      u"Т_ОКНО_ПРОФИЛЯ", u"Т_ЛИНИЯ_СЕЧЕНИЯ",
                                              u"Т_СЕЧЕНИЕ", u"Т_ОКНО_СЕЧЕНИЯ", u"Т_КОРИДОР"};
 const ACHAR* const kLabelLayerDefaults[] = {u"Т_ТРАССА_ПОДПИСИ", u"Т_ОКНО_ПРОФИЛЯ_ПОДПИСИ", u"Т_ОКНО_СЕЧЕНИЯ_ПОДПИСИ"};
-const ACHAR* const kTableLayerDefaults[] = {
-    u"Т_ВЕДОМОСТИ_РАЗБИВОЧНАЯ", u"Т_ВЕДОМОСТИ_УГЛЫ_ПОВОРОТА", u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПЛАНА",
-    u"Т_ВЕДОМОСТИ_ОБЪЕКТЫ_ВДОЛЬ_ТРАССЫ", u"Т_ВЕДОМОСТИ_ОТМЕТКИ_ПРОФИЛЯ", u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПРОФИЛЯ",
-    u"Т_ВЕДОМОСТИ_ПИКЕТАЖНЫЕ_ДАННЫЕ"};
+const ACHAR* const kTableLayerDefaults[] = {u"Т_ВЕДОМОСТИ_РАЗБИВОЧНАЯ",      u"Т_ВЕДОМОСТИ_УГЛЫ_ПОВОРОТА",
+                                            u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПЛАНА",   u"Т_ВЕДОМОСТИ_ОБЪЕКТЫ_ВДОЛЬ_ТРАССЫ",
+                                            u"Т_ВЕДОМОСТИ_ОТМЕТКИ_ПРОФИЛЯ",  u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПРОФИЛЯ",
+                                            u"Т_ВЕДОМОСТИ_ПИКЕТАЖНЫЕ_ДАННЫЕ"};
 const ACHAR* const kPointCaptions[] = {u"НТ", u"ВУ", u"КТ", u"НП", u"КП", u"НКК", u"ККК", u"НПК", u"КПК", u"ТК"};
 const ACHAR* const kEntityCaptions[] = {u"Прямая", u"Круговая кривая", u"Переходная кривая"};
 const int kDefaultStyleKinds[] = {20, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 51, 52, 53, 54, 60};
@@ -252,7 +252,8 @@ TEST_P(AlignmentSettingsUpgrade, AddsOnlyTheDefaultsNewerThanTheSavedVersion) {
   EXPECT_EQ(settings.alignmentLabelStyleSOFixed(), so);
   EXPECT_EQ(settings.alignmentLabelStyleSOSwitch(), so);
   EXPECT_EQ(settings.alignmentMarkerStyleSO(), row.soStylesReplaced ? AcDbObjectId() : own);
-  EXPECT_EQ(settings.layerName(14), row.tablesReplaced ? CString(u"Т_ВЕДОМОСТИ_УГЛЫ_ПОВОРОТА") : CString(u"СТАРЫЕ_УГЛЫ"));
+  EXPECT_EQ(settings.layerName(14),
+            row.tablesReplaced ? CString(u"Т_ВЕДОМОСТИ_УГЛЫ_ПОВОРОТА") : CString(u"СТАРЫЕ_УГЛЫ"));
   EXPECT_EQ(settings.alignmentTablePointTypeCaption(1), row.tablesReplaced ? CString(u"ВУ") : CString(u"В"));
   EXPECT_EQ(settings.styleId(52), row.tablesReplaced ? branch.standard.at(52) : own);
 }
@@ -394,7 +395,8 @@ TEST_F(AlignmentSettingsTest, DamagedRecordsNeverCrashAndATruncatedOneChangesNot
   // by a new record, so every read starts from a record as it was made.
   auto changedRead = std::make_unique<RvDbSettingsAlignment>();
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& bytes) {
+      valid,
+      [&](const std::string& bytes) {
         const bool taken = readRecord(*changedRead, bytes, &db) == Acad::eOk;
         for (int kind = 0; kind < 7; ++kind) changedRead->layerName(kind);
         if (taken) changedRead = std::make_unique<RvDbSettingsAlignment>();

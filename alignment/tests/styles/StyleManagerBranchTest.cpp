@@ -114,8 +114,8 @@ std::vector<ExpectedFolder> expectedFolders() {
       {RvAg::kStyleLabelRoot, u"Alignment", labels, u"Стили подписей", false,
        texts({u"Alignment_Label_Set", u"Alignment_Label_Station", u"Alignment_Label_HGP", u"Alignment_Label_PI",
               u"Alignment_Label_Equation", u"Alignment_Label_Profile_VGP", u"Alignment_Label_Profile_PVI",
-              u"Alignment_Label_SO", u"Alignment_Label_Point_On", u"Alignment_Label_Tangent",
-              u"Alignment_Label_Curve", u"Alignment_Label_Spiral", u"Alignment_Label_Break"}),
+              u"Alignment_Label_SO", u"Alignment_Label_Point_On", u"Alignment_Label_Tangent", u"Alignment_Label_Curve",
+              u"Alignment_Label_Spiral", u"Alignment_Label_Break"}),
        false},
       {RvAg::kStyleTableRoot, u"Alignment", tables, u"Стили ведомостей", false,
        texts({u"Alignment_Table_Entity", u"Alignment_Table_PI", u"Alignment_Table_Segment",
@@ -141,8 +141,7 @@ std::vector<ExpectedFolder> expectedFolders() {
       {RvAg::kStyleTableEntity, tables, u"Alignment_Table_Entity", u"Разбивочная", true, std1, true},
       {RvAg::kStyleTablePI, tables, u"Alignment_Table_PI", u"Углы поворота", true, std1, true},
       {RvAg::kStyleTableSegment, tables, u"Alignment_Table_Segment", u"Элементы плана", true, std1, false},
-      {RvAg::kStyleTableAlongPoint, tables, u"Alignment_Table_Along_Point", u"Объекты вдоль трассы", true, std1,
-       true},
+      {RvAg::kStyleTableAlongPoint, tables, u"Alignment_Table_Along_Point", u"Объекты вдоль трассы", true, std1, true},
   };
 }
 
@@ -191,9 +190,8 @@ TEST_F(StyleManagerBranch, NewDrawingGetsTheWholeTree) {
   EXPECT_EQ(alignment.caption, CString(u"Трасса"));
   EXPECT_EQ(alignment.data, 3);
   EXPECT_FALSE(alignment.sorted);
-  EXPECT_EQ(alignment.entries,
-            texts({u"Alignment_Object_Styles", u"Alignment_Label_Styles", u"Alignment_Table_Styles",
-                   u"Alignment_Error_Styles", u"Alignment_Settings"}));
+  EXPECT_EQ(alignment.entries, texts({u"Alignment_Object_Styles", u"Alignment_Label_Styles", u"Alignment_Table_Styles",
+                                      u"Alignment_Error_Styles", u"Alignment_Settings"}));
   EXPECT_TRUE(alignment.storage.isNull());
 
   for (const ExpectedFolder& expected : expectedFolders()) {
@@ -228,9 +226,9 @@ TEST_F(StyleManagerBranch, NewDrawingGetsTheWholeTree) {
     }
   }
   // The label set folder holds the standard label set as soon as the label set class is there.
-  const BranchNodeView labelSets =
-      branchNodeView(rvagtest::nodeEntry(rvagtest::nodeEntry(rvagtest::nodeEntry(moduleRoot, u"Alignment"), u"Alignment_Label_Styles"),
-                                         u"Alignment_Label_Set"));
+  const BranchNodeView labelSets = branchNodeView(
+      rvagtest::nodeEntry(rvagtest::nodeEntry(rvagtest::nodeEntry(moduleRoot, u"Alignment"), u"Alignment_Label_Styles"),
+                          u"Alignment_Label_Set"));
   EXPECT_EQ(labelSets.caption, CString(u"Наборы подписей"));
   EXPECT_TRUE(labelSets.sorted);
   EXPECT_TRUE(labelSets.storage.isNull());

@@ -89,7 +89,8 @@ protected:
 
   OldLabelState labelState(const char16_t* folder, const char16_t* name) {
     OldLabelState state;
-    AcDbObjectPointer<RvDbLabelStyle> style(rvagtest::nodeEntry(rvagtest::nodeEntry(labels, folder), name), AcDb::kForRead);
+    AcDbObjectPointer<RvDbLabelStyle> style(rvagtest::nodeEntry(rvagtest::nodeEntry(labels, folder), name),
+                                            AcDb::kForRead);
     if (style.openStatus() != Acad::eOk) return state;
     auto* text = dynamic_cast<RvRsLabelEntityText*>(style->layout().at(0));
     if (text != nullptr) state.text = text->contents().value();
@@ -124,10 +125,10 @@ TEST_F(StyleManagerConversion, VersionZeroGetsTheThirteenLabelFoldersInOrder) {
     const char16_t* key;
     const char16_t* caption;
   };
-  for (const NewFolder& added : {NewFolder{u"Alignment_Label_Profile_VGP", u"Профиль - Точка геометрии"},
-                                 NewFolder{u"Alignment_Label_Profile_PVI", u"Профиль - Уклоноуказатель"},
-                                 NewFolder{u"Alignment_Label_Point_On", u"Точка на трассе"},
-                                 NewFolder{u"Alignment_Label_Break", u"Излом"}}) {
+  for (const NewFolder& added :
+       {NewFolder{u"Alignment_Label_Profile_VGP", u"Профиль - Точка геометрии"},
+        NewFolder{u"Alignment_Label_Profile_PVI", u"Профиль - Уклоноуказатель"},
+        NewFolder{u"Alignment_Label_Point_On", u"Точка на трассе"}, NewFolder{u"Alignment_Label_Break", u"Излом"}}) {
     const AcDbObjectId folder = rvagtest::nodeEntry(labels, added.key);
     AcDbObjectPointer<RvDbTreeNode> node(folder, AcDb::kForRead);
     ASSERT_EQ(node.openStatus(), Acad::eOk);
@@ -188,8 +189,7 @@ TEST_F(StyleManagerConversion, DraggingAndCurvedTextAreAllowedWhereTheyApply) {
   }
 }
 
-class StyleManagerIntermediateVersion : public StyleManagerConversion,
-                                        public ::testing::WithParamInterface<int> {};
+class StyleManagerIntermediateVersion : public StyleManagerConversion, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StyleManagerIntermediateVersion, GetsOnlyTheTableStyles) {
   buildOldBranch(GetParam(), kOldStyles);

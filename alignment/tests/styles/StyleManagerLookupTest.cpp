@@ -72,8 +72,7 @@ TEST_F(StyleManagerLookup, EveryKindFindsItsNode) {
   EXPECT_EQ(manager.styleRoot(RvAg::kStyleAlignmentRoot, &db), alignment);
   for (const Case& c : cases) {
     const CString parent = c.parent;
-    const AcDbObjectId parentId = parent == u"A" ? alignment : parent == u"L" ? labels
-                                                                              : tables;
+    const AcDbObjectId parentId = parent == u"A" ? alignment : parent == u"L" ? labels : tables;
     const AcDbObjectId node = rvagtest::nodeEntry(parentId, c.key);
     ASSERT_FALSE(node.isNull()) << static_cast<int>(c.kind);
     EXPECT_EQ(manager.styleRoot(c.kind, &db), node) << static_cast<int>(c.kind);
@@ -134,8 +133,8 @@ TEST_F(StyleManagerLookup, StylesTakeTheirKindFromTheirClassOrTheirFolder) {
   ASSERT_FALSE(child.isNull());
   EXPECT_EQ(manager.styleType(child), RvAg::kStyleLabelTangent);
   // Label styles in the label set folder, in no folder, or in a node of another branch are of no kind.
-  EXPECT_EQ(manager.styleType(lookupFile(db, manager.styleRoot(RvAg::kStyleLabelSet, &db), u"Не набор",
-                                         new RvDbLabelStyle())),
+  EXPECT_EQ(manager.styleType(
+                lookupFile(db, manager.styleRoot(RvAg::kStyleLabelSet, &db), u"Не набор", new RvDbLabelStyle())),
             RvAg::kStyleUnknown);
   AcDbObjectId loose;
   auto* table = new RvDbTableStyle();

@@ -51,11 +51,11 @@ TEST_F(StyleReferenceOfAnotherClass, IsReportedAndSetToNull) {
          const AcDbObjectId layer = RvDbAlignmentErrorStyle::cast(&o)->borderLayerId();
          return layer == acdbSymUtil()->layerZeroId(o.database()) ? AcDbObjectId::kNull : layer;
        }},
-      {"a corridor surface style's long slope line type", "RvDbCorridorStyleSurface", "AcDbLinetypeTableRecord",
-       false, surfaceStyle(&RvDbCorridorStyleSurface::setSlopeLongLineTypeId),
+      {"a corridor surface style's long slope line type", "RvDbCorridorStyleSurface", "AcDbLinetypeTableRecord", false,
+       surfaceStyle(&RvDbCorridorStyleSurface::setSlopeLongLineTypeId),
        [](const AcDbObject& o) { return RvDbCorridorStyleSurface::cast(&o)->slopeLongLineTypeId(); }},
-      {"a corridor surface style's short slope line type", "RvDbCorridorStyleSurface", "AcDbLinetypeTableRecord",
-       false, surfaceStyle(&RvDbCorridorStyleSurface::setSlopeShortLineTypeId),
+      {"a corridor surface style's short slope line type", "RvDbCorridorStyleSurface", "AcDbLinetypeTableRecord", false,
+       surfaceStyle(&RvDbCorridorStyleSurface::setSlopeShortLineTypeId),
        [](const AcDbObject& o) { return RvDbCorridorStyleSurface::cast(&o)->slopeShortLineTypeId(); }},
   };
   for (const Case& c : cases) {
@@ -65,9 +65,9 @@ TEST_F(StyleReferenceOfAnotherClass, IsReportedAndSetToNull) {
     AcDbObjectId holder;
     ASSERT_EQ(db.addAcDbObject(holder, made), Acad::eOk);
     made->close();
-    rvdbtest::expectReopenedWithWrongClassNull(
-        db, holder, c.holderClass, wrong, c.wrongIsLineType ? "AcDbLinetypeTableRecord" : "AcDbLayerTableRecord",
-        c.keptClass, c.reference);
+    rvdbtest::expectReopenedWithWrongClassNull(db, holder, c.holderClass, wrong,
+                                               c.wrongIsLineType ? "AcDbLinetypeTableRecord" : "AcDbLayerTableRecord",
+                                               c.keptClass, c.reference);
   }
 }
 

@@ -162,9 +162,7 @@ TEST_F(SuperElevationReadOnlyTest, QueriesAnswerWithTheAlignmentOpenForRead) {
     const RvRsSuperElevation& record = alignment->superElevation();
     const SeStation answer = seAnswer(record, c);
     expectAnswer(answer, c.expected, record, what);
-    if (c.expectedStation >= 0) {
-      EXPECT_NEAR(answer.station(), c.expectedStation, 1e-9) << what;
-    }
+    if (c.expectedStation >= 0) { EXPECT_NEAR(answer.station(), c.expectedStation, 1e-9) << what; }
     alignment->close();
     // The answer is the caller's own value: readable and changeable with the alignment closed.
     SeStation copy = answer;

@@ -62,20 +62,13 @@ struct WorkedRow {
   double innerShoulder;
 };
 constexpr WorkedRow kWorkedRows[] = {
-    {1, 0, -0.02, -0.04, -0.02, -0.04},
-    {2, 240, -0.02, -0.04, -0.02, -0.04},
-    {3, 250, -0.02, -0.02, -0.02, -0.04},
-    {4, 262.5, 0, 0, -0.02, -0.04},
-    {5, 275, 0.02, 0.02, -0.02, -0.04},
-    {6, 287.5, 0.04, 0.04, -0.04, -0.04},
-    {7, 300, 0.06, 0.06, -0.06, -0.06},
-    {101, 500, 0.06, 0.06, -0.06, -0.06},
-    {102, 512.5, 0.04, 0.04, -0.04, -0.04},
-    {103, 525, 0.02, 0.02, -0.02, -0.04},
-    {104, 537.5, 0, 0, -0.02, -0.04},
-    {105, 550, -0.02, -0.02, -0.02, -0.04},
-    {106, 560, -0.02, -0.04, -0.02, -0.04},
-    {107, 1000, -0.02, -0.04, -0.02, -0.04},
+    {1, 0, -0.02, -0.04, -0.02, -0.04},     {2, 240, -0.02, -0.04, -0.02, -0.04},
+    {3, 250, -0.02, -0.02, -0.02, -0.04},   {4, 262.5, 0, 0, -0.02, -0.04},
+    {5, 275, 0.02, 0.02, -0.02, -0.04},     {6, 287.5, 0.04, 0.04, -0.04, -0.04},
+    {7, 300, 0.06, 0.06, -0.06, -0.06},     {101, 500, 0.06, 0.06, -0.06, -0.06},
+    {102, 512.5, 0.04, 0.04, -0.04, -0.04}, {103, 525, 0.02, 0.02, -0.02, -0.04},
+    {104, 537.5, 0, 0, -0.02, -0.04},       {105, 550, -0.02, -0.02, -0.02, -0.04},
+    {106, 560, -0.02, -0.04, -0.02, -0.04}, {107, 1000, -0.02, -0.04, -0.02, -0.04},
 };
 
 TEST_F(RunoffTest, WorkedCurveBetweenLongTangents) {
@@ -186,12 +179,7 @@ TEST_F(RunoffTest, UserLengthAndTheAlignmentStart) {
 TEST_F(RunoffTest, SameDirectedCurvesAcrossAShortTangentStayBanked) {
   // Tangent 50 < 100 between two clockwise curves: the first ends with 101 at 400 and 105 at 450, the
   // second begins with 3 at 400 and 7 at 450, both at the inner lanes' grade between the curves.
-  rvsetest::PlanBuilder(alignment.plan())
-      .tangent(300)
-      .arc(100, 500, true)
-      .tangent(50)
-      .arc(100, 500, true)
-      .tangent(450);
+  rvsetest::PlanBuilder(alignment.plan()).tangent(300).arc(100, 500, true).tangent(50).arc(100, 500, true).tangent(450);
   RvRsSuperElevationCurve* first = addCurve(1);
   RvRsSuperElevationCurve* second = addCurve(3);
   first->calculate(1, 1);

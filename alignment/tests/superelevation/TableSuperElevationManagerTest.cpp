@@ -38,7 +38,8 @@ TEST_F(TableManagerTest, NamesAreCheckedForFileNameCharacters) {
   const struct {
     const char16_t* name;
     int correct;
-  } cases[] = {{u"", 1}, {u"Дорога 1", 1}, {u"..", 1}, {u"a<b", 0}, {u"a>b", 0}, {u"a:b", 0}, {u"a\"b", 0}, {u"a/b", 0}, {u"a\\b", 0}, {u"a|b", 0}, {u"a?b", 0}, {u"a*b", 0}, {u"a\tb", 0}, {u"../x", 0}};
+  } cases[] = {{u"", 1},    {u"Дорога 1", 1}, {u"..", 1},  {u"a<b", 0}, {u"a>b", 0}, {u"a:b", 0},  {u"a\"b", 0},
+               {u"a/b", 0}, {u"a\\b", 0},     {u"a|b", 0}, {u"a?b", 0}, {u"a*b", 0}, {u"a\tb", 0}, {u"../x", 0}};
   for (const auto& c : cases) EXPECT_EQ(RvAgTableSuperElevationManager::isNameCorrect(c.name), c.correct);
 }
 

@@ -38,7 +38,13 @@ TEST(SuperElevationTable, DefaultLookupsInterpolateBetweenRowsAndStopAtTheEnds) 
   table.getSuperElevationGrade(450, exact, 0);
   EXPECT_EQ(exact, 0.06);
   EXPECT_NEAR(
-      0.055, [&] { double v; table.getSuperElevationGrade(575, v, 1); return v; }(), 1e-9);
+      0.055,
+      [&] {
+        double v;
+        table.getSuperElevationGrade(575, v, 1);
+        return v;
+      }(),
+      1e-9);
   const struct {
     double radius;
     int extrapolate;

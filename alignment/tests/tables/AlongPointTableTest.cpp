@@ -214,7 +214,8 @@ TEST_F(AlongPointTable, OffsetLimitsAndTheStationRangeDecide) {
     int rows;
   };
   // Narrower limits drop the points beyond them; a range starting at 40 drops the point at 30.
-  const Case cases[] = {{8, 10, -1e20, 3}, {7.99, 10, -1e20, 2}, {8, 9.99, -1e20, 2}, {11, 11, -1e20, 4}, {8, 10, 40, 2}};
+  const Case cases[] = {
+      {8, 10, -1e20, 3}, {7.99, 10, -1e20, 2}, {8, 9.99, -1e20, 2}, {11, 11, -1e20, 4}, {8, 10, 40, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left + c.right + c.rangeStart);
     Along table = makeTable();
@@ -314,7 +315,16 @@ TEST(AlongPointTableStyle, DefaultColumns) {
     const char16_t* header;
     const char16_t* name;
   };
-  const Column expected[] = {{u"", u"№", u"Номер строки"}, {u"Общие", u"тип", u"Тип объекта"}, {u"Общие", u"слой", u"Имя слоя"}, {u"Пикетаж", u"пикет", u"Пикет"}, {u"Пикетаж", u"плюс", u"Пикет"}, {u"Расстояние", u"вправо", u"Расстояние вправо"}, {u"Расстояние", u"влево", u"Расстояние влево"}, {u"Координаты", u"X", u"Координата - X"}, {u"Координаты", u"Y", u"Координата - Y"}, {u"Координаты", u"Z", u"Координата - Z"}};
+  const Column expected[] = {{u"", u"№", u"Номер строки"},
+                             {u"Общие", u"тип", u"Тип объекта"},
+                             {u"Общие", u"слой", u"Имя слоя"},
+                             {u"Пикетаж", u"пикет", u"Пикет"},
+                             {u"Пикетаж", u"плюс", u"Пикет"},
+                             {u"Расстояние", u"вправо", u"Расстояние вправо"},
+                             {u"Расстояние", u"влево", u"Расстояние влево"},
+                             {u"Координаты", u"X", u"Координата - X"},
+                             {u"Координаты", u"Y", u"Координата - Y"},
+                             {u"Координаты", u"Z", u"Координата - Z"}};
   ASSERT_EQ(style.count(), 10);
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);

@@ -35,7 +35,8 @@ using Rows = std::vector<RvAgPITableItem>;
 
 class PITableRows : public rvagpitest::PITableTest {
 protected:
-  AcDbObjectId addPITable(const RvRsAlignmentPlan& plan, RvAg::BreakMultiCurveType breakType = RvAg::kBreakMultiCurveNone) {
+  AcDbObjectId addPITable(const RvRsAlignmentPlan& plan,
+                          RvAg::BreakMultiCurveType breakType = RvAg::kBreakMultiCurveNone) {
     alignment = addAlignment(plan);
     auto* table = new RvDbTableDataAlignmentPI();
     table->setAlignmentId(alignment);
@@ -290,9 +291,19 @@ TEST_F(PITableRows, TheDefaultStyleHasThirteenColumns) {
   RvDbTableDataAlignmentPI::makeDefaultTableStyle(&style);
   EXPECT_FALSE(style.canBeSorted());
   EXPECT_TRUE(style.canBeShifted());
-  const std::u16string headers[] = {u"№", u"Обозначение точки", u"А", u"Б", u"Расстояние между точками",
-                                    u"Угол", u"Радиус", u"Тангенс", u"Кривая", u"Длина переходной кривой",
-                                    u"НК", u"KК", u"Прямая вставка"};
+  const std::u16string headers[] = {u"№",
+                                    u"Обозначение точки",
+                                    u"А",
+                                    u"Б",
+                                    u"Расстояние между точками",
+                                    u"Угол",
+                                    u"Радиус",
+                                    u"Тангенс",
+                                    u"Кривая",
+                                    u"Длина переходной кривой",
+                                    u"НК",
+                                    u"KК",
+                                    u"Прямая вставка"};
   ASSERT_EQ(style.count(), 13);
   for (int c = 0; c < 13; ++c) {
     EXPECT_EQ(std::u16string(style.at(c)->headerText()), headers[c]) << c;
@@ -347,9 +358,9 @@ TEST_F(PITableRows, ASubCurveThatDoesNotTurnLeavesItsPointValuesMissing) {
   for (int r : {1, 2}) {
     SCOPED_TRACE(r);
     EXPECT_EQ(broken[r].piType, r == 1 ? CString(u"ВУ1") : CString(u"ВУ2"));
-    for (double value : {broken[r].station, broken[r].east, broken[r].north, broken[r].distanceToNext,
-                         broken[r].curveAngle, broken[r].entryTangent, broken[r].externalDistance,
-                         broken[r].insertDirection})
+    for (double value :
+         {broken[r].station, broken[r].east, broken[r].north, broken[r].distanceToNext, broken[r].curveAngle,
+          broken[r].entryTangent, broken[r].externalDistance, broken[r].insertDirection})
       expectMissing(value, "built on a PI point that does not exist");
     EXPECT_NEAR(broken[r].radius, 50, kPITol);
   }

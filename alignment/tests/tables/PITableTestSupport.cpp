@@ -14,7 +14,8 @@ void appendLeftArc(RvRsAlignmentPlan& plan, double radius, double sweep) {
   const double dir = plan.endDirection();
   const AcGePoint2d centre(s.x - radius * std::sin(dir), s.y + radius * std::cos(dir));
   const double a0 = std::atan2(s.y - centre.y, s.x - centre.x) + sweep;
-  plan.append(new RvRsPlanEntityCurve(s, centre, AcGePoint2d(centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)), 0));
+  plan.append(new RvRsPlanEntityCurve(
+      s, centre, AcGePoint2d(centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)), 0));
 }
 }  // namespace
 

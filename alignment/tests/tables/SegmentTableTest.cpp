@@ -142,8 +142,8 @@ TEST_F(SegmentTable, TheDefaultStyleHasOneContentPerElementKind) {
   EXPECT_EQ(style.arrayMultiContentName()[0], CString(u"Прямая"));
   EXPECT_EQ(style.arrayMultiContentName()[1], CString(u"Кривая"));
   EXPECT_EQ(style.arrayMultiContentName()[2], CString(u"Клотоида"));
-  const std::u16string headers[] = {u"№", u"Тип элемента", u"Длина элемента", u"Радиус кривой", u"Пикет начала",
-                                    u"Пикет конца"};
+  const std::u16string headers[] = {
+      u"№", u"Тип элемента", u"Длина элемента", u"Радиус кривой", u"Пикет начала", u"Пикет конца"};
   ASSERT_EQ(style.count(), 6);
   for (int c = 0; c < 6; ++c) {
     EXPECT_EQ(std::u16string(style.at(c)->headerText()), headers[c]);

@@ -13,7 +13,9 @@ TEST_F(RvBsAdoTest, ReadsEveryFieldTypeAsTheColumnIsDeclared) {
   struct Case {
     const char16_t* name;
     VARTYPE vt;
-  } cases[] = {{u"Id", VT_I4}, {u"Name", VT_BSTR}, {u"Diameter", VT_R8}, {u"Count", VT_NULL}, {u"Price", VT_CY}, {u"Laid", VT_DATE}, {u"Active", VT_BOOL}, {u"Notes", VT_NULL}, {u"Drawing", VT_ARRAY | VT_UI1}};
+  } cases[] = {{u"Id", VT_I4},       {u"Name", VT_BSTR},  {u"Diameter", VT_R8},
+               {u"Count", VT_NULL},  {u"Price", VT_CY},   {u"Laid", VT_DATE},
+               {u"Active", VT_BOOL}, {u"Notes", VT_NULL}, {u"Drawing", VT_ARRAY | VT_UI1}};
   for (const Case& c : cases) EXPECT_EQ(rs.fieldValue(c.name).vt, c.vt) << rv::toUtf8(c.name);
   EXPECT_EQ(static_cast<int32_t>(rs.fieldValue(u"Id")), 2);
   EXPECT_EQ(text(rs.fieldValue(u"Name")), u"B-200");
@@ -90,12 +92,18 @@ TEST_F(RvBsAdoTest, NeverOpenedRecordsetFollowsEachPolicy) {
   RvBsADORecordset rs;
   EXPECT_EQ(rs.isOpen(), 0);
   // Throwing operations: E_POINTER for the missing ADO object.
-  const std::function<void()> throwing[] = {
-      [&] { rs.moveNext(); }, [&] { rs.moveFirst(); }, [&] { rs.recordCount(); },
-      [&] { rs.isEOF(); }, [&] { rs.fieldCount(); }, [&] { rs.fieldValue(u"Id"); },
-      [&] { rs.fieldName(0); }, [&] { rs.addNew(); }, [&] { rs.update(); },
-      [&] { rs.updateAll(); }, [&] { rs.getAbsolutePosition(); },
-      [&] { rs.setFieldValue(u"Id", _variant_t(int32_t{1})); }};
+  const std::function<void()> throwing[] = {[&] { rs.moveNext(); },
+                                            [&] { rs.moveFirst(); },
+                                            [&] { rs.recordCount(); },
+                                            [&] { rs.isEOF(); },
+                                            [&] { rs.fieldCount(); },
+                                            [&] { rs.fieldValue(u"Id"); },
+                                            [&] { rs.fieldName(0); },
+                                            [&] { rs.addNew(); },
+                                            [&] { rs.update(); },
+                                            [&] { rs.updateAll(); },
+                                            [&] { rs.getAbsolutePosition(); },
+                                            [&] { rs.setFieldValue(u"Id", _variant_t(int32_t{1})); }};
   for (const auto& call : throwing) EXPECT_EQ(codeOf(call), E_POINTER);
   // Operations that report 0 or swallow.
   EXPECT_EQ(rs.applyFilter(u"Id = 1"), 0);
@@ -137,8 +145,8 @@ TEST_F(RvBsAdoTest, SecondOpenKeepsTheSourceAndFileNotGiven) {
 
 TEST_F(RvBsAdoTest, SourceTextIsOneQueryOnly) {
   RvBsADORecordset rs;
-  EXPECT_EQ(rs.open(u"SELECT * FROM Pipes; DROP TABLE Pipes", path_.c_str(), adUseClient, adOpenStatic,
-                    adLockReadOnly, adCmdText),
+  EXPECT_EQ(rs.open(u"SELECT * FROM Pipes; DROP TABLE Pipes", path_.c_str(), adUseClient, adOpenStatic, adLockReadOnly,
+                    adCmdText),
             0);
   EXPECT_EQ(stored(), kOriginal);
 }
@@ -150,12 +158,8 @@ struct FilterCase {
 
 TEST_F(RvBsAdoTest, FilterSelectsTheRecordsOfTheCriteria) {
   const FilterCase cases[] = {
-      {u"Diameter = 100", {1, 5}},
-      {u"Diameter > 100 AND Active = True", {3}},
-      {u"Name LIKE 'A*'", {1, 3}},
-      {u"Count = NULL", {2}},
-      {u"Name = 'Ц-300' OR Id < 2", {1, 4}},
-      {u"", {1, 2, 3, 4, 5}},
+      {u"Diameter = 100", {1, 5}}, {u"Diameter > 100 AND Active = True", {3}}, {u"Name LIKE 'A*'", {1, 3}},
+      {u"Count = NULL", {2}},      {u"Name = 'Ц-300' OR Id < 2", {1, 4}},      {u"", {1, 2, 3, 4, 5}},
   };
   RvBsADORecordset rs;
   openPipes(rs);

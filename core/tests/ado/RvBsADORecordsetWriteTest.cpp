@@ -24,8 +24,8 @@ TEST_F(RvBsAdoTest, AddUpdateAndDeleteReachTheFile) {
   ASSERT_EQ(rs.find(CString(u"Name = 'Ab-150'"), 0, adSearchBackward), 1);
   EXPECT_EQ(rs.deleteRecord(adAffectCurrent), 1);
 
-  EXPECT_EQ(stored(), (std::vector<std::u16string>{u"1:A-100:5", u"2:B-200:9", u"4:Ц-300:8", u"5:C-100:1",
-                                                   u"6:D-400:12"}));
+  EXPECT_EQ(stored(),
+            (std::vector<std::u16string>{u"1:A-100:5", u"2:B-200:9", u"4:Ц-300:8", u"5:C-100:1", u"6:D-400:12"}));
   RvBsADORecordset again;
   openPipes(again);
   ASSERT_EQ(again.find(CString(u"Id = 6"), 0, adSearchForward), 1);

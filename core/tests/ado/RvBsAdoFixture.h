@@ -25,9 +25,7 @@ constexpr double kJun30of2021Half = 44377.0 + 12.5 / 24.0;
 inline HRESULT codeOf(const std::function<void()>& f) {
   try {
     f();
-  } catch (const _com_error& e) {
-    return e.Error();
-  }
+  } catch (const _com_error& e) { return e.Error(); }
   return S_OK;
 }
 
@@ -92,14 +90,13 @@ protected:
     RvBsADOConnection c;
     EXPECT_EQ(c.open(path_.c_str(), adUseServer, adModeRead), 1);
     RvBsADORecordset rs;
-    EXPECT_EQ(rs.open(CString(u"SELECT Id, Name, Count FROM Pipes ORDER BY Id"), &c, adOpenStatic, adLockReadOnly,
-                      adCmdText),
-              1);
+    EXPECT_EQ(
+        rs.open(CString(u"SELECT Id, Name, Count FROM Pipes ORDER BY Id"), &c, adOpenStatic, adLockReadOnly, adCmdText),
+        1);
     std::vector<std::u16string> out;
     while (rs.isOpen() && !rs.isEOF()) {
       _variant_t count = rs.fieldValue(u"Count");
-      std::u16string line = str(rs.fieldValue(u"Id")) + u":" +
-                            text(rs.fieldValue(u"Name")) + u":" +
+      std::u16string line = str(rs.fieldValue(u"Id")) + u":" + text(rs.fieldValue(u"Name")) + u":" +
                             (count.vt == VT_NULL ? u"null" : str(count));
       out.push_back(line);
       rs.moveNext();

@@ -38,15 +38,9 @@ TEST(RvCmColorWrappers, SetColorMethod) {
     M::ColorMethod method;
     Adesk::UInt32 after;  // from red 0xC2FF0000
   } cases[] = {
-      {M::kByLayer, 0xC0000000u},
-      {M::kByBlock, 0xC1000000u},
-      {M::kForeground, 0xC5000000u},
-      {M::kNone, 0xC8000000u},
-      {M::kByColor, 0xC2FF0000u},
-      {M::kByACI, 0xC2FF0000u},
-      {M::kByPen, 0xC2FF0000u},
-      {M::kLayerFrozen, 0xC2FF0000u},
-      {M::ColorMethod(0x12), 0xC2FF0000u},
+      {M::kByLayer, 0xC0000000u}, {M::kByBlock, 0xC1000000u},     {M::kForeground, 0xC5000000u},
+      {M::kNone, 0xC8000000u},    {M::kByColor, 0xC2FF0000u},     {M::kByACI, 0xC2FF0000u},
+      {M::kByPen, 0xC2FF0000u},   {M::kLayerFrozen, 0xC2FF0000u}, {M::ColorMethod(0x12), 0xC2FF0000u},
   };
   for (const Case& c : cases) {
     RvCmColor color;
@@ -99,8 +93,7 @@ TEST_F(ColourTexts, FromString) {
       {u"NO BOOK|RAL 3020", 0xC0000100u},
       {u"|", 0xC0000100u},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(rvbsColorFromString(CString(c.text)).color(), c.rgbm) << rv::toUtf8(c.text);
+  for (const Case& c : cases) EXPECT_EQ(rvbsColorFromString(CString(c.text)).color(), c.rgbm) << rv::toUtf8(c.text);
   RvCmColor book = rvbsColorFromString(CString(u"RAL CLASSIC|RAL 3020"));
   EXPECT_EQ(std::u16string(book.bookName()), u"RAL CLASSIC");
 }
@@ -140,15 +133,8 @@ TEST(LineWeightTexts, Table) {
     int weight;
     const char16_t* text;
   } cases[] = {
-      {-1, u"ПоСлою"},
-      {-2, u"ПоБлоку"},
-      {-3, u"Обычный"},
-      {0, u"0.00 мм"},
-      {5, u"0.05 мм"},
-      {9, u"0.09 мм"},
-      {25, u"0.25 мм"},
-      {100, u"1.00 мм"},
-      {211, u"2.11 мм"},
+      {-1, u"ПоСлою"}, {-2, u"ПоБлоку"}, {-3, u"Обычный"},  {0, u"0.00 мм"},   {5, u"0.05 мм"},
+      {9, u"0.09 мм"}, {25, u"0.25 мм"}, {100, u"1.00 мм"}, {211, u"2.11 мм"},
   };
   for (const Case& c : cases) EXPECT_EQ(rvbsLineWeightToString(c.weight), CString(c.text)) << c.weight;
 }

@@ -147,8 +147,8 @@ TEST(CoreApplication, EmptyGroupNameTouchesNoCommandStack) {
 
 TEST(CoreApplication, HostProgramLoadsItAfterTheNumericsModule) {
   std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  std::string command = "cd '" + bin.string() + "' && ./rvhost" + kCoreAppSfx + " RvNumerics" + kCoreAppSfx + ".arx RvCore" + kCoreAppSfx +
-                        ".arx 2>&1";
+  std::string command = "cd '" + bin.string() + "' && ./rvhost" + kCoreAppSfx + " RvNumerics" + kCoreAppSfx +
+                        ".arx RvCore" + kCoreAppSfx + ".arx 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;
@@ -156,9 +156,8 @@ TEST(CoreApplication, HostProgramLoadsItAfterTheNumericsModule) {
   while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
   int raw = pclose(pipe);
   EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << output;
-  const std::string expected = "loaded:     RvNumerics" + kCoreAppSfx + ".arx (MDI-aware)\n" +
-                               "loaded:     RvCore" + kCoreAppSfx + ".arx (MDI-aware)\n" +
-                               "unloaded:   RvCore" + kCoreAppSfx + ".arx\n" +
+  const std::string expected = "loaded:     RvNumerics" + kCoreAppSfx + ".arx (MDI-aware)\n" + "loaded:     RvCore" +
+                               kCoreAppSfx + ".arx (MDI-aware)\n" + "unloaded:   RvCore" + kCoreAppSfx + ".arx\n" +
                                "unloaded:   RvNumerics" + kCoreAppSfx + ".arx\n";
   EXPECT_EQ(output, expected);
 }

@@ -41,7 +41,9 @@ void load(const Bytes& bytes, Read read) {
 void add(Bytes& b, std::initializer_list<int> bytes) {
   for (int v : bytes) b.push_back(static_cast<BYTE>(v));
 }
-void addInt(Bytes& b, uint32_t v) { add(b, {int(v & 0xff), int((v >> 8) & 0xff), int((v >> 16) & 0xff), int(v >> 24)}); }
+void addInt(Bytes& b, uint32_t v) {
+  add(b, {int(v & 0xff), int((v >> 8) & 0xff), int((v >> 16) & 0xff), int(v >> 24)});
+}
 void addText(Bytes& b, const char16_t* s) {
   const size_t n = std::char_traits<char16_t>::length(s);
   add(b, {0xFF, 0xFE, 0xFF, int(n)});
@@ -105,7 +107,9 @@ TEST(RvBsFolder, PathSearch) {
     RvBsFolder* found;
   };
   Case cases[] = {
-      {pathOf({u"A", u"B"}), b}, {pathOf({u"X", u"A", u"B"}), b}, {pathOf({u"A", u"D"}), nullptr}, {pathOf({u"a"}), &root}, {pathOf({u"a", u"b", u"c"}), c}, {pathOf({}), nullptr}, {pathOf({u"b", u"c"}), nullptr},  // the path must start at this folder's name
+      {pathOf({u"A", u"B"}), b},       {pathOf({u"X", u"A", u"B"}), b}, {pathOf({u"A", u"D"}), nullptr},
+      {pathOf({u"a"}), &root},         {pathOf({u"a", u"b", u"c"}), c}, {pathOf({}), nullptr},
+      {pathOf({u"b", u"c"}), nullptr},  // the path must start at this folder's name
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(root.folder(cases[i].path), cases[i].found) << i;
 }

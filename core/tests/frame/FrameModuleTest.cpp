@@ -178,9 +178,8 @@ TEST(FrameModuleHostRun, MissingRequiredModuleFailsTheRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.required);
-    const hostprogram::RunResult r = hostprogram::runCommand("cd / && RV_FRAME_PROBE_REQUIRES=" +
-                                                             std::string(c.required) + " '" + host + "' '" +
-                                                             probeFile + "'");
+    const hostprogram::RunResult r = hostprogram::runCommand(
+        "cd / && RV_FRAME_PROBE_REQUIRES=" + std::string(c.required) + " '" + host + "' '" + probeFile + "'");
     EXPECT_EQ(r.status, c.status) << r.output;
     // The object module was found beside the probe though nothing had mapped it, and unloaded last.
     EXPECT_NE(r.output.find(rv::toUtf8(moduleFile("RvFrameObj", ".dbx")) + " (loaded by a module that needs it)"),

@@ -42,7 +42,9 @@ public:
   const char16_t* file() const { return mFile.c_str(); }
   const char16_t* path() const { return mPath.c_str(); }
   template <class T>
-  T symbol(const char* name) const { return reinterpret_cast<T>(dlsym(mHandle, name)); }
+  T symbol(const char* name) const {
+    return reinterpret_cast<T>(dlsym(mHandle, name));
+  }
 
 private:
   std::u16string mFile;

@@ -75,7 +75,9 @@ TEST_F(ColourDialog, LogicalButtonsChooseTheirIndexes) {
   const struct {
     UINT button;
     int color;
-  } cases[] = {{RvBsDlgSelectColor::kByLayerId, 256}, {RvBsDlgSelectColor::kByBlockId, 0}, {RvBsDlgSelectColor::kByEntityId, 257}};
+  } cases[] = {{RvBsDlgSelectColor::kByLayerId, 256},
+               {RvBsDlgSelectColor::kByBlockId, 0},
+               {RvBsDlgSelectColor::kByEntityId, 257}};
   for (const auto& c : cases) {
     RvBsDlgSelectColor dialog;
     dialog.m_nColor = 5;
@@ -95,12 +97,8 @@ TEST_F(ColourDialog, TypedNumbersFollowThePermissions) {
     int sample;
     bool accepted;
   } cases[] = {
-      {TRUE, TRUE, u"257", 257, true},
-      {TRUE, FALSE, u"257", -1, false},
-      {FALSE, TRUE, u"0", -1, false},
-      {FALSE, TRUE, u"256", -1, false},
-      {FALSE, TRUE, u"255", 255, true},
-      {TRUE, TRUE, u"", -1, false},
+      {TRUE, TRUE, u"257", 257, true},  {TRUE, FALSE, u"257", -1, false}, {FALSE, TRUE, u"0", -1, false},
+      {FALSE, TRUE, u"256", -1, false}, {FALSE, TRUE, u"255", 255, true}, {TRUE, TRUE, u"", -1, false},
       {TRUE, TRUE, u"0", 0, true},
   };
   for (const auto& c : cases) {
@@ -120,9 +118,7 @@ TEST_F(ColourDialog, TypedNumbersFollowThePermissions) {
     EXPECT_EQ(result == IDOK, c.accepted);
     EXPECT_EQ(stillOpen, !c.accepted);
     EXPECT_EQ(rvMessageBoxes::records().size(), c.accepted ? 0u : 1u);
-    if (c.accepted) {
-      EXPECT_EQ(dialog.m_nColor, _wtoi(c.typed));
-    }
+    if (c.accepted) { EXPECT_EQ(dialog.m_nColor, _wtoi(c.typed)); }
   }
 }
 

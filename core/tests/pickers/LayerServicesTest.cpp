@@ -126,9 +126,10 @@ TEST_F(Layers, ARefusedReplacementWritesNothing) {
   ASSERT_EQ(rvbsCreateLayer(target, props(u"Общий", 1), existing, message), Acad::eOk);
   RvBsLayerCopyResult result;
   std::vector<CString> asked;
-  ASSERT_EQ(rvbsCopyLayers(
-                source, {u"Новый", u"Общий"}, target, [&](const CString& n) { return asked.push_back(n), false; }, result),
-            Acad::eOk);
+  ASSERT_EQ(
+      rvbsCopyLayers(
+          source, {u"Новый", u"Общий"}, target, [&](const CString& n) { return asked.push_back(n), false; }, result),
+      Acad::eOk);
   EXPECT_TRUE(result.declined);
   EXPECT_EQ(asked, std::vector<CString>{u"Общий"});
   AcDbLayerTable* table = nullptr;

@@ -33,9 +33,8 @@ constexpr const char* kLinFile =
 class LineTypePicker : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) /
-             ("rvlin-tests-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::path(::testing::TempDir()) / ("rvlin-tests-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "acadiso.lin", std::ios::binary) << kLinFile;

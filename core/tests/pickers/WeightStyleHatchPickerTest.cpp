@@ -111,10 +111,8 @@ protected:
     record->setName(name);
     record->setFileName(font);
     AcDbObjectId id;
-    if (table->add(id, record) == Acad::eOk)
-      record->close();
-    else
-      delete record;
+    if (table->add(id, record) == Acad::eOk) record->close();
+    else delete record;
     table->close();
   }
   AcApDocument* doc = nullptr;
@@ -134,7 +132,8 @@ TEST_F(StylePicker, NamedStylesAreListedAndOnlyTheExactNameIsPreselected) {
     rvUi::push(rvUi::run("rows", [&](CWnd* d) {
       auto* list = static_cast<CListCtrl*>(d->GetDlgItem(int(RvBsDlgTextStyles::kListId)));
       names.clear();
-      for (int i = 0; i < list->GetItemCount(); ++i) names.push_back(list->GetItemText(i, 0) + u"|" + list->GetItemText(i, 1));
+      for (int i = 0; i < list->GetItemCount(); ++i)
+        names.push_back(list->GetItemText(i, 0) + u"|" + list->GetItemText(i, 1));
       selected = list->GetNextItem(-1, LVNI_SELECTED);
     }));
     dialog.DoModal();

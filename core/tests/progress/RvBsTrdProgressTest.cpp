@@ -24,8 +24,7 @@ TEST(RvBsTrdProgress, ThreadMessagesSetTheRangeAndThePosition) {
   AfxSetResourceHandle(previous);
   ::PostThreadMessageW(0, WM_USER + 100, 10, 90);
   ::PostThreadMessageW(0, WM_USER + 200, 40, 0);
-  while (thread->PumpMessage()) {
-  }
+  while (thread->PumpMessage()) {}
   int lower = -1, upper = -1;
   thread->GetDialog().m_ctlProgress.GetRange(lower, upper);
   EXPECT_EQ(lower, 10);

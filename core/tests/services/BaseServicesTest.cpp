@@ -34,7 +34,13 @@ TEST(BaseServices, PlatformGeneration) {
     const char16_t* version;
     int generation;
   };
-  const Case cases[] = {{u"18.0s (LMS Tech)", 10}, {u"18.1", 11}, {u"18.2.51.0", 12}, {u"24.0", 100}, {u"18.3", 100}, {u"18", 100}, {u"", 100}};
+  const Case cases[] = {{u"18.0s (LMS Tech)", 10},
+                        {u"18.1", 11},
+                        {u"18.2.51.0", 12},
+                        {u"24.0", 100},
+                        {u"18.3", 100},
+                        {u"18", 100},
+                        {u"", 100}};
   for (const Case& c : cases) EXPECT_EQ(rvbsPlatformVersionOf(c.version), c.generation) << rv::toUtf8(c.version);
   EXPECT_EQ(rvbsPlatformVersionOf(nullptr), 100);
   EXPECT_EQ(rvbsPlatformVersion(), 100);
@@ -51,7 +57,8 @@ TEST(BaseServices, IsEqualIncludesTheTolerance) {
     double a, b;
     bool equal;
   };
-  const Case cases[] = {{1.0, 1.25, true}, {1.25, 1.0, true}, {1.0, 1.0, true}, {1.0, 1.5, false}, {-1.0, -1.25, true}, {-1.0, -1.5, false}};
+  const Case cases[] = {{1.0, 1.25, true}, {1.25, 1.0, true},   {1.0, 1.0, true},
+                        {1.0, 1.5, false}, {-1.0, -1.25, true}, {-1.0, -1.5, false}};
   for (const Case& c : cases) EXPECT_EQ(isEqual(c.a, c.b, tol), c.equal) << c.a << " " << c.b;
 }
 
@@ -189,7 +196,8 @@ TEST(BaseServices, StringTableCharacterListsAndFormats) {
   EXPECT_EQ(rvbsFormatString(1005, u"Шаг", u"0", u"1.5"),
             CString(u"Значение для Шаг должно быть в диапазоне\nот 0 до 1.5."));
   EXPECT_EQ(rvbsFormatString(1035, u"0", u"100"), CString(u"Значение должно быть в диапазоне\nот 0 до 100."));
-  EXPECT_EQ(rvbsFormatString(1031, u"Оси"), CString(u"Слой \"Оси\" уже существует. Вы верены, что его нужно заменить?"));
+  EXPECT_EQ(rvbsFormatString(1031, u"Оси"),
+            CString(u"Слой \"Оси\" уже существует. Вы верены, что его нужно заменить?"));
   EXPECT_EQ(rvbsLoadString(1033), CString(u"Внутренняя ошибка при генерации контекста"));
   EXPECT_EQ(rvbsLoadString(1010), CString(u"Недопустимые символы в имени слоя."));
   EXPECT_EQ(rvbsLoadString(1011), CString(u"Имя слоя должно быть уникальным в данном сеансе редактирования."));
@@ -209,8 +217,7 @@ TEST(BaseServices, UserIsAdministratorExactlyAsTheSuperuser) {
   EXPECT_EQ(rvbsIsUserAdmin(), geteuid() == 0);
   if (geteuid() != 0) return;
   const pid_t child = fork();
-  if (child == 0) _exit(seteuid(65534) != 0 ? 2 : rvbsIsUserAdmin() ? 1
-                                                                    : 0);
+  if (child == 0) _exit(seteuid(65534) != 0 ? 2 : rvbsIsUserAdmin() ? 1 : 0);
   int status = -1;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));

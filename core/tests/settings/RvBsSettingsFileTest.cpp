@@ -115,8 +115,9 @@ TEST_F(SettingsFileTest, WrittenBytes) {
   f.SetSettingsSection(u"Paths");
   f.WriteSettingsString(u"  Root ", u"D:\\Data");
   ASSERT_EQ(f.CloseSettingsFile(true), 1);
-  EXPECT_EQ(bytesOnDisk(),
-            "[General]\r\nNegative=-7\r\nRatio=2.50000000000000000000\r\nScale=1000\r\n\r\n[Paths]\r\nRoot=D:\\Data\r\n");
+  EXPECT_EQ(
+      bytesOnDisk(),
+      "[General]\r\nNegative=-7\r\nRatio=2.50000000000000000000\r\nScale=1000\r\n\r\n[Paths]\r\nRoot=D:\\Data\r\n");
   EXPECT_TRUE(f.sections().empty());
 }
 

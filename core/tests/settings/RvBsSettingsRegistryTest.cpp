@@ -175,12 +175,8 @@ TEST_F(SettingsRegistryTest, InitialisingReadsKeepTheDefaultOutsideTheRange) {
     const char16_t* name;
     int min, max, expected;
   } cases[] = {
-      {u"Ten", 1, 10, 10},
-      {u"Eleven", 1, 10, -1},
-      {u"Eleven", 0, 0, 11},
-      {u"Eleven", 5, 5, 11},
-      {u"Missing", 0, 0, -1},
-      {u"Ten", 11, 20, -1},
+      {u"Ten", 1, 10, 10},   {u"Eleven", 1, 10, -1}, {u"Eleven", 0, 0, 11},
+      {u"Eleven", 5, 5, 11}, {u"Missing", 0, 0, -1}, {u"Ten", 11, 20, -1},
   };
   for (const Case& c : cases) {
     int v = -1;

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0),
-                   kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0),
+                   kBlue = RGB(0, 0, 255);
 
 TEST(BitmapButtonImages, TheCornerWithMostEqualCornersIsTransparent) {
   struct Case {
@@ -33,7 +33,8 @@ TEST(BitmapButtonImages, GrayIsWeightedLuminancePlusSeventeenCapped) {
     int gray;
   };
   // (30 R + 59 G + 11 B) / 100 + 17, at most 255.
-  const Case cases[] = {{kRed, 76 + 17}, {kGreen, 150 + 17}, {kBlue, 28 + 17}, {kWhite, 255}, {RGB(100, 100, 100), 117}};
+  const Case cases[] = {
+      {kRed, 76 + 17}, {kGreen, 150 + 17}, {kBlue, 28 + 17}, {kWhite, 255}, {RGB(100, 100, 100), 117}};
   for (const Case& c : cases) EXPECT_EQ(CRvUiBitmapButton::GetGrayColor(c.in, kWhite + 1), RGB(c.gray, c.gray, c.gray));
   EXPECT_EQ(CRvUiBitmapButton::GetGrayColor(kWhite, kWhite), kWhite);  // the transparent colour stays
 }

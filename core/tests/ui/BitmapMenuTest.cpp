@@ -42,7 +42,11 @@ TEST_F(BitmapMenus, ConversionMakesRecordsAndKeepsIdsAndStates) {
     int image;
     const char16_t* imageName;
   };
-  const Row rows[] = {{u"Копировать", 0, u"#3101"}, {u"Вставить|особо", -1, u"Нет"}, {u"", -1, u""}, {u"Удалить", -1, u""}, {u"Ещё", -1, u""}};
+  const Row rows[] = {{u"Копировать", 0, u"#3101"},
+                      {u"Вставить|особо", -1, u"Нет"},
+                      {u"", -1, u""},
+                      {u"Удалить", -1, u""},
+                      {u"Ещё", -1, u""}};
   ASSERT_EQ(menu.rvItemCount(), std::size(rows));
   for (size_t i = 0; i < std::size(rows); ++i) {
     const CRvUiBitmapMenu::Item* item = menu.rvItem(i);
@@ -126,7 +130,11 @@ TEST_F(BitmapMenus, LookUpsSearchTheMenuThenItsSubmenus) {
     const char16_t* text;
     const char16_t* image;
   };
-  const Case cases[] = {{kCopyId, u"Копировать", u"#3101"}, {kPasteId, u"Вставить|особо", u"Нет"}, {kDeepId, u"Глубже", u"#3101"}, {kDeeperId, u"Ещё глубже", u""}, {999, u"", u""}};
+  const Case cases[] = {{kCopyId, u"Копировать", u"#3101"},
+                        {kPasteId, u"Вставить|особо", u"Нет"},
+                        {kDeepId, u"Глубже", u"#3101"},
+                        {kDeeperId, u"Ещё глубже", u""},
+                        {999, u"", u""}};
   for (const Case& c : cases) {
     EXPECT_EQ(menu.GetMenuItemString(int(c.id)), CString(c.text)) << c.id;
     EXPECT_EQ(menu.GetMenuItemImage(int(c.id)), CString(c.image)) << c.id;

@@ -37,7 +37,8 @@ TEST_F(ColourButtons, IndexesOutside0To257BecomeByLayer) {
     int in, kept;
     const char16_t* caption;
   };
-  const Case cases[] = {{300, 256, u"ПоСлою"}, {-1, 256, u"ПоСлою"}, {0, 0, u"ПоБлоку"}, {257, 257, u"ПоПрим"}, {1, 1, u"Цвет 1"}, {255, 255, u"Цвет 255"}};
+  const Case cases[] = {{300, 256, u"ПоСлою"}, {-1, 256, u"ПоСлою"}, {0, 0, u"ПоБлоку"},
+                        {257, 257, u"ПоПрим"}, {1, 1, u"Цвет 1"},    {255, 255, u"Цвет 255"}};
   for (const Case& c : cases) {
     button.SetColor(c.in);
     EXPECT_EQ(button.GetColor(), c.kept) << c.in;
@@ -95,7 +96,8 @@ TEST_F(ColourButtons, PicturesShowTheSwatchAndCaptionEnabledAndDisabled) {
   // Client 120 x 24: inner rectangle (2, 2, 117, 21), swatch (4, 4, 21, 19), filled one pixel in with red.
   bool redSwatch = false;
   for (const auto& c : shown->calls) {
-    if (c.op == RvGdiOp::FillRect && c.brushColor == rvUiIndexColor(1)) redSwatch = c.rect.left == 5 && c.rect.top == 5 && c.rect.right == 20 && c.rect.bottom == 18;
+    if (c.op == RvGdiOp::FillRect && c.brushColor == rvUiIndexColor(1))
+      redSwatch = c.rect.left == 5 && c.rect.top == 5 && c.rect.right == 20 && c.rect.bottom == 18;
   }
   EXPECT_TRUE(redSwatch);
   EXPECT_EQ(rvUiIndexColor(1), RGB(255, 0, 0));

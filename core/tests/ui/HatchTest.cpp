@@ -36,9 +36,8 @@ class Hatches : public ::testing::Test {
 protected:
   void SetUp() override {
     // A folder of this process and test alone (the two families' test programs may run at once).
-    folder = fs::path(::testing::TempDir()) /
-             ("rvhatch-tests-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::path(::testing::TempDir()) / ("rvhatch-tests-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "acadiso.pat") << kPatterns;
@@ -115,7 +114,7 @@ TEST_F(Hatches, TheTemporaryFileIsUniqueInTheTemporaryFolderAndRemoved) {
 
 TEST_F(Hatches, OnlyPatternNamesAreAccepted) {
   ASSERT_EQ(preview.SetHatch(u"NET", 0), Acad::eOk);
-  const char16_t* refused[] = {u"", u"../etc/passwd", u"C:\\patterns\\net.pat", u"net.pat", u"/tmp/acadiso",
+  const char16_t* refused[] = {u"",   u"../etc/passwd", u"C:\\patterns\\net.pat", u"net.pat", u"/tmp/acadiso",
                                u"..", u"NET\nANSI31"};
   for (const char16_t* name : refused) {
     EXPECT_EQ(preview.SetHatch(name, 0), Acad::eInvalidInput) << CString(name).ToUtf8();

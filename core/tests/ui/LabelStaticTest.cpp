@@ -116,7 +116,10 @@ TEST_F(LabelStatic, FlashingTextHidesItEveryOtherPeriod) {
 }
 
 TEST_F(LabelStatic, PictureOfABoldRaisedLabel) {
-  label.SetBkColor(RGB(230, 240, 255)).SetTextColor(RGB(0, 0, 128)).SetFontBold(TRUE).SetFont3D(TRUE, CRvUiStatic::Raised);
+  label.SetBkColor(RGB(230, 240, 255))
+      .SetTextColor(RGB(0, 0, 128))
+      .SetFontBold(TRUE)
+      .SetFont3D(TRUE, CRvUiStatic::Raised);
   EXPECT_EQ(label.rvLogFont().lfWeight, FW_BOLD);
   EXPECT_EQ(rvui_test::writeWindowPicture(label, "label-static.png"), std::make_pair(160u, 30u));
   const RvGdiRecording* picture = rvWindowPicture(label.m_hWnd);

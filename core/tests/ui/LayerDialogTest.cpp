@@ -113,8 +113,9 @@ TEST_F(LayerDialog, ForbiddenCharactersAndTakenNamesKeepTheDialogOpen) {
     EXPECT_NE(records[0].type & MB_ICONWARNING, 0u);
     EXPECT_TRUE(run.m_idCreatedLayer.isNull());
   }
-  EXPECT_EQ(rvMessageBoxes::records()[0].text,
-            std::u16string(u"Недопустимое имя слоя.\n\nИмя слоя должно быть уникальным в данном сеансе редактирования."));
+  EXPECT_EQ(
+      rvMessageBoxes::records()[0].text,
+      std::u16string(u"Недопустимое имя слоя.\n\nИмя слоя должно быть уникальным в данном сеансе редактирования."));
 }
 
 TEST_F(LayerDialog, ADrawingWithoutALayerTableIsReportedAndNothingIsCreated) {

@@ -154,7 +154,9 @@ protected:
       int width;
       int kind;
     };
-    const Column columns[] = {{u"Имя", 90, kRvUiListExText}, {u"Тип", 80, kRvUiListExList}, {u"Вкл", 40, kRvUiListExCheck}, {u"Цвет", 90, kRvUiListExColor}, {u"Файл", 90, kRvUiListExButton}, {u"Знак", 60, kRvUiListExImage}};
+    const Column columns[] = {{u"Имя", 90, kRvUiListExText},    {u"Тип", 80, kRvUiListExList},
+                              {u"Вкл", 40, kRvUiListExCheck},   {u"Цвет", 90, kRvUiListExColor},
+                              {u"Файл", 90, kRvUiListExButton}, {u"Знак", 60, kRvUiListExImage}};
     for (int c = 0; c < 6; ++c) {
       list.InsertColumn(c, columns[c].title, LVCFMT_LEFT, columns[c].width);
       list.SetColumnParams(c, columns[c].kind, 1);
@@ -549,7 +551,8 @@ TEST_F(ListCtrlExRuns, HeaderClicksSortAndToggleTheDirection) {
     for (int c = 0; c < header->GetItemCount(); ++c) {
       HDITEM item{HDI_FORMAT | HDI_BITMAP};
       header->GetItem(c, &item);
-      if ((item.fmt & (HDF_BITMAP | HDF_BITMAP_ON_RIGHT)) == (HDF_BITMAP | HDF_BITMAP_ON_RIGHT) && item.hbm != nullptr) marked.push_back(c);
+      if ((item.fmt & (HDF_BITMAP | HDF_BITMAP_ON_RIGHT)) == (HDF_BITMAP | HDF_BITMAP_ON_RIGHT) && item.hbm != nullptr)
+        marked.push_back(c);
     }
     return marked;
   };
@@ -684,7 +687,8 @@ protected:
   void put(const char16_t* name, const char16_t* text) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, layoutKey, &key), ERROR_SUCCESS);
-    RegSetValueExW(key, name, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(text), DWORD(std::char_traits<char16_t>::length(text) * 2));
+    RegSetValueExW(key, name, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(text),
+                   DWORD(std::char_traits<char16_t>::length(text) * 2));
     RegCloseKey(key);
   }
   std::vector<int> order() {

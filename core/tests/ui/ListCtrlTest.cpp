@@ -269,7 +269,8 @@ TYPED_TEST(CellListRuns, TheEditCursorShowsOverEditableCellsOnly) {
     CPoint at = this->centre(c.row, c.column);
     this->list.ClientToScreen(&at);
     ::SetCursorPos(at.x, at.y);
-    this->list.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(this->list.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    this->list.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(this->list.m_hWnd),
+                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     const bool isEditCursor = rvIconResource(::GetCursor(), module, id) && module == rvbsGetInstance() && id == 2017;
     EXPECT_EQ(isEditCursor, c.edit) << c.row << "," << c.column;
   }

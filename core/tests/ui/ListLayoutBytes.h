@@ -20,8 +20,7 @@ inline void writeLayout(const char16_t* keyPath, std::string_view blob) {
   for (int i = 0; i <= 2 * kLayoutColumns && at <= blob.size(); ++i) {
     const size_t end = std::min(blob.find('\n', at), blob.size());
     const std::string part(blob.substr(at, end - at));
-    std::u16string name = i == 0 ? u"ColumnCount" : i <= kLayoutColumns ? u"ColumnOrder_"
-                                                                        : u"ColumnWidth_";
+    std::u16string name = i == 0 ? u"ColumnCount" : i <= kLayoutColumns ? u"ColumnOrder_" : u"ColumnWidth_";
     if (i > 0) name += char16_t(u'0' + (i - 1) % kLayoutColumns);
     RegSetValueExW(key, name.c_str(), 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(part.data()), DWORD(part.size()));
     at = end + 1;

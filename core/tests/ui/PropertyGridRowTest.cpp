@@ -42,7 +42,9 @@ TEST_F(PropertyGridRows, NumbersLoseTrailingZerosUnlessThePrecisionIsConstant) {
     int decimals;
     bool constant;
     const char16_t* text;
-  } cases[] = {{2.5, 3, false, u"2.5"}, {2.0, 3, false, u"2"}, {-0.125, 3, false, u"-0.125"}, {2.0, 3, true, u"2.000"}, {10.0, 2, false, u"10"}, {0.0, 2, false, u"0"}, {100.0, 0, false, u"100"}, {1.0 / 3, 4, false, u"0.3333"}};
+  } cases[] = {{2.5, 3, false, u"2.5"},   {2.0, 3, false, u"2"},         {-0.125, 3, false, u"-0.125"},
+               {2.0, 3, true, u"2.000"},  {10.0, 2, false, u"10"},       {0.0, 2, false, u"0"},
+               {100.0, 0, false, u"100"}, {1.0 / 3, 4, false, u"0.3333"}};
   for (const auto& c : cases) {
     grid.SetConstPrecision(c.constant, false);
     EXPECT_EQ(row->rvuiDblToStrPrecision(c.number, c.decimals), CString(c.text)) << c.number;
@@ -231,7 +233,15 @@ TEST(PropertyTexts, TypedPointsAreReadOnlyWhenWhole) {
     const char16_t* text;
     int count;
     double x, y, z;
-  } cases[] = {{u"3, 4.25, -1", 3, 3, 4.25, -1}, {u"1.5,2", 2, 1.5, 2, 9}, {u" 1 , 2 , 3", 3, 1, 2, 3}, {u"1", 0, 9, 9, 9}, {u"1,2,", 0, 9, 9, 9}, {u"1,2,3,4", 0, 9, 9, 9}, {u"a,b", 0, 9, 9, 9}, {u"", 0, 9, 9, 9}, {u"1e999,2", 0, 9, 9, 9}};
+  } cases[] = {{u"3, 4.25, -1", 3, 3, 4.25, -1},
+               {u"1.5,2", 2, 1.5, 2, 9},
+               {u" 1 , 2 , 3", 3, 1, 2, 3},
+               {u"1", 0, 9, 9, 9},
+               {u"1,2,", 0, 9, 9, 9},
+               {u"1,2,3,4", 0, 9, 9, 9},
+               {u"a,b", 0, 9, 9, 9},
+               {u"", 0, 9, 9, 9},
+               {u"1e999,2", 0, 9, 9, 9}};
   for (const auto& c : cases) {
     double xyz[3] = {9, 9, 9};
     EXPECT_EQ(rvuiReadPointText(c.text, xyz), c.count) << CString(c.text).ToUtf8();
@@ -394,8 +404,8 @@ TEST_F(PropertyGridImageFiles, ButtonImagesAndABareNameFromTheProgramFolder) {
   EXPECT_EQ(pixelsOf(*cell->m_bitmapButton).size(), 2u);
   WCHAR program[MAX_PATH] = {};
   ASSERT_GT(::GetModuleFileNameW(nullptr, program, MAX_PATH), 0u);
-  const std::filesystem::path beside =
-      std::filesystem::path(rv::osPath(program)).parent_path() / ("rvui_propimage_" + std::to_string(::getpid()) + ".bmp");
+  const std::filesystem::path beside = std::filesystem::path(rv::osPath(program)).parent_path() /
+                                       ("rvui_propimage_" + std::to_string(::getpid()) + ".bmp");
   std::ofstream(beside, std::ios::binary) << propgridRedBlueBmp();
   const CString bare(beside.filename().u16string().c_str());
   EXPECT_TRUE(row->SetIconBmp(bare));

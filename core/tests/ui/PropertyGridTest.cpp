@@ -130,8 +130,10 @@ TEST_F(PropertyGrid, LayerNamesWithForbiddenCharactersAreRefused) {
   const struct {
     const char16_t* name;
     BOOL valid;
-  } cases[] = {{u"Оси здания", TRUE}, {u"a;b", FALSE}, {u"a,b", FALSE}, {u"a`b", FALSE}, {u"a|b", FALSE}, {u"a=b", FALSE}, {u"<x>", FALSE}, {u"Слой 1", TRUE}};
-  for (const auto& c : cases) EXPECT_EQ(CRvUiPropManager::IsLayerNameValid(c.name), c.valid) << CString(c.name).ToUtf8();
+  } cases[] = {{u"Оси здания", TRUE}, {u"a;b", FALSE}, {u"a,b", FALSE}, {u"a`b", FALSE},
+               {u"a|b", FALSE},       {u"a=b", FALSE}, {u"<x>", FALSE}, {u"Слой 1", TRUE}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CRvUiPropManager::IsLayerNameValid(c.name), c.valid) << CString(c.name).ToUtf8();
 }
 
 TEST_F(PropertyGrid, GridLinesAreADarkerBackgroundOrTheLightColourAtEightBits) {
@@ -206,7 +208,8 @@ TEST_F(PropertyGrid, ListsOfferTheRangeOrTheOptionsAndTakeTheChoice) {
   ASSERT_NE(kind->GetComboWindow(), nullptr);
   EXPECT_EQ(kind->GetComboWindow()->GetCurSel(), 0);
   kind->GetComboWindow()->SetCurSel(2);
-  grid.SendMessage(WM_COMMAND, MAKEWPARAM(CRvUiPropManager::kEditorId, CBN_SELENDOK), LPARAM(kind->GetComboWindow()->GetSafeHwnd()));
+  grid.SendMessage(WM_COMMAND, MAKEWPARAM(CRvUiPropManager::kEditorId, CBN_SELENDOK),
+                   LPARAM(kind->GetComboWindow()->GetSafeHwnd()));
   grid.EndEditItem(TRUE);
   EXPECT_EQ(kind->FormatProperty(), CString(u"Пунктир"));
   EXPECT_EQ(kind->GetCurOption(), 2);
@@ -367,7 +370,8 @@ TEST_F(PropertyGrid, FileFolderAndFontRowsTakeTheDialogsAnswers) {
   std::copy(face.begin(), face.end(), font.lfFaceName);
   font.lfHeight = -12;
   auto* fontRow = new CRvUiPropFont(u"Шрифт", font, 0);
-  for (CRvUiProp* p : {static_cast<CRvUiProp*>(file), static_cast<CRvUiProp*>(folder), static_cast<CRvUiProp*>(fontRow)})
+  for (CRvUiProp* p :
+       {static_cast<CRvUiProp*>(file), static_cast<CRvUiProp*>(folder), static_cast<CRvUiProp*>(fontRow)})
     addTo(group, p);
   RvDialogAnswer chosen;
   chosen.result = IDOK;
@@ -760,7 +764,8 @@ TEST_F(PropertyGridPointer, NoMenuOverEmptySpaceOrAPictureCellUnlessOverItsName)
   putOnClipboard(u"прежний текст");
   CRvUiProp* picture = nullptr;
   for (int i = 0; picture == nullptr && i < drawing->GetSubPropsCount(); ++i)
-    if (dynamic_cast<CRvUiPropBitmap*>(drawing->GetSubProp(i)->GetSubValue(0)) != nullptr) picture = drawing->GetSubProp(i);
+    if (dynamic_cast<CRvUiPropBitmap*>(drawing->GetSubProp(i)->GetSubValue(0)) != nullptr)
+      picture = drawing->GetSubProp(i);
   ASSERT_NE(picture, nullptr);
   const size_t tracked = rvMenus::trackedCount();
   rightClick(valueOf(picture));

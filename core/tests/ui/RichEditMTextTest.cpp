@@ -129,7 +129,8 @@ TEST_F(MTextEditor, EventLocksNestAndRestore) {
 // Every cut and every changed byte of a contents string with every code is read and written back without
 // a crash; what is written reads again to the same text.
 TEST_F(MTextEditor, ContentsCutAndChanged) {
-  const std::string valid = CString(u"{\\fArial|b1|i1|c204|p34;\\H1.5x;\\L\\C3;a\\{b\\}}\\P\\pi1,l2;{\\c255;c\\l}<[f]>").ToUtf8();
+  const std::string valid =
+      CString(u"{\\fArial|b1|i1|c204|p34;\\H1.5x;\\L\\C3;a\\{b\\}}\\P\\pi1,l2;{\\c255;c\\l}<[f]>").ToUtf8();
   rvdamage::writeSeed("mtext_contents", "codes.txt", valid);
   auto read = [this](const std::string& bytes) {
     edit.SetContents(CString::FromUtf8(bytes));

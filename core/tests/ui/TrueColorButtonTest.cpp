@@ -158,8 +158,8 @@ TEST_F(TrueColourButtons, PicturesShowTheSwatchAndNameEnabledAndDisabled) {
   for (const auto& c : picture->calls) {
     swatch = swatch || (c.op == RvGdiOp::FillRect && c.brushColor == RGB(200, 100, 50) && c.rect.left == 6 &&
                         c.rect.top == 6 && c.rect.right == 20 && c.rect.bottom == 18);
-    blackFrame = blackFrame || (c.op == RvGdiOp::FrameRect && c.brushColor == RGB(0, 0, 0) && c.rect.left == 5 &&
-                                c.rect.right == 21);
+    blackFrame = blackFrame ||
+                 (c.op == RvGdiOp::FrameRect && c.brushColor == RGB(0, 0, 0) && c.rect.left == 5 && c.rect.right == 21);
   }
   EXPECT_TRUE(swatch);
   EXPECT_TRUE(blackFrame);
@@ -167,7 +167,8 @@ TEST_F(TrueColourButtons, PicturesShowTheSwatchAndNameEnabledAndDisabled) {
   button.SetColorIndex(1);
   rvui_test::writeWindowPicture(button, "true-colour-button-index.png");
   bool red = false;
-  for (const auto& c : rvWindowPicture(button.m_hWnd)->calls) red = red || (c.op == RvGdiOp::FillRect && c.brushColor == RGB(255, 0, 0));
+  for (const auto& c : rvWindowPicture(button.m_hWnd)->calls)
+    red = red || (c.op == RvGdiOp::FillRect && c.brushColor == RGB(255, 0, 0));
   EXPECT_TRUE(red);
 
   button.EnableWindow(FALSE);

@@ -32,7 +32,9 @@ inline std::pair<uint32_t, uint32_t> pngSize(const std::string& path) {
   unsigned char b[24] = {};
   in.read(reinterpret_cast<char*>(b), 24);
   if (!in || b[1] != 'P' || b[2] != 'N' || b[3] != 'G') return {0, 0};
-  auto be = [&](int at) { return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3]; };
+  auto be = [&](int at) {
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+  };
   return {be(16), be(20)};
 }
 

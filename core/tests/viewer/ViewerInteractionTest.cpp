@@ -168,9 +168,7 @@ TEST_F(ViewerInteraction, ContextMenuShowsTheModeAndRunsTheChosenCommand) {
   const UINT kMissing = UINT(-1);
   send(WM_RBUTTONDOWN, 50, 50);
   ASSERT_EQ(viewer.menuStates.size(), 6u);
-  const struct {
-    UINT state;
-  } idle[] = {{MF_CHECKED}, {MF_GRAYED}, {0}, {kMissing}, {MF_GRAYED}, {MF_GRAYED}};
+  const struct { UINT state; } idle[] = {{MF_CHECKED}, {MF_GRAYED}, {0}, {kMissing}, {MF_GRAYED}, {MF_GRAYED}};
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(viewer.menuStates[i].state, idle[i].state) << viewer.menuStates[i].id;
   viewer.setOrbitEnabled(1);
   rvMenus::pushChoice(RvGsViewer::kCmdOrbit);
@@ -254,7 +252,8 @@ TEST_F(ViewerInteraction, PickEndsWithCancelOrErrorAndKeepsThePoint) {
   } cases[] = {
       {"escape", [&] { viewer.PostMessage(WM_KEYDOWN, VK_ESCAPE, 0); }, RTCAN},
       {"menu", [&] { viewer.PostMessage(WM_COMMAND, RvGsViewer::kCmdEscape); }, RTCAN},
-      {"focus", [&] {
+      {"focus",
+       [&] {
          viewer.SetFocus();
          viewer.onApp = [&] { elsewhere.SetFocus(); };
          viewer.PostMessage(WM_APP);

@@ -212,7 +212,8 @@ TEST_F(CommandWatcher, UndoAndRedoAreReportedWithTheRecord) {
     const char16_t* running;
     int answer;
   };
-  const Case cases[] = {{u"U", -1}, {u"undo", -1}, {u"EDITUNDO", -1}, {u"MREDO", 1}, {u"EditRedo", 1}, {u"MOVE", 0}, {nullptr, 0}};
+  const Case cases[] = {{u"U", -1},       {u"undo", -1}, {u"EDITUNDO", -1}, {u"MREDO", 1},
+                        {u"EditRedo", 1}, {u"MOVE", 0},  {nullptr, 0}};
   for (const Case& c : cases) {
     if (c.running != nullptr) acedBeginCommand(doc, c.running);
     CString name;

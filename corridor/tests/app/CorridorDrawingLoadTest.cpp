@@ -262,7 +262,13 @@ TEST_F(CorridorLegacyConversion, IntervalsFollowTheAssembliesOfTheDesignSections
 TEST_F(CorridorLegacyConversion, LinesWithoutAssemblyExtendTheOpenInterval) {
   const AcDbObjectId a = addAssembly(u"А");
   const AcDbObjectId b = addAssembly(u"Б");
-  addLines({{10, AcDbObjectId::kNull}, {20, a}, {35, AcDbObjectId::kNull}, {50, a}, {70, AcDbObjectId::kNull}, {90, b}, {95, AcDbObjectId::kNull}});
+  addLines({{10, AcDbObjectId::kNull},
+            {20, a},
+            {35, AcDbObjectId::kNull},
+            {50, a},
+            {70, AcDbObjectId::kNull},
+            {90, b},
+            {95, AcDbObjectId::kNull}});
   runPass();
   expectIntervals({{20, 90, a}, {90, 95, b}});
 }

@@ -104,8 +104,8 @@ TEST_F(CorridorExports, CallbacksPassThroughOrGiveZero) {
   EXPECT_EQ(second.length(), 1);
   EXPECT_EQ(gSurfaceCalls, 1);
   EXPECT_EQ(rvcrApplication()->riseEventFunc(), nullptr);
-  rvcrSetRiseEventFunc([](RvSt::EventType, const CString&, const CString&, const CString&, AcGePoint2d*,
-                          const AcDbObjectId&) {});
+  rvcrSetRiseEventFunc(
+      [](RvSt::EventType, const CString&, const CString&, const CString&, AcGePoint2d*, const AcDbObjectId&) {});
   EXPECT_NE(rvcrApplication()->riseEventFunc(), nullptr);
 }
 
@@ -219,9 +219,8 @@ TEST_F(CorridorExports, ASourceAnswersFromWhatItCarries) {
   rvcrApplication()->setKeepSurfaceSections(false);
 
   // A plain callback replaces the source.
-  rvcrSetCorridorGetSurfaceSectionFunc([](const CString&, AcGePolyline2d*, AcArray<void*>&, AcArray<void*>&) -> int {
-    return 5;
-  });
+  rvcrSetCorridorGetSurfaceSectionFunc(
+      [](const CString&, AcGePolyline2d*, AcArray<void*>&, AcArray<void*>&) -> int { return 5; });
   EXPECT_NE(rvcrApplication()->surfaceSectionFunc(), nullptr);
   EXPECT_EQ(rvcrGetSurfaceSection(u"Рельеф", &plan, section), 5);
   EXPECT_EQ(ground.calls, 3);

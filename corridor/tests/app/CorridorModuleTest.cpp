@@ -65,8 +65,8 @@ size_t frameCount(const std::vector<std::string>& lines, const std::string& clas
 TEST(CorridorModuleLoad, ANewDrawingGetsTheCorridorStorageSavedAndReopenedTheSame) {
   const rvtest::TestFolder ownFolder("rvcr-module");
   const std::filesystem::path file = ownFolder / "rvcr-module.dwg";
-  const hostprogram::RunResult result =
-      hostprogram::runCommand(frameHostCommand("--new --list --list-all --save '" + file.string() + "' --reopen", true));
+  const hostprogram::RunResult result = hostprogram::runCommand(
+      frameHostCommand("--new --list --list-all --save '" + file.string() + "' --reopen", true));
   std::filesystem::remove(file);
   ASSERT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find("loaded:     RvCorridor" + kSfx + ".dbx (MDI-aware)"), std::string::npos)
@@ -79,9 +79,9 @@ TEST(CorridorModuleLoad, ANewDrawingGetsTheCorridorStorageSavedAndReopenedTheSam
   EXPECT_EQ(read, created);
   // The style tree with its default styles and the settings.
   EXPECT_EQ(frameCount(created, "RvDbSettingsCorridor"), 1u);
-  for (const char* style : {"RvDbCorridorAssemblyStyle", "RvDbCorridorPointStyle", "RvDbCorridorLinkStyle",
-                            "RvDbCorridorShapeStyle", "RvDbCorridorCodeStyleSet", "RvDbCorridorSlopeStyle",
-                            "RvDbCorridorSurfaceDescStyle"})
+  for (const char* style :
+       {"RvDbCorridorAssemblyStyle", "RvDbCorridorPointStyle", "RvDbCorridorLinkStyle", "RvDbCorridorShapeStyle",
+        "RvDbCorridorCodeStyleSet", "RvDbCorridorSlopeStyle", "RvDbCorridorSurfaceDescStyle"})
     EXPECT_GT(frameCount(created, style), 0u) << style;
 }
 
@@ -116,8 +116,8 @@ const FrameClass kFrameClasses[] = {
      RvSc::kSeparatorLong},
     {u"RvDbCorridorShapeStyle", u"RvDbObjectStyle", u"RvDbCorridorShapeStyle", 0, u"RvCorridor", u"Стиль фигуры",
      RvSc::kSeparatorLong},
-    {u"RvDbCorridorCodeStyleSet", u"RvDbLabelSet", u"RVDBCORRIDORCODESTYLESET", 0, u"RvCorridor",
-     u"Набор стилей кодов", RvSc::kSeparatorLong},
+    {u"RvDbCorridorCodeStyleSet", u"RvDbLabelSet", u"RVDBCORRIDORCODESTYLESET", 0, u"RvCorridor", u"Набор стилей кодов",
+     RvSc::kSeparatorLong},
     {u"RvDbCorridorSlopeStyle", u"RvDbObjectStyle", u"RVDBCORRIDORSLOPESTYLE", 0, u"RvCorridor",
      u"Стиль откоса коридора ", RvSc::kSeparatorLong},
     {u"RvDbCorridorSurfaceDescStyle", u"RvDbObjectStyle", u"RVDBCORRIDORSURFACEDESCSTYLE", 0, u"RvCorridor",

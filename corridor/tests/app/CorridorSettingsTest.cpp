@@ -128,8 +128,7 @@ TEST_F(CorridorSettings, NewObjectStartsFromTheDefaults) {
   EXPECT_EQ(defaults.surfaceNamePrefix(), CString(u"_CRD"));
   EXPECT_EQ(defaults.surfaceNameSeparator(), CString(u"_"));
   EXPECT_EQ(defaults.layerName(RvCr::kObjectAssembly), CString(u"Т_КОРИДОРЫ_КОНСТРУКЦИИ"));
-  EXPECT_EQ(defaults.subassemblyNameContent(),
-            CString(u"<[Название элемента в библиотеке(Cp)]>(<[Направление(Cp)]>)"));
+  EXPECT_EQ(defaults.subassemblyNameContent(), CString(u"<[Название элемента в библиотеке(Cp)]>(<[Направление(Cp)]>)"));
   const CString tooltip = defaults.subassemblyTooltipContent();
   EXPECT_EQ(tooltip, defaults.redSectionTooltipContent());
   EXPECT_NE(tooltip.Find(u"\r\nТип:  <[Название элемента в библиотеке]>\r\n"), -1);

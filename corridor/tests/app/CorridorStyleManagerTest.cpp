@@ -22,11 +22,12 @@ namespace {
 
 using rvcrtest::CorridorDocumentTest;
 
-constexpr RvCr::StyleType kStyleNodes[] = {RvCr::kStyleSet, RvCr::kStyleObjectPoint, RvCr::kStyleObjectLink,
-                                           RvCr::kStyleObjectShape, RvCr::kStyleLabelPoint, RvCr::kStyleLabelLink,
-                                           RvCr::kStyleLabelShape, RvCr::kStyleObjectSlope,
-                                           RvCr::kStyleObjectSurfaceDesc, RvCr::kStyleAssembly};
-constexpr RvCr::StyleType kFolders[] = {RvCr::kStyleRoot, RvCr::kStyleCommon, RvCr::kStyleObjects,
+constexpr RvCr::StyleType kStyleNodes[] = {
+    RvCr::kStyleSet,         RvCr::kStyleObjectPoint, RvCr::kStyleObjectLink,
+    RvCr::kStyleObjectShape, RvCr::kStyleLabelPoint,  RvCr::kStyleLabelLink,
+    RvCr::kStyleLabelShape,  RvCr::kStyleObjectSlope, RvCr::kStyleObjectSurfaceDesc,
+    RvCr::kStyleAssembly};
+constexpr RvCr::StyleType kFolders[] = {RvCr::kStyleRoot,   RvCr::kStyleCommon,          RvCr::kStyleObjects,
                                         RvCr::kStyleLabels, RvCr::kStyleSurfaceDescRoot, RvCr::kStyleAssemblyRoot};
 
 // Every key and id under every node of the subtree, in node order.

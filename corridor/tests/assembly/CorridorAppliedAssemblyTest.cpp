@@ -76,7 +76,8 @@ protected:
     std::vector<AcDbObjectId> ids;
     const RvRsAssemblyOffset* offset = assembly->offsetAt(0);
     for (int g = 0; g < offset->numGroups(); ++g) {
-      for (int e = 0; e < offset->groupAt(g)->numSubassemblies(); ++e) ids.push_back(offset->groupAt(g)->subassemblyIdAt(e));
+      for (int e = 0; e < offset->groupAt(g)->numSubassemblies(); ++e)
+        ids.push_back(offset->groupAt(g)->subassemblyIdAt(e));
     }
     return ids;
   }
@@ -193,7 +194,8 @@ TEST_F(CorridorAppliedAssembly, ACombinedSectionMergesSharedPointsAndSwitchingBa
   for (int i = 0; i < points.length(); ++i) EXPECT_EQ(points[i]->number(), i);
   for (int i = 0; i < links.length(); ++i) EXPECT_EQ(links[i]->number(), i);
   const RvRsCorridorPoint* shared = points[1];
-  expectAppliedPoint(shared->asPoint2d(), rvcrasm::LaneKind::kWidth, rvcrasm::LaneKind::kWidth * rvcrasm::LaneKind::kSlope);
+  expectAppliedPoint(shared->asPoint2d(), rvcrasm::LaneKind::kWidth,
+                     rvcrasm::LaneKind::kWidth * rvcrasm::LaneKind::kSlope);
   ASSERT_EQ(shared->codesCount(), 2);
   EXPECT_EQ(shared->codeAt(0), CString(u"Кромка"));
   EXPECT_EQ(shared->codeAt(1), CString(u"Ось"));

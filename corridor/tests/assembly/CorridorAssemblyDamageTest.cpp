@@ -26,7 +26,8 @@ protected:
       EXPECT_NE(rvcrasmfuzz::readDrawing(asmDamageBytes(cut), cut.size(), read, &db), Acad::eOk) << seed << cut.size();
     });
     rvdamage::forEachByteChange(
-        bytes, [&](const std::string& changed) {
+        bytes,
+        [&](const std::string& changed) {
           Record read;
           if (rvcrasmfuzz::readDrawing(asmDamageBytes(changed), changed.size(), read, &db) == Acad::eOk) ask(read, &db);
         },

@@ -66,8 +66,8 @@ TEST_F(CorridorAssemblyDraw, GripsAtTheBasePointAndTheFurtherOffsetsSnapsAtEvery
   }
   RvGiDisplayList list;
   RvGiRecordingContext context(list);
-  EXPECT_TRUE(grips[0]->worldDraw()(grips[0], context.worldDraw(), assemblyId, AcDbGripOperations::kHotGrip,
-                                    nullptr, 0.2));
+  EXPECT_TRUE(
+      grips[0]->worldDraw()(grips[0], context.worldDraw(), assemblyId, AcDbGripOperations::kHotGrip, nullptr, 0.2));
   assembly->gripStatus(AcDb::kGripsToBeDeleted);
   for (AcDbGripData* grip : grips) delete grip;
 
@@ -140,7 +140,9 @@ TEST_F(CorridorAssemblyDraw, AnchorsOfTheDrawnExtents) {
   addSubassembly(assemblyId, u"Полоса", onOffset(1, AcGePoint2d(0.25, -0.1)));
   const double xmin = 97.25, xmax = 100.75, ymin = 50.4 - 0.07 - 0.5, ymax = 50.4, x0 = 100;
   const double xmid = (xmin + xmax) / 2, ymid = (ymin + ymax) / 2;
-  const AcGePoint2d expected[] = {{x0, ymax}, {x0, ymid}, {x0, ymin}, {xmin, ymax}, {xmid, ymax}, {xmax, ymax}, {xmin, ymid}, {xmid, ymid}, {xmax, ymid}, {xmin, ymin}, {xmid, ymin}, {xmax, ymin}, {0, 0}};
+  const AcGePoint2d expected[] = {{x0, ymax},   {x0, ymid},   {x0, ymin},   {xmin, ymax}, {xmid, ymax},
+                                  {xmax, ymax}, {xmin, ymid}, {xmid, ymid}, {xmax, ymid}, {xmin, ymin},
+                                  {xmid, ymin}, {xmax, ymin}, {0, 0}};
   AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForRead);
   for (int type = 0; type <= 12; ++type) {
     const AcGePoint2d at = assembly->acadLocationPoint(static_cast<RvSt::AnchorLocationType>(type));

@@ -41,16 +41,30 @@ TEST_F(CorridorAssemblyOffset, GroupEditsAtAndBeyondItsEnds) {
     void (*edit)(RvRsAssemblyGroup&, const AcDbObjectId&);
     std::vector<int> expected;  // indices into ids; 3 is the id handed to the edit
   } cases[] = {
-      {"set beyond the end appends", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.setSubassemblyIdAt(5, id); }, {0, 1, 3}},
-      {"set inside replaces", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.setSubassemblyIdAt(0, id); }, {3, 1}},
+      {"set beyond the end appends",
+       [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.setSubassemblyIdAt(5, id); },
+       {0, 1, 3}},
+      {"set inside replaces",
+       [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.setSubassemblyIdAt(0, id); },
+       {3, 1}},
       {"insert past the count does nothing",
        [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(3, id); },
        {0, 1}},
-      {"insert at the count appends", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(2, id); }, {0, 1, 3}},
-      {"insert before the first", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(0, id); }, {3, 0, 1}},
-      {"insert below 0 does nothing", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(-1, id); }, {0, 1}},
-      {"remove -1 does nothing", [](RvRsAssemblyGroup& g, const AcDbObjectId&) { g.removeSubassemblyIdAt(-1); }, {0, 1}},
-      {"remove the count does nothing", [](RvRsAssemblyGroup& g, const AcDbObjectId&) { g.removeSubassemblyIdAt(2); }, {0, 1}},
+      {"insert at the count appends",
+       [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(2, id); },
+       {0, 1, 3}},
+      {"insert before the first",
+       [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(0, id); },
+       {3, 0, 1}},
+      {"insert below 0 does nothing",
+       [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(-1, id); },
+       {0, 1}},
+      {"remove -1 does nothing",
+       [](RvRsAssemblyGroup& g, const AcDbObjectId&) { g.removeSubassemblyIdAt(-1); },
+       {0, 1}},
+      {"remove the count does nothing",
+       [](RvRsAssemblyGroup& g, const AcDbObjectId&) { g.removeSubassemblyIdAt(2); },
+       {0, 1}},
       {"remove the first", [](RvRsAssemblyGroup& g, const AcDbObjectId&) { g.removeSubassemblyIdAt(0); }, {1}},
   };
   for (const Case& c : cases) {
@@ -164,8 +178,7 @@ TEST_F(CorridorAssemblyOffset, ArchiveKeepsReferencesApartFromIds) {
   ASSERT_EQ(group.archivedReferenceCount(), 2);
   for (int i = 0; i < 2; ++i) {
     // The low 32 bits of the ids' values, which open nothing: the entries stay null.
-    EXPECT_EQ(group.archivedReferenceAt(i),
-              static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(ids[i].asOldId())));
+    EXPECT_EQ(group.archivedReferenceAt(i), static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(ids[i].asOldId())));
     EXPECT_TRUE(group.subassemblyIdAt(i).isNull());
   }
   // Filed again, the values go back as they came.

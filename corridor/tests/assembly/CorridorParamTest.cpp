@@ -249,7 +249,10 @@ TEST(CorridorParam, GradeTextsPickTheirFormats) {
   struct Case {
     const char16_t* text;
     RvSt::GradeFormatType format;
-  } cases[] = {{u"-2.5%", RvSt::kGradePercentSigned}, {u"1:4", RvSt::kGradeRise}, {u"1/4", RvSt::kGradeRise}, {u"25", RvSt::kGradePermille}};
+  } cases[] = {{u"-2.5%", RvSt::kGradePercentSigned},
+               {u"1:4", RvSt::kGradeRise},
+               {u"1/4", RvSt::kGradeRise},
+               {u"25", RvSt::kGradePermille}};
   for (const Case& c : cases) {
     for (RvCr::ParamDoubleType kind : {RvCr::kParamGrade, RvCr::kParamSlope}) {
       RvCrParam grade(RvCr::kParamDouble);

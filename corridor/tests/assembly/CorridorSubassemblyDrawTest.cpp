@@ -59,7 +59,8 @@ protected:
     context.draw(sub.object());
     std::vector<std::vector<int>> markers;
     RvDbSubassembly::GsMarkerData data;
-    for (int m = 0; sub->getMarkerData(m, data) != 0; ++m) markers.push_back({data.marker, data.elementType, data.index});
+    for (int m = 0; sub->getMarkerData(m, data) != 0; ++m)
+      markers.push_back({data.marker, data.elementType, data.index});
     drawnPrimitives = list.size();
     return markers;
   }
@@ -123,11 +124,15 @@ TEST_F(CorridorSubassemblyDraw, HangingOnAPointOfAnotherAndKeepingTheResultWitho
 TEST_F(CorridorSubassemblyDraw, MarkersShapesFirstOrLinksThenPointsWhileDragging) {
   const AcDbObjectId id = addSubassembly(assemblyId, u"П", onOffset(0));
   const std::vector<std::vector<int>> drawn = drawnMarkers(id, false);
-  const std::vector<std::vector<int>> expected = {{0, RvCr::kElementShape, 0}, {1, RvCr::kElementLink, 0}, {2, RvCr::kElementLink, 1}, {3, RvCr::kElementPoint, 0}, {4, RvCr::kElementPoint, 1}, {5, RvCr::kElementPoint, 2}, {6, RvCr::kElementPoint, 3}};
+  const std::vector<std::vector<int>> expected = {
+      {0, RvCr::kElementShape, 0}, {1, RvCr::kElementLink, 0},  {2, RvCr::kElementLink, 1}, {3, RvCr::kElementPoint, 0},
+      {4, RvCr::kElementPoint, 1}, {5, RvCr::kElementPoint, 2}, {6, RvCr::kElementPoint, 3}};
   EXPECT_EQ(drawn, expected);
   EXPECT_GT(drawnPrimitives, 0u);
   const std::vector<std::vector<int>> dragged = drawnMarkers(id, true);
-  const std::vector<std::vector<int>> expectedDragged = {{0, RvCr::kElementLink, 0}, {1, RvCr::kElementLink, 1}, {2, RvCr::kElementPoint, 0}, {3, RvCr::kElementPoint, 1}, {4, RvCr::kElementPoint, 2}, {5, RvCr::kElementPoint, 3}};
+  const std::vector<std::vector<int>> expectedDragged = {{0, RvCr::kElementLink, 0},  {1, RvCr::kElementLink, 1},
+                                                         {2, RvCr::kElementPoint, 0}, {3, RvCr::kElementPoint, 1},
+                                                         {4, RvCr::kElementPoint, 2}, {5, RvCr::kElementPoint, 3}};
   EXPECT_EQ(dragged, expectedDragged);
   // Not in plan: nothing drawn and no markers.
   subDrawViewDirection(-1, -1, 1);

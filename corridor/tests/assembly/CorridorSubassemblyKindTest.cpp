@@ -14,9 +14,7 @@ namespace {
 // A kind overriding only the two pure operations; counts its deletions.
 class CountedKind : public RvCrSubassembly {
 public:
-  CountedKind(const CString& kindName, int* deleted) : mKindName(kindName), mDeleted(deleted) {
-    setName(u"Полоса");
-  }
+  CountedKind(const CString& kindName, int* deleted) : mKindName(kindName), mDeleted(deleted) { setName(u"Полоса"); }
   ~CountedKind() override {
     if (mDeleted != nullptr) ++*mDeleted;
   }

@@ -192,7 +192,9 @@ TEST_F(CorridorTarget, ElevationsOfAProfileAndAThreeDimensionalPolyline) {
   const struct {
     RvRsTarget::TargetSelectionType selection;
     double value;
-  } cases[] = {{RvRsTarget::kNearest, -0.7}, {RvRsTarget::kFarthest, 1.5}, {RvRsTarget::kMinimumElevation, -0.7}, {RvRsTarget::kMaximumElevation, 1.5}, {RvRsTarget::kMinimumOffset, 1.5}, {RvRsTarget::kMaximumOffset, 1.5}};
+  } cases[] = {{RvRsTarget::kNearest, -0.7},          {RvRsTarget::kFarthest, 1.5},
+               {RvRsTarget::kMinimumElevation, -0.7}, {RvRsTarget::kMaximumElevation, 1.5},
+               {RvRsTarget::kMinimumOffset, 1.5},     {RvRsTarget::kMaximumOffset, 1.5}};
   for (const auto& c : cases) {
     target.setSelectionType(c.selection);
     ASSERT_TRUE(target.calculate(at, plane)) << c.selection;
@@ -323,9 +325,7 @@ TEST_F(CorridorTarget, SurfaceSectionAlongASampleLineAndAPolylineInTheSectionFra
     const AcGePoint2d p = section.fitPointAt(i);
     EXPECT_GE(p.x, -10 - 1e-9) << i;
     EXPECT_LE(p.x, 20 + 1e-9) << i;
-    if (i > 0) {
-      EXPECT_GT(p.x, section.fitPointAt(i - 1).x) << i;
-    }
+    if (i > 0) { EXPECT_GT(p.x, section.fitPointAt(i - 1).x) << i; }
     EXPECT_NEAR(p.y, targetPlaneHeight(50, -p.x) - 100, 1e-9) << i;
   }
   // Polylines of unequal length are read as far as both go.
@@ -525,7 +525,8 @@ TEST_F(CorridorTargetFiling, VersionsZeroAndOneAndNewer) {
   oneEntry.writeString(u"Свой");
   oneEntry.writeUInt32(1);
   const size_t entrySize = oneEntry.size();
-  ASSERT_EQ(rvcrtest::readRecord(kept, rvcrtest::withVersion(offsetBytes.substr(0, offsetBytes.size() - entrySize), 1, 0), &db),
+  ASSERT_EQ(rvcrtest::readRecord(
+                kept, rvcrtest::withVersion(offsetBytes.substr(0, offsetBytes.size() - entrySize), 1, 0), &db),
             Acad::eOk);
   kept.getSurfaceNamesArray(surfaces);
   ASSERT_EQ(surfaces.length(), 1);

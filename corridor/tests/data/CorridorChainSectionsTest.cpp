@@ -42,19 +42,17 @@ protected:
     CorridorDataTest::SetUp();
     for (int side : {1, -1}) {
       const bool right = side > 0;
-      rvcrRegisterSubassemblyBaseClass(new rvcrroad::RoadBandKind(right ? u"RoadLaneR" : u"RoadLaneL", u"Полоса", side,
-                                                                  rvcrroad::kLaneWidth, rvcrroad::kLaneGrade,
-                                                                  u"Кромка"));
+      rvcrRegisterSubassemblyBaseClass(new rvcrroad::RoadBandKind(
+          right ? u"RoadLaneR" : u"RoadLaneL", u"Полоса", side, rvcrroad::kLaneWidth, rvcrroad::kLaneGrade, u"Кромка"));
       rvcrRegisterSubassemblyBaseClass(new rvcrroad::RoadBandKind(right ? u"RoadShoulderR" : u"RoadShoulderL",
                                                                   u"Обочина", side, rvcrroad::kShoulderWidth,
                                                                   rvcrroad::kShoulderGrade, u"Бровка"));
       rvcrRegisterSubassemblyBaseClass(
           new rvcrroad::RoadDaylightKind(right ? u"RoadDaylightR" : u"RoadDaylightL", u"Откос", side));
     }
-    rvcrSetCorridorSurfaceSectionSource(
-        [this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
-          return ground.along(name, plan, section);
-        });
+    rvcrSetCorridorSurfaceSectionSource([this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+      return ground.along(name, plan, section);
+    });
     const AcDbObjectId alignmentId = addAlignment(rvcrdatatest::straightAlongX(100.0));
     for (double station : {10.0, 50.0, 90.0}) lines.append(addSampleLine(station));
     const AcDbObjectId assemblyId = addAssembly(u"Дорога");

@@ -53,10 +53,9 @@ std::string ccsSnapshot(const RvDbRedSection& section) {
 // A level ground at the height, reached by name through the surface-section source while it lives.
 struct CcsGroundByName {
   CcsGroundByName() {
-    rvcrSetCorridorSurfaceSectionSource(
-        [this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
-          return along(name, plan, section);
-        });
+    rvcrSetCorridorSurfaceSectionSource([this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+      return along(name, plan, section);
+    });
   }
   ~CcsGroundByName() { rvcrSetCorridorSurfaceSectionSource(nullptr); }
   CcsGroundByName(const CcsGroundByName&) = delete;

@@ -57,13 +57,7 @@ TEST_F(CorridorDataSections, SampleLinesOfIntervalsComeOnceEach) {
     std::vector<int> indexes;
     std::vector<int> lines;
   } cases[] = {
-      {{0}, {0, 1}},
-      {{1}, {1, 2}},
-      {{0, 1}, {0, 1, 2}},
-      {{}, {}},
-      {{5}, {}},
-      {{5, 1}, {1, 2}},
-      {{1, 0}, {1, 2}},
+      {{0}, {0, 1}}, {{1}, {1, 2}}, {{0, 1}, {0, 1, 2}}, {{}, {}}, {{5}, {}}, {{5, 1}, {1, 2}}, {{1, 0}, {1, 2}},
   };
   for (const auto& c : cases) {
     AcArray<int> indexes;

@@ -57,8 +57,8 @@ template <class Description>
 Description cdrWithIntervals(const std::vector<std::pair<int, int>>& list) {
   const Description empty;
   Description read;
-  EXPECT_EQ(rvcrtest::readRecord(read, rvcrdatatest::withIntervalLists(rvcrtest::recordBytes(empty), CString(),
-                                                                       CString(), list)),
+  EXPECT_EQ(rvcrtest::readRecord(
+                read, rvcrdatatest::withIntervalLists(rvcrtest::recordBytes(empty), CString(), CString(), list)),
             Acad::eOk);
   return read;
 }

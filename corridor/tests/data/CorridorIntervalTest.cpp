@@ -369,7 +369,10 @@ TEST_F(CorridorIntervalOnAlignment, AssemblyTargetsAreTakenAndReconciled) {
     const char16_t* key;
     AcDbObjectId sub;
     int objects;
-  } expected[] = {{u"O0", AcDbObjectId::kNull, 0}, {u"E0", AcDbObjectId::kNull, 1}, {u"WidthTarget", left, 1}, {u"WidthTarget", third, 0}};
+  } expected[] = {{u"O0", AcDbObjectId::kNull, 0},
+                  {u"E0", AcDbObjectId::kNull, 1},
+                  {u"WidthTarget", left, 1},
+                  {u"WidthTarget", third, 0}};
   for (int k = 0; k < 4; ++k) {
     const RvRsTarget* target = updated->targets()[k];
     EXPECT_EQ(target->key(), CString(expected[k].key)) << k;

@@ -25,7 +25,8 @@ protected:
       EXPECT_NE(rvcrredfuzz::readDrawing(redDamageBytes(cut), cut.size(), read, &db), Acad::eOk) << seed << cut.size();
     });
     rvdamage::forEachByteChange(
-        bytes, [&](const std::string& changed) {
+        bytes,
+        [&](const std::string& changed) {
           RvDbRedSection read;
           if (rvcrredfuzz::readDrawing(redDamageBytes(changed), changed.size(), read, &db) == Acad::eOk)
             rvcrredfuzz::askRedSection(read, &db);

@@ -100,7 +100,8 @@ TEST_F(RedSectionTest, EarlierVersionsReadTheirLayouts) {
   for (Adesk::UInt32 version = 0; version <= 3; ++version) {
     SCOPED_TRACE(version);
     RvDbRedSection read;
-    const std::string bytes = redHandRecord(section, version, assemblyId, targets, section.appliedAssembly(), fields, db);
+    const std::string bytes =
+        redHandRecord(section, version, assemblyId, targets, section.appliedAssembly(), fields, db);
     ASSERT_EQ(rvcrtest::readRecord(read, bytes, db), Acad::eOk);
     expectSameTargets(section, read);
     AcGePoint2d shift;

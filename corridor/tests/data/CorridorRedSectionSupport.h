@@ -38,8 +38,8 @@ inline std::vector<RaisedEvent>& raisedEvents() {
   return events;
 }
 
-inline void recordRaisedEvent(RvSt::EventType type, const CString& caption, const CString& first,
-                              const CString& second, AcGePoint2d* point, const AcDbObjectId& id) {
+inline void recordRaisedEvent(RvSt::EventType type, const CString& caption, const CString& first, const CString& second,
+                              AcGePoint2d* point, const AcDbObjectId& id) {
   raisedEvents().push_back(RaisedEvent{static_cast<int>(type), caption, first, second, point != nullptr, id});
 }
 

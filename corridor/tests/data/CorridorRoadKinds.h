@@ -50,7 +50,8 @@ private:
 // Where the slope from the base point outwards to the side (up in cut, down in fill, by whether the
 // ground at the base lies above or below it) first meets the ground section, whose points go by
 // increasing offset; false when the ground does not reach the base or the slope never meets it.
-inline bool roadDaylightOnGround(const AcGePolyline2d& ground, const AcGePoint2d& base, int side, AcGePoint2d& daylight) {
+inline bool roadDaylightOnGround(const AcGePolyline2d& ground, const AcGePoint2d& base, int side,
+                                 AcGePoint2d& daylight) {
   const int count = ground.numFitPoints();
   if (count < 2) return false;
   // The ground segment under the base: the first whose far end lies at or beyond it.

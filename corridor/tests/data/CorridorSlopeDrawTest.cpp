@@ -107,8 +107,8 @@ protected:
   // The standard slope style, open for write while the test changes it.
   template <class Change>
   void changeStyle(Change change) {
-    AcDbObjectPointer<RvDbCorridorSlopeStyle> style(
-        rvcrStyleManager()->styleStandard(RvCr::kStyleObjectSlope, db), AcDb::kForWrite);
+    AcDbObjectPointer<RvDbCorridorSlopeStyle> style(rvcrStyleManager()->styleStandard(RvCr::kStyleObjectSlope, db),
+                                                    AcDb::kForWrite);
     ASSERT_EQ(style.openStatus(), Acad::eOk);
     change(*style.object());
   }
@@ -174,26 +174,10 @@ TEST_F(CorridorSlopeDraw, TheSlopePointOfOneSectionByItsSettings) {
     int d, c, b;
     const RvRsCorridorPoint* expected;
   } cases[] = {
-      {1, 1, 0, &l0},
-      {1, 2, 1, &l1},
-      {1, 0, 0, &l1},
-      {1, 3, 1, &l0},
-      {2, 1, 0, &r0},
-      {2, 3, 1, &r1},
-      {2, 0, 0, &r1},
-      {2, 2, 1, &r0},
-      {0, 2, 0, &l0},
-      {0, 2, 2, &r0},
-      {0, 2, 3, &r1},
-      {0, 3, 0, &r1},
-      {0, 3, 1, &r0},
-      {0, 3, 2, &l0},
-      {0, 2, 4, nullptr},
-      {1, 1, 2, nullptr},
-      {0, 0, 0, nullptr},
-      {0, 1, 0, nullptr},
-      {3, 2, 0, nullptr},
-      {1, 1, -1, nullptr},
+      {1, 1, 0, &l0},     {1, 2, 1, &l1},     {1, 0, 0, &l1},     {1, 3, 1, &l0},     {2, 1, 0, &r0},
+      {2, 3, 1, &r1},     {2, 0, 0, &r1},     {2, 2, 1, &r0},     {0, 2, 0, &l0},     {0, 2, 2, &r0},
+      {0, 2, 3, &r1},     {0, 3, 0, &r1},     {0, 3, 1, &r0},     {0, 3, 2, &l0},     {0, 2, 4, nullptr},
+      {1, 1, 2, nullptr}, {0, 0, 0, nullptr}, {0, 1, 0, nullptr}, {3, 2, 0, nullptr}, {1, 1, -1, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.d << " " << c.c << " " << c.b);
@@ -373,7 +357,8 @@ TEST_F(CorridorSlopeDraw, IntervalsSampleLinesAndInterpolation) {
 TEST_F(CorridorSlopeDraw, AReadOpenedDataAnswersItsDescriptionsQueries) {
   {
     AcDbObjectPointer<RvDbCorridorData> opened(dataId, AcDb::kForWrite);
-    opened->slopeDescriptionAt(0)->setUseImplicitStationsAtNumber(static_cast<int>(opened->intervalAt(0)->number()), true);
+    opened->slopeDescriptionAt(0)->setUseImplicitStationsAtNumber(static_cast<int>(opened->intervalAt(0)->number()),
+                                                                  true);
   }
   std::u16string aborted;
   const AcRxAbortHandler previous = acrxSetAbortHandler([&](const ACHAR* message) { aborted += message; });

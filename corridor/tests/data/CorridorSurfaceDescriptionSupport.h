@@ -33,8 +33,8 @@ public:
   bool calculate(RvCrCalculatedState& state) override {
     ++calculations;
     const auto found = state.inputParameters().find(u"Width");
-    const double w = found != state.inputParameters().end() && found->second != nullptr ? found->second->valueDouble()
-                                                                                        : kWidth;
+    const double w =
+        found != state.inputParameters().end() && found->second != nullptr ? found->second->valueDouble() : kWidth;
     const AcGePoint2d b = state.subassemblyBasePoint();
     RvRsCorridorPoint* left = state.addPoint(b.x - w, b.y + w * kGrade, 1, {CString(u"Кромка")});
     RvRsCorridorPoint* axis = state.addPoint(b.x, b.y, 2, {CString(u"Ось")});

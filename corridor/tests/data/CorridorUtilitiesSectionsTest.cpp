@@ -52,10 +52,9 @@ class CorridorUtilitiesSections : public rvcrutil::RedSectionDrawingTest {
 protected:
   // The surfaces answer through the corridor module's surface-section source.
   void useSurfaces() {
-    rvcrSetCorridorSurfaceSectionSource(
-        [this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
-          return utilSecSurfaceSection(surfaces, name, plan, section);
-        });
+    rvcrSetCorridorSurfaceSectionSource([this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+      return utilSecSurfaceSection(surfaces, name, plan, section);
+    });
   }
   void TearDown() override {
     rvcrSetCorridorGetSurfaceSectionFunc(nullptr);
@@ -243,12 +242,8 @@ TEST_F(CorridorUtilitiesSections, SurfaceTargetTakesItsFirstListedSurfaceThatGiv
     const bool hasBa = targetByKey(section.get(), u"BA")->getSurfacePoly(ba);
     ASSERT_EQ(hasAb, c.ab != 0) << c.aGives << c.bGives;
     ASSERT_EQ(hasBa, c.ba != 0) << c.aGives << c.bGives;
-    if (hasAb) {
-      EXPECT_NEAR(ab.fitPointAt(0).y, c.ab, kUtilSecTol);
-    }
-    if (hasBa) {
-      EXPECT_NEAR(ba.fitPointAt(0).y, c.ba, kUtilSecTol);
-    }
+    if (hasAb) { EXPECT_NEAR(ab.fitPointAt(0).y, c.ab, kUtilSecTol); }
+    if (hasBa) { EXPECT_NEAR(ba.fitPointAt(0).y, c.ba, kUtilSecTol); }
   }
 }
 
@@ -306,14 +301,13 @@ TEST_F(CorridorUtilitiesSections, AnAnswerWithoutPolylinesGivesNoSurfaceLine) {
   const AcDbObjectId a = addRedSection(0, 10, 10, &lineA);
   addSurfaceTarget(a, u"EG", {RvTargetSurface{u"Земля", 1}});
   for (const bool nullEntries : {false, true}) {
-    rvcrSetCorridorSurfaceSectionSource(
-        [nullEntries](const CString&, AcGePolyline2d*, RvCrSurfaceSection& section) {
-          if (nullEntries) {
-            section.spatial.push_back(nullptr);
-            section.along.push_back(nullptr);
-          }
-          return 1;
-        });
+    rvcrSetCorridorSurfaceSectionSource([nullEntries](const CString&, AcGePolyline2d*, RvCrSurfaceSection& section) {
+      if (nullEntries) {
+        section.spatial.push_back(nullptr);
+        section.along.push_back(nullptr);
+      }
+      return 1;
+    });
     std::unique_ptr<RvDbRedSection> section = copyOf(a);
     ASSERT_EQ(RvCrUtilities::calculateImaginaryRedSection(section.get(), profileId, lineA, lineA, 0.0), 1);
     AcGePolyline2d line;
@@ -334,12 +328,8 @@ TEST_F(CorridorUtilitiesSections, ComparisonOfOverridesAndTargets) {
     EXPECT_EQ(paramMap.GetCount(), params);
     EXPECT_EQ(targetMap.GetCount(), targets);
     CString value;
-    if (params != 0) {
-      EXPECT_TRUE(paramMap.Lookup(u"Полоса", value) && value.IsEmpty());
-    }
-    if (targets != 0) {
-      EXPECT_TRUE(targetMap.Lookup(u"Полоса", value) && value == CString(u"WidthTarget"));
-    }
+    if (params != 0) { EXPECT_TRUE(paramMap.Lookup(u"Полоса", value) && value.IsEmpty()); }
+    if (targets != 0) { EXPECT_TRUE(targetMap.Lookup(u"Полоса", value) && value == CString(u"WidthTarget")); }
   };
   compare(1, 0, 0);
   setWidth(a, 3.0, false);  // not redefined: does not count

@@ -50,9 +50,7 @@ inline AcDbObjectId addSampleLine(AcDbDatabase& db, const AcDbObjectId& alignmen
   const AcDbObjectId id = rvcrtest::appendEntity(db, line);
   AcDbObjectPointer<RvDbSampleLine> opened(id, AcDb::kForWrite);
   EXPECT_EQ(opened.openStatus(), Acad::eOk);
-  if (opened.openStatus() == Acad::eOk) {
-    EXPECT_TRUE(opened->updateReferences());
-  }
+  if (opened.openStatus() == Acad::eOk) { EXPECT_TRUE(opened->updateReferences()); }
   return id;
 }
 

@@ -101,7 +101,8 @@ TEST(CorridorUtilitiesServices, HelpPagesByExactKindName) {
       {u"", u"el_konstr.htm"},
       {u"Lane", u"el_konstr.htm"},
   };
-  for (const Case& c : cases) EXPECT_EQ(RvCrUtilities::getSubassemblyHelpTheme(c.kind), CString(c.page)) << rv::toUtf8(c.kind);
+  for (const Case& c : cases)
+    EXPECT_EQ(RvCrUtilities::getSubassemblyHelpTheme(c.kind), CString(c.page)) << rv::toUtf8(c.kind);
 }
 
 TEST(CorridorUtilitiesServices, DoublesCompareForSortingWithNotANumberLast) {

@@ -69,8 +69,8 @@ public:
     }
     return true;
   }
-  Acad::ErrorStatus getGripPoints(const RvRsAppliedSubassembly& applied, AcArray<GripData>& grips, double unitSize,
-                                  int, const AcGeVector3d&, int, RvCrCalculatedState::CalculateMode mode) const override {
+  Acad::ErrorStatus getGripPoints(const RvRsAppliedSubassembly& applied, AcArray<GripData>& grips, double unitSize, int,
+                                  const AcGeVector3d&, int, RvCrCalculatedState::CalculateMode mode) const override {
     lastUnitSize = unitSize;
     lastMode = mode;
     if (points.empty()) return Acad::eNotApplicable;

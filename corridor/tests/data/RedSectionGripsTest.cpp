@@ -134,8 +134,9 @@ TEST_F(RedSectionGrips, KindGripsFollowTheSettingAndTheRegistry) {
     int setting;
     std::vector<int> kinds;
   };
-  const Case cases[] = {{1, {RvDbRedSection::kGripBase, RvDbRedSection::kGripSubassembly, RvDbRedSection::kGripSubassembly}},
-                        {0, {RvDbRedSection::kGripBase}}};
+  const Case cases[] = {
+      {1, {RvDbRedSection::kGripBase, RvDbRedSection::kGripSubassembly, RvDbRedSection::kGripSubassembly}},
+      {0, {RvDbRedSection::kGripBase}}};
   for (const Case& c : cases) {
     setShowKindGrips(c.setting);
     const std::vector<GripRecordView> found = grips();

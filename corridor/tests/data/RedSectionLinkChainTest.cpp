@@ -154,7 +154,8 @@ TEST_F(RedSectionLinkChain, NoLinkOfTheCodeGivesAnEmptyChain) {
 }
 
 TEST_F(RedSectionLinkChain, PointsBesideTheChainAreCutToASide) {
-  table->points = {{1, -2, 0, nullptr}, {2, 2, 0, nullptr}, {3, -5, -1, u"Край"}, {4, 0, 0, u"Край"}, {5, 6, -1, u"Край"}, {6, 0, 0, nullptr}, {7, 3, 0, nullptr}};
+  table->points = {{1, -2, 0, nullptr}, {2, 2, 0, nullptr}, {3, -5, -1, u"Край"}, {4, 0, 0, u"Край"},
+                   {5, 6, -1, u"Край"}, {6, 0, 0, nullptr}, {7, 3, 0, nullptr}};
   table->links = {{1, 1, 6, u"Верх"}, {2, 6, 2, u"Верх"}, {3, 2, 7, u"Верх"}};
   build();
   AcDbObjectPointer<RvDbRedSection> section(sectionId, AcDb::kForRead);

@@ -35,7 +35,8 @@ protected:
     RedDrawingTest::SetUp();
     // A crown: left edge, two points at one place on the left, the axis, a right edge; the links run
     // from the left edge over the axis to the right edge.
-    table->points = {{1, -4.0, -0.2, u"Кромка"}, {2, -2.0, 0.1, u"Кромка"}, {3, -2.0, 0.1, u"Кромка"}, {4, 0.0, 0.0, u"Ось"}, {5, 3.0, -0.3, u"Кромка"}, {6, 1.0, 0.5, u"Кромка"}};
+    table->points = {{1, -4.0, -0.2, u"Кромка"}, {2, -2.0, 0.1, u"Кромка"}, {3, -2.0, 0.1, u"Кромка"},
+                     {4, 0.0, 0.0, u"Ось"},      {5, 3.0, -0.3, u"Кромка"}, {6, 1.0, 0.5, u"Кромка"}};
     table->links = {{1, 1, 2, u"Верх"}, {2, 3, 4, u"Верх"}, {3, 4, 5, u"Верх"}};
     profileElevation = 12.0;
     build();
@@ -115,8 +116,8 @@ TEST_F(RedSectionQuery, SectionLineGoesIntoACrossSectionAtAbsoluteElevations) {
   for (const Case c : {Case{false, 5}, Case{true, 4}}) {
     RvDbCrossSection target;
     target.pointAppend(100.0, 100.0);
-    EXPECT_TRUE(section->transformToSurfaceByLinkCodes(&target, queryCodes({u"Верх"}), RvCr::kConditionNone,
-                                                       c.removeExisting));
+    EXPECT_TRUE(
+        section->transformToSurfaceByLinkCodes(&target, queryCodes({u"Верх"}), RvCr::kConditionNone, c.removeExisting));
     AcArray<AcGePoint2d> line;
     target.polyline(line, false);
     ASSERT_EQ(line.length(), c.expectedCount);
@@ -134,8 +135,8 @@ TEST_F(RedSectionQuery, SectionLineAndPointCirclesAreDrawnIntoTheFirstView) {
   {
     auto section = open();
     AcDbPolyline polyline;
-    EXPECT_FALSE(section->drawTransformationToSurfaceByLinkCodes(queryCodes({u"Верх"}), &polyline,
-                                                                 RvCr::kConditionNone));
+    EXPECT_FALSE(
+        section->drawTransformationToSurfaceByLinkCodes(queryCodes({u"Верх"}), &polyline, RvCr::kConditionNone));
     // Without views the entity list is not even emptied.
     RvDbEntities kept;
     kept.append(new AcDbLine(AcGePoint3d::kOrigin, AcGePoint3d(1, 1, 0)));
@@ -147,8 +148,7 @@ TEST_F(RedSectionQuery, SectionLineAndPointCirclesAreDrawnIntoTheFirstView) {
   auto section = open();
   AcDbPolyline polyline;
   polyline.addVertexAt(0, AcGePoint2d(-1, -1));
-  ASSERT_TRUE(section->drawTransformationToSurfaceByLinkCodes(queryCodes({u"Верх"}), &polyline,
-                                                              RvCr::kConditionUpper));
+  ASSERT_TRUE(section->drawTransformationToSurfaceByLinkCodes(queryCodes({u"Верх"}), &polyline, RvCr::kConditionUpper));
   // The upper chain of the crown: (-4, -0.2), (-2, 0.1), (0, 0), (3, -0.3); view at (100, 200), datum 10.
   const AcGePoint2d expected[] = {{92, 218}, {96, 221}, {100, 220}, {106, 217}};
   ASSERT_EQ(polyline.numVerts(), 4u);
@@ -285,8 +285,7 @@ TEST_F(RedSectionQuery, SurfaceNamesAreListedOncePerNameAndKind) {
   section->getSurfaceTargetNames(names);
   std::vector<std::pair<CString, int>> got;
   for (const RvTargetSurface& s : names) got.emplace_back(s.name, s.fromSurface);
-  const std::vector<std::pair<CString, int>> expected = {
-      {u"Земля", 0}, {u"Рельеф", 1}, {u"Земля", 1}, {u"Скала", 1}};
+  const std::vector<std::pair<CString, int>> expected = {{u"Земля", 0}, {u"Рельеф", 1}, {u"Земля", 1}, {u"Скала", 1}};
   EXPECT_EQ(got, expected);
 }
 

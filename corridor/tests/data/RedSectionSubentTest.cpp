@@ -67,8 +67,8 @@ TEST_F(RedSectionSubent, ALinkSelectsItsWholeSubassemblyInEveryViewAndThePlane) 
   delete[] paths;
   EXPECT_EQ(got, expected);
   AcArray<Adesk::GsMarker> markers;
-  EXPECT_EQ(section->getGsMarkersAtSubentPath(
-                AcDbFullSubentPath(sectionId, AcDbSubentId(RvDbRedSection::desc(), 7)), markers),
+  EXPECT_EQ(section->getGsMarkersAtSubentPath(AcDbFullSubentPath(sectionId, AcDbSubentId(RvDbRedSection::desc(), 7)),
+                                              markers),
             Acad::eOk);
   ASSERT_EQ(markers.length(), 1);
   EXPECT_EQ(markers[0], 7);
@@ -109,8 +109,8 @@ TEST_F(RedSectionSubent, UnknownMarkersAndOtherTypesAreRefused) {
   for (const Case& c : cases) {
     int count = -1;
     AcDbFullSubentPath* paths = reinterpret_cast<AcDbFullSubentPath*>(1);
-    EXPECT_EQ(section->getSubentPathsAtGsMarker(c.type, c.marker, AcGePoint3d::kOrigin, AcGeMatrix3d::kIdentity,
-                                                count, paths),
+    EXPECT_EQ(section->getSubentPathsAtGsMarker(c.type, c.marker, AcGePoint3d::kOrigin, AcGeMatrix3d::kIdentity, count,
+                                                paths),
               c.expected);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(paths, nullptr);
@@ -220,7 +220,9 @@ TEST_F(RedSectionSubent, AnchorsComeFromTheSpanOfThePoints) {
     int type;
     AcGePoint2d expected;
   };
-  const Case cases[] = {{0, {0, 1}}, {1, {0, 0}}, {2, {0, -1}}, {3, {-3, 1}}, {4, {3.5, 1}}, {5, {10, 1}}, {6, {-3, 0}}, {7, {3.5, 0}}, {8, {10, 0}}, {9, {-3, -1}}, {10, {3.5, -1}}, {11, {10, -1}}, {12, {0, 0}}};
+  const Case cases[] = {{0, {0, 1}},     {1, {0, 0}},    {2, {0, -1}},  {3, {-3, 1}}, {4, {3.5, 1}},
+                        {5, {10, 1}},    {6, {-3, 0}},   {7, {3.5, 0}}, {8, {10, 0}}, {9, {-3, -1}},
+                        {10, {3.5, -1}}, {11, {10, -1}}, {12, {0, 0}}};
   for (const Case& c : cases) {
     EXPECT_EQ(section->acadLocationPoint(static_cast<RvSt::AnchorLocationType>(c.type)), c.expected) << c.type;
   }

@@ -70,8 +70,8 @@ TEST_F(CorridorKernelServices, GripGlyphByFlagAndElevationOnA3dPolyline) {
   const AcGePoint3d at(4, 2, 0);
   for (bool flag : {false, true}) {
     list.clear();
-    EXPECT_TRUE(rvobGripWorldDraw(flag, &at, context.worldDraw(), AcDbObjectId::kNull, 0, nullptr, 1.0,
-                                  &AcGeVector2d::kXAxis));
+    EXPECT_TRUE(
+        rvobGripWorldDraw(flag, &at, context.worldDraw(), AcDbObjectId::kNull, 0, nullptr, 1.0, &AcGeVector2d::kXAxis));
     EXPECT_GT(list.size(), 0u);
   }
   RvDb3dPolyline polyline;

@@ -30,7 +30,8 @@ protected:
       EXPECT_TRUE(recordBytes(read, &db) == freshBytes) << seedName << " " << cut.size();
     });
     rvdamage::forEachByteChange(
-        bytes, [&](const std::string& changed) {
+        bytes,
+        [&](const std::string& changed) {
           Record read;
           if (readRecord(read, changed, &db) == Acad::eOk) ask(read, &db);
         },

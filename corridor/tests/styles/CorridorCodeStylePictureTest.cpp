@@ -38,7 +38,8 @@ struct PictureText {
 
 std::vector<PictureText> pictureTexts(const std::string& svg) {
   std::vector<PictureText> texts;
-  const std::regex text("<text x=\"0\" y=\"0\" transform=\"translate\\([^)]*\\) rotate\\((-?[0-9.e+-]+)\\)[^\"]*\"[^>]*>([^<]*)</text>");
+  const std::regex text(
+      "<text x=\"0\" y=\"0\" transform=\"translate\\([^)]*\\) rotate\\((-?[0-9.e+-]+)\\)[^\"]*\"[^>]*>([^<]*)</text>");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
     texts.push_back({(*it)[2], std::stod((*it)[1])});
   return texts;
@@ -77,9 +78,9 @@ protected:
 TEST_F(CorridorCodeStylePicture, PointLinkAndShapeLabelledInPlan) {
   RvDbCorridorCodeStyleSet set;
   set.pointCodeDefault()->setObjectStyleId(add(new RvDbCorridorPointStyle));
-  set.pointCodeDefault()->setLabelStyleId(labelStyle(
-      RvCr::kStyleLabelPoint, field(3, u"Смещение точки элемента конструкции") + u" " +
-                                  field(1, u"Направление смещения точки элемента конструкции")));
+  set.pointCodeDefault()->setLabelStyleId(
+      labelStyle(RvCr::kStyleLabelPoint, field(3, u"Смещение точки элемента конструкции") + u" " +
+                                             field(1, u"Направление смещения точки элемента конструкции")));
   set.linkCodeDefault()->setObjectStyleId(add(new RvDbCorridorLinkStyle));
   set.linkCodeDefault()->setLabelStyleId(labelStyle(RvCr::kStyleLabelLink, field(3, u"Длина откоса звена")));
   set.shapeCodeDefault()->setObjectStyleId(add(new RvDbCorridorShapeStyle));

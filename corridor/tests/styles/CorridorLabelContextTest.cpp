@@ -54,8 +54,16 @@ TEST_F(CorridorLabelContext, EachKindRegistersItsValuesAndLocationsInOrder) {
     std::vector<unsigned> locations;
   };
   const Case cases[] = {
-      {&RvRsCorridorGenerator::connectToLabelStylePoint, 7, u"Текущий код точки", u"Абсолютная отметка точки элемента конструкции", {0, 1, 2}},
-      {&RvRsCorridorGenerator::connectToLabelStyleLink, 15, u"Текущий код звена", u"Изменение отметки звена", {3, 4, 5, 6, 7, 8, 9, 10, 11}},
+      {&RvRsCorridorGenerator::connectToLabelStylePoint,
+       7,
+       u"Текущий код точки",
+       u"Абсолютная отметка точки элемента конструкции",
+       {0, 1, 2}},
+      {&RvRsCorridorGenerator::connectToLabelStyleLink,
+       15,
+       u"Текущий код звена",
+       u"Изменение отметки звена",
+       {3, 4, 5, 6, 7, 8, 9, 10, 11}},
       {&RvRsCorridorGenerator::connectToLabelStyleShape, 4, u"Текущий код фигуры", u"Площадь фигуры", {0}},
   };
   for (const Case& k : cases) {
@@ -166,9 +174,8 @@ TEST_F(CorridorLabelContext, AnchorsOnTheLinkFollowItAndOnTheViewEdgeAreLevel) {
     unsigned number;
     double x, y;
   };
-  for (const Case& k : {Case{0, 0, 0}, Case{3, 0, 0}, Case{5, 4, 2}, Case{1, 0, 10}, Case{6, 0, 10},
-                        Case{8, 4, 10}, Case{2, 0, -5}, Case{9, 0, -5}, Case{10, 2, -5}, Case{11, 4, -5},
-                        Case{12, 9, 9}}) {
+  for (const Case& k : {Case{0, 0, 0}, Case{3, 0, 0}, Case{5, 4, 2}, Case{1, 0, 10}, Case{6, 0, 10}, Case{8, 4, 10},
+                        Case{2, 0, -5}, Case{9, 0, -5}, Case{10, 2, -5}, Case{11, 4, -5}, Case{12, 9, 9}}) {
     p = AcGePoint2d(9.0, 9.0);
     RvRsCorridorGenerator::layout_FeatureGetLocation(&c, k.number, p, nullptr);
     EXPECT_DOUBLE_EQ(p.x, k.x) << k.number;

@@ -33,12 +33,9 @@ TEST_F(CorridorLinkShapeDraw, LinkLineTypeScaleFollowsTheLineScaleType) {
     bool withView, withSettings;
     double expected;
   };
-  const Case cases[] = {{RvCr::kScaleVertical, true, true, 1.5 * 4},
-                        {RvCr::kScaleHorizontal, true, true, 1.5 * 2},
-                        {RvCr::kScaleNone, true, true, 1.5},
-                        {5, true, true, 1.5},
-                        {RvCr::kScaleVertical, false, true, 1.5},
-                        {RvCr::kScaleVertical, true, false, 1.5}};
+  const Case cases[] = {{RvCr::kScaleVertical, true, true, 1.5 * 4}, {RvCr::kScaleHorizontal, true, true, 1.5 * 2},
+                        {RvCr::kScaleNone, true, true, 1.5},         {5, true, true, 1.5},
+                        {RvCr::kScaleVertical, false, true, 1.5},    {RvCr::kScaleVertical, true, false, 1.5}};
   for (const Case& c : cases) {
     list.clear();
     settings.setScaleTypeLine(c.scaleType);

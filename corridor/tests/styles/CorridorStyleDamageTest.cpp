@@ -32,7 +32,8 @@ protected:
       EXPECT_TRUE(recordBytes(read, &db) == freshBytes) << seedName << " " << cut.size();
     });
     rvdamage::forEachByteChange(
-        bytes, [&](const std::string& changed) {
+        bytes,
+        [&](const std::string& changed) {
           Style read;
           if (readRecord(read, changed, &db) == Acad::eOk) ask(read, &db);
         },

@@ -382,12 +382,12 @@ void expectSameSurfaceOptions(const RvDbCorridorSurfaceDescStyle& a, const RvDbC
   EXPECT_EQ(a.saveAfterBuild(), b.saveAfterBuild());
   EXPECT_EQ(a.drawType(), b.drawType());
   EXPECT_EQ(a.surfaceColor().colorIndex(), b.surfaceColor().colorIndex());
-  for (auto get : {&RvDbCorridorSurfaceDescStyle::layerPrefix, &RvDbCorridorSurfaceDescStyle::layerView,
-                   &RvDbCorridorSurfaceDescStyle::layerBoundaries, &RvDbCorridorSurfaceDescStyle::layerBreaklines,
-                   &RvDbCorridorSurfaceDescStyle::layerBorders, &RvDbCorridorSurfaceDescStyle::layerRedPrefix,
-                   &RvDbCorridorSurfaceDescStyle::layerRedContours,
-                   &RvDbCorridorSurfaceDescStyle::layerRedContoursMinor,
-                   &RvDbCorridorSurfaceDescStyle::layerRedContoursMajor})
+  for (auto get :
+       {&RvDbCorridorSurfaceDescStyle::layerPrefix, &RvDbCorridorSurfaceDescStyle::layerView,
+        &RvDbCorridorSurfaceDescStyle::layerBoundaries, &RvDbCorridorSurfaceDescStyle::layerBreaklines,
+        &RvDbCorridorSurfaceDescStyle::layerBorders, &RvDbCorridorSurfaceDescStyle::layerRedPrefix,
+        &RvDbCorridorSurfaceDescStyle::layerRedContours, &RvDbCorridorSurfaceDescStyle::layerRedContoursMinor,
+        &RvDbCorridorSurfaceDescStyle::layerRedContoursMajor})
     EXPECT_EQ((a.*get)(), (b.*get)());
   EXPECT_EQ(a.drawContours(), b.drawContours());
   EXPECT_EQ(a.countourStepMin(), b.countourStepMin());
@@ -466,9 +466,9 @@ TEST_F(CorridorStyleFiling, SurfaceDescriptionStyleOfVersionOne) {
   f.writeBool(false);
   f.writeInt32(style.drawType());
   f.writeUInt16(style.surfaceColor().colorIndex());
-  for (const CString& layer : {style.layerPrefix(), style.layerView(), style.layerBoundaries(), style.layerBreaklines(),
-                               style.layerBorders(), style.layerRedPrefix(), style.layerRedContours(),
-                               style.layerRedContoursMinor(), style.layerRedContoursMajor()})
+  for (const CString& layer :
+       {style.layerPrefix(), style.layerView(), style.layerBoundaries(), style.layerBreaklines(), style.layerBorders(),
+        style.layerRedPrefix(), style.layerRedContours(), style.layerRedContoursMinor(), style.layerRedContoursMajor()})
     f.writeString(layer.GetString());
   f.writeBool(false);
   f.writeDouble(style.countourStepMin());

@@ -32,12 +32,7 @@ TEST_F(EarthworkCompute, VolumesByMode) {
     int mode;
     double area1, area2, length, volume;
   } cases[] = {
-      {0, 12, 18, 20, 300},
-      {1, 9, 4, 6, 38},
-      {5, 9, 4, 6, 0},
-      {-1, 9, 4, 6, 0},
-      {0, 7, 7, 3, 21},
-      {1, 7, 7, 3, 21},
+      {0, 12, 18, 20, 300}, {1, 9, 4, 6, 38}, {5, 9, 4, 6, 0}, {-1, 9, 4, 6, 0}, {0, 7, 7, 3, 21}, {1, 7, 7, 3, 21},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(RvDbVolumeComputeMaterials::calculateVolume(c.area1, c.area2, c.length,

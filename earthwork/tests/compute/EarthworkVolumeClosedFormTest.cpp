@@ -265,11 +265,9 @@ TEST_F(EarthworkVolumeClosedForm, DitchBetweenTwoTerrainSurfacesGivesItsPrism) {
   for (double s = -100.0; s <= kCfRoadLength + 100.0; s += 50.0) groundStations.push_back(s);
   for (double s = -20.0; s <= kCfRoadLength + 20.0; s += 20.0) designStations.push_back(s);
   const auto ground = cfSurface(u"Земля", groundStations, {{-100, 0}, {-50, 0}, {0, 0}, {50, 0}, {100, 0}});
-  const auto design = cfSurface(u"Проект", designStations,
-                                {{-kCfTopHalf, 0},
-                                 {-kCfBottomHalf, kCfDepth},
-                                 {kCfBottomHalf, kCfDepth},
-                                 {kCfTopHalf, 0}});
+  const auto design =
+      cfSurface(u"Проект", designStations,
+                {{-kCfTopHalf, 0}, {-kCfBottomHalf, kCfDepth}, {kCfBottomHalf, kCfDepth}, {kCfTopHalf, 0}});
   cfKnownSurfaces()[u"Земля"] = ground.get();
   cfKnownSurfaces()[u"Проект"] = design.get();
   rvcrSetCorridorGetSurfaceSectionFunc(cfSurfaceSection);

@@ -47,8 +47,7 @@ TEST_F(EarthworkRecordDamage, EveryCutOrChangedListSectionAndComputationObject) 
   section.setShapes(first, second);
   section.setCalculated(RvVl::kCriteriaSurfaces, 1.3, 0.8, 1.1);
   section.setNames(u"Выемка", u"Насыпь");
-  damageRecord("material_section", 'm', static_cast<const RvDbVolumeMaterialSection&>(section),
-               rvvlfuzz::askSection);
+  damageRecord("material_section", 'm', static_cast<const RvDbVolumeMaterialSection&>(section), rvvlfuzz::askSection);
 
   RvDbVolumeComputeMaterials object;
   object.setName(u"Объемы");

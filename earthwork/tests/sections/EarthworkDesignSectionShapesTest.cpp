@@ -111,7 +111,8 @@ TEST_F(EarthworkDesignSectionShapes, EachListedCodeTakesItsShapesWhateverTheCase
     double area;
   };
   // The kerb: a right triangle of legs 0.15 and 0.2. A shape of two listed codes counts twice.
-  const Case cases[] = {{{u"asph"}, 1, 0.7}, {{u"ASPH", u"BORD"}, 2, 0.715}, {{u"ASPH", u"СЛОЙ"}, 2, 1.4}, {{u"НЕТ"}, 0, 0.0}};
+  const Case cases[] = {
+      {{u"asph"}, 1, 0.7}, {{u"ASPH", u"BORD"}, 2, 0.715}, {{u"ASPH", u"СЛОЙ"}, 2, 1.4}, {{u"НЕТ"}, 0, 0.0}};
   for (const Case& c : cases) {
     const auto section = calculatedByCodes(c.codes);
     EXPECT_EQ(section->firstShapes().length(), c.shapes);

@@ -200,8 +200,8 @@ TEST_F(Alignment, ArcBetweenTangents) {
     *w = 1.0;  // a half circle, counter-clockwise
     return 2;
   };
-  EXPECT_EQ(RvGeAlignment::filletTangentAlignment(AcGePoint2d(), AcGePoint2d(), AcGePoint2d(), 1, 0, arc, c, d, 0, 0, 0),
-            2);
+  EXPECT_EQ(
+      RvGeAlignment::filletTangentAlignment(AcGePoint2d(), AcGePoint2d(), AcGePoint2d(), 1, 0, arc, c, d, 0, 0, 0), 2);
   EXPECT_NEAR(arc.center().x, 1.0, 1e-9);
   EXPECT_NEAR(arc.radius(), 1.0, 1e-9);
 }
@@ -210,9 +210,9 @@ TEST_F(Alignment, ChainNeedsTwoPointsAndFragmentsOfThreePoints) {
   AcArray<AcGePoint2d> one{AcGePoint2d(0, 0)}, none;
   AcArray<void*> noFragments, fragments{nullptr};
   AcArray<AcGePoint3d> triples{AcGePoint3d(1, 2, 3)};
-  EXPECT_EQ(RvGeAlignment::createPreviouslyAlignment(one, none, none, noFragments, none, noFragments, triples,
-                                                     fragments, 0),
-            RvGeAlignment::kTooFewPoints);
+  EXPECT_EQ(
+      RvGeAlignment::createPreviouslyAlignment(one, none, none, noFragments, none, noFragments, triples, fragments, 0),
+      RvGeAlignment::kTooFewPoints);
   EXPECT_EQ(RvGeAlignment::attachmentFragmentsPreviouslyAlignment(one, triples, fragments, 0),
             RvGeAlignment::kTooFewPoints);
   EXPECT_EQ(triples.length(), 1);
@@ -233,13 +233,13 @@ TEST_F(Alignment, PairsAndTriplesNameExistingPoints) {
   AcArray<AcGePoint2d> points{AcGePoint2d(0, 0), AcGePoint2d(10, 0)}, none;
   AcArray<void*> noFragments, out;
   AcArray<AcGePoint3d> triples{AcGePoint3d(1, 1, 2)};
-  EXPECT_EQ(RvGeAlignment::createPreviouslyAlignment(points, AcArray<AcGePoint2d>{AcGePoint2d(1, 3)}, none,
-                                                     noFragments, none, noFragments, triples, out, 0),
+  EXPECT_EQ(RvGeAlignment::createPreviouslyAlignment(points, AcArray<AcGePoint2d>{AcGePoint2d(1, 3)}, none, noFragments,
+                                                     none, noFragments, triples, out, 0),
             RvGeAlignment::kBadPair);
-  EXPECT_EQ(RvGeAlignment::createPreviouslyAlignment(points, none, none, noFragments,
-                                                     AcArray<AcGePoint2d>{AcGePoint2d(0.5, 1)}, noFragments, triples,
-                                                     out, 0),
-            RvGeAlignment::kBadPair);
+  EXPECT_EQ(
+      RvGeAlignment::createPreviouslyAlignment(points, none, none, noFragments,
+                                               AcArray<AcGePoint2d>{AcGePoint2d(0.5, 1)}, noFragments, triples, out, 0),
+      RvGeAlignment::kBadPair);
   EXPECT_EQ(triples.length(), 1);
   AcArray<AcGePoint3d> farTriples{AcGePoint3d(1, 1, 1e6)};
   EXPECT_EQ(RvGeAlignment::attachmentFragmentsPreviouslyAlignment(points, farTriples, out, 0), RvGeAlignment::kBadPair);
@@ -300,8 +300,9 @@ TEST_F(Alignment, AbortsGiveTheFailureValues) {
   recording::hook_NJ_BI.fn = [](auto...) -> int { throw std::runtime_error("inside"); };
   AcGeCircArc2d arc;
   double c = 0, d = 0;
-  EXPECT_EQ(RvGeAlignment::filletTangentAlignment(AcGePoint2d(), AcGePoint2d(), AcGePoint2d(), 1, 0, arc, c, d, 0, 0, 0),
-            -10);
+  EXPECT_EQ(
+      RvGeAlignment::filletTangentAlignment(AcGePoint2d(), AcGePoint2d(), AcGePoint2d(), 1, 0, arc, c, d, 0, 0, 0),
+      -10);
   recording::hook_SS_PRFC.fn = [](auto...) -> double { throw std::runtime_error("inside"); };
   double length = 3.0;
   AcArray<AcGePoint2d> none;

@@ -58,12 +58,8 @@ TEST_F(GuardTest, FlagStyle) {
     double expectedOutput;  // 7: untouched
   };
   const Case cases[] = {
-      {0, false, true, 1, 0, 10.0},
-      {3, false, true, 0, 3, 7.0},
-      {3, false, false, 0, -99, 7.0},
-      {-5, false, true, 0, -5, 7.0},
-      {0, true, true, 0, -99, 7.0},
-      {0, false, false, 1, -99, 10.0},
+      {0, false, true, 1, 0, 10.0},  {3, false, true, 0, 3, 7.0},  {3, false, false, 0, -99, 7.0},
+      {-5, false, true, 0, -5, 7.0}, {0, true, true, 0, -99, 7.0}, {0, false, false, 1, -99, 10.0},
   };
   for (const Case& c : cases) {
     double output = 7.0;
@@ -80,7 +76,8 @@ TEST_F(GuardTest, FlagStyleSuccessTests) {
     int result;
     bool zero, atMostOne, atMostThree, countAboveZero;
   };
-  const Case cases[] = {{-1, false, true, true, false}, {0, true, true, true, false}, {1, false, true, true, true}, {2, false, false, true, true}, {3, false, false, true, true}, {4, false, false, false, true}};
+  const Case cases[] = {{-1, false, true, true, false}, {0, true, true, true, false},  {1, false, true, true, true},
+                        {2, false, false, true, true},  {3, false, false, true, true}, {4, false, false, false, true}};
   for (const Case& c : cases) {
     auto routine = [&] { return c.result; };
     EXPECT_EQ(rvmtGuardFlag(RV_MT_SITE, nullptr, routine), c.zero) << c.result;

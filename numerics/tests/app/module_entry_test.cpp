@@ -16,8 +16,8 @@ HINSTANCE numericsInstance() { return rvModuleFromAddress(reinterpret_cast<const
 // How many CDynLinkLibrary objects of the module are linked into MFC's chain.
 int chainLinks(HINSTANCE module) {
   std::vector<CDynLinkLibrary*> libraries = rvAfxDynLinkLibraries();
-  return static_cast<int>(
-      std::count_if(libraries.begin(), libraries.end(), [module](CDynLinkLibrary* l) { return l->m_hModule == module; }));
+  return static_cast<int>(std::count_if(libraries.begin(), libraries.end(),
+                                        [module](CDynLinkLibrary* l) { return l->m_hModule == module; }));
 }
 
 struct State {

@@ -115,8 +115,7 @@ TEST(RvMtMathematicsClipPlinesTest, ShortInputLeavesPiecesUntouched) {
   pieces.raw.append(&marker);
   EXPECT_FALSE(RvMtMathematics::rvmtClipPlines(pts2({{0, 0}, {1, 0}}), pts2({{0, 0}, {1, 1}}), pieces.raw, true));
   EXPECT_FALSE(RvMtMathematics::rvmtClipPlines(kSquare2, pts2({{0, 0}}), pieces.raw, true));
-  EXPECT_FALSE(
-      RvMtMathematics::rvmtClipPlines(line2({{0, 0}, {1, 0}}), line2({{0, 0}, {1, 1}}), pieces.raw, false));
+  EXPECT_FALSE(RvMtMathematics::rvmtClipPlines(line2({{0, 0}, {1, 0}}), line2({{0, 0}, {1, 1}}), pieces.raw, false));
   ASSERT_EQ(pieces.size(), 1);
   EXPECT_EQ(pieces.raw[0], &marker);
   pieces.raw.setLogicalLength(0);

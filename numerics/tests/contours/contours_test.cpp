@@ -40,8 +40,8 @@ struct Grid {
 // A fake engine's answer for every level: one open run of three points when the table holds the
 // items (`enough`), else "too small" (-2).
 void answerEveryLevel(const std::function<int(int cap)>& enough) {
-  contourFirst.fn = [enough](double*, int*, int*, int*, int*, double* level, double*, int*, int*, int*,
-                             double* items, int* cap) {
+  contourFirst.fn = [enough](double*, int*, int*, int*, int*, double* level, double*, int*, int*, int*, double* items,
+                             int* cap) {
     if (!enough(*cap)) return -2;
     const double values[] = {-999997, 3, 0, *level, 1, *level, 2, *level};
     std::copy(std::begin(values), std::end(values), items);
@@ -142,8 +142,8 @@ TEST_F(RvMtSurfaceContoursTest, LevelsStartAtTheLowestPointAndSplitByTheMajorSte
   const Grid tall(8, 0, 0, [](double x, double) { return x; });
   answerEveryLevel([](int cap) { return cap >= 4; });
   Contours split;
-  ASSERT_EQ(
-      RvMtSurface::buildNoSmoothContours(tall.points, tall.a, tall.b, tall.c, split.minor, split.major, 0.5, 2.5), 1);
+  ASSERT_EQ(RvMtSurface::buildNoSmoothContours(tall.points, tall.a, tall.b, tall.c, split.minor, split.major, 0.5, 2.5),
+            1);
   std::vector<double> majors, minors;
   for (int i = 0; i < split.major.length(); ++i) majors.push_back(Contours::at(split.major, i).fitPointAt(0).z);
   for (int i = 0; i < split.minor.length(); ++i) minors.push_back(Contours::at(split.minor, i).fitPointAt(0).z);
@@ -186,8 +186,8 @@ TEST_F(RvMtSurfaceContoursTest, MalformedRunsAndShortContoursAddNothing) {
                         int*) {
     // A point with no run, an open run of two points, a skip item, a closed run of two points, and a run
     // announced longer than what was written.
-    const double values[] = {5, 5, -999997, 2, 0, *level, 1, *level, -999999, 0, -999998, 2, 0, *level, 1, *level,
-                             -999997, 9, 0, *level};
+    const double values[] = {5,       5, -999997, 2,      0, *level, 1,       *level, -999999, 0,
+                             -999998, 2, 0,       *level, 1, *level, -999997, 9,      0,       *level};
     std::copy(std::begin(values), std::end(values), items);
     return 10;
   };
@@ -372,8 +372,8 @@ TEST(RvMtSurfaceRebuildTest, OpenBreaklinesStayOpen) {
   for (int k = 0; k < 4; ++k) {
     const double lo = 10 - 2 * k, left = 10 + 8 * k, right = 90 - 8 * k, top = 90 - 8 * k;
     AcGePoint3dArray vertices;
-    for (const AcGePoint3d& p : {AcGePoint3d(left, lo, 1), AcGePoint3d(left, top, 2), AcGePoint3d(right, top, 3),
-                                 AcGePoint3d(right, lo, 4)})
+    for (const AcGePoint3d& p :
+         {AcGePoint3d(left, lo, 1), AcGePoint3d(left, top, 2), AcGePoint3d(right, top, 3), AcGePoint3d(right, lo, 4)})
       vertices.append(p);
     lines.push_back(std::make_unique<AcGePolyline3d>(vertices));
     structures.append(lines.back().get());

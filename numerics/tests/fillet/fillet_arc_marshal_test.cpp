@@ -36,11 +36,16 @@ std::vector<CountCase> countCases() {
     return all;
   };
   return {
-      {"RV_J_OKR3L", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_length(kFirst, kSecond, 25, a); }, join({{25}, c1, c2}), 7, 0},
-      {"RV_J_OKR3R", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_radius(kFirst, kSecond, 25, a); }, join({{25}, c1, c2}), 7, 0},
-      {"RV_J_OKR3U", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_point_old(kFirst, kSecond, kP, a); }, join({{7, 8}, c1, c2}), 8, 0},
-      {"RV_JCL_OK1", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_radius_new(kFirst, kSecond, 25, a); }, join({c1, c2, {25}}), 7, 1e-10},
-      {"RV_JCL_OK2", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_point_on_arc(kFirst, kSecond, kP, a); }, join({c1, c2, {7, 8}}), 8, 1e-10},
+      {"RV_J_OKR3L", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_length(kFirst, kSecond, 25, a); },
+       join({{25}, c1, c2}), 7, 0},
+      {"RV_J_OKR3R", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_radius(kFirst, kSecond, 25, a); },
+       join({{25}, c1, c2}), 7, 0},
+      {"RV_J_OKR3U", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_point_old(kFirst, kSecond, kP, a); },
+       join({{7, 8}, c1, c2}), 8, 0},
+      {"RV_JCL_OK1", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_radius_new(kFirst, kSecond, 25, a); },
+       join({c1, c2, {25}}), 7, 1e-10},
+      {"RV_JCL_OK2", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_point_on_arc(kFirst, kSecond, kP, a); },
+       join({c1, c2, {7, 8}}), 8, 1e-10},
   };
 }
 
@@ -91,10 +96,14 @@ TEST(FilletArcMarshal, CodedMembersBuildOnlyOnSuccess) {
     double tolerance;
   };
   const Case cases[] = {
-      {"RV_JCL_OK4", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_point(kFirst, kSecond, kP, a); }, 8, true, 1e-10},
-      {"RV_JCL_OK5", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_length_new(kFirst, kSecond, 25, a); }, 7, true, 1e-10},
-      {"RV_JCL_RC5", [](AcArray<void*>& a) { return F::math_fillet_TC_arc_length(kT1, kT2, kFirst, 25, a); }, 8, false, AcGeContext::gTol.equalPoint()},
-      {"RV_JCL_RC4", [](AcArray<void*>& a) { return F::math_fillet_TC_point(kT1, kT2, kFirst, kP, a); }, 9, false, 0.001},
+      {"RV_JCL_OK4", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_point(kFirst, kSecond, kP, a); }, 8, true,
+       1e-10},
+      {"RV_JCL_OK5", [](AcArray<void*>& a) { return F::math_fillet_CC_arc_length_new(kFirst, kSecond, 25, a); }, 7,
+       true, 1e-10},
+      {"RV_JCL_RC5", [](AcArray<void*>& a) { return F::math_fillet_TC_arc_length(kT1, kT2, kFirst, 25, a); }, 8, false,
+       AcGeContext::gTol.equalPoint()},
+      {"RV_JCL_RC4", [](AcArray<void*>& a) { return F::math_fillet_TC_point(kT1, kT2, kFirst, kP, a); }, 9, false,
+       0.001},
   };
   for (const Case& c : cases) {
     for (int result : {0, 1, 2, -2}) {

@@ -72,9 +72,8 @@ TEST(FilletGeometry, ClothoidArcClothoidJoins) {
   const AcGePoint2d p1(-1000, 0), v(0, 0), p3(1000 * std::cos(deflection), 1000 * std::sin(deflection));
   RvGeSpiral first, second;
   AcGeCircArc2d arc;
-  ASSERT_EQ(RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_radius_length(p1, v, p3, 40, 250, 60, first, arc,
-                                                                             second),
-            1);
+  ASSERT_EQ(
+      RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_radius_length(p1, v, p3, 40, 250, 60, first, arc, second), 1);
   EXPECT_TRUE(arc.isClockWise());
   EXPECT_NEAR(arc.radius(), 250, 1e-7);
   EXPECT_NEAR(first.endPoint().distanceTo(arc.startPoint()), 0, 1e-9);

@@ -25,8 +25,8 @@ private:
 inline constexpr double kFilletPi = 3.14159265358979323846;
 
 // The arc runs from start to end about the centre in the stated sense.
-inline void expectArc(const AcGeCircArc2d& arc, AcGePoint2d start, AcGePoint2d end, AcGePoint2d centre,
-                      bool clockwise, double tol = 1e-9) {
+inline void expectArc(const AcGeCircArc2d& arc, AcGePoint2d start, AcGePoint2d end, AcGePoint2d centre, bool clockwise,
+                      double tol = 1e-9) {
   EXPECT_NEAR(arc.center().x, centre.x, tol);
   EXPECT_NEAR(arc.center().y, centre.y, tol);
   EXPECT_NEAR(arc.startPoint().distanceTo(start), 0.0, tol);

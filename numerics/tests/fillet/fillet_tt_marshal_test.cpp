@@ -35,16 +35,29 @@ struct SingleArcCase {
 std::vector<SingleArcCase> singleArcCases() {
   using F = RvGeFillet;
   return {
-      {"RV_JCL_C1", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_radius(kP1, kV, kP3, -12.5, a, c); }, 14, 6, 6, -12.5},
-      {"RV_JCS_C1", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_radius(kP1, kV, kP3, -12.5, a, c); }, 14, 6, 6, -12.5},
-      {"RV_JCL_C2", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_length(kP1, kV, kP3, 33, a, c); }, 14, 6, 13, 33},
-      {"RV_JCS_C2", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_length(kP1, kV, kP3, 33, a, c); }, 14, 6, 13, 33},
-      {"RV_JCL_C3", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_point_start(kP1, kV, kP3, kQ, a, c); }, 14, 6, 9, kQ.x},
-      {"RV_JCS_C3", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_point_start(kP1, kV, kP3, kQ, a, c); }, 14, 6, 9, kQ.x},
-      {"RV_JCL_C4", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_point_end(kP1, kV, kP3, kQ, a, c); }, 14, 6, 11, kQ.x},
-      {"RV_JCS_C4", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_point_end(kP1, kV, kP3, kQ, a, c); }, 14, 6, 11, kQ.x},
-      {"RV_JCL_C5", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_point_on(kP1, kV, kP3, kQ, a, c); }, 16, 8, 6, kQ.x},
-      {"RV_JCS_C5", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_point_on(kP1, kV, kP3, kQ, a, c); }, 16, 8, 6, kQ.x},
+      {"RV_JCL_C1", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_radius(kP1, kV, kP3, -12.5, a, c); },
+       14, 6, 6, -12.5},
+      {"RV_JCS_C1",
+       [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_radius(kP1, kV, kP3, -12.5, a, c); }, 14, 6, 6,
+       -12.5},
+      {"RV_JCL_C2", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_length(kP1, kV, kP3, 33, a, c); }, 14,
+       6, 13, 33},
+      {"RV_JCS_C2", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_length(kP1, kV, kP3, 33, a, c); },
+       14, 6, 13, 33},
+      {"RV_JCL_C3", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_point_start(kP1, kV, kP3, kQ, a, c); },
+       14, 6, 9, kQ.x},
+      {"RV_JCS_C3",
+       [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_point_start(kP1, kV, kP3, kQ, a, c); }, 14, 6, 9,
+       kQ.x},
+      {"RV_JCL_C4", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_point_end(kP1, kV, kP3, kQ, a, c); },
+       14, 6, 11, kQ.x},
+      {"RV_JCS_C4",
+       [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_point_end(kP1, kV, kP3, kQ, a, c); }, 14, 6, 11,
+       kQ.x},
+      {"RV_JCL_C5", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_TT_arc_point_on(kP1, kV, kP3, kQ, a, c); }, 16,
+       8, 6, kQ.x},
+      {"RV_JCS_C5", [](AcGeCircArc2d& a, int* c) { return F::math_fillet_fix_TT_arc_point_on(kP1, kV, kP3, kQ, a, c); },
+       16, 8, 6, kQ.x},
   };
 }
 
@@ -209,15 +222,51 @@ struct BiCase {
 std::vector<BiCase> biCases() {
   using F = RvGeFillet;
   return {
-      {"RV_JCL_B1", [](RvGeSpiral& a, RvGeSpiral& b, int* c) { return F::math_fillet_TT_symmetrical_biclothoid_radius(kP1, kV, kP3, 50, a, b, c); }, 25, 0},
-      {"RV_JCS_B1", [](RvGeSpiral& a, RvGeSpiral& b, int* c) { return F::math_fillet_fix_TT_symmetrical_biclothoid_radius(kP1, kV, kP3, 50, a, b, c); }, 25, 0},
-      {"RV_JCL_B2", [](RvGeSpiral& a, RvGeSpiral& b, int* c) { return F::math_fillet_TT_symmetrical_biclothoid_point_start(kP1, kV, kP3, kQ, a, b, c); }, 26, 0},
-      {"RV_JCS_B3", [](RvGeSpiral& a, RvGeSpiral& b, int* c) { return F::math_fillet_fix_TT_symmetrical_biclothoid_point_end(kP1, kV, kP3, kQ, a, b, c); }, 26, 0},
-      {"RV_JCL_B4", [](RvGeSpiral& a, RvGeSpiral& b, int* c) { return F::math_fillet_TT_symmetrical_biclothoid_length(kP1, kV, kP3, 50, a, b, c); }, 26, 0},
-      {"RV_JCL_B5", [](RvGeSpiral& a, RvGeSpiral& b, int* c) { return F::math_fillet_TT_unsymmetrical_biclothoid_point_start(kP1, kV, kP3, kQ, 2, a, b, c); }, 29, 3},
-      {"RV_JCS_B7", [](RvGeSpiral& a, RvGeSpiral& b, int* c) { return F::math_fillet_fix_TT_unsymmetrical_biclothoid_radius(kP1, kV, kP3, 50, 2, a, b, c); }, 28, 3},
-      {"RV_JCL_B8", [](RvGeSpiral& a, RvGeSpiral& b, int* c) { return F::math_fillet_TT_unsymmetrical_biclothoid_length(kP1, kV, kP3, 30, 70, a, b, c); }, 27, 3},
-      {"RV_JCL_B9", [](RvGeSpiral& a, RvGeSpiral& b, int* c) { return F::math_fillet_TT_unsymmetrical_biclothoid_point_end(kP1, kV, kP3, kQ, 2, a, b, c); }, 29, 1},
+      {"RV_JCL_B1",
+       [](RvGeSpiral& a, RvGeSpiral& b, int* c) {
+         return F::math_fillet_TT_symmetrical_biclothoid_radius(kP1, kV, kP3, 50, a, b, c);
+       },
+       25, 0},
+      {"RV_JCS_B1",
+       [](RvGeSpiral& a, RvGeSpiral& b, int* c) {
+         return F::math_fillet_fix_TT_symmetrical_biclothoid_radius(kP1, kV, kP3, 50, a, b, c);
+       },
+       25, 0},
+      {"RV_JCL_B2",
+       [](RvGeSpiral& a, RvGeSpiral& b, int* c) {
+         return F::math_fillet_TT_symmetrical_biclothoid_point_start(kP1, kV, kP3, kQ, a, b, c);
+       },
+       26, 0},
+      {"RV_JCS_B3",
+       [](RvGeSpiral& a, RvGeSpiral& b, int* c) {
+         return F::math_fillet_fix_TT_symmetrical_biclothoid_point_end(kP1, kV, kP3, kQ, a, b, c);
+       },
+       26, 0},
+      {"RV_JCL_B4",
+       [](RvGeSpiral& a, RvGeSpiral& b, int* c) {
+         return F::math_fillet_TT_symmetrical_biclothoid_length(kP1, kV, kP3, 50, a, b, c);
+       },
+       26, 0},
+      {"RV_JCL_B5",
+       [](RvGeSpiral& a, RvGeSpiral& b, int* c) {
+         return F::math_fillet_TT_unsymmetrical_biclothoid_point_start(kP1, kV, kP3, kQ, 2, a, b, c);
+       },
+       29, 3},
+      {"RV_JCS_B7",
+       [](RvGeSpiral& a, RvGeSpiral& b, int* c) {
+         return F::math_fillet_fix_TT_unsymmetrical_biclothoid_radius(kP1, kV, kP3, 50, 2, a, b, c);
+       },
+       28, 3},
+      {"RV_JCL_B8",
+       [](RvGeSpiral& a, RvGeSpiral& b, int* c) {
+         return F::math_fillet_TT_unsymmetrical_biclothoid_length(kP1, kV, kP3, 30, 70, a, b, c);
+       },
+       27, 3},
+      {"RV_JCL_B9",
+       [](RvGeSpiral& a, RvGeSpiral& b, int* c) {
+         return F::math_fillet_TT_unsymmetrical_biclothoid_point_end(kP1, kV, kP3, kQ, 2, a, b, c);
+       },
+       29, 1},
   };
 }
 
@@ -297,14 +346,54 @@ TEST(FilletTTMarshal, ChainSlotsAndTwins) {
   };
   using F = RvGeFillet;
   const Case cases[] = {
-      {"RV_JCL_D1", [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) { return F::math_fillet_TT_clothoid_curve_clothoid_radius_length(kP1, kV, kP3, 11, -22, 33, a, r, b); }, 32, {{6, 11}, {7, 33}, {8, -22}}},
-      {"RV_JCL_D1S", [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) { return F::math_fillet_TT_clothoid_curve_clothoid_radius_length_reverse(kP1, kV, kP3, 11, -22, 33, a, r, b); }, 32, {{6, 11}, {7, 33}, {8, -22}}},
-      {"RV_JCL_D2", [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) { return F::math_fillet_TT_clothoid_curve_clothoid_radius_center(kP1, kV, kP3, -22, kQ, a, r, b); }, 30, {{6, -22}, {7, kQ.x}, {8, kQ.y}}},
-      {"RV_JCL_D2S", [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) { return F::math_fillet_TT_clothoid_curve_clothoid_radius_center_reverse(kP1, kV, kP3, -22, kQ, a, r, b); }, 30, {{6, -22}, {7, kQ.x}, {8, kQ.y}}},
-      {"RV_JCL_D3", [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) { return F::math_fillet_TT_clothoid_curve_clothoid_point_start(kP1, kV, kP3, kQ, 11, 22, 33, a, r, b); }, 35, {{6, kQ.x}, {7, kQ.y}, {8, 11}, {9, 22}, {10, 33}}},
-      {"RV_JCL_D3S", [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) { return F::math_fillet_TT_clothoid_curve_clothoid_point_start_reverse(kP1, kV, kP3, kQ, 11, 22, 33, a, r, b); }, 35, {{6, kQ.x}, {7, kQ.y}, {8, 11}, {9, 22}, {10, 33}}},
-      {"RV_JCL_D4", [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) { return F::math_fillet_TT_clothoid_curve_clothoid_point_end(kP1, kV, kP3, kQ, 11, 22, 33, a, r, b); }, 35, {{6, kQ.x}, {7, kQ.y}, {8, 11}, {9, 22}, {10, 33}}},
-      {"RV_JCL_D4S", [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) { return F::math_fillet_TT_clothoid_curve_clothoid_point_end_reverse(kP1, kV, kP3, kQ, 11, 22, 33, a, r, b); }, 35, {{6, kQ.x}, {7, kQ.y}, {8, 11}, {9, 22}, {10, 33}}},
+      {"RV_JCL_D1",
+       [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) {
+         return F::math_fillet_TT_clothoid_curve_clothoid_radius_length(kP1, kV, kP3, 11, -22, 33, a, r, b);
+       },
+       32,
+       {{6, 11}, {7, 33}, {8, -22}}},
+      {"RV_JCL_D1S",
+       [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) {
+         return F::math_fillet_TT_clothoid_curve_clothoid_radius_length_reverse(kP1, kV, kP3, 11, -22, 33, a, r, b);
+       },
+       32,
+       {{6, 11}, {7, 33}, {8, -22}}},
+      {"RV_JCL_D2",
+       [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) {
+         return F::math_fillet_TT_clothoid_curve_clothoid_radius_center(kP1, kV, kP3, -22, kQ, a, r, b);
+       },
+       30,
+       {{6, -22}, {7, kQ.x}, {8, kQ.y}}},
+      {"RV_JCL_D2S",
+       [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) {
+         return F::math_fillet_TT_clothoid_curve_clothoid_radius_center_reverse(kP1, kV, kP3, -22, kQ, a, r, b);
+       },
+       30,
+       {{6, -22}, {7, kQ.x}, {8, kQ.y}}},
+      {"RV_JCL_D3",
+       [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) {
+         return F::math_fillet_TT_clothoid_curve_clothoid_point_start(kP1, kV, kP3, kQ, 11, 22, 33, a, r, b);
+       },
+       35,
+       {{6, kQ.x}, {7, kQ.y}, {8, 11}, {9, 22}, {10, 33}}},
+      {"RV_JCL_D3S",
+       [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) {
+         return F::math_fillet_TT_clothoid_curve_clothoid_point_start_reverse(kP1, kV, kP3, kQ, 11, 22, 33, a, r, b);
+       },
+       35,
+       {{6, kQ.x}, {7, kQ.y}, {8, 11}, {9, 22}, {10, 33}}},
+      {"RV_JCL_D4",
+       [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) {
+         return F::math_fillet_TT_clothoid_curve_clothoid_point_end(kP1, kV, kP3, kQ, 11, 22, 33, a, r, b);
+       },
+       35,
+       {{6, kQ.x}, {7, kQ.y}, {8, 11}, {9, 22}, {10, 33}}},
+      {"RV_JCL_D4S",
+       [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) {
+         return F::math_fillet_TT_clothoid_curve_clothoid_point_end_reverse(kP1, kV, kP3, kQ, 11, 22, 33, a, r, b);
+       },
+       35,
+       {{6, kQ.x}, {7, kQ.y}, {8, 11}, {9, 22}, {10, 33}}},
   };
   for (const Case& c : cases) {
     ScopedStandIn standIn(5);  // failing: only the call is looked at
@@ -378,9 +467,9 @@ TEST(FilletTTMarshal, RadiusCentreChainSetsTheRadiusUnchanged) {
   RvGeSpiral first, second;
   AcGeCircArc2d arc(AcGePoint2d(0, 0), 2, 0, 1, AcGeVector2d::kXAxis, true);
   int code = 77;
-  ASSERT_EQ(RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_radius_center(kP1, kV, kP3, -7, kQ, first, arc, second,
-                                                                             &code),
-            1);
+  ASSERT_EQ(
+      RvGeFillet::math_fillet_TT_clothoid_curve_clothoid_radius_center(kP1, kV, kP3, -7, kQ, first, arc, second, &code),
+      1);
   EXPECT_EQ(code, 3);
   EXPECT_EQ(arc.center(), AcGePoint2d(1, 1));
   EXPECT_EQ(arc.radius(), -7);

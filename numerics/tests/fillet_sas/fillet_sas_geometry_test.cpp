@@ -10,7 +10,8 @@ TEST(FilletSasGeometry, CommonTangentsOfTwoUnitCirclesFourApart) {
   ASSERT_EQ(RvGeFillet::math_fillet_CC_tangent(first, second, segments), 0);
   ASSERT_EQ(segments.length(), 4);
   const double h = std::sqrt(3.0) / 2;
-  const AcGePoint2d expected[4][2] = {{{0, -1}, {4, -1}}, {{0, 1}, {4, 1}}, {{0.5, -h}, {3.5, h}}, {{0.5, h}, {3.5, -h}}};
+  const AcGePoint2d expected[4][2] = {
+      {{0, -1}, {4, -1}}, {{0, 1}, {4, 1}}, {{0.5, -h}, {3.5, h}}, {{0.5, h}, {3.5, -h}}};
   for (const auto& e : expected) {
     int found = 0;
     for (int i = 0; i < 4; ++i) {

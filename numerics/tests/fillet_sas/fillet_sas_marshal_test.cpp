@@ -50,13 +50,20 @@ struct ArcCase {
 std::vector<ArcCase> arcCases() {
   const std::vector<double> s = kSpiralBlock, p = {7, 8}, t = {-10, 0, 10, 1}, c = {40, 5, 6};
   return {
-      {"RV_JCL_CA1", [](AcArray<void*>& a) { return F::math_fillet_TS_arc(kSpiral, kSasP, kSasT1, kSasT2, a); }, join({s, p, t}), true},
-      {"RV_JCL_CA2", [](AcArray<void*>& a) { return F::math_fillet_CS_arc(kSpiral, kSasP, kCircle, a); }, join({s, p, c}), true},
-      {"RV_JCS_CA2", [](AcArray<void*>& a) { return F::math_fillet_fix_CS_arc(kSpiral, kSasP, kCircle, a); }, join({s, p, c}), true},
-      {"RV_JCL_CA3", [](AcArray<void*>& a) { return F::math_fillet_TS_arc_radius(kSasT1, kSasT2, kSpiral, 25, a); }, join({t, s, {25}}), false},
-      {"RV_JCS_CA3", [](AcArray<void*>& a) { return F::math_fillet_fix_TS_arc_radius(kSasT1, kSasT2, kSpiral, 25, a); }, join({t, s, {25}}), false},
-      {"RV_JCL_CA4", [](AcArray<void*>& a) { return F::math_fillet_CS_arc_radius(kCircle, kSpiral, 25, a); }, join({c, s, {25}}), false},
-      {"RV_JCS_CA4", [](AcArray<void*>& a) { return F::math_fillet_fix_CS_arc_radius(kCircle, kSpiral, 25, a); }, join({c, s, {25}}), false},
+      {"RV_JCL_CA1", [](AcArray<void*>& a) { return F::math_fillet_TS_arc(kSpiral, kSasP, kSasT1, kSasT2, a); },
+       join({s, p, t}), true},
+      {"RV_JCL_CA2", [](AcArray<void*>& a) { return F::math_fillet_CS_arc(kSpiral, kSasP, kCircle, a); },
+       join({s, p, c}), true},
+      {"RV_JCS_CA2", [](AcArray<void*>& a) { return F::math_fillet_fix_CS_arc(kSpiral, kSasP, kCircle, a); },
+       join({s, p, c}), true},
+      {"RV_JCL_CA3", [](AcArray<void*>& a) { return F::math_fillet_TS_arc_radius(kSasT1, kSasT2, kSpiral, 25, a); },
+       join({t, s, {25}}), false},
+      {"RV_JCS_CA3", [](AcArray<void*>& a) { return F::math_fillet_fix_TS_arc_radius(kSasT1, kSasT2, kSpiral, 25, a); },
+       join({t, s, {25}}), false},
+      {"RV_JCL_CA4", [](AcArray<void*>& a) { return F::math_fillet_CS_arc_radius(kCircle, kSpiral, 25, a); },
+       join({c, s, {25}}), false},
+      {"RV_JCS_CA4", [](AcArray<void*>& a) { return F::math_fillet_fix_CS_arc_radius(kCircle, kSpiral, 25, a); },
+       join({c, s, {25}}), false},
   };
 }
 
@@ -83,7 +90,8 @@ TEST(FilletSasMarshal, ArcMembersPassTheirBlocksAndReplaceTheArray) {
         continue;
       }
       ASSERT_EQ(arcs.length(), 3) << c.routine << " " << code;  // the held pointer dropped
-      expectArc(*static_cast<AcGeCircArc2d*>(arcs[0]), AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), false);
+      expectArc(*static_cast<AcGeCircArc2d*>(arcs[0]), AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0),
+                false);
       expectArc(*static_cast<AcGeCircArc2d*>(arcs[1]), AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), true);
       deleteArcs(arcs);
     }
@@ -329,9 +337,13 @@ std::vector<TangentCase> tangentCases() {
   const AcGeCircArc2d other(AcGePoint2d(-3, 2), 1.5);
   const RvGeSpiral second(AcGePoint2d(9, 9), AcGeVector2d(0, 1), 80, 1e20, 12);
   return {
-      {"RV_JCL_RR4", [other](AcArray<void*>& a) { return F::math_fillet_CC_tangent(kCircle, other, a); }, {40, 5, 6, -3, 2, 1.5}},
-      {"RV_JCL_RR2", [](AcArray<void*>& a) { return F::math_fillet_CS_tangent(kCircle, kSpiral, a); }, join({{40, 5, 6}, kSpiralBlock})},
-      {"RV_JCL_RR3", [second](AcArray<void*>& a) { return F::math_fillet_SS_tangent(kSpiral, second, a); }, join({kSpiralBlock, {80, 1e20, 12, 9, 9, 0, 1}})},
+      {"RV_JCL_RR4",
+       [other](AcArray<void*>& a) { return F::math_fillet_CC_tangent(kCircle, other, a); },
+       {40, 5, 6, -3, 2, 1.5}},
+      {"RV_JCL_RR2", [](AcArray<void*>& a) { return F::math_fillet_CS_tangent(kCircle, kSpiral, a); },
+       join({{40, 5, 6}, kSpiralBlock})},
+      {"RV_JCL_RR3", [second](AcArray<void*>& a) { return F::math_fillet_SS_tangent(kSpiral, second, a); },
+       join({kSpiralBlock, {80, 1e20, 12, 9, 9, 0, 1}})},
   };
 }
 

@@ -40,84 +40,167 @@ struct Case {
 
 std::vector<Case> cases() {
   return {
-      {"RV_JCL_F27", {1, 2, 3, 4, 40, 50, 25, 0, 0}, {7, 8}, [](std::vector<double>& o) { return F::math_service_TC_sp_cr_sp_radius(kSeg, kServiceCircle, o[0], o[1]); }},
-      {"RV_JCL_F31", {1, 2, 3, 4, 40, 50, 25, 0, 0, 0, 0}, {7, 8, 9, 10}, [](std::vector<double>& o) {
+      {"RV_JCL_F27",
+       {1, 2, 3, 4, 40, 50, 25, 0, 0},
+       {7, 8},
+       [](std::vector<double>& o) { return F::math_service_TC_sp_cr_sp_radius(kSeg, kServiceCircle, o[0], o[1]); }},
+      {"RV_JCL_F31",
+       {1, 2, 3, 4, 40, 50, 25, 0, 0, 0, 0},
+       {7, 8, 9, 10},
+       [](std::vector<double>& o) {
          return F::math_service_TC_sp_cr_sp_radius(kSeg, kServiceCircle, o[0], o[1], o[2], o[3]);
        }},
-      {"RV_JCL_F17", {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, {9}, [](std::vector<double>& o) {
+      {"RV_JCL_F17",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 0},
+       {9},
+       [](std::vector<double>& o) {
          return F::math_service_TT_sp_cr_sp_length(AcGePoint2d(1, 2), AcGePoint2d(3, 4), AcGePoint2d(5, 6), 7, 8, 9,
                                                    o[0]);
        }},
       // The circle's radius, then the value.
-      {"RV_JCL_F40", {25, 6, 0, 0}, {2, 3}, [](std::vector<double>& o) { return F::math_service_TC_sp_length(kServiceCircle, o[0], o[1], 6); }},
+      {"RV_JCL_F40",
+       {25, 6, 0, 0},
+       {2, 3},
+       [](std::vector<double>& o) { return F::math_service_TC_sp_length(kServiceCircle, o[0], o[1], 6); }},
       // Given the radius in the second slot; the first length comes back in the third.
-      {"RV_JCL_FRA1", {11, 12, 0, 0, 0, 0}, {2, 3, 4, 5}, [](std::vector<double>& o) { return F::math_service_TC_by_rad(11, 12, o[0], o[1], o[2], o[3]); }},
+      {"RV_JCL_FRA1",
+       {11, 12, 0, 0, 0, 0},
+       {2, 3, 4, 5},
+       [](std::vector<double>& o) { return F::math_service_TC_by_rad(11, 12, o[0], o[1], o[2], o[3]); }},
       // Given the first length in the third slot; the radius comes back in the second.
-      {"RV_JCL_FRA2", {11, 0, 12, 0, 0, 0}, {1, 3, 4, 5}, [](std::vector<double>& o) { return F::math_service_TC_by_len1(11, 12, o[0], o[1], o[2], o[3]); }},
-      {"RV_JCL_AF01", {40, 50, 25, -30, 60, 12, 0, 0}, {6, 7}, [](std::vector<double>& o) { return F::math_service_CC_A_radius(kServiceCircle, kServiceSecond, o[0], o[1]); }},
-      {"RV_JCL_EF01", {40, 50, 25, -30, 60, 12, 0, 0}, {6, 7}, [](std::vector<double>& o) { return F::math_service_CC_E_radius(kServiceCircle, kServiceSecond, o[0], o[1]); }},
-      {"RV_JCL_AF02", {1, 2, 3, 0, 0}, {3, 4}, [](std::vector<double>& o) { return F::math_service_CC_A_distances(1, 2, 3, o[0], o[1]); }},
-      {"RV_JCL_EF02", {1, 2, 3, 0, 0}, {3, 4}, [](std::vector<double>& o) { return F::math_service_CC_E_distances(1, 2, 3, o[0], o[1]); }},
-      {"RV_JCL_AF03", {40, 50, 25, -30, 60, 12, 5, 0, 0, 0, 0, 0, 0}, {7, 8, 9, 10, 11, 12}, [](std::vector<double>& o) {
+      {"RV_JCL_FRA2",
+       {11, 0, 12, 0, 0, 0},
+       {1, 3, 4, 5},
+       [](std::vector<double>& o) { return F::math_service_TC_by_len1(11, 12, o[0], o[1], o[2], o[3]); }},
+      {"RV_JCL_AF01",
+       {40, 50, 25, -30, 60, 12, 0, 0},
+       {6, 7},
+       [](std::vector<double>& o) { return F::math_service_CC_A_radius(kServiceCircle, kServiceSecond, o[0], o[1]); }},
+      {"RV_JCL_EF01",
+       {40, 50, 25, -30, 60, 12, 0, 0},
+       {6, 7},
+       [](std::vector<double>& o) { return F::math_service_CC_E_radius(kServiceCircle, kServiceSecond, o[0], o[1]); }},
+      {"RV_JCL_AF02",
+       {1, 2, 3, 0, 0},
+       {3, 4},
+       [](std::vector<double>& o) { return F::math_service_CC_A_distances(1, 2, 3, o[0], o[1]); }},
+      {"RV_JCL_EF02",
+       {1, 2, 3, 0, 0},
+       {3, 4},
+       [](std::vector<double>& o) { return F::math_service_CC_E_distances(1, 2, 3, o[0], o[1]); }},
+      {"RV_JCL_AF03",
+       {40, 50, 25, -30, 60, 12, 5, 0, 0, 0, 0, 0, 0},
+       {7, 8, 9, 10, 11, 12},
+       [](std::vector<double>& o) {
          return F::math_service_CC_A_lengths(kServiceCircle, kServiceSecond, 5, o[0], o[1], o[2], o[3], o[4], o[5]);
        }},
-      {"RV_JCL_EF03", {40, 50, 25, -30, 60, 12, 5, 0, 0, 0, 0, 0, 0}, {7, 8, 9, 10, 11, 12}, [](std::vector<double>& o) {
+      {"RV_JCL_EF03",
+       {40, 50, 25, -30, 60, 12, 5, 0, 0, 0, 0, 0, 0},
+       {7, 8, 9, 10, 11, 12},
+       [](std::vector<double>& o) {
          return F::math_service_CC_E_lengths(kServiceCircle, kServiceSecond, 5, o[0], o[1], o[2], o[3], o[4], o[5]);
        }},
-      {"RV_JCL_AF04", {40, 50, 25, -30, 60, 12, 1, 2, 0, 0, 0, 0, 0}, {9, 10, 11, 12}, [](std::vector<double>& o) {
+      {"RV_JCL_AF04",
+       {40, 50, 25, -30, 60, 12, 1, 2, 0, 0, 0, 0, 0},
+       {9, 10, 11, 12},
+       [](std::vector<double>& o) {
          double p = 1, q = 2;
-         return F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], nullptr);
+         return F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3],
+                                                    nullptr);
        }},
-      {"RV_JCL_EF04", {40, 50, 25, -30, 60, 12, 1, 2, 0, 0, 0, 0, 0, 3, 4}, {9, 10, 11, 12}, [](std::vector<double>& o) {
+      {"RV_JCL_EF04",
+       {40, 50, 25, -30, 60, 12, 1, 2, 0, 0, 0, 0, 0, 3, 4},
+       {9, 10, 11, 12},
+       [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3, s = 4;
-         return F::math_service_CC_E_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], r, s, nullptr);
+         return F::math_service_CC_E_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], r, s,
+                                                    nullptr);
        }},
-      {"RV_JCL_AF05", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10}, [](std::vector<double>& o) {
+      {"RV_JCL_AF05",
+       {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0},
+       {9, 10},
+       [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3;
          return F::math_service_CC_A_lengths_by_length1(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
-      {"RV_JCL_AF06", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10}, [](std::vector<double>& o) {
+      {"RV_JCL_AF06",
+       {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0},
+       {9, 10},
+       [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3;
          return F::math_service_CC_A_lengths_by_length2(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
-      {"RV_JCL_EF05", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10}, [](std::vector<double>& o) {
+      {"RV_JCL_EF05",
+       {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0},
+       {9, 10},
+       [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3;
          return F::math_service_CC_E_lengths_by_length1(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
-      {"RV_JCL_EF06", {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0}, {9, 10}, [](std::vector<double>& o) {
+      {"RV_JCL_EF06",
+       {40, 50, 25, -30, 60, 12, 1, 2, 3, 0, 0},
+       {9, 10},
+       [](std::vector<double>& o) {
          double p = 1, q = 2, r = 3;
          return F::math_service_CC_E_lengths_by_length2(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
       // A non-zero choice goes as 1, 0 as 2; points and values interleaved as the routine lays them out.
-      {"RV_JCL_SF0", {40, 50, 25, -30, 60, 12, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {12, 13, 18, 19, 20, 21}, [](std::vector<double>& o) {
+      {"RV_JCL_SF0",
+       {40, 50, 25, -30, 60, 12, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {12, 13, 18, 19, 20, 21},
+       [](std::vector<double>& o) {
          double p = 5;
-         return F::math_service_CC_S_all(kServiceCircle, kServiceSecond, p, 7, o[0], o[1], o[2], o[3], o[4], o[5], nullptr,
-                                         nullptr);
+         return F::math_service_CC_S_all(kServiceCircle, kServiceSecond, p, 7, o[0], o[1], o[2], o[3], o[4], o[5],
+                                         nullptr, nullptr);
        }},
-      {"RV_JCL_UF0", {40, 50, 25, -30, 60, 12, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {12, 13, 18, 19, 20, 21}, [](std::vector<double>& o) {
+      {"RV_JCL_UF0",
+       {40, 50, 25, -30, 60, 12, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {12, 13, 18, 19, 20, 21},
+       [](std::vector<double>& o) {
          double p = 5;
-         return F::math_service_CC_U_all(kServiceCircle, kServiceSecond, p, 0, o[0], o[1], o[2], o[3], o[4], o[5], nullptr,
-                                         nullptr);
+         return F::math_service_CC_U_all(kServiceCircle, kServiceSecond, p, 0, o[0], o[1], o[2], o[3], o[4], o[5],
+                                         nullptr, nullptr);
        }},
       // p between the two circles.
-      {"RV_JCL_SF2", {40, 50, 25, 5, -30, 60, 12, 7, 8, 0, 0}, {9, 10}, [](std::vector<double>& o) {
+      {"RV_JCL_SF2",
+       {40, 50, 25, 5, -30, 60, 12, 7, 8, 0, 0},
+       {9, 10},
+       [](std::vector<double>& o) {
          double p = 5, q = 7, r = 8;
          return F::math_service_CC_S_tangent(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
-      {"RV_JCL_UF2", {40, 50, 25, 5, -30, 60, 12, 7, 8, 0, 0}, {9, 10}, [](std::vector<double>& o) {
+      {"RV_JCL_UF2",
+       {40, 50, 25, 5, -30, 60, 12, 7, 8, 0, 0},
+       {9, 10},
+       [](std::vector<double>& o) {
          double p = 5, q = 7, r = 8;
          return F::math_service_CC_U_tangent(kServiceCircle, kServiceSecond, p, q, r, o[0], o[1]);
        }},
-      {"RV_JCL_SF3", {1, 2, 3, 0, 0}, {3, 4}, [](std::vector<double>& o) { return F::math_service_CC_S_distances(1, 2, 3, o[0], o[1]); }},
-      {"RV_JCL_UF3", {1, 2, 3, 0, 0}, {3, 4}, [](std::vector<double>& o) { return F::math_service_CC_U_distances(1, 2, 3, o[0], o[1]); }},
-      {"RV_JCL_SSF2", {1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {3, 4, 5, 6, 7, 8, 9, 10, 11}, [](std::vector<double>& o) {
+      {"RV_JCL_SF3",
+       {1, 2, 3, 0, 0},
+       {3, 4},
+       [](std::vector<double>& o) { return F::math_service_CC_S_distances(1, 2, 3, o[0], o[1]); }},
+      {"RV_JCL_UF3",
+       {1, 2, 3, 0, 0},
+       {3, 4},
+       [](std::vector<double>& o) { return F::math_service_CC_U_distances(1, 2, 3, o[0], o[1]); }},
+      {"RV_JCL_SSF2",
+       {1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {3, 4, 5, 6, 7, 8, 9, 10, 11},
+       [](std::vector<double>& o) {
          return F::math_service_CC_ss_by_rad(1, 2, 3, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8]);
        }},
-      {"RV_JCL_UUF2", {1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {3, 4, 5, 6, 7, 8, 9, 10, 11}, [](std::vector<double>& o) {
+      {"RV_JCL_UUF2",
+       {1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {3, 4, 5, 6, 7, 8, 9, 10, 11},
+       [](std::vector<double>& o) {
          return F::math_service_CC_uu_by_rad(1, 2, 3, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8]);
        }},
       // The routine writes the member's o2, o4, o1, o3, o6, o5 in that order.
-      {"RV_JCL_FB2", {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {11, 9, 12, 10, 14, 13}, [](std::vector<double>& o) {
+      {"RV_JCL_FB2",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {11, 9, 12, 10, 14, 13},
+       [](std::vector<double>& o) {
          return F::math_service_TT_sp_sp_ratio(AcGePoint2d(1, 2), AcGePoint2d(3, 4), AcGePoint2d(5, 6),
                                                AcGePoint2d(7, 8), 9, o[0], o[1], o[2], o[3], o[4], o[5], nullptr,
                                                nullptr);
@@ -196,8 +279,10 @@ TEST(FilletServiceMarshal, LengthTableAppendedRowByRowAfterTheOldValues) {
     AcArray<double> lengths;
     for (double v : {-1.0, -2.0, -3.0}) lengths.append(v);
     double p = 1, q = 2, r = 3, s = 4, o[4] = {};
-    int code = e ? F::math_service_CC_E_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], r, s, &lengths)
-                 : F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], &lengths);
+    int code =
+        e ? F::math_service_CC_E_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], r, s,
+                                                &lengths)
+          : F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], &lengths);
     EXPECT_EQ(code, 0);
     ASSERT_EQ(lengths.length(), 80);
     EXPECT_EQ(lengths[0], -1);
@@ -233,7 +318,9 @@ TEST(FilletServiceMarshal, LengthTableZeroFilledAndUntouchedOnFailure) {
     AcArray<double> lengths;
     lengths.append(9);
     double p = 1, q = 2, o[4] = {kUnset, kUnset, kUnset, kUnset};
-    EXPECT_EQ(F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], &lengths), -2);
+    EXPECT_EQ(
+        F::math_service_CC_A_lengths_by_rad(kServiceCircle, kServiceSecond, p, q, o[0], o[1], o[2], o[3], &lengths),
+        -2);
     ASSERT_EQ(lengths.length(), 1);
     EXPECT_EQ(lengths[0], 9);
     for (double v : o) EXPECT_EQ(v, kUnset);
@@ -256,8 +343,7 @@ TEST(FilletServiceMarshal, ReadOnlyLengthArgumentsKeepTheirValues) {
 }
 
 // Writes 1, 2, ... 8 into the point slots and 50 + i into the value slots, then answers `code`.
-std::function<int(const StandInCall&)> pointWriter(std::vector<size_t> points, std::vector<size_t> values,
-                                                   int code) {
+std::function<int(const StandInCall&)> pointWriter(std::vector<size_t> points, std::vector<size_t> values, int code) {
   return [points, values, code](const StandInCall& call) {
     double v = 1;
     for (size_t s : points) call.d(s) = v++;
@@ -295,7 +381,8 @@ TEST(FilletServiceMarshal, PairsUntouchedOnFailure) {
   AcArray<AcGePoint2d> first, second;
   first.append(AcGePoint2d(-9, -9));
   double p = 5, o[6] = {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset};
-  EXPECT_EQ(F::math_service_CC_S_all(kServiceCircle, kServiceSecond, p, 1, o[0], o[1], o[2], o[3], o[4], o[5], &first, &second),
+  EXPECT_EQ(F::math_service_CC_S_all(kServiceCircle, kServiceSecond, p, 1, o[0], o[1], o[2], o[3], o[4], o[5], &first,
+                                     &second),
             -2);
   ASSERT_EQ(first.length(), 1);
   EXPECT_EQ(first[0], AcGePoint2d(-9, -9));
@@ -359,8 +446,14 @@ struct DirectCase {
 
 TEST(FilletServiceMarshal, DirectOutputsStartFromTheCallersValue) {
   const std::vector<DirectCase> cases = {
-      {"RV_JCL_SF1", {1, 2, 3, 4, 5, 33}, 5, [](double& o) { return F::math_service_CC_S_getdistancebycenters(1, 2, 3, 4, 5, o); }},
-      {"RV_JCL_UF1", {1, 2, 3, 4, 5, 33}, 5, [](double& o) { return F::math_service_CC_U_getdistancebycenters(1, 2, 3, 4, 5, o); }},
+      {"RV_JCL_SF1",
+       {1, 2, 3, 4, 5, 33},
+       5,
+       [](double& o) { return F::math_service_CC_S_getdistancebycenters(1, 2, 3, 4, 5, o); }},
+      {"RV_JCL_UF1",
+       {1, 2, 3, 4, 5, 33},
+       5,
+       [](double& o) { return F::math_service_CC_U_getdistancebycenters(1, 2, 3, 4, 5, o); }},
       // Layout (d1, d2, length, shift): shift_by_length gives the length, length_by_shift the shift.
       {"RV_JCL_FA1", {1, 2, 3, 33}, 3, [](double& o) { return F::math_get_CC_clotoid_shift_by_length(1, 2, 3, o); }},
       {"RV_JCL_FA2", {1, 2, 33, 3}, 2, [](double& o) { return F::math_get_CC_clotoid_length_by_shift(1, 2, 3, o); }},
@@ -412,9 +505,9 @@ TEST(FilletServiceMarshal, ClothoidByStartPointAndShift) {
   });
   AcGePoint2d point(3, 4);
   RvGeSpiral clothoid(AcGePoint2d(9, 9), AcGeVector2d(0, 1), 77, 66, 55, 4);
-  EXPECT_EQ(F::math_fillet_CC_clotoid_start_point_shift(AcGePoint2d(1, 2), 5, AcGePoint2d(6, 7), 0, 8, 9, point,
-                                                        clothoid),
-            -2);
+  EXPECT_EQ(
+      F::math_fillet_CC_clotoid_start_point_shift(AcGePoint2d(1, 2), 5, AcGePoint2d(6, 7), 0, 8, 9, point, clothoid),
+      -2);
   EXPECT_EQ(point, AcGePoint2d(3, 4));
   EXPECT_EQ(clothoid.startRadius(), 77);
   EXPECT_EQ(clothoid.baseLength(), 55);

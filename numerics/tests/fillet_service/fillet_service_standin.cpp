@@ -96,13 +96,15 @@ extern "C" int RV_JCL_EF06(double* a0, double* a1, double* a2, double* a3, doubl
 extern "C" int RV_JCL_SF0(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, int* a7,
                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21) {
-  return standIn("RV_JCL_SF0", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21);
+  return standIn("RV_JCL_SF0", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
+                 a20, a21);
 }
 
 extern "C" int RV_JCL_UF0(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, int* a7,
                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21) {
-  return standIn("RV_JCL_UF0", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21);
+  return standIn("RV_JCL_UF0", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
+                 a20, a21);
 }
 
 extern "C" int RV_JCL_SF1(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5) {
@@ -145,7 +147,8 @@ extern "C" int RV_JCL_FB2(double* a0, double* a1, double* a2, double* a3, double
                           double* a7, double* a8, double* a9, double* a10, double* a11, double* a12, double* a13,
                           double* a14, double* a15, double* a16, double* a17, double* a18, double* a19, double* a20,
                           double* a21, double* a22) {
-  return standIn("RV_JCL_FB2", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22);
+  return standIn("RV_JCL_FB2", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
+                 a20, a21, a22);
 }
 
 extern "C" int RV_JCL_FA1(double* a0, double* a1, double* a2, double* a3) {

@@ -74,9 +74,9 @@ TEST_F(GeologyTest, SiteDescriptionCapacityIsAProductAndOutputsComeBack) {
   AcArray<AcGePoint3d> pts;
   AcArray<ContentsList> cols;
   AcArray<int> firsts, seconds;
-  ASSERT_EQ(RvGeGeology::math_CreateBoreholeDescriptiveAdjectives(infos, numbers, positions, adj, pts, cols, firsts,
-                                                                  seconds),
-            0);
+  ASSERT_EQ(
+      RvGeGeology::math_CreateBoreholeDescriptiveAdjectives(infos, numbers, positions, adj, pts, cols, firsts, seconds),
+      0);
   ASSERT_EQ(adj.length(), 2);
   EXPECT_EQ(adj[1].contactElements, 1002);
   EXPECT_EQ(rvgeTopElement(adj[1].contactElements), 1);
@@ -89,9 +89,9 @@ TEST_F(GeologyTest, SiteDescriptionCapacityIsAProductAndOutputsComeBack) {
   EXPECT_EQ(seconds, (AcArray<int>{2, 4}));
 
   recording::hook_IG_H1.fn = [](auto...) { return 7; };
-  EXPECT_EQ(RvGeGeology::math_CreateBoreholeDescriptiveAdjectives(infos, numbers, positions, adj, pts, cols, firsts,
-                                                                  seconds),
-            7);
+  EXPECT_EQ(
+      RvGeGeology::math_CreateBoreholeDescriptiveAdjectives(infos, numbers, positions, adj, pts, cols, firsts, seconds),
+      7);
   EXPECT_EQ(adj.length(), 2);
   EXPECT_EQ(firsts, (AcArray<int>{1, 3}));
 }
@@ -123,8 +123,8 @@ struct SectionDescription : GeologyTest {
     recording::hook_IG_G3GG.fn = [result](int* siteAdj, double* sitePts, int* siteCols, int* siteColCount, int* bh,
                                           int* bhCount, int* adjOut, double* ptsOut, int* adjCount, int* ptCount,
                                           int* cap1, int* colsOut, int* colCount, int* cap2, int* edges, int*,
-                                          int* edgeCount, int* cap3, int* mode, double* colPts, int* tagOut, int*,
-                                          int*, int* corr, int* corrCount) {
+                                          int* edgeCount, int* cap3, int* mode, double* colPts, int* tagOut, int*, int*,
+                                          int* corr, int* corrCount) {
       EXPECT_EQ(*cap1, 2 * (3 + 2) + 1000);
       EXPECT_EQ(*cap2, *cap1);
       EXPECT_EQ(*cap3, *cap1);
@@ -205,10 +205,10 @@ struct Polygon : GeologyTest {
 
   int call(int result) {
     const int pairCount = first.length();
-    recording::hook_IG_L35Q.fn = [result, pairCount](int* a, double* p, int* c, int* cc, int* e, int* ec, int* cap1, int* r,
-                                                     int* rc, int* cap2, int* l, int* lc, int* cap3, int* t, int* tc, int* cap4,
-                                                     int* th, int* thc, int* cap5, int* fo, int* foc, int* cap6, int* pc,
-                                                     double* pairs, int* pt) {
+    recording::hook_IG_L35Q.fn = [result, pairCount](int* a, double* p, int* c, int* cc, int* e, int* ec, int* cap1,
+                                                     int* r, int* rc, int* cap2, int* l, int* lc, int* cap3, int* t,
+                                                     int* tc, int* cap4, int* th, int* thc, int* cap5, int* fo,
+                                                     int* foc, int* cap6, int* pc, double* pairs, int* pt) {
       // The points do not count: N = 2 x (pairs + values + edges + adjectives) + 1000.
       const int n = 2 * (pairCount + 1 + 3 + 2) + 1000;
       for (int* cap : {cap1, cap2, cap3, cap4, cap5, cap6}) EXPECT_EQ(*cap, n);
@@ -242,8 +242,8 @@ struct Polygon : GeologyTest {
       *pc = 2;
       return result;
     };
-    return RvGeGeology::math_CreatePolygon(adj, points, columns, starts, ends, recalc, list, table, third, fourth, first,
-                                           second, pairTags);
+    return RvGeGeology::math_CreatePolygon(adj, points, columns, starts, ends, recalc, list, table, third, fourth,
+                                           first, second, pairTags);
   }
 };
 
@@ -277,9 +277,8 @@ TEST_F(Polygon, EmptyPairsStartAtZero) {
   first.setLogicalLength(0);
   second.setLogicalLength(0);
   pairTags.setLogicalLength(0);
-  recording::hook_IG_L35Q.fn = [](int*, double*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*,
-                                  int*, int*, int*, int*, int*, int*, int*, int*, int*, int* pc, double* pairs,
-                                  int* pt) {
+  recording::hook_IG_L35Q.fn = [](int*, double*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*,
+                                  int*, int*, int*, int*, int*, int*, int*, int*, int* pc, double* pairs, int* pt) {
     EXPECT_EQ(*pc, 0);
     pairs[0] = 1;
     pairs[1] = 2;

@@ -170,9 +170,8 @@ TEST_F(EdgeEdit, AdmissiblePathIsHandedOutOnlyWhenFound) {
     return 0;
   };
   normaliseWith(0);
-  ASSERT_EQ(RvGeGeology::math_GetAdmissibleMovementPolyline(points, columns, starts, ends, {0, 0}, {0, -1}, path,
-                                                            value),
-            0);
+  ASSERT_EQ(
+      RvGeGeology::math_GetAdmissibleMovementPolyline(points, columns, starts, ends, {0, 0}, {0, -1}, path, value), 0);
   EXPECT_EQ(path, (AcArray<int>{1, 2}));
   EXPECT_EQ(value, 1);
   unchanged();  // the section is an input only
@@ -183,9 +182,8 @@ TEST_F(EdgeEdit, AdmissiblePathIsHandedOutOnlyWhenFound) {
     *v = 7;
     return 2;
   };
-  EXPECT_EQ(RvGeGeology::math_GetAdmissibleMovementPolyline(points, columns, starts, ends, {0, 0}, {0, -1}, path,
-                                                            value),
-            2);
+  EXPECT_EQ(
+      RvGeGeology::math_GetAdmissibleMovementPolyline(points, columns, starts, ends, {0, 0}, {0, -1}, path, value), 2);
   EXPECT_EQ(path, (AcArray<int>{1, 2}));
   EXPECT_EQ(value, 1);
 }
@@ -241,8 +239,8 @@ struct ListEdit : EdgeEdit {
       *ec = 1;
       return first;
     };
-    recording::hook_IG_R21.fn = [edit](double* p, int* pc, int*, int*, int*, double*, double*, double*, double*,
-                                       int* e, int* ec, int*) {
+    recording::hook_IG_R21.fn = [edit](double* p, int* pc, int*, int*, int*, double*, double*, double*, double*, int* e,
+                                       int* ec, int*) {
       EXPECT_EQ(*ec, 1);
       EXPECT_EQ(e[1], 2);
       p[0] = 50;
@@ -321,9 +319,9 @@ TEST_F(Rename, FailedRenameWithoutAdjectivesWritesNothing) {
     return 4;
   };
   int result = -1;
-  EXPECT_EQ(RvGeGeology::math_RenameElementByPoint(points, columns, list, {0.2, -0.2}, table, 9, result, first, second,
-                                                   tags),
-            4);
+  EXPECT_EQ(
+      RvGeGeology::math_RenameElementByPoint(points, columns, list, {0.2, -0.2}, table, 9, result, first, second, tags),
+      4);
   EXPECT_EQ(result, -1);
   EXPECT_EQ(table[0].key, 1);
   EXPECT_EQ(first.length(), 1);

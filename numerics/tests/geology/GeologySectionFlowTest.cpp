@@ -34,8 +34,8 @@ TEST_F(GeologyTest, ThreeBoreholesWithALensGiveTheHandWorkedAreas) {
   AcArray<ContentsList> columns;
   AcArray<int> starts, ends, tags;
   ASSERT_EQ(RvGeGeology::math_CreateSectionDescriptiveAdjectives(siteAdj, sitePts, siteCols, AcArray<int>{1, 2, -3},
-                                                                 adj, points, columns, starts, ends, columnPoints,
-                                                                 tags, AcArray<int>(), 2),
+                                                                 adj, points, columns, starts, ends, columnPoints, tags,
+                                                                 AcArray<int>(), 2),
             0);
   EXPECT_EQ(adj.length(), 10);
   EXPECT_EQ(points.length(), 12);  // ten column points and two wedge tips

@@ -114,8 +114,7 @@ std::vector<DrapingRun> drapedOnFreshTables(const RvGeSurface& surface, const Ac
   for (int i = 0; i < (mode != 0 ? n2 : n1); ++i) {
     if (out[3 * i] == kDrapingOpen && out[3 * i + 1] == kDrapingOpen && out[3 * i + 2] == kDrapingOpen)
       runs.emplace_back();
-    else
-      runs.back().push_back(AcGePoint3d(out[3 * i], out[3 * i + 1], out[3 * i + 2]));
+    else runs.back().push_back(AcGePoint3d(out[3 * i], out[3 * i + 1], out[3 * i + 2]));
   }
   runs.erase(std::remove_if(runs.begin(), runs.end(), [](const DrapingRun& r) { return r.size() < 2; }), runs.end());
   return runs;
@@ -325,12 +324,9 @@ TEST(RvMt3dGradeDrapingTest, AChangeOfTheSurfaceIsSeenByTheNextQuery) {
   RvGeSurfacePoints& pts = surface.GetSurfacePoints();
   for (int i = 0; i < pts.GetCount(); ++i) {
     const double z = drapingOtherPlane(pts.GetAt(i).x, pts.GetAt(i).y);
-    if (i % 3 == 0)
-      pts[i].z = z;
-    else if (i % 3 == 1)
-      pts.GetAt(i).z = z;
-    else
-      pts.SetAt(i, RvGePoint3d(pts.GetAt(i).x, pts.GetAt(i).y, z));
+    if (i % 3 == 0) pts[i].z = z;
+    else if (i % 3 == 1) pts.GetAt(i).z = z;
+    else pts.SetAt(i, RvGePoint3d(pts.GetAt(i).x, pts.GetAt(i).y, z));
   }
   for (const DrapingRun& run : drapedNow(surface, line, 0, &result))
     for (const AcGePoint3d& p : run) EXPECT_NEAR(p.z, drapingOtherPlane(p.x, p.y), 1e-12);
@@ -460,9 +456,7 @@ TEST(RvMt3dGradeDrapingTest, LineAcrossASlantingDitchTakesEachFacesHeightOnce) {
         // line, at its height).
         const std::vector<double> expected =
             mode == 0 ? ditchCrossingOffsets(station) : std::vector<double>{-5.0, 0.0, 5.0};
-        if (mode != 0) {
-          ASSERT_EQ(runs[0].size(), expected.size());
-        }
+        if (mode != 0) { ASSERT_EQ(runs[0].size(), expected.size()); }
         EXPECT_EQ(ditchPointsChecked(runs[0], frame, station, expected), expected.size());
         EXPECT_NEAR(frame.stationOffset(runs[0].front()).second, -5.0, 1e-9);
         EXPECT_NEAR(frame.stationOffset(runs[0].back()).second, 5.0, 1e-9);

@@ -71,14 +71,14 @@ TEST(RvMt3dGradeProfilesTest, PolygonBetweenTwoCrossings) {
 
   AcArray<AcGePoint3d> section = first;
   section.append(second);
-  AcArray<int> left = AcArray<int>({99}), right = AcArray<int>({99}), pairsFirst = AcArray<int>({99}),
-               pairsSecond;
+  AcArray<int> left = AcArray<int>({99}), right = AcArray<int>({99}), pairsFirst = AcArray<int>({99}), pairsSecond;
   ASSERT_EQ(RvMt3dGrade::math_getPolygonWithSection(section, first, second, at, along, values, left, right, pairsFirst,
                                                     pairsSecond),
             1);
   // The first line with its two crossings, then the second line with them.
   ASSERT_EQ(section.length(), 4 + 5);
-  const AcGePoint3d expected[] = {{0, 0, 0}, {2.5, 0, 0}, {7.5, 0, 0}, {10, 0, 0}, {0, -1, 0}, {2.5, 0, 0}, {5, 1, 0}, {7.5, 0, 0}, {10, -1, 0}};
+  const AcGePoint3d expected[] = {{0, 0, 0},   {2.5, 0, 0}, {7.5, 0, 0}, {10, 0, 0}, {0, -1, 0},
+                                  {2.5, 0, 0}, {5, 1, 0},   {7.5, 0, 0}, {10, -1, 0}};
   for (int i = 0; i < 9; ++i) EXPECT_TRUE(section[i].isEqualTo(expected[i])) << i;
   // One polygon, left of the first line: the triangle (2.5, 0) (7.5, 0) (5, 1) of area 2.5.
   EXPECT_EQ(right.length(), 0);
@@ -106,9 +106,9 @@ TEST(RvMt3dGradeProfilesTest, PolygonInputThatDoesNotMatchIsRefused) {
   const AcArray<AcGePoint2d> one = AcArray<AcGePoint2d>({AcGePoint2d(2.5, 2.5)});
   const AcArray<double> values = AcArray<double>({0.0, 0.0});
   // No crossings.
-  EXPECT_EQ(RvMt3dGrade::math_getPolygonWithSection(section, first, second, two, two, AcArray<double>(), left, right,
-                                                    pf, ps),
-            0);
+  EXPECT_EQ(
+      RvMt3dGrade::math_getPolygonWithSection(section, first, second, two, two, AcArray<double>(), left, right, pf, ps),
+      0);
   // Point arrays shorter than the values.
   EXPECT_EQ(RvMt3dGrade::math_getPolygonWithSection(section, first, second, one, two, values, left, right, pf, ps), 0);
   EXPECT_EQ(RvMt3dGrade::math_getPolygonWithSection(section, first, second, two, one, values, left, right, pf, ps), 0);

@@ -102,16 +102,16 @@ bool segmentsCross(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d
 
 TEST(RvMt3dGradeSurfacesTest, RemoveLoopsLeavesNoCrossing) {
   AcGePoint3dArray points;
-  for (const auto& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(3, 1, 0), AcGePoint3d(2, -1, 0),
-                        AcGePoint3d(6, -1, 0)})
+  for (const auto& p :
+       {AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(3, 1, 0), AcGePoint3d(2, -1, 0), AcGePoint3d(6, -1, 0)})
     points.append(p);
   AcGePolyline3d line(points);
   ASSERT_EQ(RvMt3dGrade::rvutRemoveLoops(line, 0), 1);
   ASSERT_GE(line.numFitPoints(), 2);
   for (int i = 0; i + 1 < line.numFitPoints(); ++i)
     for (int j = i + 2; j + 1 < line.numFitPoints(); ++j)
-      EXPECT_FALSE(segmentsCross(line.fitPointAt(i), line.fitPointAt(i + 1), line.fitPointAt(j),
-                                 line.fitPointAt(j + 1)))
+      EXPECT_FALSE(
+          segmentsCross(line.fitPointAt(i), line.fitPointAt(i + 1), line.fitPointAt(j), line.fitPointAt(j + 1)))
           << i << " " << j;
   EXPECT_TRUE(line.startPoint().isEqualTo(AcGePoint3d(0, 0, 0)));
   EXPECT_TRUE(line.endPoint().isEqualTo(AcGePoint3d(6, -1, 0)));

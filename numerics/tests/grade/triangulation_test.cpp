@@ -172,8 +172,7 @@ TEST(RvMt3dGradeTriangulationTest, TheAreaBetweenTheBaseAndTheLinesAndItsBorders
 
   RvGeSurface untouched(CString(_T("TEMP")));
   EXPECT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(nullptr, lines.raw, untouched, borders.raw, 0.00001), 0);
-  EXPECT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(base.get(), AcArray<void*>(), untouched, borders.raw,
-                                                        0.00001),
+  EXPECT_EQ(RvMt3dGrade::rvutCreateSurfaceFromPolylines(base.get(), AcArray<void*>(), untouched, borders.raw, 0.00001),
             0);
   EXPECT_EQ(borders.raw.length(), 1);
 }

@@ -33,14 +33,10 @@ struct KernelSpiralCase {
 };
 
 const KernelSpiralCase kCases[] = {
-    {"straight to clockwise", 1e20, 100, 50, 0},
-    {"straight to counter-clockwise", -1e20, 100, 50, 0},
-    {"offset to the right", 1e20, 100, 50, 3},
-    {"offset to the left", -1e20, 100, 50, -3},
-    {"tightening clockwise", 300, 100, 80, 2},
-    {"opening counter-clockwise", -100, 300, 80, -2},
-    {"clockwise to straight", 150, 1e20, 60, 1.5},
-    {"long and winding", -40, 1e20, 150, 0},
+    {"straight to clockwise", 1e20, 100, 50, 0},   {"straight to counter-clockwise", -1e20, 100, 50, 0},
+    {"offset to the right", 1e20, 100, 50, 3},     {"offset to the left", -1e20, 100, 50, -3},
+    {"tightening clockwise", 300, 100, 80, 2},     {"opening counter-clockwise", -100, 300, 80, -2},
+    {"clockwise to straight", 150, 1e20, 60, 1.5}, {"long and winding", -40, 1e20, 150, 0},
 };
 
 }  // namespace

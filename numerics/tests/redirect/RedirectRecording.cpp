@@ -30,17 +30,20 @@ F* real(const char* name) {
 }  // namespace redirecttest
 
 extern "C" int RV_ISO_TR2(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_ISO_TR2)>("RV_ISO_TR2")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_ISO_TR2)>("RV_ISO_TR2")(values, count, result);
   return redirecttest::answer<int>("RV_ISO_TR2", {values, count, result});
 }
 
 extern "C" int RV_ISO_TR4(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_ISO_TR4)>("RV_ISO_TR4")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_ISO_TR4)>("RV_ISO_TR4")(values, count, result);
   return redirecttest::answer<int>("RV_ISO_TR4", {values, count, result});
 }
 
 extern "C" int RV_J_TRS4S(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_J_TRS4S)>("RV_J_TRS4S")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_J_TRS4S)>("RV_J_TRS4S")(values, count, result);
   return redirecttest::answer<int>("RV_J_TRS4S", {values, count, result});
 }
 
@@ -77,7 +80,8 @@ extern "C" int RV_J_SECR(double* values, int* count, double* result) {
 }
 
 extern "C" int RV_JJ_CR29(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_CR29)>("RV_JJ_CR29")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_CR29)>("RV_JJ_CR29")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_CR29", {values, count, result});
 }
 
@@ -95,12 +99,14 @@ extern "C" int RV_JJ_CR1S(double* points, int* perPoint, int* xAt, int* yAt, int
 }
 
 extern "C" int RV_JJ_CR5R(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_CR5R)>("RV_JJ_CR5R")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_CR5R)>("RV_JJ_CR5R")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_CR5R", {values, count, result});
 }
 
 extern "C" int RV_JJ_CR5P(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_CR5P)>("RV_JJ_CR5P")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_CR5P)>("RV_JJ_CR5P")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_CR5P", {values, count, result});
 }
 
@@ -157,7 +163,8 @@ extern "C" int RV_J_LMPT(double* values, int* count, double* result) {
 }
 
 extern "C" int RV_JJ_SECA(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_SECA)>("RV_JJ_SECA")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_SECA)>("RV_JJ_SECA")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_SECA", {values, count, result});
 }
 
@@ -202,12 +209,14 @@ extern "C" int RV_J_TS6(double* values, int* count, double* result) {
 }
 
 extern "C" double RV_ZJ_TR(int* a, int* b, double* c, int* d, int* e, int* f, int* g, double* h, double* i) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_ZJ_TR)>("RV_ZJ_TR")(a, b, c, d, e, f, g, h, i);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_ZJ_TR)>("RV_ZJ_TR")(a, b, c, d, e, f, g, h, i);
   return redirecttest::answer<double>("RV_ZJ_TR", {a, b, c, d, e, f, g, h, i});
 }
 
 extern "C" double RV_ZH_TR(int* a, double* b, int* c, int* d, int* e, int* f, double* g, double* h, int* i) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_ZH_TR)>("RV_ZH_TR")(a, b, c, d, e, f, g, h, i);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_ZH_TR)>("RV_ZH_TR")(a, b, c, d, e, f, g, h, i);
   return redirecttest::answer<double>("RV_ZH_TR", {a, b, c, d, e, f, g, h, i});
 }
 
@@ -220,9 +229,9 @@ extern "C" int RV_IV_STR(int* faces, int* links, int* faceCount, int* faceCap, d
         faces, links, faceCount, faceCap, points, perPoint, xAt, yAt, zAt, pointCount, pointCap, chain, chainCount,
         chainCap, tolerance, marks, lines, lineCount, lineChain, lineChainCount, lineChainCap, work);
   return redirecttest::answer<int>(
-      "RV_IV_STR", {faces, links, faceCount, faceCap, points, perPoint, xAt, yAt,
-                    zAt, pointCount, pointCap, chain, chainCount, chainCap, tolerance, marks,
-                    lines, lineCount, lineChain, lineChainCount, lineChainCap, work});
+      "RV_IV_STR", {faces, links,      faceCount, faceCap,        points,       perPoint, xAt,       yAt,
+                    zAt,   pointCount, pointCap,  chain,          chainCount,   chainCap, tolerance, marks,
+                    lines, lineCount,  lineChain, lineChainCount, lineChainCap, work});
 }
 
 extern "C" int RV_MM_KKKA(int* chain, int* chainCount, double* points, int* perPoint, int* xAt, int* yAt, double* x,
@@ -234,7 +243,8 @@ extern "C" int RV_MM_KKKA(int* chain, int* chainCount, double* points, int* perP
 }
 
 extern "C" int RV_IX_TRD2(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_IX_TRD2)>("RV_IX_TRD2")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_IX_TRD2)>("RV_IX_TRD2")(values, count, result);
   return redirecttest::answer<int>("RV_IX_TRD2", {values, count, result});
 }
 
@@ -249,7 +259,8 @@ extern "C" int RV_J_TRGR(double* values, int* count, double* result) {
 }
 
 extern "C" int RV_J_G1OUT(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_J_G1OUT)>("RV_J_G1OUT")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_J_G1OUT)>("RV_J_G1OUT")(values, count, result);
   return redirecttest::answer<int>("RV_J_G1OUT", {values, count, result});
 }
 
@@ -263,8 +274,8 @@ extern "C" int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, int*
         work1, workCap, work2, values, tolerance, option, faces, links, faceCount, faceCap, pairs);
   return redirecttest::answer<int>(
       "RV_JZ_TRI",
-      {points, perPoint, xAt, yAt, zAt, pointCount, pointCap, marks, lines, lineCount, chain, chainCount,
-       chainCap, work1, workCap, work2, values, tolerance, option, faces, links, faceCount, faceCap, pairs});
+      {points,   perPoint, xAt,     yAt,   zAt,    pointCount, pointCap, marks, lines, lineCount, chain,   chainCount,
+       chainCap, work1,    workCap, work2, values, tolerance,  option,   faces, links, faceCount, faceCap, pairs});
 }
 
 extern "C" int RV_J_TRP(double* values, int* count, double* result) {
@@ -278,12 +289,14 @@ extern "C" int RV_J_TRP2(double* values, int* count, double* result) {
 }
 
 extern "C" int RV_JZ_TRIG(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JZ_TRIG)>("RV_JZ_TRIG")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JZ_TRIG)>("RV_JZ_TRIG")(values, count, result);
   return redirecttest::answer<int>("RV_JZ_TRIG", {values, count, result});
 }
 
 extern "C" int RV_JV_PRFM(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JV_PRFM)>("RV_JV_PRFM")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JV_PRFM)>("RV_JV_PRFM")(values, count, result);
   return redirecttest::answer<int>("RV_JV_PRFM", {values, count, result});
 }
 
@@ -293,47 +306,56 @@ extern "C" int RV_JV_SS(double* values, int* count, double* result) {
 }
 
 extern "C" int RV_JJ_CRT3(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_CRT3)>("RV_JJ_CRT3")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_CRT3)>("RV_JJ_CRT3")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_CRT3", {values, count, result});
 }
 
 extern "C" int RV_JJ_FLP2(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_FLP2)>("RV_JJ_FLP2")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_FLP2)>("RV_JJ_FLP2")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_FLP2", {values, count, result});
 }
 
 extern "C" int RV_JN_MTR2(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JN_MTR2)>("RV_JN_MTR2")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JN_MTR2)>("RV_JN_MTR2")(values, count, result);
   return redirecttest::answer<int>("RV_JN_MTR2", {values, count, result});
 }
 
 extern "C" int RV_IN_MTR2(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_IN_MTR2)>("RV_IN_MTR2")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_IN_MTR2)>("RV_IN_MTR2")(values, count, result);
   return redirecttest::answer<int>("RV_IN_MTR2", {values, count, result});
 }
 
 extern "C" int RV_IN_MTR1(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_IN_MTR1)>("RV_IN_MTR1")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_IN_MTR1)>("RV_IN_MTR1")(values, count, result);
   return redirecttest::answer<int>("RV_IN_MTR1", {values, count, result});
 }
 
 extern "C" int RV_JN_MTR3(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JN_MTR3)>("RV_JN_MTR3")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JN_MTR3)>("RV_JN_MTR3")(values, count, result);
   return redirecttest::answer<int>("RV_JN_MTR3", {values, count, result});
 }
 
 extern "C" int RV_IN_MTR3(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_IN_MTR3)>("RV_IN_MTR3")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_IN_MTR3)>("RV_IN_MTR3")(values, count, result);
   return redirecttest::answer<int>("RV_IN_MTR3", {values, count, result});
 }
 
 extern "C" int RV_JN_MTR5(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JN_MTR5)>("RV_JN_MTR5")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JN_MTR5)>("RV_JN_MTR5")(values, count, result);
   return redirecttest::answer<int>("RV_JN_MTR5", {values, count, result});
 }
 
 extern "C" int RV_JN_MTR7(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JN_MTR7)>("RV_JN_MTR7")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JN_MTR7)>("RV_JN_MTR7")(values, count, result);
   return redirecttest::answer<int>("RV_JN_MTR7", {values, count, result});
 }
 
@@ -347,17 +369,19 @@ extern "C" int RV_J_CRTR4(double* points1, int* perPoint, int* xAt, int* yAt, in
         zAt2, faces2, faceCount2, chain, chainCount, chainCap, pairs, tolerance);
   return redirecttest::answer<int>(
       "RV_J_CRTR4",
-      {points1, perPoint, xAt, yAt, zAt, pointCount1, pointCap, faces1, faceCount1, points2, perPoint2,
-       xAt2, yAt2, zAt2, faces2, faceCount2, chain, chainCount, chainCap, pairs, tolerance});
+      {points1, perPoint, xAt,  yAt,    zAt,        pointCount1, pointCap,   faces1,   faceCount1, points2,  perPoint2,
+       xAt2,    yAt2,     zAt2, faces2, faceCount2, chain,       chainCount, chainCap, pairs,      tolerance});
 }
 
 extern "C" int RV_JV_PRZM(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JV_PRZM)>("RV_JV_PRZM")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JV_PRZM)>("RV_JV_PRZM")(values, count, result);
   return redirecttest::answer<int>("RV_JV_PRZM", {values, count, result});
 }
 
 extern "C" int RV_IX_D3TR(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_IX_D3TR)>("RV_IX_D3TR")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_IX_D3TR)>("RV_IX_D3TR")(values, count, result);
   return redirecttest::answer<int>("RV_IX_D3TR", {values, count, result});
 }
 
@@ -377,7 +401,8 @@ extern "C" int RV_J_RTR7(double* values, int* count, double* result) {
 }
 
 extern "C" int RV_IX_D2LI(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_IX_D2LI)>("RV_IX_D2LI")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_IX_D2LI)>("RV_IX_D2LI")(values, count, result);
   return redirecttest::answer<int>("RV_IX_D2LI", {values, count, result});
 }
 
@@ -397,27 +422,32 @@ extern "C" int RV_J_ADTR(double* values, int* count, double* result) {
 }
 
 extern "C" int RV_J_ADTR2(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_J_ADTR2)>("RV_J_ADTR2")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_J_ADTR2)>("RV_J_ADTR2")(values, count, result);
   return redirecttest::answer<int>("RV_J_ADTR2", {values, count, result});
 }
 
 extern "C" int RV_J_MOVTR(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_J_MOVTR)>("RV_J_MOVTR")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_J_MOVTR)>("RV_J_MOVTR")(values, count, result);
   return redirecttest::answer<int>("RV_J_MOVTR", {values, count, result});
 }
 
 extern "C" int RV_J_DEPTR(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_J_DEPTR)>("RV_J_DEPTR")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_J_DEPTR)>("RV_J_DEPTR")(values, count, result);
   return redirecttest::answer<int>("RV_J_DEPTR", {values, count, result});
 }
 
 extern "C" int RV_J_ADDTR(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_J_ADDTR)>("RV_J_ADDTR")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_J_ADDTR)>("RV_J_ADDTR")(values, count, result);
   return redirecttest::answer<int>("RV_J_ADDTR", {values, count, result});
 }
 
 extern "C" int RV_J_DETR1(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_J_DETR1)>("RV_J_DETR1")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_J_DETR1)>("RV_J_DETR1")(values, count, result);
   return redirecttest::answer<int>("RV_J_DETR1", {values, count, result});
 }
 
@@ -431,12 +461,14 @@ extern "C" int RV_ISO_TRZ(double* ux, double* uy, double* uz, double* vx, double
 }
 
 extern "C" int RV_JI_FLPG(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JI_FLPG)>("RV_JI_FLPG")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JI_FLPG)>("RV_JI_FLPG")(values, count, result);
   return redirecttest::answer<int>("RV_JI_FLPG", {values, count, result});
 }
 
 extern "C" int RV_JJ_GEN0(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_GEN0)>("RV_JJ_GEN0")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_GEN0)>("RV_JJ_GEN0")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_GEN0", {values, count, result});
 }
 
@@ -446,27 +478,32 @@ extern "C" int RV_ISO_X3(double* values, int* count, double* result) {
 }
 
 extern "C" int RV_JJ_BR10(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_BR10)>("RV_JJ_BR10")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_BR10)>("RV_JJ_BR10")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_BR10", {values, count, result});
 }
 
 extern "C" int RV_JJ_BR30(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_BR30)>("RV_JJ_BR30")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_BR30)>("RV_JJ_BR30")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_BR30", {values, count, result});
 }
 
 extern "C" int RV_JJ_BR01(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_BR01)>("RV_JJ_BR01")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_BR01)>("RV_JJ_BR01")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_BR01", {values, count, result});
 }
 
 extern "C" int RV_JJ_BR03(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_JJ_BR03)>("RV_JJ_BR03")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_JJ_BR03)>("RV_JJ_BR03")(values, count, result);
   return redirecttest::answer<int>("RV_JJ_BR03", {values, count, result});
 }
 
 extern "C" int RV_IX_D2TR(double* values, int* count, double* result) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_IX_D2TR)>("RV_IX_D2TR")(values, count, result);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_IX_D2TR)>("RV_IX_D2TR")(values, count, result);
   return redirecttest::answer<int>("RV_IX_D2TR", {values, count, result});
 }
 
@@ -522,7 +559,7 @@ extern "C" int RV_JZ_CL3S(double* a1, double* a2, double* a3, double* a4, double
   if (!redirecttest::script().armed)
     return redirecttest::real<decltype(RV_JZ_CL3S)>("RV_JZ_CL3S")(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
                                                                   a13, a14, a15, a16, a17, a18, a19, a20, a21, a22);
-  return redirecttest::answer<int>("RV_JZ_CL3S", {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
+  return redirecttest::answer<int>("RV_JZ_CL3S", {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11,
                                                   a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22});
 }
 
@@ -532,7 +569,7 @@ extern "C" int RV_JZ_CLO3D(double* a1, double* a2, double* a3, double* a4, doubl
   if (!redirecttest::script().armed)
     return redirecttest::real<decltype(RV_JZ_CLO3D)>("RV_JZ_CLO3D")(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
                                                                     a13, a14, a15, a16, a17, a18, a19, a20, a21, a22);
-  return redirecttest::answer<int>("RV_JZ_CLO3D", {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
+  return redirecttest::answer<int>("RV_JZ_CLO3D", {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11,
                                                    a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22});
 }
 
@@ -543,7 +580,7 @@ extern "C" int RV_JZ_CLO4(double* a1, double* a2, double* a3, double* a4, double
   if (!redirecttest::script().armed)
     return redirecttest::real<decltype(RV_JZ_CLO4)>("RV_JZ_CLO4")(
         a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23, a24);
-  return redirecttest::answer<int>("RV_JZ_CLO4", {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
+  return redirecttest::answer<int>("RV_JZ_CLO4", {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12,
                                                   a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23, a24});
 }
 
@@ -558,7 +595,8 @@ extern "C" int RV_J_CLPA1(double* a1, double* a2, double* a3, double* a4, double
 }
 
 extern "C" int RV_MM_KA4(double* px, double* py, double* qx, double* qy, double* rx, double* ry) {
-  if (!redirecttest::script().armed) return redirecttest::real<decltype(RV_MM_KA4)>("RV_MM_KA4")(px, py, qx, qy, rx, ry);
+  if (!redirecttest::script().armed)
+    return redirecttest::real<decltype(RV_MM_KA4)>("RV_MM_KA4")(px, py, qx, qy, rx, ry);
   return redirecttest::answer<int>("RV_MM_KA4", {px, py, qx, qy, rx, ry});
 }
 
@@ -578,6 +616,6 @@ extern "C" int RV_JV_PRFC(double* a1, int* a2, int* a3, int* a4, int* a5, int* a
   if (!redirecttest::script().armed)
     return redirecttest::real<decltype(RV_JV_PRFC)>("RV_JV_PRFC")(
         a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23);
-  return redirecttest::answer<int>("RV_JV_PRFC", {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
+  return redirecttest::answer<int>("RV_JV_PRFC", {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12,
                                                   a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23});
 }

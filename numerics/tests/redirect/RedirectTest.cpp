@@ -94,17 +94,13 @@ TEST_F(Redirect, NinetyTwoMembersInTheClassOrder) {
   EXPECT_STREQ(forwarders().front().member, "ISO_TR2");
   EXPECT_STREQ(forwarders().back().member, "JV_PRFC");
   for (const auto& f : forwarders()) {
-    if (std::string(f.member) == "J_OKR3U") {
-      EXPECT_EQ(f.abortValue, -10);
-    }
+    if (std::string(f.member) == "J_OKR3U") { EXPECT_EQ(f.abortValue, -10); }
   }
 }
 
 TEST_F(Redirect, ClothoidMemberReachesTheShortName) {
   for (const auto& f : forwarders()) {
-    if (std::string(f.member) == "JZ_CLO3S") {
-      EXPECT_STREQ(f.routine, "RV_JZ_CL3S");
-    }
+    if (std::string(f.member) == "JZ_CLO3S") { EXPECT_STREQ(f.routine, "RV_JZ_CL3S"); }
   }
 }
 

@@ -17,7 +17,8 @@ TEST(RSeriesLibrary, TriangleGivesTheClothoidInscribedInTheCorner) {
   const double ey =
       len * (t / 3 - std::pow(t, 3) / 42 + std::pow(t, 5) / 1320 - std::pow(t, 7) / 75600 + std::pow(t, 9) / 6894720);
   const AcGePoint2d p1(0, 0), p2(ex - ey / std::tan(t), 0), p3(ex + 10 * std::cos(t), ey + 10 * std::sin(t));
-  for (auto member : {&RvGeFillet::math_fillet_clothoid_from_triangle, &RvGeFillet::math_fillet_fix_clothoid_from_triangle}) {
+  for (auto member :
+       {&RvGeFillet::math_fillet_clothoid_from_triangle, &RvGeFillet::math_fillet_fix_clothoid_from_triangle}) {
     RvGeSpiral s(AcGePoint2d(9, 9), AcGeVector2d(0, 1), 77, 66, 55, 4);
     ASSERT_EQ(member(p1, p2, p3, s), 0);
     EXPECT_GE(std::fabs(s.startRadius()), 1e19);

@@ -25,10 +25,8 @@ struct OwnedSlope {
   explicit OwnedSlope(bool lineObjects) : lines(lineObjects) {}
   ~OwnedSlope() {
     for (int i = 0; i < raw.length(); ++i) {
-      if (lines)
-        delete static_cast<AcDbLine*>(raw[i]);
-      else
-        delete static_cast<AcDbPolyline*>(raw[i]);
+      if (lines) delete static_cast<AcDbLine*>(raw[i]);
+      else delete static_cast<AcDbPolyline*>(raw[i]);
     }
   }
   // Lines as (x1, y1, x2, y2), z checked to be 0.
@@ -70,8 +68,8 @@ protected:
     delete first;
     delete second;
   }
-  int run(double step, int mode, OwnedSlope& longs, OwnedSlope& shorts, OwnedSlope& regions, int& division, double lengthShort = 2.0,
-          AcArray<int> flags = AcArray<int>()) {
+  int run(double step, int mode, OwnedSlope& longs, OwnedSlope& shorts, OwnedSlope& regions, int& division,
+          double lengthShort = 2.0, AcArray<int> flags = AcArray<int>()) {
     return RvMtSlope::calculate(first, second, step, longs.raw, shorts.raw, regions.raw, division, flags, mode, 0.0, 0,
                                 lengthShort, 0, 0, 1.0, 0);
   }
@@ -115,12 +113,12 @@ TEST_F(RvMtSlopeTest, ShortEdgesTouchNothing) {
   int division = 7;
   EXPECT_EQ(RvMtSlope::buildRegions(one, second, flags, division, regions.raw), 0);
   EXPECT_EQ(RvMtSlope::buildRegions(first, one, flags, division, regions.raw), 0);
-  EXPECT_EQ(RvMtSlope::calculate(one, second, 2, longs.raw, shorts.raw, regions.raw, division, flags, 2, 0, 0, 0, 0, 0,
-                                 1, 0),
-            1);
-  EXPECT_EQ(RvMtSlope::calculate(first, one, 2, longs.raw, shorts.raw, regions.raw, division, flags, 2, 0, 0, 0, 0, 0,
-                                 1, 0),
-            2);
+  EXPECT_EQ(
+      RvMtSlope::calculate(one, second, 2, longs.raw, shorts.raw, regions.raw, division, flags, 2, 0, 0, 0, 0, 0, 1, 0),
+      1);
+  EXPECT_EQ(
+      RvMtSlope::calculate(first, one, 2, longs.raw, shorts.raw, regions.raw, division, flags, 2, 0, 0, 0, 0, 0, 1, 0),
+      2);
   EXPECT_EQ(division, 7);
   EXPECT_EQ(regions.raw.length(), 1);
   EXPECT_EQ(longs.raw.length(), 1);

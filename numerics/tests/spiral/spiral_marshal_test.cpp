@@ -157,7 +157,10 @@ TEST(SpiralReverse, FieldsAfterEachResult) {
     c.d(0) = -1;  // the routine changes a field before it answers
   };
   {
-    ScopedStandIn script(0, [&](const StandInCall& c) { writeEight(c); return 0; });
+    ScopedStandIn script(0, [&](const StandInCall& c) {
+      writeEight(c);
+      return 0;
+    });
     OpenSpiral s = sample();
     s.reverseParam();
     EXPECT_EQ(s.m_startRadius, 100.0);
@@ -169,7 +172,10 @@ TEST(SpiralReverse, FieldsAfterEachResult) {
     EXPECT_EQ(t.m_offset, 107.0);
   }
   {
-    ScopedStandIn script(0, [&](const StandInCall& c) { writeEight(c); return -2; });
+    ScopedStandIn script(0, [&](const StandInCall& c) {
+      writeEight(c);
+      return -2;
+    });
     OpenSpiral s = sample();
     OpenSpiral before = s;
     s.reverseParam();
@@ -177,7 +183,10 @@ TEST(SpiralReverse, FieldsAfterEachResult) {
     EXPECT_EQ(s.m_offset, before.m_offset);
   }
   {
-    ScopedStandIn script(0, [&](const StandInCall& c) { writeEight(c); return 2; });
+    ScopedStandIn script(0, [&](const StandInCall& c) {
+      writeEight(c);
+      return 2;
+    });
     OpenSpiral s = sample();
     s.reverseParam();
     EXPECT_EQ(s.m_startRadius, -1.0);  // as the routine left it
@@ -285,17 +294,8 @@ struct SegmentCase {
 
 TEST(SpiralSegment, FlagsAndCodes) {
   const SegmentCase cases[] = {
-      {0, 1, 1, 1, 0},
-      {1, 1, 1, 0, 1},
-      {1, 0, 1, 0, 0},
-      {1, 0, 0, 1, 1},
-      {2, 1, 0, 0, 1},
-      {3, 1, 1, 0, 2},
-      {3, 0, 1, 0, 1},
-      {3, 0, 0, 0, 0},
-      {3, 0, 0, 1, 2},
-      {-4, 1, 1, 1, 0},
-      {4, 1, 1, 1, 0},
+      {0, 1, 1, 1, 0}, {1, 1, 1, 0, 1}, {1, 0, 1, 0, 0}, {1, 0, 0, 1, 1},  {2, 1, 0, 0, 1}, {3, 1, 1, 0, 2},
+      {3, 0, 1, 0, 1}, {3, 0, 0, 0, 0}, {3, 0, 0, 1, 2}, {-4, 1, 1, 1, 0}, {4, 1, 1, 1, 0},
   };
   for (const SegmentCase& k : cases) {
     ScopedStandIn script(0, [&](const StandInCall& c) {
@@ -319,9 +319,7 @@ TEST(SpiralSegment, FlagsAndCodes) {
     EXPECT_EQ(c.v(8), 10.0);
     EXPECT_EQ(c.v(11), 40.0);
     ASSERT_EQ(points.length(), k.expected) << k.code << " " << k.flag1 << k.flag2 << k.extend;
-    if (k.expected >= 1) {
-      EXPECT_EQ(points[0].x, (k.code == 3 && k.flag1 == 0 && k.extend == 0) ? 3.0 : 1.0);
-    }
+    if (k.expected >= 1) { EXPECT_EQ(points[0].x, (k.code == 3 && k.flag1 == 0 && k.extend == 0) ? 3.0 : 1.0); }
   }
 }
 

@@ -133,7 +133,17 @@ TEST_F(SurfaceContainersTest, FacesFileCutInsideAFaceLoadsNothing) {
 
 // The faces file of one face with the six values given, built by hand.
 Bytes oneFaceFileOf(int i0, int i1, int i2, int l0, int l1, int l2) {
-  return ByteBuilder().str16(u"Vestrel SRF Faces File.").f64(1.0).i32(1).i32(i0).i32(i1).i32(i2).i32(l0).i32(l1).i32(l2).bytes();
+  return ByteBuilder()
+      .str16(u"Vestrel SRF Faces File.")
+      .f64(1.0)
+      .i32(1)
+      .i32(i0)
+      .i32(i1)
+      .i32(i2)
+      .i32(l0)
+      .i32(l1)
+      .i32(l2)
+      .bytes();
 }
 
 TEST_F(SurfaceContainersTest, FacesLoadedAloneRefuseIndexesOutsideTheArrays) {
@@ -142,7 +152,14 @@ TEST_F(SurfaceContainersTest, FacesLoadedAloneRefuseIndexesOutsideTheArrays) {
     int ownerPoints;  // points the owner holds when the faces are loaded
     bool loads;
   } cases[] = {
-      {{0, 1, 2, -1, -1, -1}, 3, true}, {{0, -1, 2, -1, -1, -1}, 0, false}, {{0, 1, -2147483647 - 1, -1, -1, -1}, 3, false}, {{0, 1, 3, -1, -1, -1}, 3, false}, {{0, 1, 2, 1, -1, -1}, 0, false}, {{0, 1, 2, -1, -2, -1}, 3, false}, {{0, 1, 2, -1, -1, 2147483647}, 3, false}, {{0, 1, 5, -1, -1, -1}, 0, true},  // no points loaded yet: only the access can tell
+      {{0, 1, 2, -1, -1, -1}, 3, true},
+      {{0, -1, 2, -1, -1, -1}, 0, false},
+      {{0, 1, -2147483647 - 1, -1, -1, -1}, 3, false},
+      {{0, 1, 3, -1, -1, -1}, 3, false},
+      {{0, 1, 2, 1, -1, -1}, 0, false},
+      {{0, 1, 2, -1, -2, -1}, 3, false},
+      {{0, 1, 2, -1, -1, 2147483647}, 3, false},
+      {{0, 1, 5, -1, -1, -1}, 0, true},  // no points loaded yet: only the access can tell
   };
   for (const Case& c : cases) {
     const int* v = c.values;

@@ -88,5 +88,15 @@ inline Bytes threePointsFile() {
 
 // The faces file of the single face (0, 1, 2, -1, -1, -1), built by hand.
 inline Bytes oneFaceFile() {
-  return ByteBuilder().str16(u"Vestrel SRF Faces File.").f64(1.0).i32(1).i32(0).i32(1).i32(2).i32(-1).i32(-1).i32(-1).bytes();
+  return ByteBuilder()
+      .str16(u"Vestrel SRF Faces File.")
+      .f64(1.0)
+      .i32(1)
+      .i32(0)
+      .i32(1)
+      .i32(2)
+      .i32(-1)
+      .i32(-1)
+      .i32(-1)
+      .bytes();
 }

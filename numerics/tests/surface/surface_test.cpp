@@ -194,7 +194,17 @@ TEST_F(SurfaceTest, TooFewPointsOpensEmptyAndKeepsTheFiles) {
                               .f64(1)
                               .f64(1)
                               .bytes();
-  const Bytes faces = ByteBuilder().str16(u"Vestrel SRF Faces File.").f64(1.0).i32(1).i32(0).i32(1).i32(1).i32(-1).i32(-1).i32(-1).bytes();
+  const Bytes faces = ByteBuilder()
+                          .str16(u"Vestrel SRF Faces File.")
+                          .f64(1.0)
+                          .i32(1)
+                          .i32(0)
+                          .i32(1)
+                          .i32(1)
+                          .i32(-1)
+                          .i32(-1)
+                          .i32(-1)
+                          .bytes();
   writePair("Two", twoPoints, faces);
   expectOpensEmptyAndKeepsFiles("Two", {kPointsFormat}, "two points");
 }
@@ -220,7 +230,10 @@ TEST_F(SurfaceTest, FaceIndexesOrLinksOutsideTheArraysAreRefused) {
   struct Case {
     RvGeFace bad;
   };
-  const Case cases[] = {{face(0, 1, 3, -1, -1, -1)}, {face(0, -1, 2, -1, -1, -1)}, {face(0, 1, 2, 1, -1, -1)}, {face(0, 1, 2, -1, -2, -1)}};
+  const Case cases[] = {{face(0, 1, 3, -1, -1, -1)},
+                        {face(0, -1, 2, -1, -1, -1)},
+                        {face(0, 1, 2, 1, -1, -1)},
+                        {face(0, 1, 2, -1, -2, -1)}};
   for (const Case& c : cases) {
     RvGeSurfaceFaces faces;
     faces.Add(c.bad);
@@ -278,8 +291,17 @@ TEST_F(SurfaceTest, KeptFileIsWrittenOnceTheSurfaceHasNewContent) {
   s.GetSurfacePoints().Add(0, 1, 0);
   s.GetSurfaceFaces().Add(face(2, 1, 0, -1, -1, -1));
   EXPECT_EQ(s.SaveAll(), 1);
-  EXPECT_EQ(readFile(path("Redo", ".tin")),
-            ByteBuilder().str16(u"Vestrel SRF Faces File.").f64(1.0).i32(1).i32(2).i32(1).i32(0).i32(-1).i32(-1).i32(-1).bytes());
+  EXPECT_EQ(readFile(path("Redo", ".tin")), ByteBuilder()
+                                                .str16(u"Vestrel SRF Faces File.")
+                                                .f64(1.0)
+                                                .i32(1)
+                                                .i32(2)
+                                                .i32(1)
+                                                .i32(0)
+                                                .i32(-1)
+                                                .i32(-1)
+                                                .i32(-1)
+                                                .bytes());
   EXPECT_EQ(readFile(path("Redo", ".pnt")).size(), 140u);
 }
 

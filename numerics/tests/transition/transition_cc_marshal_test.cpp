@@ -58,12 +58,30 @@ TEST(TransitionCCMarshal, TwoClothoids) {
     return out;
   };
   TwoCase cases[] = {
-      {"RV_JCL_S1", cat({a, {33}, b}), [](int c, RvGeSpiral& s, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_S_clothoid_in_length(kCcFirst, kCcSecond, 33, c, s, t); }},
-      {"RV_JCL_U1", cat({a, {33}, b}), [](int c, RvGeSpiral& s, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_U_clothoid_in_length(kCcFirst, kCcSecond, 33, c, s, t); }},
-      {"RV_JCL_S2", cat({a, b, {33}}), [](int c, RvGeSpiral& s, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_S_clothoid_out_length(kCcFirst, kCcSecond, 33, c, s, t); }},
-      {"RV_JCL_U2", cat({a, b, {33}}), [](int c, RvGeSpiral& s, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_U_clothoid_out_length(kCcFirst, kCcSecond, 33, c, s, t); }},
-      {"RV_JCL_S3", cat({a, b, {33}}), [](int c, RvGeSpiral& s, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_S_clothoid_length_ratio(kCcFirst, kCcSecond, 33, c, s, t); }},
-      {"RV_JCL_U3", cat({a, b, {33}}), [](int c, RvGeSpiral& s, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_U_clothoid_length_ratio(kCcFirst, kCcSecond, 33, c, s, t); }},
+      {"RV_JCL_S1", cat({a, {33}, b}),
+       [](int c, RvGeSpiral& s, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_S_clothoid_in_length(kCcFirst, kCcSecond, 33, c, s, t);
+       }},
+      {"RV_JCL_U1", cat({a, {33}, b}),
+       [](int c, RvGeSpiral& s, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_U_clothoid_in_length(kCcFirst, kCcSecond, 33, c, s, t);
+       }},
+      {"RV_JCL_S2", cat({a, b, {33}}),
+       [](int c, RvGeSpiral& s, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_S_clothoid_out_length(kCcFirst, kCcSecond, 33, c, s, t);
+       }},
+      {"RV_JCL_U2", cat({a, b, {33}}),
+       [](int c, RvGeSpiral& s, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_U_clothoid_out_length(kCcFirst, kCcSecond, 33, c, s, t);
+       }},
+      {"RV_JCL_S3", cat({a, b, {33}}),
+       [](int c, RvGeSpiral& s, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_S_clothoid_length_ratio(kCcFirst, kCcSecond, 33, c, s, t);
+       }},
+      {"RV_JCL_U3", cat({a, b, {33}}),
+       [](int c, RvGeSpiral& s, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_U_clothoid_length_ratio(kCcFirst, kCcSecond, 33, c, s, t);
+       }},
   };
   for (const TwoCase& c : cases) {
     for (auto [choice, code] : {std::pair{5, 1.0}, {1, 1.0}, {0, 2.0}}) {
@@ -100,14 +118,54 @@ struct CcTangentCase {
 TEST(TransitionCCMarshal, TangentTransitionsOrderAndOutputs) {
   // d1 = 33, d2 = 44; the out-length members pass d2 before d1.
   CcTangentCase cases[] = {
-      {"RV_JCL_S4", {40, 50, 25, 33, 44, -30, 60, 12, 2}, [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_S_tangent_clothoid_in_length_tangent_length(kCcFirst, kCcSecond, 33, 44, 0, s, p, q, t); }},
-      {"RV_JCL_U4", {40, 50, 25, 33, 44, -30, 60, 12, 2}, [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_U_tangent_clothoid_in_length_tangent_length(kCcFirst, kCcSecond, 33, 44, 0, s, p, q, t); }},
-      {"RV_JCL_S5", {40, 50, 25, -30, 60, 12, 44, 33, 2}, [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_S_tangent_clothoid_out_length_tangent_length(kCcFirst, kCcSecond, 33, 44, 0, s, p, q, t); }},
-      {"RV_JCL_U5", {40, 50, 25, -30, 60, 12, 44, 33, 2}, [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_U_tangent_clothoid_out_length_tangent_length(kCcFirst, kCcSecond, 33, 44, 0, s, p, q, t); }},
-      {"RV_JCL_S6", {40, 50, 25, 33, -30, 60, 12, 44, 1}, [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_S_tangent_clothoid_in_length_out_length(kCcFirst, kCcSecond, 33, 44, -4, s, p, q, t); }},
-      {"RV_JCL_U6", {40, 50, 25, 33, -30, 60, 12, 44, 1}, [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_U_tangent_clothoid_in_length_out_length(kCcFirst, kCcSecond, 33, 44, -4, s, p, q, t); }},
-      {"RV_JCL_S7", {40, 50, 25, -30, 60, 12, 7, 8, 33, 1}, [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_S_tangent_clothoid_tangent_length(kCcFirst, kCcSecond, kCcP, 33, 1, s, p, q, t); }},
-      {"RV_JCL_U7", {40, 50, 25, -30, 60, 12, 7, 8, 33, 1}, [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) { return F::math_fillet_CC_clothoid_U_tangent_clothoid_tangent_length(kCcFirst, kCcSecond, kCcP, 33, 1, s, p, q, t); }},
+      {"RV_JCL_S4",
+       {40, 50, 25, 33, 44, -30, 60, 12, 2},
+       [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_S_tangent_clothoid_in_length_tangent_length(kCcFirst, kCcSecond, 33, 44, 0,
+                                                                                       s, p, q, t);
+       }},
+      {"RV_JCL_U4",
+       {40, 50, 25, 33, 44, -30, 60, 12, 2},
+       [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_U_tangent_clothoid_in_length_tangent_length(kCcFirst, kCcSecond, 33, 44, 0,
+                                                                                       s, p, q, t);
+       }},
+      {"RV_JCL_S5",
+       {40, 50, 25, -30, 60, 12, 44, 33, 2},
+       [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_S_tangent_clothoid_out_length_tangent_length(kCcFirst, kCcSecond, 33, 44, 0,
+                                                                                        s, p, q, t);
+       }},
+      {"RV_JCL_U5",
+       {40, 50, 25, -30, 60, 12, 44, 33, 2},
+       [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_U_tangent_clothoid_out_length_tangent_length(kCcFirst, kCcSecond, 33, 44, 0,
+                                                                                        s, p, q, t);
+       }},
+      {"RV_JCL_S6",
+       {40, 50, 25, 33, -30, 60, 12, 44, 1},
+       [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_S_tangent_clothoid_in_length_out_length(kCcFirst, kCcSecond, 33, 44, -4, s,
+                                                                                   p, q, t);
+       }},
+      {"RV_JCL_U6",
+       {40, 50, 25, 33, -30, 60, 12, 44, 1},
+       [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_U_tangent_clothoid_in_length_out_length(kCcFirst, kCcSecond, 33, 44, -4, s,
+                                                                                   p, q, t);
+       }},
+      {"RV_JCL_S7",
+       {40, 50, 25, -30, 60, 12, 7, 8, 33, 1},
+       [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_S_tangent_clothoid_tangent_length(kCcFirst, kCcSecond, kCcP, 33, 1, s, p, q,
+                                                                             t);
+       }},
+      {"RV_JCL_U7",
+       {40, 50, 25, -30, 60, 12, 7, 8, 33, 1},
+       [](RvGeSpiral& s, AcGePoint2d& p, AcGePoint2d& q, RvGeSpiral& t) {
+         return F::math_fillet_CC_clothoid_U_tangent_clothoid_tangent_length(kCcFirst, kCcSecond, kCcP, 33, 1, s, p, q,
+                                                                             t);
+       }},
   };
   for (const CcTangentCase& c : cases) {
     const size_t out = c.inputs.size();
@@ -144,8 +202,16 @@ TEST(TransitionCCMarshal, CurveChainsSpiralsAndArc) {
     const char* routine;
     Member member;
   } cases[] = {
-      {"RV_JCL_SS1", [](int c, RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_CC_clothoid_clothoid_S_curve_clothoid_clothoid(kCcFirst, kCcSecond, 1, 2, 3, 4, 5, c, s[0], s[1], a, s[2], s[3]); }},
-      {"RV_JCL_UU1", [](int c, RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_CC_clothoid_clothoid_U_curve_clothoid_clothoid(kCcFirst, kCcSecond, 1, 2, 3, 4, 5, c, s[0], s[1], a, s[2], s[3]); }},
+      {"RV_JCL_SS1",
+       [](int c, RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_CC_clothoid_clothoid_S_curve_clothoid_clothoid(kCcFirst, kCcSecond, 1, 2, 3, 4, 5, c,
+                                                                              s[0], s[1], a, s[2], s[3]);
+       }},
+      {"RV_JCL_UU1",
+       [](int c, RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_CC_clothoid_clothoid_U_curve_clothoid_clothoid(kCcFirst, kCcSecond, 1, 2, 3, 4, 5, c,
+                                                                              s[0], s[1], a, s[2], s[3]);
+       }},
   };
   for (const Case& c : cases) {
     for (double rho : {-10.0, 0.0}) {
@@ -165,10 +231,8 @@ TEST(TransitionCCMarshal, CurveChainsSpiralsAndArc) {
         } else {
           for (const RvGeSpiral& sp : s) expectCcUntouched(sp);
         }
-        if (result == 0 && rho != 0.0)
-          expectArc(arc, AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), false);
-        else
-          EXPECT_EQ(arc.center(), AcGePoint2d(1, 1));
+        if (result == 0 && rho != 0.0) expectArc(arc, AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), false);
+        else EXPECT_EQ(arc.center(), AcGePoint2d(1, 1));
       }
     }
   }
@@ -181,7 +245,8 @@ TEST(TransitionCCMarshal, AbortReturnsMinusTen) {
   RvGeSpiral s = untouchedCcSpiral(), t = untouchedCcSpiral();
   AcGePoint2d p(-1, -1), q(-2, -2);
   EXPECT_EQ(F::math_fillet_CC_clothoid_S_clothoid_in_length(kCcFirst, kCcSecond, 1, 1, s, t), -10);
-  EXPECT_EQ(F::math_fillet_CC_clothoid_U_tangent_clothoid_tangent_length(kCcFirst, kCcSecond, kCcP, 1, 1, s, p, q, t), -10);
+  EXPECT_EQ(F::math_fillet_CC_clothoid_U_tangent_clothoid_tangent_length(kCcFirst, kCcSecond, kCcP, 1, 1, s, p, q, t),
+            -10);
   EXPECT_EQ(aborts.messages.size(), 2u);
   expectCcUntouched(s);
   EXPECT_EQ(p, AcGePoint2d(-1, -1));

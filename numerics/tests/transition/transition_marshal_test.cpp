@@ -14,9 +14,8 @@ const AcGeCircArc2d kCircle(AcGePoint2d(40, 50), 25.0, 0.0, 1.0);
 const AcGeCircArc2d kSecond(AcGePoint2d(-30, 60), 12.0, 0.5, 2.0);
 
 // A spiral block as a routine might write it (a negative end radius stays as given).
-const double kTransitionMarshalBlock[3][7] = {{1e20, 150, 40, 1, 2, 0.6, 0.8},
-                                              {-1e20, -90, 25, 3, 4, 0, 1},
-                                              {200, 300, 10, 5, 6, 1, 0}};
+const double kTransitionMarshalBlock[3][7] = {
+    {1e20, 150, 40, 1, 2, 0.6, 0.8}, {-1e20, -90, 25, 3, 4, 0, 1}, {200, 300, 10, 5, 6, 1, 0}};
 
 void writeBlock(const StandInCall& call, size_t at, int which) {
   for (size_t i = 0; i < 7; ++i) call.d(at + i) = kTransitionMarshalBlock[which][i];
@@ -72,10 +71,8 @@ TEST(TransitionMarshal, TangentClothoidSlotsAndCode) {
     EXPECT_EQ(call.routine, "RV_JCL_R13");
     ASSERT_EQ(call.values.size(), 18u);
     expectValues(call, {-100, 1, 2, 3, 25, 40, 50});
-    if (result == 0)
-      expectSpiral(s, 0, 4);
-    else
-      expectUntouched(s);
+    if (result == 0) expectSpiral(s, 0, 4);
+    else expectUntouched(s);
   }
 }
 
@@ -102,10 +99,8 @@ TEST(TransitionMarshal, LengthRadiusMembersWriteTheCallersPoints) {
     EXPECT_EQ(centre.x, 11);
     EXPECT_EQ(second.x, 13);
     EXPECT_EQ(third.y, 14);
-    if (result == 0)
-      expectSpiral(s, 1, 4);
-    else
-      expectUntouched(s);
+    if (result == 0) expectSpiral(s, 1, 4);
+    else expectUntouched(s);
   }
 
   ScopedStandIn standIn(0, [](const StandInCall& call) {
@@ -130,8 +125,10 @@ TEST(TransitionMarshal, CircleCircleClothoids) {
     const char* routine;
     std::function<int(double&, double&, RvGeSpiral&, RvGeSpiral&)> member;
   } cases[] = {
-      {"RV_JCL_A1", [](double& a, double& b, RvGeSpiral& s, RvGeSpiral& t) { return F::math_fillet_CC_clothoid(kCircle, kSecond, a, b, s, t); }},
-      {"RV_JCS_A1", [](double& a, double& b, RvGeSpiral& s, RvGeSpiral& t) { return F::math_fillet_fix_CC_clothoid(kCircle, kSecond, a, b, s, t); }},
+      {"RV_JCL_A1", [](double& a, double& b, RvGeSpiral& s,
+                       RvGeSpiral& t) { return F::math_fillet_CC_clothoid(kCircle, kSecond, a, b, s, t); }},
+      {"RV_JCS_A1", [](double& a, double& b, RvGeSpiral& s,
+                       RvGeSpiral& t) { return F::math_fillet_fix_CC_clothoid(kCircle, kSecond, a, b, s, t); }},
   };
   for (const Case& c : cases) {
     for (int result : {0, -2}) {
@@ -170,10 +167,22 @@ TEST(TransitionMarshal, MovedCircleGetsTheNewCentreOnlyOnSuccess) {
     bool movedFirst;
     std::function<int(AcGeCircArc2d&, RvGeSpiral&, double&)> member;
   } cases[] = {
-      {"RV_JCL_A2", false, [](AcGeCircArc2d& m, RvGeSpiral& s, double& v) { return F::math_fillet_CC_clothoid_point_start(kCircle, m, kQ, 33, 7, s, v); }},
-      {"RV_JCS_A2", false, [](AcGeCircArc2d& m, RvGeSpiral& s, double& v) { return F::math_fillet_fix_CC_clothoid_point_start(kCircle, m, kQ, 33, 7, s, v); }},
-      {"RV_JCL_A3", true, [](AcGeCircArc2d& m, RvGeSpiral& s, double& v) { return F::math_fillet_CC_clothoid_point_end(m, kCircle, kQ, 33, 7, s, v); }},
-      {"RV_JCS_A3", true, [](AcGeCircArc2d& m, RvGeSpiral& s, double& v) { return F::math_fillet_fix_CC_clothoid_point_end(m, kCircle, kQ, 33, 7, s, v); }},
+      {"RV_JCL_A2", false,
+       [](AcGeCircArc2d& m, RvGeSpiral& s, double& v) {
+         return F::math_fillet_CC_clothoid_point_start(kCircle, m, kQ, 33, 7, s, v);
+       }},
+      {"RV_JCS_A2", false,
+       [](AcGeCircArc2d& m, RvGeSpiral& s, double& v) {
+         return F::math_fillet_fix_CC_clothoid_point_start(kCircle, m, kQ, 33, 7, s, v);
+       }},
+      {"RV_JCL_A3", true,
+       [](AcGeCircArc2d& m, RvGeSpiral& s, double& v) {
+         return F::math_fillet_CC_clothoid_point_end(m, kCircle, kQ, 33, 7, s, v);
+       }},
+      {"RV_JCS_A3", true,
+       [](AcGeCircArc2d& m, RvGeSpiral& s, double& v) {
+         return F::math_fillet_fix_CC_clothoid_point_end(m, kCircle, kQ, 33, 7, s, v);
+       }},
   };
   for (const Case& c : cases) {
     for (int result : {0, -1, 3}) {
@@ -223,14 +232,82 @@ struct ChainCase {
 
 std::vector<ChainCase> chainCases() {
   return {
-      {"RV_JCL_RA4", 29, {5, 2}, {9, 16}, {21, 22}, 23, [](RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_TC_clothoid_curve_clothoid(kT1, kT2, kCircle, 5, 7, 21, 22, s[0], a, s[1]); }},
-      {"RV_JCL_RA4", 29, {5, 1}, {9, 16}, {21, 22}, 23, [](RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_TC_clothoid_curve_clothoid(kT1, kT2, kCircle, 5, 0, 21, 22, s[0], a, s[1]); }},
-      {"RV_JCL_RA4A", 28, {5}, {8, 15}, {21, 22}, 22, [](RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_TC_clothoid_curve_clothoid_backward(kT1, kT2, kCircle, 5, 21, 22, s[0], a, s[1]); }},
-      {"RV_JCL_RA4B", 28, {5}, {8, 15}, {21, 22}, 22, [](RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_TC_clothoid_curve_clothoid_forward(kT1, kT2, kCircle, 5, 21, 22, s[0], a, s[1]); }},
-      {"RV_JCL_RA3", 36, {5, 2}, {9, 16, 23}, {21, 22, 23}, 30, [](RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_TC_clothoid_curve_clothoid_clothoid(kT1, kT2, kCircle, 5, -3, 21, 22, 23, s[0], a, s[1], s[2]); }},
-      {"RV_JCL_RA3", 36, {5, 1}, {9, 16, 23}, {21, 22, 23}, 30, [](RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_TC_clothoid_curve_clothoid_clothoid(kT1, kT2, kCircle, 5, 0, 21, 22, 23, s[0], a, s[1], s[2]); }},
-      {"RV_JCL_RA3A", 35, {5}, {8, 15, 22}, {21, 22, 23}, 29, [](RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_TC_clothoid_curve_clothoid_clothoid_backward(kT1, kT2, kCircle, 5, 21, 22, 23, s[0], a, s[1], s[2]); }},
-      {"RV_JCL_RA3B", 35, {5}, {8, 15, 22}, {21, 22, 23}, 29, [](RvGeSpiral* s, AcGeCircArc2d& a) { return F::math_fillet_TC_clothoid_curve_clothoid_clothoid_forward(kT1, kT2, kCircle, 5, 21, 22, 23, s[0], a, s[1], s[2]); }},
+      {"RV_JCL_RA4",
+       29,
+       {5, 2},
+       {9, 16},
+       {21, 22},
+       23,
+       [](RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid(kT1, kT2, kCircle, 5, 7, 21, 22, s[0], a, s[1]);
+       }},
+      {"RV_JCL_RA4",
+       29,
+       {5, 1},
+       {9, 16},
+       {21, 22},
+       23,
+       [](RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid(kT1, kT2, kCircle, 5, 0, 21, 22, s[0], a, s[1]);
+       }},
+      {"RV_JCL_RA4A",
+       28,
+       {5},
+       {8, 15},
+       {21, 22},
+       22,
+       [](RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid_backward(kT1, kT2, kCircle, 5, 21, 22, s[0], a, s[1]);
+       }},
+      {"RV_JCL_RA4B",
+       28,
+       {5},
+       {8, 15},
+       {21, 22},
+       22,
+       [](RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid_forward(kT1, kT2, kCircle, 5, 21, 22, s[0], a, s[1]);
+       }},
+      {"RV_JCL_RA3",
+       36,
+       {5, 2},
+       {9, 16, 23},
+       {21, 22, 23},
+       30,
+       [](RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid_clothoid(kT1, kT2, kCircle, 5, -3, 21, 22, 23, s[0], a, s[1],
+                                                                   s[2]);
+       }},
+      {"RV_JCL_RA3",
+       36,
+       {5, 1},
+       {9, 16, 23},
+       {21, 22, 23},
+       30,
+       [](RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid_clothoid(kT1, kT2, kCircle, 5, 0, 21, 22, 23, s[0], a, s[1],
+                                                                   s[2]);
+       }},
+      {"RV_JCL_RA3A",
+       35,
+       {5},
+       {8, 15, 22},
+       {21, 22, 23},
+       29,
+       [](RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid_clothoid_backward(kT1, kT2, kCircle, 5, 21, 22, 23, s[0], a,
+                                                                            s[1], s[2]);
+       }},
+      {"RV_JCL_RA3B",
+       35,
+       {5},
+       {8, 15, 22},
+       {21, 22, 23},
+       29,
+       [](RvGeSpiral* s, AcGeCircArc2d& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid_clothoid_forward(kT1, kT2, kCircle, 5, 21, 22, 23, s[0], a,
+                                                                           s[1], s[2]);
+       }},
   };
 }
 
@@ -256,9 +333,9 @@ TEST(TransitionMarshal, ChainsSlotsChoiceAndArc) {
       }
       for (size_t k = 0; k < 6; ++k) EXPECT_EQ(call.v(c.bulgeAt + k), 0.0);
       if (rho == 0.0)
-        expectArc(arc, AcGePoint2d(3, 1), AcGePoint2d(1, 1) + AcGeVector2d(2 * std::cos(1.0), 2 * std::sin(1.0)), AcGePoint2d(1, 1), false);
-      else
-        expectArc(arc, AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), false);
+        expectArc(arc, AcGePoint2d(3, 1), AcGePoint2d(1, 1) + AcGeVector2d(2 * std::cos(1.0), 2 * std::sin(1.0)),
+                  AcGePoint2d(1, 1), false);
+      else expectArc(arc, AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), false);
     }
   }
 }
@@ -320,12 +397,9 @@ void deleteChain(AcArray<void*>& a, bool withSegment) {
   const int per = withSegment ? 5 : 4;
   for (int i = 0; i < a.length(); ++i) {
     int k = i % per;
-    if (k == 1)
-      delete static_cast<AcGeCircArc2d*>(a[i]);
-    else if (withSegment && k == 3)
-      delete static_cast<AcGeLineSeg2d*>(a[i]);
-    else
-      delete static_cast<RvGeSpiral*>(a[i]);
+    if (k == 1) delete static_cast<AcGeCircArc2d*>(a[i]);
+    else if (withSegment && k == 3) delete static_cast<AcGeLineSeg2d*>(a[i]);
+    else delete static_cast<RvGeSpiral*>(a[i]);
   }
   a.setLogicalLength(0);
 }
@@ -335,8 +409,14 @@ TEST(TransitionMarshal, EveryChainAppendsInOrder) {
     const char* routine;
     std::function<int(AcArray<void*>&)> member;
   } cases[] = {
-      {"RV_JCL_RA3V", [](AcArray<void*>& a) { return F::math_fillet_TC_clothoid_curve_clothoid_clothoid(kT1, kT2, kCircle, 5, 6, 7, 8, a); }},
-      {"RV_JCL_RA3W", [](AcArray<void*>& a) { return F::math_fillet_TC_clothoid_curve_clothoid_S_clothoid(kT1, kT2, kCircle, 5, 6, 7, 8, a); }},
+      {"RV_JCL_RA3V",
+       [](AcArray<void*>& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid_clothoid(kT1, kT2, kCircle, 5, 6, 7, 8, a);
+       }},
+      {"RV_JCL_RA3W",
+       [](AcArray<void*>& a) {
+         return F::math_fillet_TC_clothoid_curve_clothoid_S_clothoid(kT1, kT2, kCircle, 5, 6, 7, 8, a);
+       }},
   };
   for (const Case& c : cases) {
     ScopedStandIn standIn(0, [](const StandInCall& call) {

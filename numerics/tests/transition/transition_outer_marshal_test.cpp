@@ -121,18 +121,16 @@ TEST(TransitionOuterMarshal, ClothoidArcClothoid) {
           expectUntouched(s);
           expectUntouched(t);
         }
-        if (result == 0 && rho != 0.0)
-          expectArc(arc, AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), false);
-        else
-          EXPECT_EQ(arc.center(), AcGePoint2d(1, 1));
+        if (result == 0 && rho != 0.0) expectArc(arc, AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), false);
+        else EXPECT_EQ(arc.center(), AcGePoint2d(1, 1));
       }
     }
   }
 }
 
 TEST(TransitionOuterMarshal, ClothoidArcAndArcClothoid) {
-  using CA = int (*)(AcGeCircArc2d&, const AcGeCircArc2d&, double, double, int, RvGeSpiral&, AcGeCircArc2d&,
-                     AcGeVector2d&);
+  using CA =
+      int (*)(AcGeCircArc2d&, const AcGeCircArc2d&, double, double, int, RvGeSpiral&, AcGeCircArc2d&, AcGeVector2d&);
   std::pair<const char*, CA> ca[] = {{"RV_JCL_A80", &F::math_fillet_CC_ext_clothoid_curve_length_radius},
                                      {"RV_JCS_A80", &F::math_fillet_fix_CC_ext_clothoid_curve_length_radius},
                                      {"RV_JCL_E80", &F::math_fillet_CC_int_clothoid_curve_length_radius}};

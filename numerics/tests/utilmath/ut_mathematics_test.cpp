@@ -33,8 +33,7 @@ TEST(RvUtMathematicsCentreTest, PolygonsAgainstClosedFormulas) {
       {"triangle", list<P2>({{0, 0}, {6, 0}, {0, 3}}), 2.0, 1.0},
       // L shape: 2x1 at (1, 0.5) area 2 and 1x1 at (0.5, 1.5) area 1 -> (2.5/3, 2.5/3).
       {"L shape", list<P2>({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}), 2.5 / 3.0, 2.5 / 3.0},
-      {"far from origin", list<P2>({{1e6, 2e6}, {1e6 + 4, 2e6}, {1e6 + 4, 2e6 + 2}, {1e6, 2e6 + 2}}), 1e6 + 2,
-       2e6 + 1},
+      {"far from origin", list<P2>({{1e6, 2e6}, {1e6 + 4, 2e6}, {1e6 + 4, 2e6 + 2}, {1e6, 2e6 + 2}}), 1e6 + 2, 2e6 + 1},
   };
   for (const Case& c : cases) {
     const P2 centre = RvUtMathematics::getCoordinatesCentreMass(c.points);
@@ -228,9 +227,9 @@ TEST(RvUtMathematicsSortTest, RefusesMissingPointsOrCodes) {
   AcArray<double> values = AcArray<double>({9.0});
   EXPECT_EQ(RvUtMathematics::sortPolyline(AcArray<P2>(), AcArray<int>(), P3(0, 0, 0), sorted, values, 0.1), 0);
   // Fewer codes than points: refused before anything is read past the codes.
-  EXPECT_EQ(RvUtMathematics::sortPolyline(list<P2>({{1, 0}, {2, 0}}), AcArray<int>({1}), P3(0, 0, 0), sorted, values,
-                                          0.1),
-            0);
+  EXPECT_EQ(
+      RvUtMathematics::sortPolyline(list<P2>({{1, 0}, {2, 0}}), AcArray<int>({1}), P3(0, 0, 0), sorted, values, 0.1),
+      0);
   ASSERT_EQ(sorted.length(), 1);
   EXPECT_EQ(values.length(), 1);
 }

@@ -82,19 +82,29 @@ constexpr unsigned kDefaultStyleBottomCenter = 7;
 constexpr int kDefaultStyleByBlock = -1;
 
 const ExpectedDefaultText kVertexText = {u"Вершина (Текст)",
-                                         u"<[Вершина.Префикс(Cp)]><[Вершина.Пользовательский номер(Cp)]>", 1.0, 1.0,
-                                         kDefaultStyleBottomLeft, kDefaultStyleByBlock};
+                                         u"<[Вершина.Префикс(Cp)]><[Вершина.Пользовательский номер(Cp)]>",
+                                         1.0,
+                                         1.0,
+                                         kDefaultStyleBottomLeft,
+                                         kDefaultStyleByBlock};
 // The pipe's outer diameter and wall thickness in millimetres without decimals.
 const ExpectedDefaultText kSegmentText = {
     u"Участок (Текст)",
-    u"$<[Труба.Наружный диаметр(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>x<[Труба.Толщина стенки(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>", 0.0,
-    1.5, kDefaultStyleBottomCenter, kDefaultStyleByBlock};
-const ExpectedDefaultText kNetworkTypeText = {u"Тип сети (Текст)", u"<[Сеть.Тип(Cp)]>", 0.0, 0.0, kDefaultStyleMiddleCenter, kDefaultStyleByBlock};
+    u"$<[Труба.Наружный диаметр(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>x<[Труба.Толщина стенки(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>",
+    0.0,
+    1.5,
+    kDefaultStyleBottomCenter,
+    kDefaultStyleByBlock};
+const ExpectedDefaultText kNetworkTypeText = {u"Тип сети (Текст)",       u"<[Сеть.Тип(Cp)]>", 0.0, 0.0,
+                                              kDefaultStyleMiddleCenter, kDefaultStyleByBlock};
 // The casing's diameter in millimetres without decimals, its length in metres to one decimal.
 const ExpectedDefaultText kCaseText = {u"Футляр (Текст)",
                                        u"Футляр $<[Футляр.Наружный диаметр(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>мм "
                                        u"L=<[Футляр.Длина 3D(Uds_m|P1|Rn|Sn|Ap|En|Of)]>м",
-                                       0.0, 1.5, kDefaultStyleBottomCenter, kDefaultStyleByBlock};
+                                       0.0,
+                                       1.5,
+                                       kDefaultStyleBottomCenter,
+                                       kDefaultStyleByBlock};
 const ExpectedDefaultText kCrossingTexts[] = {
     {u"Сообщение - ОК (Текст)", u"<[Общее.Сообщение ОК(Cp)]>", 0.0, 2.0, kDefaultStyleBottomCenter, 3},
     {u"Сообщение - Нарушение (Текст)", u"<[Общее.Сообщение о нарушении(Cp)]>", 0.0, 2.0, kDefaultStyleBottomCenter, 1},
@@ -102,12 +112,18 @@ const ExpectedDefaultText kCrossingTexts[] = {
      kDefaultStyleMiddleCenter, kDefaultStyleByBlock},
 };
 // The whole station ("l_s": the part before the plus) and the station as it is.
-const ExpectedDefaultText kWholeStationText = {
-    u"Пикет (Текст)", u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s)]>", 0.0, 1.5, kDefaultStyleBottomCenter,
-    kDefaultStyleByBlock};
+const ExpectedDefaultText kWholeStationText = {u"Пикет (Текст)",
+                                               u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s)]>",
+                                               0.0,
+                                               1.5,
+                                               kDefaultStyleBottomCenter,
+                                               kDefaultStyleByBlock};
 const ExpectedDefaultText kStationText = {u"Пикет (Текст)",
-                                          u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 0.0, 1.5,
-                                          kDefaultStyleBottomCenter, kDefaultStyleByBlock};
+                                          u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>",
+                                          0.0,
+                                          1.5,
+                                          kDefaultStyleBottomCenter,
+                                          kDefaultStyleByBlock};
 
 class DefaultStyles : public rvntstyletest::StyleDrawingTest {
 protected:
@@ -140,7 +156,8 @@ TEST_F(DefaultStyles, TheStandardLabelStyleOfEachKind) {
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->name(), M::kStandardName);
     ASSERT_EQ(style->layout().count(), static_cast<int>(kind.texts.size()) + (kind.tick ? 1 : 0));
-    for (size_t i = 0; i < kind.texts.size(); ++i) expectDefaultStyleText(style->layout().at(static_cast<int>(i)), *kind.texts[i]);
+    for (size_t i = 0; i < kind.texts.size(); ++i)
+      expectDefaultStyleText(style->layout().at(static_cast<int>(i)), *kind.texts[i]);
     if (kind.tick) expectDefaultStyleTick(style->layout().at(static_cast<int>(kind.texts.size())));
     expectCommonSettings(*style, kind.type);
     EXPECT_NE(style->createdName(), unstamped);
@@ -204,8 +221,8 @@ TEST_F(DefaultStyles, TheStylesInAPreparedDrawing) {
 
 TEST_F(DefaultStyles, TheNetworkTableStyles) {
   const CString unstamped = unstampedCreator();
-  for (RvNt::StyleType type : {RvNt::kStyleNetworkTableEntity, RvNt::kStyleNetworkTableWell,
-                               RvNt::kStyleNetworkTableIntersectionPoints}) {
+  for (RvNt::StyleType type :
+       {RvNt::kStyleNetworkTableEntity, RvNt::kStyleNetworkTableWell, RvNt::kStyleNetworkTableIntersectionPoints}) {
     std::unique_ptr<RvDbTableStyle> style(manager.createDefaultTableStyle(type, M::kStandardName));
     ASSERT_NE(style, nullptr) << type;
     EXPECT_EQ(style->name(), M::kStandardName);
@@ -214,8 +231,8 @@ TEST_F(DefaultStyles, TheNetworkTableStyles) {
   }
   EXPECT_EQ(manager.createDefaultTableStyle(RvNt::kStyleNetworkLabelVertex, M::kStandardName), nullptr);
   // The further styles carry the type string of whatever type they are made for.
-  for (RvNt::StyleType type : {RvNt::kStyleNetworkTableEntity, RvNt::kStyleNetworkTableWell,
-                               RvNt::kStyleTrenchTableSummary}) {
+  for (RvNt::StyleType type :
+       {RvNt::kStyleNetworkTableEntity, RvNt::kStyleNetworkTableWell, RvNt::kStyleTrenchTableSummary}) {
     std::unique_ptr<RvDbTableStyle> style(manager.createAdditionalTableStyle(type, u"Вершины"));
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->name(), u"Вершины");

@@ -45,10 +45,10 @@ TEST_F(PipingApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   app().RegisterDatabaseObjects();
   EXPECT_TRUE(acrxServiceIsRegistered(kRvPipingService));
   app().UnregisterDatabaseObjects();
-  for (const ACHAR* name : {u"RvDbNet", u"RvDbExtensionLine", u"RvDbNetTrench", u"RvDbNetTrenchTableStyle", u"RvDbNetworkStyle",
-                            u"RvDbNetworkLabel", u"RvDbNetworkLabelSet", u"RvDbSettingsNetwork",
-                            u"RvDbTableDataNetworkEntity", u"RvDbTableDataNetworkIntersectionPoints",
-                            u"RvDbTableDataNetworkWell"}) {
+  for (const ACHAR* name :
+       {u"RvDbNet", u"RvDbExtensionLine", u"RvDbNetTrench", u"RvDbNetTrenchTableStyle", u"RvDbNetworkStyle",
+        u"RvDbNetworkLabel", u"RvDbNetworkLabelSet", u"RvDbSettingsNetwork", u"RvDbTableDataNetworkEntity",
+        u"RvDbTableDataNetworkIntersectionPoints", u"RvDbTableDataNetworkWell"}) {
     EXPECT_EQ(acrxFindClass(name), nullptr) << rv::toUtf8(name);
   }
   EXPECT_FALSE(acrxServiceIsRegistered(kRvPipingService));
@@ -164,9 +164,7 @@ public:
   }
   bool pickObjectStyle(const AcDbObjectId&, const AcDbObjectId&, int, HWND, AcDbObjectId&) override { return true; }
   int GetIntersectPointsCount(const CString&, int, int, int) override { return 4; }
-  int GetIntersectionPointValue(const CString&, int, int, int, int, const CString&, COleVariant&) override {
-    return 1;
-  }
+  int GetIntersectionPointValue(const CString&, int, int, int, int, const CString&, COleVariant&) override { return 1; }
   int IsNetModuleStarted() override { return mStarted; }
 
 private:

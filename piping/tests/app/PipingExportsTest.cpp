@@ -39,7 +39,8 @@ TEST_F(PipingExports, ManagersRootsAndTheWellsRowFunction) {
     AcDbObjectPointer<RvDbNetTrenchTableStyle> style(id, AcDb::kForRead);
     ASSERT_EQ(style.openStatus(), Acad::eOk) << type;
     EXPECT_EQ(style->tableType(), tables[type]);
-    EXPECT_EQ(id, rvntStyleManager()->styleStandard(static_cast<RvNt::StyleType>(RvNt::kStyleTrenchTableSegment + type), &db));
+    EXPECT_EQ(id, rvntStyleManager()->styleStandard(static_cast<RvNt::StyleType>(RvNt::kStyleTrenchTableSegment + type),
+                                                    &db));
   }
   EXPECT_TRUE(rvntGetNetTrenchTableStyle(3).isNull());
   rvntSetTableDataWellGetItemInfoFunc(&ntNoWells);

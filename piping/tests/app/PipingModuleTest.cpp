@@ -23,7 +23,8 @@ TEST(PipingModuleLoad, LoadsAfterItsBaseModulesAndUnloads) {
   using hostprogram::kSfx;
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " --new";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvPiping"}) command += std::string(" ") + name + kSfx + ".dbx";
+  for (const char* name : {"RvKernel", "RvPresentation", "RvPiping"})
+    command += std::string(" ") + name + kSfx + ".dbx";
   const hostprogram::RunResult result = hostprogram::runCommand(command);
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find("loaded:     RvPiping" + kSfx + ".dbx (MDI-aware)"), std::string::npos) << result.output;
@@ -53,7 +54,8 @@ TEST(PipingModuleLoad, ANewDrawingGetsTheStyleTreeAndSettingsAndKeepsThemWhenReo
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx +
                         " --new --list-all --save '" + file.string() + "' --reopen";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvPiping"}) command += std::string(" ") + name + kSfx + ".dbx";
+  for (const char* name : {"RvKernel", "RvPresentation", "RvPiping"})
+    command += std::string(" ") + name + kSfx + ".dbx";
   const hostprogram::RunResult result = hostprogram::runCommand(command);
   std::filesystem::remove(file);
   ASSERT_EQ(result.status, 0) << result.output;

@@ -24,9 +24,9 @@ using Settings = RvDbSettingsNetwork;
 
 // The ten layers as a new drawing's settings hold them: the label operations' layers by operation
 // 0, 2, 4, 6, 8, 9, 10, then the tables' by kind 30, 31, 32.
-const char16_t* const kNewLabelLayers[] = {u"GP_ПОДПИСИ_ТИП_СЕТИ", u"GP_ПОДПИСИ_ПИКЕТ", u"GP_ПОДПИСИ_ВЕРШИНА",
-                                           u"GP_ПОДПИСИ_УЧАСТОК", u"GP_ПОДПИСИ_ТОЧКА_НА_СЕТИ",
-                                           u"GP_ПОДПИСИ_ФУТЛЯР", u"GP_ПОДПИСИ_ПЕРЕСЕЧКА"};
+const char16_t* const kNewLabelLayers[] = {u"GP_ПОДПИСИ_ТИП_СЕТИ", u"GP_ПОДПИСИ_ПИКЕТ",         u"GP_ПОДПИСИ_ВЕРШИНА",
+                                           u"GP_ПОДПИСИ_УЧАСТОК",  u"GP_ПОДПИСИ_ТОЧКА_НА_СЕТИ", u"GP_ПОДПИСИ_ФУТЛЯР",
+                                           u"GP_ПОДПИСИ_ПЕРЕСЕЧКА"};
 const int kLabelOperationOfLayer[] = {0, 2, 4, 6, 8, 9, 10};
 const char16_t* const kNewTableLayers[] = {u"GP_ВЕДОМОСТИ_ЭЛЕМЕНТОВ_СЕТИ", u"GP_ВЕДОМОСТИ_КОЛОДЦЕВ_СЕТИ",
                                            u"GP_ВЕДОМОСТИ_ПЕРЕСЕЧЕК_СЕТИ"};
@@ -90,7 +90,8 @@ protected:
       EXPECT_FALSE(standard.isNull()) << type;
       EXPECT_EQ(settings->styleId(ntSettingsStyleType(type)), standard) << type;
     }
-    EXPECT_EQ(settings->labelStyleId(RvNt::kAddLabelCase), manager.styleStandard(RvNt::kStyleNetworkLabelCase, &drawing));
+    EXPECT_EQ(settings->labelStyleId(RvNt::kAddLabelCase),
+              manager.styleStandard(RvNt::kStyleNetworkLabelCase, &drawing));
     EXPECT_EQ(settings->savedSettingsVersion(), 3);
   }
 };
@@ -199,11 +200,14 @@ TEST_F(NetworkSettings, TheAccessorsByCode) {
     int first;
     int second;
     const char16_t* layer;
-  } pairs[] = {{0, 1, u"GP_ПОДПИСИ_ТИП_СЕТИ"}, {2, 3, u"GP_ПОДПИСИ_ПИКЕТ"}, {4, 5, u"GP_ПОДПИСИ_ВЕРШИНА"}, {6, 7, u"GP_ПОДПИСИ_УЧАСТОК"}, {8, 8, u"GP_ПОДПИСИ_ТОЧКА_НА_СЕТИ"}, {9, 9, u"GP_ПОДПИСИ_ФУТЛЯР"}, {10, 10, u"GP_ПОДПИСИ_ПЕРЕСЕЧКА"}};
+  } pairs[] = {{0, 1, u"GP_ПОДПИСИ_ТИП_СЕТИ"},   {2, 3, u"GP_ПОДПИСИ_ПИКЕТ"},         {4, 5, u"GP_ПОДПИСИ_ВЕРШИНА"},
+               {6, 7, u"GP_ПОДПИСИ_УЧАСТОК"},    {8, 8, u"GP_ПОДПИСИ_ТОЧКА_НА_СЕТИ"}, {9, 9, u"GP_ПОДПИСИ_ФУТЛЯР"},
+               {10, 10, u"GP_ПОДПИСИ_ПЕРЕСЕЧКА"}};
   for (const auto& p : pairs) {
     EXPECT_EQ(settings.labelLayerName(ntSettingsOperation(p.first)), p.layer) << p.first;
     EXPECT_EQ(settings.labelLayerName(ntSettingsOperation(p.second)), p.layer) << p.second;
-    EXPECT_EQ(settings.labelStyleId(ntSettingsOperation(p.first)), settings.labelStyleId(ntSettingsOperation(p.second)));
+    EXPECT_EQ(settings.labelStyleId(ntSettingsOperation(p.first)),
+              settings.labelStyleId(ntSettingsOperation(p.second)));
   }
   const AcDbObjectId other = looseObject();
   settings.setLabelLayerName(RvNt::kAddLabelVertexMulti, u"ВЕРШИНЫ");
@@ -227,9 +231,11 @@ TEST_F(NetworkSettings, TheAccessorsByCode) {
   // The stored style of a label type even when null; the working drawing's standard style otherwise.
   settings.setStyleId(RvNt::kStyleNetworkLabelVertex, AcDbObjectId::kNull);
   EXPECT_TRUE(settings.styleId(RvNt::kStyleNetworkLabelVertex).isNull());
-  EXPECT_EQ(settings.styleId(RvNt::kStyleTrenchTableSegment), manager.styleStandard(RvNt::kStyleTrenchTableSegment, &db));
+  EXPECT_EQ(settings.styleId(RvNt::kStyleTrenchTableSegment),
+            manager.styleStandard(RvNt::kStyleTrenchTableSegment, &db));
   settings.setStyleId(RvNt::kStyleTrenchTableSegment, other);
-  EXPECT_EQ(settings.styleId(RvNt::kStyleTrenchTableSegment), manager.styleStandard(RvNt::kStyleTrenchTableSegment, &db));
+  EXPECT_EQ(settings.styleId(RvNt::kStyleTrenchTableSegment),
+            manager.styleStandard(RvNt::kStyleTrenchTableSegment, &db));
   EXPECT_TRUE(settings.styleId(ntSettingsStyleType(99)).isNull());
   EXPECT_EQ(settings.showTooltip(RvNt::kObjectNetwork), 0);
   settings.setShowTooltip(RvNt::kObjectNetwork, 1);
@@ -271,17 +277,33 @@ TEST_F(NetworkSettings, EveryChangeIsUndoneWithItsOpen) {
 
 TEST_F(NetworkSettings, AllValuesAreFiledByNameInRegistrationOrder) {
   Settings settings;
-  const std::vector<std::string> order = {
-      "LayerNameNetworkLabelType", "LayerNameNetworkLabelStation", "LayerNameNetworkLabelVertex",
-      "LayerNameNetworkLabelSegment", "LayerNameNetworkLabelPointOn", "LayerNameNetworkLabelCase",
-      "LayerNameNetworkLabelIntersection", "NetworkLabelStyleType", "NetworkLabelStyleStation",
-      "NetworkLabelStyleVertex", "NetworkLabelStyleSegment", "NetworkLabelStylePointOn",
-      "NetworkLabelStyleCase", "NetworkLabelStyleIntersection", "NetworkLabelStyleStationMulti",
-      "NetworkLabelStyleStationMultiStart", "NetworkLabelStyleStationMultiEnd", "LayerNameNetworkTableEntity",
-      "LayerNameNetworkTableWell", "NetworkTableStyleEntity", "NetworkTableStyleWell",
-      "LayerNameNetworkTableIntersectionPoints", "NetworkTableStyleIntersectionPoints", "SavedSettingsVersion"};
+  const std::vector<std::string> order = {"LayerNameNetworkLabelType",
+                                          "LayerNameNetworkLabelStation",
+                                          "LayerNameNetworkLabelVertex",
+                                          "LayerNameNetworkLabelSegment",
+                                          "LayerNameNetworkLabelPointOn",
+                                          "LayerNameNetworkLabelCase",
+                                          "LayerNameNetworkLabelIntersection",
+                                          "NetworkLabelStyleType",
+                                          "NetworkLabelStyleStation",
+                                          "NetworkLabelStyleVertex",
+                                          "NetworkLabelStyleSegment",
+                                          "NetworkLabelStylePointOn",
+                                          "NetworkLabelStyleCase",
+                                          "NetworkLabelStyleIntersection",
+                                          "NetworkLabelStyleStationMulti",
+                                          "NetworkLabelStyleStationMultiStart",
+                                          "NetworkLabelStyleStationMultiEnd",
+                                          "LayerNameNetworkTableEntity",
+                                          "LayerNameNetworkTableWell",
+                                          "NetworkTableStyleEntity",
+                                          "NetworkTableStyleWell",
+                                          "LayerNameNetworkTableIntersectionPoints",
+                                          "NetworkTableStyleIntersectionPoints",
+                                          "SavedSettingsVersion"};
   std::vector<std::string> registered;
-  for (int i = 0; i < settings.registeredCount(); ++i) registered.push_back(rv::toUtf8(settings.registeredName(i).GetString()));
+  for (int i = 0; i < settings.registeredCount(); ++i)
+    registered.push_back(rv::toUtf8(settings.registeredName(i).GetString()));
   EXPECT_EQ(registered, order);
   EXPECT_EQ(settings.registeredType(0), RvDbSettings::kString);
   EXPECT_EQ(settings.registeredType(7), RvDbSettings::kObjectId);
@@ -292,7 +314,8 @@ TEST_F(NetworkSettings, AllValuesAreFiledByNameInRegistrationOrder) {
   for (int i = 0; i < 13; ++i) ids.push_back(looseObject());
   const int operations[] = {0, 2, 4, 6, 8, 9, 10};
   for (int i = 0; i < 7; ++i) {
-    settings.setLabelLayerName(ntSettingsOperation(operations[i]), CString(u"СЛОЙ_") + CString(std::to_string(i).c_str()));
+    settings.setLabelLayerName(ntSettingsOperation(operations[i]),
+                               CString(u"СЛОЙ_") + CString(std::to_string(i).c_str()));
     settings.setLabelStyleId(ntSettingsOperation(operations[i]), ids[i]);
   }
   for (int i = 0; i < 3; ++i) {
@@ -311,7 +334,8 @@ TEST_F(NetworkSettings, AllValuesAreFiledByNameInRegistrationOrder) {
   Settings read;
   ASSERT_EQ(readRecord(read, bytes, &db), Acad::eOk);
   for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(read.labelLayerName(ntSettingsOperation(operations[i])), settings.labelLayerName(ntSettingsOperation(operations[i])));
+    EXPECT_EQ(read.labelLayerName(ntSettingsOperation(operations[i])),
+              settings.labelLayerName(ntSettingsOperation(operations[i])));
     EXPECT_EQ(read.labelStyleId(ntSettingsOperation(operations[i])), ids[i]) << i;
   }
   for (int i = 0; i < 3; ++i) {

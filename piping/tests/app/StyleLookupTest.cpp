@@ -131,7 +131,8 @@ TEST_F(StyleLookup, NamedDefaultAndStandardStyles) {
   const AcDbObjectId pointOn = manager.styleRoot(RvNt::kStyleNetworkLabelPointOn, &db);
   const AcDbObjectId standard = entryIn(pointOn, M::kStandardName);
   EXPECT_EQ(manager.styleStandard(RvNt::kStyleNetworkLabelPointOn, &db), standard);
-  EXPECT_EQ(manager.styleByName(RvNt::kStyleNetworkLabelPointOn, u"Пикет целый", &db), entryIn(pointOn, u"Пикет целый"));
+  EXPECT_EQ(manager.styleByName(RvNt::kStyleNetworkLabelPointOn, u"Пикет целый", &db),
+            entryIn(pointOn, u"Пикет целый"));
   EXPECT_NE(entryIn(pointOn, u"Пикет целый"), standard);
   EXPECT_EQ(manager.styleByName(RvNt::kStyleNetworkLabelPointOn, u"Нет такого", &db), standard);
   EXPECT_TRUE(manager.styleByName(RvNt::kStyleNetworkObjectStyles, u"Нет такого", &db).isNull());

@@ -61,7 +61,8 @@ std::vector<std::string> settingsValueTexts(const RvDbSettingsNetwork& settings)
     texts.push_back(rv::toUtf8(settings.labelLayerName(operation).GetString()));
     texts.push_back(idText(settings.labelStyleId(operation)));
   }
-  for (int kind : {30, 31, 32}) texts.push_back(rv::toUtf8(settings.layerName(static_cast<RvNt::ObjectType>(kind)).GetString()));
+  for (int kind : {30, 31, 32})
+    texts.push_back(rv::toUtf8(settings.layerName(static_cast<RvNt::ObjectType>(kind)).GetString()));
   for (int type : {51, 52, 53}) texts.push_back(idText(settings.styleId(static_cast<RvNt::StyleType>(type))));
   texts.push_back(idText(settings.networkLabelStyleStationMulti()));
   texts.push_back(idText(settings.networkLabelStyleStationMultiStart()));

@@ -81,8 +81,8 @@ TEST_F(StyleTree, ANewDrawingGetsTheWholeBranchOnce) {
   EXPECT_EQ(treeLines(moduleFolder()), kPreparedTree);
   EXPECT_EQ(entryKeys(stylesRoot()), Lines{"Network_Root"});
   // Every style carries the type string of its folder.
-  for (RvNt::StyleType type : {RvNt::kStyleNetworkLabelPointOn, RvNt::kStyleNetworkTableEntity,
-                               RvNt::kStyleTrenchTableDitch}) {
+  for (RvNt::StyleType type :
+       {RvNt::kStyleNetworkLabelPointOn, RvNt::kStyleNetworkTableEntity, RvNt::kStyleTrenchTableDitch}) {
     AcDbObjectPointer<RvDbStyleObject> style(manager.styleStandard(type, &db), AcDb::kForRead);
     ASSERT_EQ(style.openStatus(), Acad::eOk) << type;
     EXPECT_EQ(style->typeString(), M::styleTypeString(type));
@@ -126,7 +126,8 @@ TEST_F(StyleTree, AMissingTableStyleComesBackAMissingLabelStyleNot) {
   Lines expected = kPreparedTree;
   std::erase(expected, "        Пикет целый : RvDbLabelStyle");
   // The case folder keeps its storage, now without any style.
-  const auto caseStyle = std::find(expected.begin(), expected.end(), "      [Network_Label_Case] Футляр sorted storage");
+  const auto caseStyle =
+      std::find(expected.begin(), expected.end(), "      [Network_Label_Case] Футляр sorted storage");
   ASSERT_NE(caseStyle, expected.end());
   expected.erase(caseStyle + 1);
   // "Вершины" comes back after "Участки": entries are appended.

@@ -23,8 +23,8 @@ class ExtensionLineDamage : public rvnttest::PipingDrawingTest {
 protected:
   // A fixed frame, both texts with their symbols, a template.
   std::unique_ptr<RvDbExtensionLine> source() {
-    auto line = std::make_unique<RvDbExtensionLine>(AcGePoint3d(1, 2, 0), AcGePoint3d(6, 4, 0), u"$100", u"45@",
-                                                    false, u"Standard", false, 2.6, 1.0);
+    auto line = std::make_unique<RvDbExtensionLine>(AcGePoint3d(1, 2, 0), AcGePoint3d(6, 4, 0), u"$100", u"45@", false,
+                                                    u"Standard", false, 2.6, 1.0);
     line->setTemplate(u"<[Пикет]>");
     return line;
   }

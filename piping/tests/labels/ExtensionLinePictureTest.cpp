@@ -15,14 +15,14 @@ namespace {
 
 TEST(ExtensionLinePicture, TheCasesInOnePicture) {
   rvnttest::registerClasses();
-  RvDbExtensionLine right(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0), u"12+50", u"В1", false, u"Standard", true,
-                          2.6, 1.0);
-  RvDbExtensionLine left(AcGePoint3d(50, 0, 0), AcGePoint3d(40, 5, 0), u"12+50", u"В1", false, u"Standard", true,
-                         2.6, 1.0);
-  RvDbExtensionLine down(AcGePoint3d(60, 30, 0), AcGePoint3d(60, 20, 0), u"12+50", u"В1", true, u"Standard", true,
-                         2.6, 1.0);
-  RvDbExtensionLine signs(AcGePoint3d(0, 30, 0), AcGePoint3d(10, 35, 0), u"$25", u"90@", false, u"Standard", true,
-                          2.6, 1.0);
+  RvDbExtensionLine right(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0), u"12+50", u"В1", false, u"Standard", true, 2.6,
+                          1.0);
+  RvDbExtensionLine left(AcGePoint3d(50, 0, 0), AcGePoint3d(40, 5, 0), u"12+50", u"В1", false, u"Standard", true, 2.6,
+                         1.0);
+  RvDbExtensionLine down(AcGePoint3d(60, 30, 0), AcGePoint3d(60, 20, 0), u"12+50", u"В1", true, u"Standard", true, 2.6,
+                         1.0);
+  RvDbExtensionLine signs(AcGePoint3d(0, 30, 0), AcGePoint3d(10, 35, 0), u"$25", u"90@", false, u"Standard", true, 2.6,
+                          1.0);
   RvDbExtensionLine turned(AcGePoint3d(20, 40, 0), AcGePoint3d(30, 45, 0), u"12+50", u"", false, u"Standard", false,
                            2.6, 1.0);
   turned.transformBy(AcGeMatrix3d::rotation(M_PI / 6, AcGeVector3d::kZAxis, AcGePoint3d(20, 40, 0)));

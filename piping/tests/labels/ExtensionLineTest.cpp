@@ -233,8 +233,8 @@ TEST_F(ExtensionLine, ValuesAndDefaults) {
 // ---- filing ----
 
 std::unique_ptr<RvDbExtensionLine> extSample(bool automatic) {
-  auto ext = std::make_unique<RvDbExtensionLine>(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6), u"$100", u"i=0.005@",
-                                                 true, u"Standard", automatic, 2.6, 1.5);
+  auto ext = std::make_unique<RvDbExtensionLine>(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6), u"$100", u"i=0.005@", true,
+                                                 u"Standard", automatic, 2.6, 1.5);
   ext->setTemplate(u"<[Пикет]>");
   ext->dragStatus(AcDb::kDragStart);
   return ext;
@@ -253,9 +253,7 @@ void extExpectSame(const RvDbExtensionLine& a, const RvDbExtensionLine& b, bool 
   EXPECT_EQ(a.GetFirstText(), b.GetFirstText());
   EXPECT_EQ(a.GetSecondText(), b.GetSecondText());
   EXPECT_EQ(a.isDragging(), b.isDragging());
-  if (withTemplate) {
-    EXPECT_EQ(a.getTemplate(), b.getTemplate());
-  }
+  if (withTemplate) { EXPECT_EQ(a.getTemplate(), b.getTemplate()); }
 }
 
 TEST_F(ExtensionLine, DwgAndDxfRecordsComeBackFieldForField) {

@@ -23,10 +23,7 @@ using Label = RvDbNetworkLabel;
 // One row of a key table: no value, a number, an integer or a text.
 struct KeyRow {
   const char16_t* key;
-  enum { kNone,
-         kNumber,
-         kInteger,
-         kText } kind;
+  enum { kNone, kNumber, kInteger, kText } kind;
   double number = 0.0;
   const char16_t* text = u"";
 };
@@ -96,11 +93,11 @@ protected:
 TEST_F(NetworkLabelFields, GeneralValuesForEveryKindButTheirOwnParameterOnlyWithALabel) {
   Label label(Label::kLabelPointOn, AcDbObjectId::kNull, 0.5, AcDbObjectId::kNull);
   const double length3d = std::hypot(10.0, 0.5) + std::hypot(10.0, 0.5);
-  expectKeys(label, &net,
-             {text(u"Сеть.Тип", u"Канализация"), text(u"Сеть.Имя", u"К1"), text(u"Сеть.Описание", u"Самотёчная"),
-              number(u"Сеть.Длина 2D", 20.0), number(u"Сеть.Длина 3D", length3d),
-              text(u"Сеть.Статус", u"проектируемая"), text(u"Сеть.Вид", u"трасса"), number(u"Сеть.Парам", 0.5),
-              none(u"сеть.имя"), none(u"Вершина.Номер")});
+  expectKeys(
+      label, &net,
+      {text(u"Сеть.Тип", u"Канализация"), text(u"Сеть.Имя", u"К1"), text(u"Сеть.Описание", u"Самотёчная"),
+       number(u"Сеть.Длина 2D", 20.0), number(u"Сеть.Длина 3D", length3d), text(u"Сеть.Статус", u"проектируемая"),
+       text(u"Сеть.Вид", u"трасса"), number(u"Сеть.Парам", 0.5), none(u"сеть.имя"), none(u"Вершина.Номер")});
   // Without a network in the context nothing answers; a label of no kind answers every other key
   // without a value.
   Answer answer = labelValue(label, nullptr, u"Сеть.Имя");
@@ -117,25 +114,25 @@ TEST_F(NetworkLabelFields, VertexValues) {
   v->setZBlackTop(102.0);
   v->setZRedTop(103.0);
   Label label(AcDbObjectId::kNull, 1, AcDbObjectId::kNull);
-  expectKeys(label, &net,
-             {integer(u"Вершина.Номер", 7), text(u"Вершина.Пользовательский номер", u"7"),
-              text(u"Вершина.Префикс", u"К"),
-              text(u"Вершина.Тип", RvDbVertex::textTypeVertexNumber(v->typeVertexNumber()).GetString()),
-              number(u"Вершина.Угол поворота", std::numbers::pi / 2), text(u"Вершина.Сторона поворота", u"Лево"),
-              integer(u"Вершина.Подключения", 0), number(u"Вершина.Пикет", std::hypot(10.0, 0.5)),
-              number(u"Вершина.Входная отметка", v->elevationIn(0)),
-              number(u"Вершина.Выходная отметка", v->elevationOut(0)),
-              number(u"Вершина.Расстояние от начала", std::hypot(10.0, 0.5)),
-              number(u"Вершина.Расстояние от предыдущей", v->distanceFromPrevious()),
-              number(u"Вершина.Черная отметка", 102.0), number(u"Вершина.Красная отметка", 103.0),
-              number(u"Вершина.Отметка дна колодца", 99.5), none(u"Участок.Длина 2D")});
+  expectKeys(
+      label, &net,
+      {integer(u"Вершина.Номер", 7), text(u"Вершина.Пользовательский номер", u"7"), text(u"Вершина.Префикс", u"К"),
+       text(u"Вершина.Тип", RvDbVertex::textTypeVertexNumber(v->typeVertexNumber()).GetString()),
+       number(u"Вершина.Угол поворота", std::numbers::pi / 2), text(u"Вершина.Сторона поворота", u"Лево"),
+       integer(u"Вершина.Подключения", 0), number(u"Вершина.Пикет", std::hypot(10.0, 0.5)),
+       number(u"Вершина.Входная отметка", v->elevationIn(0)), number(u"Вершина.Выходная отметка", v->elevationOut(0)),
+       number(u"Вершина.Расстояние от начала", std::hypot(10.0, 0.5)),
+       number(u"Вершина.Расстояние от предыдущей", v->distanceFromPrevious()), number(u"Вершина.Черная отметка", 102.0),
+       number(u"Вершина.Красная отметка", 103.0), number(u"Вершина.Отметка дна колодца", 99.5),
+       none(u"Участок.Длина 2D")});
   v->setVertexNumberString(u"К-7");
   expectKeys(label, &net, {text(u"Вершина.Пользовательский номер", u"К-7")});
   // The vertex's tooltip composes its template through the same values in a context of its own: a label
   // being resolved meanwhile keeps its context.
   label.layout_data.label = &label;
   label.layout_data.network = &net;
-  EXPECT_EQ(v->tooltip(u"Колодец <[Вершина.Пользовательский номер(CP)]> сети <[Сеть.Имя(CP)]>"), u"Колодец К-7 сети К1");
+  EXPECT_EQ(v->tooltip(u"Колодец <[Вершина.Пользовательский номер(CP)]> сети <[Сеть.Имя(CP)]>"),
+            u"Колодец К-7 сети К1");
   EXPECT_EQ(label.layout_data.vertex, nullptr);
   EXPECT_EQ(label.layout_data.label, &label);
   label.layout_data.reset();
@@ -169,10 +166,15 @@ TEST_F(NetworkLabelFields, SegmentValuesAtTheLastVertexPastItAndBeforeTheStart) 
       text(u"Труба.Изоляция", u""), none(u"Канал.Ширина"), none(u"Точка.Пикет")};
   expectKeys(label, &net, pipe);
   // The cable in its channel: no pipe dimensions, the channel's.
-  const std::vector<KeyRow> cable = {
-      number(u"Участок.Отметка начала", 99.5), text(u"Труба.Тип трубы", u""), none(u"Труба.Внутренний диаметр"),
-      none(u"Труба.Наружный диаметр"), none(u"Труба.Условный диаметр"), none(u"Труба.Толщина стенки"),
-      number(u"Канал.Ширина", 1.2), number(u"Канал.Высота", 0.8), number(u"Канал.Толщина", 0.1)};
+  const std::vector<KeyRow> cable = {number(u"Участок.Отметка начала", 99.5),
+                                     text(u"Труба.Тип трубы", u""),
+                                     none(u"Труба.Внутренний диаметр"),
+                                     none(u"Труба.Наружный диаметр"),
+                                     none(u"Труба.Условный диаметр"),
+                                     none(u"Труба.Толщина стенки"),
+                                     number(u"Канал.Ширина", 1.2),
+                                     number(u"Канал.Высота", 0.8),
+                                     number(u"Канал.Толщина", 0.1)};
   for (double param : {1.0, 1.7, 2.0}) {
     SCOPED_TRACE(param);
     Label at(Label::kLabelSegment, AcDbObjectId::kNull, param, AcDbObjectId::kNull);
@@ -195,12 +197,12 @@ TEST_F(NetworkLabelFields, PointValues) {
   net.vertex(0)->setZRedTop(102.0);
   net.vertex(1)->setZRedTop(102.0);
   Label label(Label::kLabelPointOn, AcDbObjectId::kNull, 0.25, AcDbObjectId::kNull);
-  expectKeys(label, &net,
-             {number(u"Точка.Пикет", 2.5), number(u"Точка.Отметка", 100.0), number(u"Точка.Отметка верха", 100.22),
-              number(u"Точка.Отметка шелыги", 100.21), number(u"Точка.Отметка оси", 100.11),
-              number(u"Точка.Отметка лотка", 100.01), number(u"Точка.Отметка низа", 100.0),
-              number(u"Точка.Черная отметка", 101.5), number(u"Точка.Красная отметка", 102.0),
-              none(u"Участок.Длина 2D")});
+  expectKeys(
+      label, &net,
+      {number(u"Точка.Пикет", 2.5), number(u"Точка.Отметка", 100.0), number(u"Точка.Отметка верха", 100.22),
+       number(u"Точка.Отметка шелыги", 100.21), number(u"Точка.Отметка оси", 100.11),
+       number(u"Точка.Отметка лотка", 100.01), number(u"Точка.Отметка низа", 100.0),
+       number(u"Точка.Черная отметка", 101.5), number(u"Точка.Красная отметка", 102.0), none(u"Участок.Длина 2D")});
   Label off(Label::kLabelPointOn, AcDbObjectId::kNull, 5.0, AcDbObjectId::kNull);
   expectKeys(off, &net, {none(u"Точка.Пикет"), none(u"Точка.Отметка"), none(u"Точка.Черная отметка")});
 }
@@ -219,12 +221,18 @@ TEST_F(NetworkLabelFields, CasingValuesPassedOnAsTheyAre) {
   casing->setPipeGost(u"ГОСТ 10704");
   casing->setTag3(u"т3");
   net.segmentInfo(0)->addCase(casing);
-  const std::vector<KeyRow> rows = {
-      number(u"Футляр.Длина 2D", 3.0), number(u"Футляр.Длина 3D", 3.0), text(u"Футляр.Тип трубы", u"Сталь"),
-      number(u"Футляр.Внутренний диаметр", 0.3), number(u"Футляр.Наружный диаметр", 0.32),
-      number(u"Футляр.Условный диаметр", 0.3), number(u"Футляр.Толщина стенки", 0.01),
-      text(u"Футляр.ГОСТ", u"ГОСТ 10704"), text(u"Футляр.Обозначение", u"Ф-1"), text(u"Футляр.Тэг 1", u""),
-      text(u"Футляр.Тэг 3", u"т3"), none(u"Труба.Тип трубы")};
+  const std::vector<KeyRow> rows = {number(u"Футляр.Длина 2D", 3.0),
+                                    number(u"Футляр.Длина 3D", 3.0),
+                                    text(u"Футляр.Тип трубы", u"Сталь"),
+                                    number(u"Футляр.Внутренний диаметр", 0.3),
+                                    number(u"Футляр.Наружный диаметр", 0.32),
+                                    number(u"Футляр.Условный диаметр", 0.3),
+                                    number(u"Футляр.Толщина стенки", 0.01),
+                                    text(u"Футляр.ГОСТ", u"ГОСТ 10704"),
+                                    text(u"Футляр.Обозначение", u"Ф-1"),
+                                    text(u"Футляр.Тэг 1", u""),
+                                    text(u"Футляр.Тэг 3", u"т3"),
+                                    none(u"Труба.Тип трубы")};
   // Either side line names the casing.
   for (int index : {3, -3}) {
     SCOPED_TRACE(index);
@@ -274,7 +282,9 @@ TEST_F(NetworkLabelFields, LocationsAndDirections) {
   const struct {
     unsigned int number;
     AcGePoint2d at;
-  } ends[] = {{Label::kLocationSegmentStart, {10, 0}}, {Label::kLocationSegmentMiddle, {10, 5}}, {Label::kLocationSegmentEnd, {10, 10}}};
+  } ends[] = {{Label::kLocationSegmentStart, {10, 0}},
+              {Label::kLocationSegmentMiddle, {10, 5}},
+              {Label::kLocationSegmentEnd, {10, 10}}};
   for (const auto& end : ends) {
     ASSERT_EQ(locate(segment, end.number, point), 1) << end.number;
     EXPECT_TRUE(point.isEqualTo(end.at)) << end.number;

@@ -57,8 +57,7 @@ TEST_F(NetworkLabelSet, TheRecordReadsBackBothListsAndRefusesANewerOne) {
     f.writeInt32(0);
     RvDbNetworkLabelSet kept;
     kept.labelAppend(first());
-    EXPECT_EQ(rvnttest::readRecord(kept, rvnttest::filedBytes(f), &db),
-              version == 2 ? Acad::eMakeMeProxy : Acad::eOk);
+    EXPECT_EQ(rvnttest::readRecord(kept, rvnttest::filedBytes(f), &db), version == 2 ? Acad::eMakeMeProxy : Acad::eOk);
     EXPECT_EQ(kept.labelCount(), 1);
   }
 }

@@ -28,8 +28,7 @@ protected:
   void SetUp() override;
   // A pipe network through the points in the drawing: every segment a pipe of the diameter with its
   // bottom at the elevation throughout; its id.
-  AcDbObjectId addPipe(std::initializer_list<AcGePoint2d> points, const CString& name, double bottom,
-                       double diameter);
+  AcDbObjectId addPipe(std::initializer_list<AcGePoint2d> points, const CString& name, double bottom, double diameter);
   // Appends the label to model space and lists it with its network (and a crossing label with the other
   // network's references); its id.
   AcDbObjectId addLabel(RvDbNetworkLabel* label);

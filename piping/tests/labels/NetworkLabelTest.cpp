@@ -136,12 +136,8 @@ TEST_F(NetworkCrossing, TheClearDistanceAgainstTheStandard) {
     double delta;
     bool error;
   } cases[] = {
-      {98.0, 0.5, 1.0, 1.5, false},
-      {98.0, 0.5, 1.5, 1.5, false},
-      {98.0, 0.5, 2.0, 1.5, true},
-      {99.5, 0.5, 0.0, 0.0, false},
-      {99.9, 0.5, 0.0, -0.4, true},
-      {98.0, Label::kNoValue, 0.0, Label::kNoValue, true},
+      {98.0, 0.5, 1.0, 1.5, false}, {98.0, 0.5, 1.5, 1.5, false}, {98.0, 0.5, 2.0, 1.5, true},
+      {99.5, 0.5, 0.0, 0.0, false}, {99.9, 0.5, 0.0, -0.4, true}, {98.0, Label::kNoValue, 0.0, Label::kNoValue, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.otherBottom + c.standard);
@@ -161,9 +157,7 @@ TEST_F(NetworkCrossing, TheClearDistanceAgainstTheStandard) {
     EXPECT_EQ(labelValue(*label, network.object(), u"Общее.Сообщение ОК").has, !c.error);
     const rvntlabeltest::Answer violation = labelValue(*label, network.object(), u"Общее.Сообщение о нарушении");
     EXPECT_EQ(violation.has, c.error);
-    if (c.error) {
-      EXPECT_EQ(violation.text, u"НАРУШЕНИЕ!");
-    }
+    if (c.error) { EXPECT_EQ(violation.text, u"НАРУШЕНИЕ!"); }
     EXPECT_EQ(labelValue(*label, network.object(), u"Общее.Разность отметок").has, c.delta != Label::kNoValue);
     EXPECT_EQ(labelValue(*label, network.object(), u"Нижняя.Отметка верха").has, c.otherParam != Label::kNoValue);
     EXPECT_TRUE(labelValue(*label, network.object(), u"Верхняя.Имя").has);
@@ -182,7 +176,14 @@ TEST_F(NetworkCrossing, CrossingValuesOfBothNetworksAndNoneWithoutTheOther) {
   const struct {
     const char16_t* key;
     double number;
-  } numbers[] = {{u"Общее.Нормативное расстояние", 1.2}, {u"Общее.Разность отметок", 1.5}, {u"Верхняя.Отметка верха", 100.2}, {u"Верхняя.Отметка низа", 100.0}, {u"Нижняя.Отметка верха", 98.5}, {u"Нижняя.Отметка низа", 98.0}, {u"Верхняя.Парам", 0.25}, {u"Нижняя.Парам", 0.5}};
+  } numbers[] = {{u"Общее.Нормативное расстояние", 1.2},
+                 {u"Общее.Разность отметок", 1.5},
+                 {u"Верхняя.Отметка верха", 100.2},
+                 {u"Верхняя.Отметка низа", 100.0},
+                 {u"Нижняя.Отметка верха", 98.5},
+                 {u"Нижняя.Отметка низа", 98.0},
+                 {u"Верхняя.Парам", 0.25},
+                 {u"Нижняя.Парам", 0.5}};
   for (const auto& row : numbers) {
     const rvntlabeltest::Answer answer = labelValue(*label, network.object(), row.key);
     ASSERT_TRUE(answer.has) << rv::toUtf8(row.key);
@@ -306,8 +307,8 @@ TEST(NetworkLabelKinds, KindsStyleTypesTextsAndPlacements) {
        RvSt::kPlacementParam, true},
       {Label(AcDbObjectId::kNull, -3, 0.5, AcDbObjectId::kNull), 34, u"Подпись сети - Футляр",
        RvSt::kPlacementNetworkCase, true},
-      {Label(AcDbObjectId::kNull, AcDbObjectId::kNull, 0.5, 1.5, AcDbObjectId::kNull), 35,
-       u"Подпись сети - Пересечка", RvSt::kPlacementParam, true},
+      {Label(AcDbObjectId::kNull, AcDbObjectId::kNull, 0.5, 1.5, AcDbObjectId::kNull), 35, u"Подпись сети - Пересечка",
+       RvSt::kPlacementParam, true},
   };
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.styleType);
@@ -416,8 +417,7 @@ TEST_F(NetworkCrossing, NewerVersionsAreRefused) {
     f.writeDouble(0.5);
     f.writeDouble(0.7);
     Label read(Label::kLabelSegment, AcDbObjectId::kNull, 0.1, AcDbObjectId::kNull);
-    EXPECT_EQ(rvnttest::readRecord(read, rvnttest::filedBytes(f), &db),
-              version == 2 ? Acad::eMakeMeProxy : Acad::eOk);
+    EXPECT_EQ(rvnttest::readRecord(read, rvnttest::filedBytes(f), &db), version == 2 ? Acad::eMakeMeProxy : Acad::eOk);
     EXPECT_EQ(read.type(), Label::kLabelSegment);
     EXPECT_TRUE(read.otherNetId().isNull());
   }

@@ -120,7 +120,8 @@ TEST_F(NetworkAnnotation, BreaksLieWithinOneSegment) {
     double from, to;
     int result;
   };
-  const Case cases[] = {{1.2, 2.1, 0}, {1.2, 1.8, 1}, {0.6, 0.4, 0}, {-0.1, 0.2, 0}, {1.5, 2.5, 0}, {0.0, 1.0, 0}, {2.0, 2.0, 1}, {0.0, 0.5, 1}};
+  const Case cases[] = {{1.2, 2.1, 0}, {1.2, 1.8, 1}, {0.6, 0.4, 0}, {-0.1, 0.2, 0},
+                        {1.5, 2.5, 0}, {0.0, 1.0, 0}, {2.0, 2.0, 1}, {0.0, 0.5, 1}};
   for (const Case& c : cases) EXPECT_EQ(net.addBreakOfNet(c.from, c.to), c.result) << c.from << " " << c.to;
   ASSERT_EQ(net.numBreakOfNet(), 3);
   double from = 0.0, to = 0.0;
@@ -253,11 +254,8 @@ TEST_F(NetworkAnnotation, SidesLinesAndWholeNumbers) {
     int side;
   };
   const Turn turns[] = {
-      {{1, 0}, {0, 0}, {-1, 1}, 1},
-      {{1, 0}, {0, 0}, {-1, -1}, -1},
-      {{-1, 0}, {0, 0}, {1, 1}, -1},
-      {{1, 0}, {0, 0}, {-3, 0}, 0},
-      {{2, 2}, {2, 2}, {0, 1}, 0},
+      {{1, 0}, {0, 0}, {-1, 1}, 1}, {{1, 0}, {0, 0}, {-1, -1}, -1}, {{-1, 0}, {0, 0}, {1, 1}, -1},
+      {{1, 0}, {0, 0}, {-3, 0}, 0}, {{2, 2}, {2, 2}, {0, 1}, 0},
   };
   for (const Turn& t : turns) EXPECT_EQ(RvDbNet::directionTurn(t.a, t.b, t.c), t.side) << t.c.x << " " << t.c.y;
 

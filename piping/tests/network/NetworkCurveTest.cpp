@@ -168,7 +168,8 @@ TEST_F(NetworkCurve, TheCasingUnderAPoint) {
   const struct {
     AcGePoint3d point;
     bool inside;
-  } cases[] = {{{4, 0.5, 0}, true}, {{4, -0.9, 7}, true}, {{2.1, 0.99, 0}, true}, {{4, 1.5, 0}, false}, {{7, 0, 0}, false}, {{1.5, 0, 0}, false}, {{10, 5, 0}, false}};
+  } cases[] = {{{4, 0.5, 0}, true}, {{4, -0.9, 7}, true}, {{2.1, 0.99, 0}, true}, {{4, 1.5, 0}, false},
+               {{7, 0, 0}, false},  {{1.5, 0, 0}, false}, {{10, 5, 0}, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.point.x << " " << c.point.y);
     EXPECT_EQ(net.findCase(c.point), c.inside ? casing : nullptr);

@@ -96,9 +96,7 @@ TEST_F(NetworkDxf, MissingAndWrongGroupsAreRefused) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.status) << " " << rv::toUtf8(c.message));
     RvDbNet read;
     EXPECT_EQ(readText(read, c.text), c.status);
-    if (c.message[0] != 0) {
-      EXPECT_EQ(message, c.message);
-    }
+    if (c.message[0] != 0) { EXPECT_EQ(message, c.message); }
   }
 }
 

@@ -90,7 +90,11 @@ TEST_F(NetworkElevation, ElevationKindsCasingsAndTheTray) {
     double expected;
   };
   // At 99.5: D 0.2 and wall 0.01 (outer 0.22).
-  const Case cases[] = {{RvNt::kElevationOuterBottom, 99.5}, {RvNt::kElevationInnerBottom, 99.51}, {RvNt::kElevationAxis, 99.61}, {RvNt::kElevationInnerTop, 99.71}, {RvNt::kElevationOuterTop, 99.72}};
+  const Case cases[] = {{RvNt::kElevationOuterBottom, 99.5},
+                        {RvNt::kElevationInnerBottom, 99.51},
+                        {RvNt::kElevationAxis, 99.61},
+                        {RvNt::kElevationInnerTop, 99.71},
+                        {RvNt::kElevationOuterTop, 99.72}};
   for (const Case& c : cases) {
     EXPECT_NEAR(net.elevation(middle, c.kind), c.expected, 1e-9) << c.kind;
     EXPECT_NEAR(net.elevation(0.5, c.kind), c.expected, 1e-9) << c.kind;
@@ -195,7 +199,10 @@ TEST_F(NetworkElevation, TheStoredGradesFollowTheElevationsSetAtTheVertices) {
     double z[3];
     double grades[2];
   } cases[] = {
-      {"falling 0.2 over 40 and over sqrt(1700)", true, {120.0, 119.8, 119.6}, {std::atan(0.2 / 40.0), std::atan(0.2 / second)}},
+      {"falling 0.2 over 40 and over sqrt(1700)",
+       true,
+       {120.0, 119.8, 119.6},
+       {std::atan(0.2 / 40.0), std::atan(0.2 / second)}},
       {"against the flow", false, {120.0, 119.8, 119.6}, {-std::atan(0.2 / 40.0), -std::atan(0.2 / second)}},
       {"rising, then level", true, {120.0, 120.4, 120.4}, {-std::atan(0.4 / 40.0), 0.0}},
   };

@@ -267,7 +267,10 @@ TEST_F(NetworkFiling, PlacesAndBulgesBeyondMeasuresAreRefused) {
     double x;
     double bulge;
     Acad::ErrorStatus read;
-  } cases[] = {{1e15, 1e15, Acad::eOk}, {1e16, 0.5, Acad::eDwgObjectImproperlyRead}, {10.0, -1e16, Acad::eDwgObjectImproperlyRead}, {std::nan(""), 0.0, Acad::eDwgObjectImproperlyRead}};
+  } cases[] = {{1e15, 1e15, Acad::eOk},
+               {1e16, 0.5, Acad::eDwgObjectImproperlyRead},
+               {10.0, -1e16, Acad::eDwgObjectImproperlyRead},
+               {std::nan(""), 0.0, Acad::eDwgObjectImproperlyRead}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     RvDbNet net;

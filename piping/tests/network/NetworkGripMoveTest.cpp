@@ -60,11 +60,10 @@ TEST_F(NetworkGripTest, ABreakStaysWithinItsSegment) {
     AcGeVector3d offset;
     double from, to;
   } cases[] = {
-      {6, {11, 0, 0}, 0.2, 0.4},  // the end over vertex 1: refused
-      {5, {3, 0, 0}, 0.2, 0.4},   // the start past the end: refused
-      {5, {-1, 0, 0}, 0.1, 0.4},
-      {6, {5, 3, 0}, 0.2, 0.9},   // projected back onto the segment
-      {6, {-2, 0, 0}, 0.2, 0.2},  // the end onto the start
+      {6, {11, 0, 0}, 0.2, 0.4},                            // the end over vertex 1: refused
+      {5, {3, 0, 0}, 0.2, 0.4},                             // the start past the end: refused
+      {5, {-1, 0, 0}, 0.1, 0.4}, {6, {5, 3, 0}, 0.2, 0.9},  // projected back onto the segment
+      {6, {-2, 0, 0}, 0.2, 0.2},                            // the end onto the start
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.grip * 100 + c.offset.x);

@@ -59,12 +59,12 @@ void expectGrips(const GripList& grips, const std::vector<ExpectedGrip>& expecte
     SCOPED_TRACE(i);
     const ExpectedGrip& e = expected[static_cast<size_t>(i)];
     EXPECT_EQ(grips.kinds[i], e.kind);
-    EXPECT_NEAR(grips.points[i].distanceTo(e.at), 0.0, 1e-9) << grips.points[i].x << " " << grips.points[i].y << " "
-                                                             << grips.points[i].z;
+    EXPECT_NEAR(grips.points[i].distanceTo(e.at), 0.0, 1e-9)
+        << grips.points[i].x << " " << grips.points[i].y << " " << grips.points[i].z;
     EXPECT_EQ(grips.ownerKinds[i], e.ownerKind);
     EXPECT_EQ(grips.ownerIds[i], e.ownerId);
-    EXPECT_TRUE(grips.directions[i].normal().isEqualTo(e.direction)) << grips.directions[i].x << " "
-                                                                     << grips.directions[i].y;
+    EXPECT_TRUE(grips.directions[i].normal().isEqualTo(e.direction))
+        << grips.directions[i].x << " " << grips.directions[i].y;
   }
 }
 
@@ -77,10 +77,8 @@ TEST_F(NetworkGripTest, TheGripListComesInItsOrderWithLineMiddlesByHostRelease) 
       arc{RvOb::kGripArcMiddle, {15, -5, 98.5}, 0, 0, x}, v2{RvOb::kGripVertex, {20, 0, 98}, 1, 2, x},
       v3{RvOb::kGripVertex, {30, 0, 97}, 1, 3, x};
   const std::vector<ExpectedGrip> rest = {
-      {RvOb::kGripMiddle, {5, 0, 99.5}, 0, 0, back},
-      {RvOb::kGripMiddle, {25, 0, 97.5}, 0, 0, back},
-      {RvOb::kGripMiddle, {32, 0, 0}, 0, 0, x},
-      {RvOb::kGripEnd, {22, 0, 97.8}, 0, 0, back},
+      {RvOb::kGripMiddle, {5, 0, 99.5}, 0, 0, back}, {RvOb::kGripMiddle, {25, 0, 97.5}, 0, 0, back},
+      {RvOb::kGripMiddle, {32, 0, 0}, 0, 0, x},      {RvOb::kGripEnd, {22, 0, 97.8}, 0, 0, back},
       {RvOb::kGripEnd, {26, 0, 97.4}, 0, 0, x},
   };
   rvSetHostVersionString(u"18.0");
@@ -95,7 +93,8 @@ TEST_F(NetworkGripTest, TheGripListComesInItsOrderWithLineMiddlesByHostRelease) 
   ASSERT_EQ(netgriptest::moveGrips(net, {1}, AcGeVector3d(0, -1, 0)), Acad::eOk);
 
   rvSetHostVersionString(u"18.1");
-  expected = {v0, {RvOb::kGripLineMiddle, {5, 0, 99.5}, 0, 0, x}, v1, arc, v2, {RvOb::kGripLineMiddle, {25, 0, 97.5}, 0, 0, x}, v3};
+  expected = {v0, {RvOb::kGripLineMiddle, {5, 0, 99.5}, 0, 0, x},  v1, arc,
+              v2, {RvOb::kGripLineMiddle, {25, 0, 97.5}, 0, 0, x}, v3};
   expected.insert(expected.end(), rest.begin(), rest.end());
   expectGrips(GripList(net), expected);
 }
@@ -394,12 +393,8 @@ TEST_F(NetworkGripTest, TheCasingCheckMeasuresTheSegmentsInPlan) {
     double start, end;
     double checkedStart, checkedEnd;
   } cases[] = {
-      {0, 12, 13, 1e-10, 10 - 1e-10},
-      {0, 2, 11, 2, 10 - 1e-10},
-      {0, 2, 9, 2, 9},
-      {1, 11, 14, 11, 14},
-      {1, 2, 16, 2, arc - 1e-10},
-      {1, 16, 17, 1e-10, arc - 1e-10},
+      {0, 12, 13, 1e-10, 10 - 1e-10}, {0, 2, 11, 2, 10 - 1e-10},       {0, 2, 9, 2, 9}, {1, 11, 14, 11, 14},
+      {1, 2, 16, 2, arc - 1e-10},     {1, 16, 17, 1e-10, arc - 1e-10},
   };
   std::vector<RvDbCase*> casings;
   for (const auto& c : cases) {

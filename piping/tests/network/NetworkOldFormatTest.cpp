@@ -87,7 +87,8 @@ std::string oldNetworkBytes(const RvDbNet& base, const OldNetwork& r, AcDbDataba
 using OldPairs = std::vector<std::pair<const ACHAR*, const ACHAR*>>;
 
 // A text record of the extension dictionary: the pairs, and a last name without a value when given.
-void addOldRecord(AcDbDictionary* dictionary, const ACHAR* key, const OldPairs& pairs, const ACHAR* lastName = nullptr) {
+void addOldRecord(AcDbDictionary* dictionary, const ACHAR* key, const OldPairs& pairs,
+                  const ACHAR* lastName = nullptr) {
   resbuf* chain = nullptr;
   resbuf** tail = &chain;
   auto append = [&](const ACHAR* text) {

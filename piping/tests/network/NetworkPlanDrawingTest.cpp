@@ -247,9 +247,7 @@ TEST_F(NetworkPlanDrawing, OneVertexDrawsOnlyItself) {
   auto* ring = new rvnttest::RingVertex(&net, AcGePoint3d(3, 4, 0), 1.5);
   addVertices(net, {{3, 4}});
   struct Access : RvDbNet {
-    static void put(RvDbNet& n, RvDbVertex* v) {
-      (n.*(&Access::replaceVertex))(0, std::unique_ptr<RvDbVertex>(v));
-    }
+    static void put(RvDbNet& n, RvDbVertex* v) { (n.*(&Access::replaceVertex))(0, std::unique_ptr<RvDbVertex>(v)); }
   };
   Access::put(net, ring);
   ASSERT_TRUE(net.drawingState());
@@ -372,9 +370,7 @@ TEST_F(NetworkPlanDrawing, TheRegenerationChoosesTheViewAndDraggingTheStretches)
     RvGiRecordingContext context(list, options);
     EXPECT_EQ(context.draw(&net), k.drawn);
     ASSERT_EQ(list.size(), k.drawn ? 3u : 0u);
-    if (k.drawn) {
-      EXPECT_EQ(list[0].kind, k.kind);
-    }
+    if (k.drawn) { EXPECT_EQ(list[0].kind, k.kind); }
   }
   net.setPartDrawing({{0, 1}, {2, 3}});
   RvGiRecordingOptions dragging;

@@ -153,7 +153,8 @@ TEST_F(NetworkRecordDamage, EveryCutOrChangedNetworkRecord) {
     EXPECT_NE(readRecord(read, cut, &db), Acad::eOk) << cut.size();
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbNet read;
         if (readRecord(read, changed, &db) != Acad::eOk) return;
         checkTakenNetwork(read, &db);
@@ -228,7 +229,8 @@ TEST_F(NetworkRecordDamage, EveryCutOrChangedNetworkDxfRecord) {
     EXPECT_NE(read(cut, taken), Acad::eOk) << cut.size();
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbNet taken;
         if (read(changed, taken) != Acad::eOk) return;
         checkTakenNetwork(taken, &db);
@@ -239,9 +241,7 @@ TEST_F(NetworkRecordDamage, EveryCutOrChangedNetworkDxfRecord) {
 // The kinds, ids and points of the vertices come in three arrays of one length: other lengths are
 // damage, refused before anything is indexed.
 TEST_F(NetworkRecordDamage, ArraysOfDifferentLengthsAreRefused) {
-  const struct {
-    int kinds, ids, points;
-  } cases[] = {{3, 2, 2}, {2, 3, 2}, {2, 2, 3}, {0, 2, 2}, {2, 2, 0}};
+  const struct { int kinds, ids, points; } cases[] = {{3, 2, 2}, {2, 3, 2}, {2, 2, 3}, {0, 2, 2}, {2, 2, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kinds << " " << c.ids << " " << c.points);
     RvDbNet base;

@@ -167,7 +167,11 @@ TEST_F(NodeScheme, TheVertexDrawsItsScheme) {
     bool view;
     AcGiRegenType regen;
     size_t drawn;
-  } cases[] = {{true, kAcGiStandardDisplay, 3}, {false, kAcGiStandardDisplay, 1}, {true, kAcGiForExplode, 3}, {true, kAcGiHideOrShadeCommand, 1}, {true, kAcGiRenderCommand, 1}};
+  } cases[] = {{true, kAcGiStandardDisplay, 3},
+               {false, kAcGiStandardDisplay, 1},
+               {true, kAcGiForExplode, 3},
+               {true, kAcGiHideOrShadeCommand, 1},
+               {true, kAcGiRenderCommand, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.regen);
     net.setViewNodeScheme(c.view);

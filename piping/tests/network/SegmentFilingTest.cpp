@@ -207,12 +207,8 @@ TEST_F(SegmentFiling, OlderRecordsReadTheFieldsOfTheirVersion) {
     bool foundation, channel;
     int cases;
   } cases[] = {
-      {0, true, 1, 1, false, false, 0},
-      {1, true, 1, 1, false, false, 1},
-      {2, true, 1, 1, false, true, 1},
-      {2, false, 0, 0, false, true, 1},
-      {3, false, 0, 0, true, true, 1},
-      {3, true, 1, 1, true, true, 1},
+      {0, true, 1, 1, false, false, 0}, {1, true, 1, 1, false, false, 1}, {2, true, 1, 1, false, true, 1},
+      {2, false, 0, 0, false, true, 1}, {3, false, 0, 0, true, true, 1},  {3, true, 1, 1, true, true, 1},
       {4, true, 3, 5, true, true, 1},
   };
   for (const auto& c : cases) {
@@ -229,9 +225,7 @@ TEST_F(SegmentFiling, OlderRecordsReadTheFieldsOfTheirVersion) {
     EXPECT_DOUBLE_EQ(read.getChannel().width(), c.channel ? 2.5 : 1.0);
     EXPECT_EQ(read.getChannel().id(), c.channel ? 77u : 0u);
     EXPECT_EQ(read.numberCases(), c.cases);
-    if (c.cases > 0) {
-      EXPECT_EQ(read.getCase(0)->id(), 3u);
-    }
+    if (c.cases > 0) { EXPECT_EQ(read.getCase(0)->id(), 3u); }
     EXPECT_DOUBLE_EQ(read.zInStartOfSegment(), 99.0);
     EXPECT_DOUBLE_EQ(read.zInEndOfSegment(), 98.0);
     EXPECT_DOUBLE_EQ(read.bias(), 0.01);

@@ -57,12 +57,9 @@ TEST_F(SegmentInfo, ElevationsOfEachKind) {
     RvNt::ElevationType kind;
     double flat, grade01;
   } cases[] = {
-      {RvNt::kElevationOuterTop, 100.22, 100.221105},
-      {RvNt::kElevationInnerTop, 100.21, 100.211055},
-      {RvNt::kElevationAxis, 100.11, 100.110552},
-      {RvNt::kElevationInnerBottom, 100.01, 100.010050},
-      {RvNt::kElevationOuterBottom, 100.0, 100.0},
-      {RvNt::kElevationWorking, 100.0, 100.0},
+      {RvNt::kElevationOuterTop, 100.22, 100.221105}, {RvNt::kElevationInnerTop, 100.21, 100.211055},
+      {RvNt::kElevationAxis, 100.11, 100.110552},     {RvNt::kElevationInnerBottom, 100.01, 100.010050},
+      {RvNt::kElevationOuterBottom, 100.0, 100.0},    {RvNt::kElevationWorking, 100.0, 100.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -93,8 +90,8 @@ TEST_F(SegmentInfo, WithoutPipeOnlyTheStoredBottomIsKnown) {
     SCOPED_TRACE(useBias);
     EXPECT_EQ(record.elevationByType(100.0, RvNt::kElevationOuterBottom, useBias), 100.0);
     EXPECT_EQ(record.elevationByType(100.0, RvNt::kElevationWorking, useBias), 100.0);
-    for (RvNt::ElevationType kind : {RvNt::kElevationOuterTop, RvNt::kElevationInnerTop, RvNt::kElevationAxis,
-                                     RvNt::kElevationInnerBottom}) {
+    for (RvNt::ElevationType kind :
+         {RvNt::kElevationOuterTop, RvNt::kElevationInnerTop, RvNt::kElevationAxis, RvNt::kElevationInnerBottom}) {
       EXPECT_EQ(record.elevationByType(100.0, kind, useBias), RvNt::kNoValue) << kind;
     }
   }

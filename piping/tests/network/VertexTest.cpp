@@ -193,7 +193,8 @@ TEST_F(VertexValues, DrawingDispatchByTheKindOfRegeneration) {
   const struct {
     AcGiRegenType regen;
     int plan, space;
-  } cases[] = {{kAcGiStandardDisplay, 1, 0}, {kAcGiForExplode, 1, 0}, {kAcGiSaveWorldDrawForProxy, 1, 0}, {kAcGiHideOrShadeCommand, 0, 1}, {kAcGiRenderCommand, 0, 1}, {eAcGiRegenTypeInvalid, 0, 0}};
+  } cases[] = {{kAcGiStandardDisplay, 1, 0},    {kAcGiForExplode, 1, 0},    {kAcGiSaveWorldDrawForProxy, 1, 0},
+               {kAcGiHideOrShadeCommand, 0, 1}, {kAcGiRenderCommand, 0, 1}, {eAcGiRegenTypeInvalid, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.regen);
     for (bool joined : {false, true}) {

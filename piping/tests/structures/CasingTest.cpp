@@ -31,7 +31,9 @@ public:
 };
 
 bool casingNear(const AcGePoint3d& actual, const AcGePoint3d& expected) { return actual.distanceTo(expected) < 1e-9; }
-bool casingNear(const AcGeVector3d& actual, const AcGeVector3d& expected) { return (actual - expected).length() < 1e-9; }
+bool casingNear(const AcGeVector3d& actual, const AcGeVector3d& expected) {
+  return (actual - expected).length() < 1e-9;
+}
 
 void casingExpectPoint(const AcGePoint2d& actual, double x, double y, double tolerance = 1e-9) {
   EXPECT_NEAR(actual.x, x, tolerance);
@@ -285,7 +287,8 @@ void casingExpectOnArc(const PictureLine& line, size_t from, size_t to, const Ac
   ASSERT_LT(to, line.points.size());
   casingExpectPoint(line.points[from], p.x, p.y, kCasingPictureTolerance);
   casingExpectPoint(line.points[to], q.x, q.y, kCasingPictureTolerance);
-  for (size_t i = from; i <= to; ++i) EXPECT_NEAR(line.points[i].distanceTo(centre), radius, 2 * kCasingPictureTolerance);
+  for (size_t i = from; i <= to; ++i)
+    EXPECT_NEAR(line.points[i].distanceTo(centre), radius, 2 * kCasingPictureTolerance);
 }
 
 // The bulged casing's sides are arcs of opposite bulge through its corners; its type-1 ticks turn the

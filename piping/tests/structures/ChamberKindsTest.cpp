@@ -225,7 +225,8 @@ TEST_F(ChamberKinds, TheStormCollectorDrawsByItsType) {
   for (int type : {1, -3}) {
     SCOPED_TRACE(type);
     collector->setType(type);
-    expectLines(planOf(*collector), {{{10.5, 19.5}, {10.5, 20.5}}, {{10, 19.5}, {10, 20.5}}, {{9.5, 19.5}, {9.5, 20.5}}});
+    expectLines(planOf(*collector),
+                {{{10.5, 19.5}, {10.5, 20.5}}, {{10, 19.5}, {10, 20.5}}, {{9.5, 19.5}, {9.5, 20.5}}});
   }
   collector->setDrawChamberSize(1.0, 2.0);
   expectLines(planOf(*collector), {{{9.5, 20.5}, {10.5, 20.5}}, {{9.5, 20}, {10.5, 20}}, {{9.5, 19.5}, {10.5, 19.5}}});
@@ -235,7 +236,8 @@ TEST_F(ChamberKinds, TheStormCollectorDrawsByItsType) {
   const RvGiDisplayList space = spaceOf(*collector);
   ASSERT_EQ(space.size(), 5u);
   EXPECT_TRUE(space[0].extrusion.isEqualTo(AcGeVector3d(0, 0, 2)));
-  const double expected[4][4] = {{9.5, 19.4, 9.5, 20.6}, {10.5, 19.4, 10.5, 20.6}, {8.5, 20.2, 11.5, 20.2}, {8.5, 19.8, 11.5, 19.8}};
+  const double expected[4][4] = {
+      {9.5, 19.4, 9.5, 20.6}, {10.5, 19.4, 10.5, 20.6}, {8.5, 20.2, 11.5, 20.2}, {8.5, 19.8, 11.5, 19.8}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const RvGiPrimitive& line = space[static_cast<size_t>(i) + 1];

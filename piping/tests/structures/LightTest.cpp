@@ -81,7 +81,8 @@ TEST_F(Light, TheFourArmLampsCirclesAtScale2) {
   const AcGePoint2d centres[] = {{7.5, 22.5}, {12.5, 22.5}, {7.5, 17.5}, {12.5, 17.5}};
   for (int i = 0; i < 4; ++i) {
     bool found = false;
-    for (const Circle& c : circles) found = found || (c.centre.isEqualTo(centres[i], AcGeTol()) && std::fabs(c.radius - 2.5) < 1e-9);
+    for (const Circle& c : circles)
+      found = found || (c.centre.isEqualTo(centres[i], AcGeTol()) && std::fabs(c.radius - 2.5) < 1e-9);
     EXPECT_TRUE(found) << i;
   }
   EXPECT_TRUE(circles.back().centre.isEqualTo(AcGePoint2d(10, 20)));
@@ -90,9 +91,7 @@ TEST_F(Light, TheFourArmLampsCirclesAtScale2) {
   const std::vector<const RvGiPrimitive*> strokes = primitivesOf(list, RvGiPrimitive::kPolyline);
   for (size_t i = 0; i < strokes.size(); ++i) {
     EXPECT_EQ(strokes[i]->traits.colorIndex, 5);
-    if (i + 1 < strokes.size()) {
-      EXPECT_DOUBLE_EQ(strokes[i]->width, 0.3);
-    }
+    if (i + 1 < strokes.size()) { EXPECT_DOUBLE_EQ(strokes[i]->width, 0.3); }
   }
 }
 
@@ -149,13 +148,13 @@ TEST_F(Light, NightFillsTheParkLampAndLampTypesOutsideTheNine) {
   light->setTypeLight(5);
   EXPECT_EQ(light->typeVertexNumber(), 9);
   EXPECT_GT(planOf(*light).size(), day);
-  EXPECT_EQ(primitivesOf(planOf(*light), RvGiPrimitive::kPolyline).size(),
-            primitivesOf([&] {
-              light->setTypeLight(0);
-              return planOf(*light);
-            }(),
-                         RvGiPrimitive::kPolyline)
-                .size());
+  EXPECT_EQ(primitivesOf(planOf(*light), RvGiPrimitive::kPolyline).size(), primitivesOf(
+                                                                               [&] {
+                                                                                 light->setTypeLight(0);
+                                                                                 return planOf(*light);
+                                                                               }(),
+                                                                               RvGiPrimitive::kPolyline)
+                                                                               .size());
   light->setTypeLight(4);
   light->setScale(2.0);
   const std::vector<Circle> park = circlesOf(planOf(*light));

@@ -30,12 +30,23 @@ constexpr char kStructuresNetworkSeed = 'n';
 // The network record is the largest: every other byte of it is changed.
 constexpr size_t kStructuresNetworkStride = 2;
 
-constexpr RvDbVertex::TypeVertex kDamagedKinds[] = {
-    RvDbVertex::kConnector, RvDbVertex::kShaft, RvDbVertex::kChamber, RvDbVertex::kFireHydrant,
-    RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction,
-    RvDbVertex::kCompensatorVertex, RvDbVertex::kFixedStay, RvDbVertex::kSlideStay, RvDbVertex::kCompensator,
-    RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock, RvDbVertex::kLight,
-    RvDbVertex::kGasRegulator};
+constexpr RvDbVertex::TypeVertex kDamagedKinds[] = {RvDbVertex::kConnector,
+                                                    RvDbVertex::kShaft,
+                                                    RvDbVertex::kChamber,
+                                                    RvDbVertex::kFireHydrant,
+                                                    RvDbVertex::kStormCollector,
+                                                    RvDbVertex::kHydroLock,
+                                                    RvDbVertex::kWaterInlet,
+                                                    RvDbVertex::kVertexConstruction,
+                                                    RvDbVertex::kCompensatorVertex,
+                                                    RvDbVertex::kFixedStay,
+                                                    RvDbVertex::kSlideStay,
+                                                    RvDbVertex::kCompensator,
+                                                    RvDbVertex::kConnectorToBuliding,
+                                                    RvDbVertex::kConnectorToConstruction,
+                                                    RvDbVertex::kDock,
+                                                    RvDbVertex::kLight,
+                                                    RvDbVertex::kGasRegulator};
 
 class NetworkStructuresDamage : public rvnttest::PipingDrawingTest {
 protected:
@@ -157,7 +168,8 @@ TEST_F(NetworkStructuresDamage, EveryCutOrChangedNetworkOfStructures) {
     EXPECT_NE(readRecord(read, cut, &db), Acad::eOk) << cut.size();
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbNet read;
         if (readRecord(read, changed, &db) != Acad::eOk) return;
         // One structure per vertex, each answering its queries; the network files itself again.

@@ -168,7 +168,9 @@ TEST_F(ShaftDrawing, TheRegenerationChoosesThePlanOrThe3dSymbol) {
     AcGiRegenType regen;
     bool planView;
     int drawn;  // 2 the plan symbol, 3 the 3D one, 0 nothing
-  } cases[] = {{kAcGiStandardDisplay, true, 2}, {kAcGiForExplode, true, 2}, {kAcGiSaveWorldDrawForProxy, true, 2}, {kAcGiStandardDisplay, false, 3}, {kAcGiForExplode, false, 3}, {kAcGiHideOrShadeCommand, true, 3}, {kAcGiRenderCommand, true, 3}, {eAcGiRegenTypeInvalid, true, 0}};
+  } cases[] = {{kAcGiStandardDisplay, true, 2},  {kAcGiForExplode, true, 2},      {kAcGiSaveWorldDrawForProxy, true, 2},
+               {kAcGiStandardDisplay, false, 3}, {kAcGiForExplode, false, 3},     {kAcGiHideOrShadeCommand, true, 3},
+               {kAcGiRenderCommand, true, 3},    {eAcGiRegenTypeInvalid, true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.regen << " " << c.planView);
     setViewDirection(c.planView ? 1.0 : -1.0);
@@ -198,8 +200,8 @@ TEST_F(ShaftDrawing, TheRegenerationChoosesThePlanOrThe3dSymbol) {
 // world draw draws nothing, so a network of one of them alone shows nothing in 3D, where a lone well
 // shows its cylinder.
 TEST_F(ShaftDrawing, KindsDrawnByTheirNetworkOnly) {
-  for (RvDbVertex::TypeVertex kind : {RvDbVertex::kHydroLock, RvDbVertex::kStormCollector, RvDbVertex::kWaterInlet,
-                                      RvDbVertex::kShaft}) {
+  for (RvDbVertex::TypeVertex kind :
+       {RvDbVertex::kHydroLock, RvDbVertex::kStormCollector, RvDbVertex::kWaterInlet, RvDbVertex::kShaft}) {
     SCOPED_TRACE(kind);
     RvDbNet lone;
     addVertices(lone, {{0, 0}});

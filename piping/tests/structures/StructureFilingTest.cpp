@@ -91,7 +91,8 @@ void fillStructure(RvDbVertex& v, int k) {
     dock->setHeight(2.5);
   }
   if (auto* building = dynamic_cast<RvDbConnectorToBuliding*>(&v)) building->setDirectionConnector(0);
-  if (auto* construction = dynamic_cast<RvDbConnectorToConstruction*>(&v)) construction->setDwgInscription(u"Сооружение");
+  if (auto* construction = dynamic_cast<RvDbConnectorToConstruction*>(&v))
+    construction->setDwgInscription(u"Сооружение");
 }
 
 void expectSameStructure(const RvDbVertex& a, const RvDbVertex& b) {
@@ -231,9 +232,9 @@ TEST_F(StructureFiling, ANetworkWithEveryKindReopensFieldForField) {
   auto* net = new RvDbNet;
   net->setUniqueName(u"Все");
   for (int i = 0; i < static_cast<int>(std::size(kEveryKind)); ++i)
-    ASSERT_NE(net->addVertexAt(i, AcGePoint2d(10.0 * i, i % 2), static_cast<RvDbVertex::TypeVertex>(kEveryKind[i]),
-                               200 + i),
-              nullptr);
+    ASSERT_NE(
+        net->addVertexAt(i, AcGePoint2d(10.0 * i, i % 2), static_cast<RvDbVertex::TypeVertex>(kEveryKind[i]), 200 + i),
+        nullptr);
   for (int i = 0; i < net->numVerts(); ++i) {
     net->setZInVertex(i, 50.0 - i);
     fillStructure(*net->vertex(i), i);
@@ -466,13 +467,18 @@ TEST_F(StructureFiling, WhereTheLockAndTheConstructionFileTheirVersions) {
 // 301 at each level of each kind; the network holding such a record is refused as well.
 TEST_F(StructureFiling, NewerVersionsAreRefused) {
   RvDbNet net;
-  enum Level { kConnectorLevel,
-               kShaftLevel,
-               kOwnLevel };
+  enum Level { kConnectorLevel, kShaftLevel, kOwnLevel };
   const struct {
     RvDbVertex::TypeVertex kind;
     Level level;
-  } cases[] = {{RvDbVertex::kConnector, kConnectorLevel}, {RvDbVertex::kShaft, kConnectorLevel}, {RvDbVertex::kShaft, kShaftLevel}, {RvDbVertex::kStormCollector, kOwnLevel}, {RvDbVertex::kWaterInlet, kOwnLevel}, {RvDbVertex::kHydroLock, kOwnLevel}, {RvDbVertex::kVertexConstruction, kOwnLevel}, {RvDbVertex::kChamber, kShaftLevel}};
+  } cases[] = {{RvDbVertex::kConnector, kConnectorLevel},
+               {RvDbVertex::kShaft, kConnectorLevel},
+               {RvDbVertex::kShaft, kShaftLevel},
+               {RvDbVertex::kStormCollector, kOwnLevel},
+               {RvDbVertex::kWaterInlet, kOwnLevel},
+               {RvDbVertex::kHydroLock, kOwnLevel},
+               {RvDbVertex::kVertexConstruction, kOwnLevel},
+               {RvDbVertex::kChamber, kShaftLevel}};
   for (const auto& c : cases) {
     for (Adesk::Int16 version : {2, -1}) {
       SCOPED_TRACE(testing::Message() << c.kind << " " << c.level << " " << version);
@@ -616,7 +622,13 @@ TEST_F(StructureFiling, NewerCornerAndFittingVersionsAreRefused) {
       RvDbVertex::TypeVertex kind;
       Adesk::Int16 version;
       bool versionFirst;
-    } cases[] = {{RvDbVertex::kCompensatorVertex, 4, false}, {RvDbVertex::kFixedStay, 3, false}, {RvDbVertex::kSlideStay, 3, false}, {RvDbVertex::kCompensator, 2, false}, {RvDbVertex::kConnectorToBuliding, 4, true}, {RvDbVertex::kConnectorToConstruction, 3, true}, {RvDbVertex::kDock, 4, false}};
+    } cases[] = {{RvDbVertex::kCompensatorVertex, 4, false},
+                 {RvDbVertex::kFixedStay, 3, false},
+                 {RvDbVertex::kSlideStay, 3, false},
+                 {RvDbVertex::kCompensator, 2, false},
+                 {RvDbVertex::kConnectorToBuliding, 4, true},
+                 {RvDbVertex::kConnectorToConstruction, 3, true},
+                 {RvDbVertex::kDock, 4, false}};
     for (const auto& c : cases) {
       const Adesk::Int16 version = negative ? -1 : c.version;
       SCOPED_TRACE(testing::Message() << c.kind << " " << version);

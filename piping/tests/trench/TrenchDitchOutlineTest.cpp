@@ -64,8 +64,7 @@ TEST(TrenchDitchOutline, TopOutlineTurnsWithTheDirection) {
   Ditch* ditch = roundDitch(trench);
   // The top is 1 + 2 x 0.5 + 2 x 2.2 / 2 = 4.2 on each side.
   std::unique_ptr<AcDbPolyline> outline(ditch->upContour());
-  expectOutline(outlinePoints(*outline),
-                {{97.9, 47.9}, {97.9, 52.1}, {102.1, 52.1}, {102.1, 47.9}, {97.9, 47.9}});
+  expectOutline(outlinePoints(*outline), {{97.9, 47.9}, {97.9, 52.1}, {102.1, 52.1}, {102.1, 47.9}, {97.9, 47.9}});
   EXPECT_FALSE(outline->isClosed());
   EXPECT_EQ(outline->elevation(), 0.0);
 

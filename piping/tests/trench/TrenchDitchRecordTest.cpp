@@ -180,8 +180,13 @@ TEST(TrenchDitchRecord, Properties) {
   EXPECT_EQ(ditch->getProperty(Ditch::kPropertyDeltaVolume, number), 1);
   EXPECT_EQ(number, 7.0);
   EXPECT_EQ(ditch->deltaVolume(), 7.0);
-  const int refused[] = {Ditch::kPropertyDeltaVolume, Ditch::kPropertyManualDiggingVolume,
-                         Ditch::kPropertyMechanizedDiggingVolume, Ditch::kPropertyNumber, 25, 26, -1};
+  const int refused[] = {Ditch::kPropertyDeltaVolume,
+                         Ditch::kPropertyManualDiggingVolume,
+                         Ditch::kPropertyMechanizedDiggingVolume,
+                         Ditch::kPropertyNumber,
+                         25,
+                         26,
+                         -1};
   for (int index : refused) EXPECT_EQ(ditch->setProperty(index, 1.0), 0) << index;
   EXPECT_EQ(ditch->getProperty(Ditch::kPropertyNetName, number), 0);
 

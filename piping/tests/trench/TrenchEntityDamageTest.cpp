@@ -88,7 +88,8 @@ TEST_F(TrenchEntityDamage, EveryCutOrChangedTableStyleRecord) {
   // A ditch style of a few columns, one with a caption of its own.
   RvDbNetTrenchTableStyle source(RvDbNetTrenchTableStyle::kTableTrenchDitch);
   for (RvRsNetTrenchDitch::PropertyType property :
-       {RvRsNetTrenchDitch::kPropertyNumber, RvRsNetTrenchDitch::kPropertyShaftMark, RvRsNetTrenchDitch::kPropertyUpArea})
+       {RvRsNetTrenchDitch::kPropertyNumber, RvRsNetTrenchDitch::kPropertyShaftMark,
+        RvRsNetTrenchDitch::kPropertyUpArea})
     source.append(source.createNewDitchColumn(property));
   source.at(1)->setCaption(u"Марка");
   source.setCadTableStyle(u"Standard");

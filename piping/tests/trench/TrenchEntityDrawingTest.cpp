@@ -39,7 +39,9 @@ std::vector<std::vector<AcGePoint2d>> piecesOf(const RvRsNetTrenchSegment& segme
 
 // A piece given in either direction, as the points from the end with the smaller (x, y).
 std::vector<AcGePoint2d> oriented(std::vector<AcGePoint2d> points) {
-  const auto less = [](const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x - 1e-9 || (a.x < b.x + 1e-9 && a.y < b.y); };
+  const auto less = [](const AcGePoint2d& a, const AcGePoint2d& b) {
+    return a.x < b.x - 1e-9 || (a.x < b.x + 1e-9 && a.y < b.y);
+  };
   if (!points.empty() && less(points.back(), points.front())) std::reverse(points.begin(), points.end());
   return points;
 }
@@ -80,16 +82,17 @@ TEST(TrenchEntityDrawing, OverlappingSegmentsLeaveOutEachOthersInside) {
   straightSegment(trench, AcGePoint3d(0, 0, 8), AcGePoint3d(20, 0, 8));
   straightSegment(trench, AcGePoint3d(10, -10, 8), AcGePoint3d(10, 10, 8));
   trench.updateDrawingEntities();
-  expectPieces(piecesOf(*trench.segmentAt(0)), {{{0, 1.4}, {0, -1.4}, {8.6, -1.4}},
-                                                {{0, 1.4}, {8.6, 1.4}},
-                                                {{11.4, -1.4}, {20, -1.4}, {20, 1.4}, {11.4, 1.4}}});
+  expectPieces(
+      piecesOf(*trench.segmentAt(0)),
+      {{{0, 1.4}, {0, -1.4}, {8.6, -1.4}}, {{0, 1.4}, {8.6, 1.4}}, {{11.4, -1.4}, {20, -1.4}, {20, 1.4}, {11.4, 1.4}}});
   EXPECT_EQ(piecesOf(*trench.segmentAt(1)).size(), 3u);
 }
 
 // What a regeneration recorded, by selection marker.
 std::map<Adesk::LongPtr, std::vector<const RvGiPrimitive*>> byMarker(const RvGiDisplayList& list) {
   std::map<Adesk::LongPtr, std::vector<const RvGiPrimitive*>> drawn;
-  for (const RvGiPrimitive& primitive : list.primitives()) drawn[primitive.traits.selectionMarker].push_back(&primitive);
+  for (const RvGiPrimitive& primitive : list.primitives())
+    drawn[primitive.traits.selectionMarker].push_back(&primitive);
   return drawn;
 }
 
@@ -228,8 +231,8 @@ TEST_F(TrenchEntitySubentities, ATrenchOutsideTheSpacesNamesNoPath) {
   int count = -1;
   AcDbFullSubentPath* paths = nullptr;
   AcDbObjectId stack[2] = {id, AcDbObjectId::kNull};
-  EXPECT_EQ(inBlock->getSubentPathsAtGsMarker(AcDb::kClassSubentType, 1, AcGePoint3d(), AcGeMatrix3d(), count, paths,
-                                              1, stack),
+  EXPECT_EQ(inBlock->getSubentPathsAtGsMarker(AcDb::kClassSubentType, 1, AcGePoint3d(), AcGeMatrix3d(), count, paths, 1,
+                                              stack),
             Acad::eOk);
   EXPECT_EQ(count, 1);
   delete[] paths;

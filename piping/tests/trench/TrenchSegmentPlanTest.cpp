@@ -29,8 +29,11 @@ TEST(TrenchSegmentPlan, ContourAndAxisOfOnePipe) {
   // The same pipe laid diagonally: the contour turns with it.
   const RvRsNetTrenchSegment* turned = straightSegment(trench, AcGePoint3d(0, 0, 8), AcGePoint3d(6, 8, 7));
   const double c = 0.6, s = 0.8;  // direction (0.6, 0.8), left normal (-0.8, 0.6)
-  expectOutline(takePolyline(turned->upContour()),
-                {{-1.4 * s, 1.4 * c}, {1.4 * s, -1.4 * c}, {6 + 1.9 * s, 8 - 1.9 * c}, {6 - 1.9 * s, 8 + 1.9 * c}, {-1.4 * s, 1.4 * c}});
+  expectOutline(takePolyline(turned->upContour()), {{-1.4 * s, 1.4 * c},
+                                                    {1.4 * s, -1.4 * c},
+                                                    {6 + 1.9 * s, 8 - 1.9 * c},
+                                                    {6 - 1.9 * s, 8 + 1.9 * c},
+                                                    {-1.4 * s, 1.4 * c}});
   // No pipes: no contour, no axis; nothing drawn.
   RvRsNetTrenchSegment* empty = trench.createNewSegment();
   EXPECT_EQ(empty->upContour(), nullptr);
@@ -60,13 +63,8 @@ TEST(TrenchSegmentPlan, PointsOnTheContourAreInsideAndTheToleranceReachesOut) {
     double tolerance;
     bool inside;
   } cases[] = {
-      {{5, 0, 3}, 0.0, true},
-      {{5, 1.65, 0}, 0.0, true},
-      {{5, 1.70, 0}, 0.0, false},
-      {{5, 1.70, 0}, 0.1, true},
-      {{5, 1.70, 0}, 0.049, false},
-      {{-0.05, 0, 0}, 0.1, true},
-      {{12, 0, 0}, 0.1, false},
+      {{5, 0, 3}, 0.0, true},       {{5, 1.65, 0}, 0.0, true},  {{5, 1.70, 0}, 0.0, false}, {{5, 1.70, 0}, 0.1, true},
+      {{5, 1.70, 0}, 0.049, false}, {{-0.05, 0, 0}, 0.1, true}, {{12, 0, 0}, 0.1, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SegmentGeometryAccess::pointInside(*segment, c.point, c.tolerance), c.inside)
@@ -83,19 +81,12 @@ TEST(TrenchSegmentPlan, SignByVectorsIsMinusTheSignOfTheCrossProduct) {
     AcGeVector2d a, b;
     int sign;
   } cases[] = {
-      {{1, 0}, {0, 1}, 1},
-      {{0, 1}, {1, 0}, -1},
-      {{1, 1}, {1, 0}, -1},
-      {{1, -1}, {1, 0}, 1},
-      {{-1, 0}, {1, 0}, 1},
-      {{2, 0}, {1, 0}, -1},
-      {{-3, -1}, {1, 0}, 1},
+      {{1, 0}, {0, 1}, 1},  {{0, 1}, {1, 0}, -1}, {{1, 1}, {1, 0}, -1},  {{1, -1}, {1, 0}, 1},
+      {{-1, 0}, {1, 0}, 1}, {{2, 0}, {1, 0}, -1}, {{-3, -1}, {1, 0}, 1},
   };
   for (const auto& c : cases) {
     const double cross = c.b.x * c.a.y - c.b.y * c.a.x;
-    if (cross != 0.0) {
-      EXPECT_EQ(c.sign, cross > 0 ? -1 : 1);
-    }
+    if (cross != 0.0) { EXPECT_EQ(c.sign, cross > 0 ? -1 : 1); }
     EXPECT_EQ(segment->signByVectors(c.a, c.b), c.sign) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
   }
 }

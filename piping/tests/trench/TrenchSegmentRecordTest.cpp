@@ -268,9 +268,14 @@ TEST(TrenchSegmentRecord, Properties) {
     EXPECT_EQ(segment->getProperty(s.index, read), 1);
     EXPECT_EQ(read, 12.5 + s.index);
   }
-  const int refused[] = {Segment::kPropertyNumber, Segment::kPropertyStartElevation, Segment::kPropertyMiddleHeight,
-                         Segment::kPropertyMiddleSectionArea, Segment::kPropertyWorkZone, Segment::kPropertyDescription,
-                         29, -1};
+  const int refused[] = {Segment::kPropertyNumber,
+                         Segment::kPropertyStartElevation,
+                         Segment::kPropertyMiddleHeight,
+                         Segment::kPropertyMiddleSectionArea,
+                         Segment::kPropertyWorkZone,
+                         Segment::kPropertyDescription,
+                         29,
+                         -1};
   for (int index : refused) EXPECT_EQ(segment->setProperty(index, 1.0), 0) << index;
   EXPECT_EQ(segment->setProperty(Segment::kPropertyNumber, 3), 0);
 

@@ -53,7 +53,15 @@ TEST_F(TrenchTableStyle, TheDefaultDitchTable) {
     const char16_t* caption;
     bool editable;
     RvSt::ValueType kind;
-  } rows[] = {{0, u"Номер", false, RvSt::kValueInteger}, {1, u"Номер колодца", false, RvSt::kValueInteger}, {3, u"Марка колодца", true, RvSt::kValueString}, {7, u"Откос", true, RvSt::kValueGrade}, {10, u"Плотность грунта", true, RvSt::kValueDouble}, {14, u"Площадь верха", false, RvSt::kValueArea}, {17, u"Объем колодца - объем котлована", false, RvSt::kValueVolume}, {24, u"Периметр", false, RvSt::kValueDistance}, {25, u"Описание", true, RvSt::kValueString}};
+  } rows[] = {{0, u"Номер", false, RvSt::kValueInteger},
+              {1, u"Номер колодца", false, RvSt::kValueInteger},
+              {3, u"Марка колодца", true, RvSt::kValueString},
+              {7, u"Откос", true, RvSt::kValueGrade},
+              {10, u"Плотность грунта", true, RvSt::kValueDouble},
+              {14, u"Площадь верха", false, RvSt::kValueArea},
+              {17, u"Объем колодца - объем котлована", false, RvSt::kValueVolume},
+              {24, u"Периметр", false, RvSt::kValueDistance},
+              {25, u"Описание", true, RvSt::kValueString}};
   for (const auto& row : rows) {
     const Column* column = style.columnByType(row.index);
     ASSERT_NE(column, nullptr) << row.index;

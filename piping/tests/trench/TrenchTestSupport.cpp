@@ -123,8 +123,27 @@ void expectSamePolyline(const AcDbPolyline& a, const AcDbPolyline& b) {
 void expectSameSegment(const RvRsNetTrenchSegment& a, const RvRsNetTrenchSegment& b) {
   using Segment = RvRsNetTrenchSegment;
   EXPECT_EQ(a.number(), b.number());
-  const TrenchValue<Segment> values[] = {
-      {&Segment::startElevation}, {&Segment::endElevation}, {&Segment::length}, {&Segment::startHeight}, {&Segment::endHeight}, {&Segment::grade}, {&Segment::bottomWidth}, {&Segment::bottomArea}, {&Segment::sandVolume}, {&Segment::filingUpVolume}, {&Segment::pipesVolume}, {&Segment::trenchVolume}, {&Segment::density}, {&Segment::shortage}, {&Segment::startSectionArea}, {&Segment::endSectionArea}, {&Segment::manualDiggingVolume}, {&Segment::mechanizedDiggingVolume}, {&Segment::excessVolume}, {&Segment::excessWeight}, {&Segment::bucketVolume}};
+  const TrenchValue<Segment> values[] = {{&Segment::startElevation},
+                                         {&Segment::endElevation},
+                                         {&Segment::length},
+                                         {&Segment::startHeight},
+                                         {&Segment::endHeight},
+                                         {&Segment::grade},
+                                         {&Segment::bottomWidth},
+                                         {&Segment::bottomArea},
+                                         {&Segment::sandVolume},
+                                         {&Segment::filingUpVolume},
+                                         {&Segment::pipesVolume},
+                                         {&Segment::trenchVolume},
+                                         {&Segment::density},
+                                         {&Segment::shortage},
+                                         {&Segment::startSectionArea},
+                                         {&Segment::endSectionArea},
+                                         {&Segment::manualDiggingVolume},
+                                         {&Segment::mechanizedDiggingVolume},
+                                         {&Segment::excessVolume},
+                                         {&Segment::excessWeight},
+                                         {&Segment::bucketVolume}};
   for (const auto& value : values) EXPECT_EQ((a.*value.get)(), (b.*value.get)()) << "value " << (&value - values);
   EXPECT_EQ(a.pipePilling(), b.pipePilling());
   EXPECT_EQ(a.bucketType(), b.bucketType());
@@ -170,8 +189,27 @@ void expectSameDitch(const RvRsNetTrenchDitch& a, const RvRsNetTrenchDitch& b) {
   EXPECT_EQ(a.shaftMark(), b.shaftMark());
   EXPECT_EQ(a.shaftPosition(), b.shaftPosition());
   EXPECT_EQ(a.direction(), b.direction());
-  const TrenchValue<Ditch> values[] = {
-      {&Ditch::shaftDiameter}, {&Ditch::shaftA}, {&Ditch::shaftB}, {&Ditch::shaftHeight}, {&Ditch::workZone}, {&Ditch::grade}, {&Ditch::sandBaseHeight}, {&Ditch::density}, {&Ditch::shortage}, {&Ditch::bucketVolume}, {&Ditch::bottomArea}, {&Ditch::upArea}, {&Ditch::ditchVolume}, {&Ditch::shaftVolume}, {&Ditch::sandVolume}, {&Ditch::filingUpVolume}, {&Ditch::excessVolume}, {&Ditch::excessWeight}, {&Ditch::manualDiggingVolume}, {&Ditch::mechanizedDiggingVolume}, {&Ditch::perimeter}};
+  const TrenchValue<Ditch> values[] = {{&Ditch::shaftDiameter},
+                                       {&Ditch::shaftA},
+                                       {&Ditch::shaftB},
+                                       {&Ditch::shaftHeight},
+                                       {&Ditch::workZone},
+                                       {&Ditch::grade},
+                                       {&Ditch::sandBaseHeight},
+                                       {&Ditch::density},
+                                       {&Ditch::shortage},
+                                       {&Ditch::bucketVolume},
+                                       {&Ditch::bottomArea},
+                                       {&Ditch::upArea},
+                                       {&Ditch::ditchVolume},
+                                       {&Ditch::shaftVolume},
+                                       {&Ditch::sandVolume},
+                                       {&Ditch::filingUpVolume},
+                                       {&Ditch::excessVolume},
+                                       {&Ditch::excessWeight},
+                                       {&Ditch::manualDiggingVolume},
+                                       {&Ditch::mechanizedDiggingVolume},
+                                       {&Ditch::perimeter}};
   for (const auto& value : values) EXPECT_EQ((a.*value.get)(), (b.*value.get)()) << "value " << (&value - values);
   EXPECT_EQ(a.bucketType(), b.bucketType());
   EXPECT_EQ(a.bucketVolumeType(), b.bucketVolumeType());

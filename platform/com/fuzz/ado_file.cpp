@@ -20,7 +20,8 @@ const std::filesystem::path& filePath() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::remove(filePath());
-  std::ofstream(filePath(), std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::ofstream(filePath(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   adoReadAllPipes(filePath().string());
   return 0;
 }

@@ -12,8 +12,8 @@ inline int adoReadAllPipes(const std::string& osPath) {
     _ConnectionPtr c;
     c.CreateInstance();
     const std::u16string path(osPath.begin(), osPath.end());
-    c->Open(_bstr_t((u"Data Source=" + std::u16string(adoQuoteConnectionValue(path.c_str())) + u";").c_str()), _bstr_t(),
-            _bstr_t(), adOptionUnspecified);
+    c->Open(_bstr_t((u"Data Source=" + std::u16string(adoQuoteConnectionValue(path.c_str())) + u";").c_str()),
+            _bstr_t(), _bstr_t(), adOptionUnspecified);
     _RecordsetPtr rs;
     rs.CreateInstance();
     rs->Open(_variant_t(u"Pipes"), _variant_t(static_cast<IDispatch*>(c.GetInterfacePtr())), adOpenStatic,
@@ -21,8 +21,6 @@ inline int adoReadAllPipes(const std::string& osPath) {
     FieldsPtr fields = rs->GetFields();
     for (; !rs->GetEndOfFile(); rs->MoveNext(), ++records)
       for (LONG i = 0; i < fields->GetCount(); ++i) fields->GetItem(_variant_t(i))->GetValue();
-  } catch (const _com_error&) {
-    return -1;
-  }
+  } catch (const _com_error&) { return -1; }
   return records;
 }

@@ -46,13 +46,9 @@ enum ExecuteOptionEnum {
   adExecuteRecord = 0x800
 };
 
-enum ConnectOptionEnum { adConnectUnspecified = -1,
-                         adAsyncConnect = 0x10 };
+enum ConnectOptionEnum { adConnectUnspecified = -1, adAsyncConnect = 0x10 };
 
-enum CursorLocationEnum { adUseNone = 1,
-                          adUseServer = 2,
-                          adUseClient = 3,
-                          adUseClientBatch = 3 };
+enum CursorLocationEnum { adUseNone = 1, adUseServer = 2, adUseClient = 3, adUseClientBatch = 3 };
 
 enum ConnectModeEnum {
   adModeUnknown = 0,
@@ -66,8 +62,7 @@ enum ConnectModeEnum {
   adModeRecursive = 0x400000
 };
 
-enum SearchDirectionEnum { adSearchForward = 1,
-                           adSearchBackward = -1 };
+enum SearchDirectionEnum { adSearchForward = 1, adSearchBackward = -1 };
 
 enum SeekEnum {
   adSeekFirstEQ = 0x1,
@@ -78,10 +73,7 @@ enum SeekEnum {
   adSeekBefore = 0x20
 };
 
-enum EditModeEnum { adEditNone = 0,
-                    adEditInProgress = 0x1,
-                    adEditAdd = 0x2,
-                    adEditDelete = 0x4 };
+enum EditModeEnum { adEditNone = 0, adEditInProgress = 0x1, adEditAdd = 0x2, adEditDelete = 0x4 };
 
 enum ObjectStateEnum {
   adStateClosed = 0,
@@ -91,18 +83,11 @@ enum ObjectStateEnum {
   adStateFetching = 0x8
 };
 
-enum AffectEnum { adAffectCurrent = 1,
-                  adAffectGroup = 2,
-                  adAffectAll = 3,
-                  adAffectAllChapters = 4 };
+enum AffectEnum { adAffectCurrent = 1, adAffectGroup = 2, adAffectAll = 3, adAffectAllChapters = 4 };
 
-enum PositionEnum { adPosUnknown = -1,
-                    adPosBOF = -2,
-                    adPosEOF = -3 };
+enum PositionEnum { adPosUnknown = -1, adPosBOF = -2, adPosEOF = -3 };
 
-enum BookmarkEnum { adBookmarkCurrent = 0,
-                    adBookmarkFirst = 1,
-                    adBookmarkLast = 2 };
+enum BookmarkEnum { adBookmarkCurrent = 0, adBookmarkFirst = 1, adBookmarkLast = 2 };
 
 enum FilterGroupEnum {
   adFilterNone = 0,

@@ -33,12 +33,9 @@ enum Constants {
   xlDownward = -4170,
   xlHorizontal = -4128
 };
-enum XlSortOrder { xlAscending = 1,
-                   xlDescending = 2 };
+enum XlSortOrder { xlAscending = 1, xlDescending = 2 };
 enum XlSortOn { xlSortOnValues = 0 };
-enum XlYesNoGuess { xlGuess = 0,
-                    xlYes = 1,
-                    xlNo = 2 };
+enum XlYesNoGuess { xlGuess = 0, xlYes = 1, xlNo = 2 };
 
 struct _Application;
 struct Workbooks;

@@ -173,19 +173,15 @@ _variant_t::_variant_t(short value, VARTYPE vt) {
   VariantInit(this);
   if (vt != VT_I2 && vt != VT_BOOL) _com_issue_error(E_INVALIDARG);
   this->vt = vt;
-  if (vt == VT_BOOL)
-    boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-  else
-    iVal = value;
+  if (vt == VT_BOOL) boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+  else iVal = value;
 }
 _variant_t::_variant_t(int32_t value, VARTYPE vt) {
   VariantInit(this);
   if (vt != VT_I4 && vt != VT_INT && vt != VT_ERROR && vt != VT_BOOL) _com_issue_error(E_INVALIDARG);
   this->vt = vt;
-  if (vt == VT_BOOL)
-    boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-  else
-    lVal = value;
+  if (vt == VT_BOOL) boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+  else lVal = value;
 }
 _variant_t::_variant_t(float value) {
   VariantInit(this);

@@ -18,10 +18,8 @@ BSTR SysAllocStringByteLen(const char* bytes, UINT length) {
   if (!block) return nullptr;
   const uint32_t count = length;
   std::memcpy(block, &count, sizeof count);
-  if (bytes)
-    std::memcpy(block + sizeof count, bytes, length);
-  else
-    std::memset(block + sizeof count, 0, length);
+  if (bytes) std::memcpy(block + sizeof count, bytes, length);
+  else std::memset(block + sizeof count, 0, length);
   std::memset(block + sizeof count + length, 0, sizeof(OLECHAR));
   return reinterpret_cast<BSTR>(block + sizeof count);
 }
@@ -94,8 +92,7 @@ void* elementAt(SAFEARRAY* a, LONG index) {
 bool validIndex(SAFEARRAY* a, const LONG* indices) {
   if (!indices) return false;
   const LONG i = indices[0];
-  return i >= a->rgsabound[0].lLbound &&
-         static_cast<ULONG>(i - a->rgsabound[0].lLbound) < a->rgsabound[0].cElements;
+  return i >= a->rgsabound[0].lLbound && static_cast<ULONG>(i - a->rgsabound[0].lLbound) < a->rgsabound[0].cElements;
 }
 
 // Copies one element with the ownership rules of its type.
@@ -118,28 +115,20 @@ HRESULT copyElement(VARTYPE vt, void* dest, const void* src) {
       slot = p;
       return S_OK;
     }
-    case VT_VARIANT:
-      return VariantCopy(static_cast<VARIANT*>(dest), static_cast<const VARIANT*>(src));
-    default:
-      std::memcpy(dest, src, elementSize(vt));
-      return S_OK;
+    case VT_VARIANT: return VariantCopy(static_cast<VARIANT*>(dest), static_cast<const VARIANT*>(src));
+    default: std::memcpy(dest, src, elementSize(vt)); return S_OK;
   }
 }
 
 void clearElement(VARTYPE vt, void* element) {
   switch (vt) {
-    case VT_BSTR:
-      SysFreeString(*static_cast<BSTR*>(element));
-      break;
+    case VT_BSTR: SysFreeString(*static_cast<BSTR*>(element)); break;
     case VT_DISPATCH:
     case VT_UNKNOWN:
       if (IUnknown* p = *static_cast<IUnknown**>(element)) p->Release();
       break;
-    case VT_VARIANT:
-      VariantClear(static_cast<VARIANT*>(element));
-      break;
-    default:
-      break;
+    case VT_VARIANT: VariantClear(static_cast<VARIANT*>(element)); break;
+    default: break;
   }
 }
 
@@ -187,7 +176,8 @@ HRESULT SafeArrayCopy(SAFEARRAY* a, SAFEARRAY** copy) {
   if (!c) return E_OUTOFMEMORY;
   for (ULONG i = 0; i < a->rgsabound[0].cElements; ++i) {
     const size_t offset = static_cast<size_t>(i) * a->cbElements;
-    const HRESULT hr = copyElement(a->vt, static_cast<char*>(c->pvData) + offset, static_cast<char*>(a->pvData) + offset);
+    const HRESULT hr =
+        copyElement(a->vt, static_cast<char*>(c->pvData) + offset, static_cast<char*>(a->pvData) + offset);
     if (FAILED(hr)) {
       SafeArrayDestroy(c);
       return hr;
@@ -401,8 +391,7 @@ HRESULT readNumber(const VARIANT& v, Number& n, USHORT flags) {
       }
       return DISP_E_TYPEMISMATCH;
     }
-    default:
-      return DISP_E_TYPEMISMATCH;
+    default: return DISP_E_TYPEMISMATCH;
   }
 }
 
@@ -428,12 +417,11 @@ std::u16string formatNumber(const VARIANT& v) {
       std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v.fltVal));
       break;
     }
-    case VT_R8:
-      std::snprintf(buf, sizeof buf, "%.15g", v.dblVal);
-      break;
+    case VT_R8: std::snprintf(buf, sizeof buf, "%.15g", v.dblVal); break;
     case VT_CY: {
       const long long c = v.cyVal.int64;
-      const unsigned long long a = c < 0 ? 0ull - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
+      const unsigned long long a =
+          c < 0 ? 0ull - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
       int n = std::snprintf(buf, sizeof buf, "%s%llu", c < 0 ? "-" : "", a / 10000);
       unsigned frac = static_cast<unsigned>(a % 10000);
       if (frac) {
@@ -445,9 +433,7 @@ std::u16string formatNumber(const VARIANT& v) {
       }
       break;
     }
-    case VT_UI8:
-      std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(v.ullVal));
-      break;
+    case VT_UI8: std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(v.ullVal)); break;
     default: {
       Number num;
       readNumber(v, num, 0);
@@ -479,11 +465,8 @@ HRESULT toBstr(const VARIANT& src, USHORT flags, VARIANT& out) {
     case VT_UI8:
     case VT_R4:
     case VT_R8:
-    case VT_CY:
-      text = formatNumber(src);
-      break;
-    default:
-      return DISP_E_TYPEMISMATCH;
+    case VT_CY: text = formatNumber(src); break;
+    default: return DISP_E_TYPEMISMATCH;
   }
   out.vt = VT_BSTR;
   out.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
@@ -533,7 +516,8 @@ HRESULT toScalar(const VARIANT& src, USHORT flags, VARTYPE vt, VARIANT& out) {
       return S_OK;
     case VT_I4:
     case VT_INT:
-      if (!toInteger(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), i)) return DISP_E_OVERFLOW;
+      if (!toInteger(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), i))
+        return DISP_E_OVERFLOW;
       out.lVal = static_cast<LONG>(i);
       return S_OK;
     case VT_UI4:
@@ -542,7 +526,8 @@ HRESULT toScalar(const VARIANT& src, USHORT flags, VARTYPE vt, VARIANT& out) {
       out.ulVal = static_cast<ULONG>(i);
       return S_OK;
     case VT_I8:
-      if (n.bigUnsigned || !toInteger(n, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), i))
+      if (n.bigUnsigned ||
+          !toInteger(n, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), i))
         return DISP_E_OVERFLOW;
       out.llVal = i;
       return S_OK;
@@ -577,12 +562,8 @@ HRESULT toScalar(const VARIANT& src, USHORT flags, VARTYPE vt, VARIANT& out) {
       out.cyVal.int64 = n.isInteger ? n.i * 10000 : static_cast<long long>(scaled);
       return S_OK;
     }
-    case VT_BOOL:
-      out.boolVal = (n.isInteger ? n.i != 0 : n.d != 0.0) ? VARIANT_TRUE : VARIANT_FALSE;
-      return S_OK;
-    default:
-      out.vt = VT_EMPTY;
-      return DISP_E_BADVARTYPE;
+    case VT_BOOL: out.boolVal = (n.isInteger ? n.i != 0 : n.d != 0.0) ? VARIANT_TRUE : VARIANT_FALSE; return S_OK;
+    default: out.vt = VT_EMPTY; return DISP_E_BADVARTYPE;
   }
 }
 

@@ -59,8 +59,7 @@ bool expect(std::u16string_view text, size_t& pos, char16_t c) {
 }
 
 bool parseTime(std::u16string_view text, size_t& pos, DateParts& parts) {
-  if (!readNumber(text, pos, 2, parts.hour) || !expect(text, pos, u':') ||
-      !readNumber(text, pos, 2, parts.minute))
+  if (!readNumber(text, pos, 2, parts.hour) || !expect(text, pos, u':') || !readNumber(text, pos, 2, parts.minute))
     return false;
   if (pos < text.size() && text[pos] == u':') {
     ++pos;
@@ -108,8 +107,8 @@ bool parseCalendarDate(std::u16string_view text, size_t& pos, DateParts& parts) 
 
 bool validDateParts(const DateParts& p) {
   return p.year >= 100 && p.year <= 9999 && p.month >= 1 && p.month <= 12 && p.day >= 1 &&
-         p.day <= daysInMonth(p.year, p.month) && p.hour >= 0 && p.hour < 24 && p.minute >= 0 &&
-         p.minute < 60 && p.second >= 0 && p.second < 60 && p.millisecond >= 0 && p.millisecond < 1000;
+         p.day <= daysInMonth(p.year, p.month) && p.hour >= 0 && p.hour < 24 && p.minute >= 0 && p.minute < 60 &&
+         p.second >= 0 && p.second < 60 && p.millisecond >= 0 && p.millisecond < 1000;
 }
 
 DATE dateFromParts(const DateParts& p) {

@@ -25,18 +25,16 @@ RV_ENGINE_API int RV_NJ_ANCR(double* records, int* tags, int* count, double* ang
 // Fragments from fit points: each pair (i, j) gives the fragment (point i, point (i + j) / 2, point j);
 // without pairs, every run of three points (stepping by two) gives one.
 RV_ENGINE_API int RV_NJ_CLO(double* points, int* recordSize, int* xAt, int* yAt, int* pointCount, int* pairs,
-                            int* pairCount, int* work1, int* work1Capacity, double* work3, int* workInts,
-                            int* work2, int* work2Capacity, double* value, double* fragments, int* fragmentCount,
-                            int* capacity);
+                            int* pairCount, int* work1, int* work1Capacity, double* work3, int* workInts, int* work2,
+                            int* work2Capacity, double* value, double* fragments, int* fragmentCount, int* capacity);
 // Arc of `radius` between the tangents p1 -> p2 and p2 -> p3: tangent points q1, q2 and the bulge
 // (tan of a quarter of the turning angle, positive counter-clockwise); `tangent` and `length` receive
 // the tangent length and the arc length. 0 = fitted, 1 = no arc (collinear tangents or an arc that does
 // not fit), 2 = fitted with the radius reduced to the available tangents (when `reduce` is not 0).
 // `shareFirst` and `shareSecond` are the parts of the two tangents the arc may use (0 or less = all).
-RV_ENGINE_API int RV_NJ_BI(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,
-                           double* radius, double* reduce, double* shareFirst, double* shareSecond, double* q1x,
-                           double* q1y, double* q2x, double* q2y, double* bulge, double* tangent, double* length,
-                           double* minRadius);
+RV_ENGINE_API int RV_NJ_BI(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y, double* radius,
+                           double* reduce, double* shareFirst, double* shareSecond, double* q1x, double* q1y,
+                           double* q2x, double* q2y, double* bulge, double* tangent, double* length, double* minRadius);
 // The alignment chain: tangents (point pairs), fragments joined to point pairs (second and third sets).
 // Result: per element in chain order a triple (kind 1 tangent / 2 second set / 3 third set, the point it
 // starts from, the point it ends at) and a fragment record of its three points in chain direction. 1 = an

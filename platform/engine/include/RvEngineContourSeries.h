@@ -16,8 +16,8 @@ class RV_ENGINE_CLASS ContourSeries {
 public:
   // The arguments as the contour routines take them (layout by value). Tables that the routines
   // would refuse, or that hold an elevation that is not finite, get no index.
-  ContourSeries(const double* points, int perPoint, int xAt, int yAt, int zAt, const int* faces,
-                const int* links, int faceCount) noexcept;
+  ContourSeries(const double* points, int perPoint, int xAt, int yAt, int zAt, const int* faces, const int* links,
+                int faceCount) noexcept;
   ~ContourSeries();
   ContourSeries(const ContourSeries&) = delete;
   ContourSeries& operator=(const ContourSeries&) = delete;

@@ -21,50 +21,42 @@
 // Outputs: arc block, then the arc's length (C1, C3, C4, C5); C2 reads the length from its last slot.
 
 // Arc of radius |*r| (the routine writes the signed radius of the turn).
-RV_ENGINE_API int RV_JCL_C1(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* length);
+RV_ENGINE_API int RV_JCL_C1(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* r,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* length);
 // Arc of the given length.
-RV_ENGINE_API int RV_JCL_C2(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* length);
+RV_ENGINE_API int RV_JCL_C2(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* r,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* length);
 // Arc starting at the given start point (projected onto the first tangent; written back).
-RV_ENGINE_API int RV_JCL_C3(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* length);
+RV_ENGINE_API int RV_JCL_C3(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* r,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* length);
 // Arc ending at the given end point (projected onto the second tangent; written back).
-RV_ENGINE_API int RV_JCL_C4(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* length);
+RV_ENGINE_API int RV_JCL_C4(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* r,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* length);
 // Arc through the point q. Of the two circles tangent to both tangents through q, the one whose arc
 // between its tangent points holds q.
-RV_ENGINE_API int RV_JCL_C5(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* qx, double* qy, double* r, double* cx, double* cy, double* sx, double* sy,
-                            double* ex, double* ey, double* length);
+RV_ENGINE_API int RV_JCL_C5(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* qx,
+                            double* qy, double* r, double* cx, double* cy, double* sx, double* sy, double* ex,
+                            double* ey, double* length);
 // Every circle tangent to both tangent lines through q with its tangent points on the legs, as solution
 // records by ascending radius; *count receives their number. *maxRadius: the largest radius accepted
 // (0 or less: any).
-RV_ENGINE_API int RV_JCL_C5S(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                             double* qx, double* qy, double* records, int* count, double* maxRadius);
+RV_ENGINE_API int RV_JCL_C5S(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* qx,
+                             double* qy, double* records, int* count, double* maxRadius);
 // As RV_JCL_C5S with any radius.
-RV_ENGINE_API int RV_JCL_C6(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* qx, double* qy, double* records, int* count);
+RV_ENGINE_API int RV_JCL_C6(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* qx,
+                            double* qy, double* records, int* count);
 
-RV_ENGINE_API int RV_JCS_C1(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* length);
-RV_ENGINE_API int RV_JCS_C2(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* length);
-RV_ENGINE_API int RV_JCS_C3(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* length);
-RV_ENGINE_API int RV_JCS_C4(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* r, double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* length);
-RV_ENGINE_API int RV_JCS_C5(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y,
-                            double* qx, double* qy, double* r, double* cx, double* cy, double* sx, double* sy,
-                            double* ex, double* ey, double* length);
+RV_ENGINE_API int RV_JCS_C1(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* r,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* length);
+RV_ENGINE_API int RV_JCS_C2(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* r,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* length);
+RV_ENGINE_API int RV_JCS_C3(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* r,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* length);
+RV_ENGINE_API int RV_JCS_C4(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* r,
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* length);
+RV_ENGINE_API int RV_JCS_C5(double* p1x, double* p1y, double* vx, double* vy, double* p3x, double* p3y, double* qx,
+                            double* qy, double* r, double* cx, double* cy, double* sx, double* sy, double* ex,
+                            double* ey, double* length);
 
 // --- Biclothoids and clothoid-arc-clothoid chains between two tangents ------------------------------
 // Argument groups of the declarations below.
@@ -80,78 +72,74 @@ RV_ENGINE_API int RV_JCS_C5(double* p1x, double* p1y, double* vx, double* vy, do
 // the end point (projected onto the second tangent); B4 by the length of each clothoid (x0: R).
 RV_ENGINE_API int RV_JCL_B1(RV_FILLET_CORNER, double* radius, double* mx, double* my, double* x1, double* x2,
                             RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
-RV_ENGINE_API int RV_JCL_B2(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,
-                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
-RV_ENGINE_API int RV_JCL_B3(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,
-                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B2(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1, double* x2,
+                            RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B3(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1, double* x2,
+                            RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
 RV_ENGINE_API int RV_JCL_B4(RV_FILLET_CORNER, double* length, double* x0, double* mx, double* my, double* x1,
                             double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
 // Unsymmetrical: *ratio is the second clothoid's length over the first's (positive).
 // B5 by the start point and the ratio; B7 by R and the ratio; B8 by the two lengths, given in the
 // base-length slots aLen and bLen; B9 by the end point and the ratio.
-RV_ENGINE_API int RV_JCL_B5(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,
-                            double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B5(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my, double* x1,
+                            double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
 RV_ENGINE_API int RV_JCL_B7(RV_FILLET_CORNER, double* radius, double* ratio, double* mx, double* my, double* x1,
                             double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
-RV_ENGINE_API int RV_JCL_B8(RV_FILLET_CORNER, double* x0, double* mx, double* my, double* x1, double* x2,
-                            double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
-RV_ENGINE_API int RV_JCL_B9(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,
-                            double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B8(RV_FILLET_CORNER, double* x0, double* mx, double* my, double* x1, double* x2, double* x3,
+                            double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCL_B9(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my, double* x1,
+                            double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
 
 RV_ENGINE_API int RV_JCS_B1(RV_FILLET_CORNER, double* radius, double* mx, double* my, double* x1, double* x2,
                             RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
-RV_ENGINE_API int RV_JCS_B2(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,
-                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
-RV_ENGINE_API int RV_JCS_B3(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,
-                            double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B2(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1, double* x2,
+                            RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B3(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1, double* x2,
+                            RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
 RV_ENGINE_API int RV_JCS_B4(RV_FILLET_CORNER, double* length, double* x0, double* mx, double* my, double* x1,
                             double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
-RV_ENGINE_API int RV_JCS_B5(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,
-                            double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B5(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my, double* x1,
+                            double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
 RV_ENGINE_API int RV_JCS_B7(RV_FILLET_CORNER, double* radius, double* ratio, double* mx, double* my, double* x1,
                             double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
-RV_ENGINE_API int RV_JCS_B8(RV_FILLET_CORNER, double* x0, double* mx, double* my, double* x1, double* x2,
-                            double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
-RV_ENGINE_API int RV_JCS_B9(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,
-                            double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B8(RV_FILLET_CORNER, double* x0, double* mx, double* my, double* x1, double* x2, double* x3,
+                            double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
+RV_ENGINE_API int RV_JCS_B9(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my, double* x1,
+                            double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b));
 
 // Clothoid-arc-clothoid chain: a clothoid from straight to R, an arc of radius R (arc block; extra
 // value: its length), a clothoid from R to straight (extra values after each spiral block: its A).
 // D1 by the lengths l1, l2 of the clothoids and R (*r, in/out: the signed radius is written).
-RV_ENGINE_API int RV_JCL_D1(RV_FILLET_CORNER, double* l1, double* l2, double* r, double* cx, double* cy,
-                            double* sx, double* sy, double* ex, double* ey, double* arcLength,
-                            RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b), double* a2);
+RV_ENGINE_API int RV_JCL_D1(RV_FILLET_CORNER, double* l1, double* l2, double* r, double* cx, double* cy, double* sx,
+                            double* sy, double* ex, double* ey, double* arcLength, RV_FILLET_SPIRAL(a), double* a1,
+                            RV_FILLET_SPIRAL(b), double* a2);
 // D2 by R and the arc's centre (*cx, *cy, in/out): the clothoids' lengths follow from the centre's
 // distances to the tangents.
-RV_ENGINE_API int RV_JCL_D2(RV_FILLET_CORNER, double* r, double* cx, double* cy, double* sx, double* sy,
-                            double* ex, double* ey, double* arcLength, RV_FILLET_SPIRAL(a), double* a1,
-                            RV_FILLET_SPIRAL(b), double* a2);
+RV_ENGINE_API int RV_JCL_D2(RV_FILLET_CORNER, double* r, double* cx, double* cy, double* sx, double* sy, double* ex,
+                            double* ey, double* arcLength, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
+                            double* a2);
 // D3 by the start point (projected onto the first tangent) and the lengths l1, l2; D4 by the end
 // point. *maxRadius: the largest radius searched (0 or less: 1e6 times the legs). R follows.
 RV_ENGINE_API int RV_JCL_D3(RV_FILLET_CORNER, double* qx, double* qy, double* l1, double* l2, double* maxRadius,
-                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* arcLength, double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
-                            double* a2);
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* arcLength,
+                            double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b), double* a2);
 RV_ENGINE_API int RV_JCL_D4(RV_FILLET_CORNER, double* qx, double* qy, double* l1, double* l2, double* maxRadius,
-                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                            double* arcLength, double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
-                            double* a2);
+                            double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* arcLength,
+                            double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b), double* a2);
 // The S twins: the same chain run the other way, from the second tangent to the first (the first
 // length and spiral block belong to the clothoid on the second tangent).
-RV_ENGINE_API int RV_JCL_D1S(RV_FILLET_CORNER, double* l1, double* l2, double* r, double* cx, double* cy,
-                             double* sx, double* sy, double* ex, double* ey, double* arcLength,
-                             RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b), double* a2);
-RV_ENGINE_API int RV_JCL_D2S(RV_FILLET_CORNER, double* r, double* cx, double* cy, double* sx, double* sy,
-                             double* ex, double* ey, double* arcLength, RV_FILLET_SPIRAL(a), double* a1,
+RV_ENGINE_API int RV_JCL_D1S(RV_FILLET_CORNER, double* l1, double* l2, double* r, double* cx, double* cy, double* sx,
+                             double* sy, double* ex, double* ey, double* arcLength, RV_FILLET_SPIRAL(a), double* a1,
                              RV_FILLET_SPIRAL(b), double* a2);
+RV_ENGINE_API int RV_JCL_D2S(RV_FILLET_CORNER, double* r, double* cx, double* cy, double* sx, double* sy, double* ex,
+                             double* ey, double* arcLength, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
+                             double* a2);
 RV_ENGINE_API int RV_JCL_D3S(RV_FILLET_CORNER, double* qx, double* qy, double* l1, double* l2, double* maxRadius,
-                             double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                             double* arcLength, double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
-                             double* a2);
+                             double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* arcLength,
+                             double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b), double* a2);
 RV_ENGINE_API int RV_JCL_D4S(RV_FILLET_CORNER, double* qx, double* qy, double* l1, double* l2, double* maxRadius,
-                             double* cx, double* cy, double* sx, double* sy, double* ex, double* ey,
-                             double* arcLength, double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b),
-                             double* a2);
+                             double* cx, double* cy, double* sx, double* sy, double* ex, double* ey, double* arcLength,
+                             double* r, RV_FILLET_SPIRAL(a), double* a1, RV_FILLET_SPIRAL(b), double* a2);
 
 // --- Arcs between two circles ------------------------------------------------------------------------
 // Circles as centre x, centre y, radius. Records as above: the arc starts on the first circle and ends
@@ -223,42 +211,39 @@ RV_ENGINE_API int RV_JCL_CA2(double* r1, double* r2, double* len, double* bx, do
 RV_ENGINE_API int RV_JCS_CA2(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
                              double* px, double* py, double* cx, double* cy, double* cr, double* tolerance,
                              double* records, int* count);
-RV_ENGINE_API int RV_JCL_CA3(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2,
-                             double* len, double* bx, double* by, double* dx, double* dy, double* radius,
-                             double* tolerance, double* records, int* count);
-RV_ENGINE_API int RV_JCS_CA3(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2,
-                             double* len, double* bx, double* by, double* dx, double* dy, double* radius,
-                             double* tolerance, double* records, int* count);
+RV_ENGINE_API int RV_JCL_CA3(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2, double* len,
+                             double* bx, double* by, double* dx, double* dy, double* radius, double* tolerance,
+                             double* records, int* count);
+RV_ENGINE_API int RV_JCS_CA3(double* t1x, double* t1y, double* t2x, double* t2y, double* r1, double* r2, double* len,
+                             double* bx, double* by, double* dx, double* dy, double* radius, double* tolerance,
+                             double* records, int* count);
 RV_ENGINE_API int RV_JCL_CA4(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx,
-                             double* by, double* dx, double* dy, double* radius, double* tolerance,
-                             double* records, int* count);
+                             double* by, double* dx, double* dy, double* radius, double* tolerance, double* records,
+                             int* count);
 RV_ENGINE_API int RV_JCS_CA4(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx,
-                             double* by, double* dx, double* dy, double* radius, double* tolerance,
-                             double* records, int* count);
+                             double* by, double* dx, double* dy, double* radius, double* tolerance, double* records,
+                             int* count);
 RV_ENGINE_API int RV_JCL_CA5(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
-                             double* t1x, double* t1y, double* t2x, double* t2y, double* radius, double* px,
-                             double* py, double* value, double* first, int* firstCode, double* second,
-                             int* secondCode);
+                             double* t1x, double* t1y, double* t2x, double* t2y, double* radius, double* px, double* py,
+                             double* value, double* first, int* firstCode, double* second, int* secondCode);
 RV_ENGINE_API int RV_JCS_CA5(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
-                             double* t1x, double* t1y, double* t2x, double* t2y, double* radius, double* px,
-                             double* py, double* value, double* first, int* firstCode, double* second,
-                             int* secondCode);
+                             double* t1x, double* t1y, double* t2x, double* t2y, double* radius, double* px, double* py,
+                             double* value, double* first, int* firstCode, double* second, int* secondCode);
 RV_ENGINE_API int RV_JCL_CA6(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
-                             double* cx, double* cy, double* cr, double* radius, double* px, double* py,
-                             double* value, double* first, int* firstCode, double* second, int* secondCode);
+                             double* cx, double* cy, double* cr, double* radius, double* px, double* py, double* value,
+                             double* first, int* firstCode, double* second, int* secondCode);
 RV_ENGINE_API int RV_JCS_CA6(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
-                             double* cx, double* cy, double* cr, double* radius, double* px, double* py,
-                             double* value, double* first, int* firstCode, double* second, int* secondCode);
+                             double* cx, double* cy, double* cr, double* radius, double* px, double* py, double* value,
+                             double* first, int* firstCode, double* second, int* secondCode);
 RV_ENGINE_API int RV_JC_RA41(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, double* cy, double* cr,
-                             double* d1, double* d2, double* records, int* count, int* capacity,
-                             double* tolerance);
+                             double* d1, double* d2, double* records, int* count, int* capacity, double* tolerance);
 RV_ENGINE_API int RV_JCL_RR4(double* c1x, double* c1y, double* r1, double* c2x, double* c2y, double* r2,
                              double* tolerance, double* records, int* count);
 RV_ENGINE_API int RV_JCL_RR2(double* cx, double* cy, double* cr, double* r1, double* r2, double* len, double* bx,
                              double* by, double* dx, double* dy, double* tolerance, double* records, int* count);
-RV_ENGINE_API int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx, double* aby, double* adx,
-                             double* ady, double* br1, double* br2, double* blen, double* bbx, double* bby,
-                             double* bdx, double* bdy, double* tolerance, double* records, int* count);
+RV_ENGINE_API int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx, double* aby, double* adx, double* ady,
+                             double* br1, double* br2, double* blen, double* bbx, double* bby, double* bdx, double* bdy,
+                             double* tolerance, double* records, int* count);
 
 // === Fillet services ================================================================================
 // Value services of the fillet commands: radii, lengths and ratios of tangent-circle (TC) and
@@ -274,8 +259,8 @@ RV_ENGINE_API int RV_JCL_F27(double* sx, double* sy, double* ex, double* ey, dou
                              double* o1, double* o2);
 RV_ENGINE_API int RV_JCL_F31(double* sx, double* sy, double* ex, double* ey, double* cx, double* cy, double* cr,
                              double* o1, double* o2, double* o3, double* o4);
-RV_ENGINE_API int RV_JCL_F17(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
-                             double* d1, double* d2, double* d3, double* o1);
+RV_ENGINE_API int RV_JCL_F17(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y, double* d1,
+                             double* d2, double* d3, double* o1);
 RV_ENGINE_API int RV_JCL_F40(double* radius, double* d1, double* o1, double* o2);
 // Layout (shift, radius, length, A, turn, abscissa of the circle's centre from the straight point): FRA1 is
 // given the radius, FRA2 the length (the largest radius whose clothoid, turning at most pi, has the shift).
@@ -342,10 +327,10 @@ RV_ENGINE_API int RV_JCL_SSF2(double* d1, double* d2, double* d3, double* o1, do
                               double* o5, double* o6, double* o7, double* o8, double* o9);
 RV_ENGINE_API int RV_JCL_UUF2(double* d1, double* d2, double* d3, double* o1, double* o2, double* o3, double* o4,
                               double* o5, double* o6, double* o7, double* o8, double* o9);
-RV_ENGINE_API int RV_JCL_FB2(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
-                             double* q4x, double* q4y, double* d1, double* v1, double* v2, double* v3, double* v4,
-                             double* v5, double* v6, double* p1x, double* p1y, double* p2x, double* p2y, double* p3x,
-                             double* p3y, double* p4x, double* p4y);
+RV_ENGINE_API int RV_JCL_FB2(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y, double* q4x,
+                             double* q4y, double* d1, double* v1, double* v2, double* v3, double* v4, double* v5,
+                             double* v6, double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,
+                             double* p4x, double* p4y);
 RV_ENGINE_API int RV_JCL_FA1(double* d1, double* d2, double* length, double* shift);
 RV_ENGINE_API int RV_JCL_FA2(double* d1, double* d2, double* length, double* shift);
 RV_ENGINE_API int RV_JCL_A2F(double* px, double* py, double* d1, double* qx, double* qy, int* flag, double* d2,

@@ -55,8 +55,7 @@ constexpr std::size_t kOrdinaryTail = kHugePage / 4;
 // byte, so that such a tail takes the ordinary pages it fills rather than a huge page of 2 MB. A longer
 // tail keeps its huge page: filling it in ordinary pages would take hundreds of page faults.
 inline std::size_t mappedBytes(std::size_t bytes) {
-  if (bytes % kHugePage > kOrdinaryTail)
-    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  if (bytes % kHugePage > kOrdinaryTail) return (bytes + kHugePage - 1) / kHugePage * kHugePage;
   const std::size_t page = systemPage();
   return (bytes + page - 1) / page * page;
 }
@@ -67,16 +66,13 @@ inline void* mapLarge(std::size_t bytes) {
   const std::size_t size = mappedBytes(bytes);
   // Map a huge page more than needed and trim both ends, so that the block starts on a huge page.
   void* raw = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED)
-    throw std::bad_alloc();
+  if (raw == MAP_FAILED) throw std::bad_alloc();
   const auto start = reinterpret_cast<std::uintptr_t>(raw);
   const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
-  if (aligned > start)
-    munmap(raw, aligned - start);
+  if (aligned > start) munmap(raw, aligned - start);
   const std::uintptr_t tail = aligned + size;
   const std::uintptr_t end = start + size + kHugePage;
-  if (end > tail)
-    munmap(reinterpret_cast<void*>(tail), end - tail);
+  if (end > tail) munmap(reinterpret_cast<void*>(tail), end - tail);
   void* block = reinterpret_cast<void*>(aligned);
 #if defined(MADV_HUGEPAGE)
   madvise(block, size, MADV_HUGEPAGE);
@@ -84,21 +80,15 @@ inline void* mapLarge(std::size_t bytes) {
   return block;
 }
 
-inline void unmapLarge(void* block, std::size_t bytes) {
-  munmap(block, mappedBytes(bytes));
-}
+inline void unmapLarge(void* block, std::size_t bytes) { munmap(block, mappedBytes(bytes)); }
 #else
 constexpr bool kCanMap = false;
 
-inline void* mapLarge(std::size_t) {
-  throw std::bad_alloc();
-}
+inline void* mapLarge(std::size_t) { throw std::bad_alloc(); }
 
 inline void unmapLarge(void*, std::size_t) {}
 
-inline std::size_t mappedBytes(std::size_t bytes) {
-  return bytes;
-}
+inline std::size_t mappedBytes(std::size_t bytes) { return bytes; }
 #endif
 
 #if defined(RV_LARGE_ARRAY_ON_HEAP)
@@ -115,12 +105,10 @@ struct LargePageAllocator {
 
   LargePageAllocator() = default;
   template <class U>
-  LargePageAllocator(const LargePageAllocator<U>&) noexcept {
-  }
+  LargePageAllocator(const LargePageAllocator<U>&) noexcept {}
 
   T* allocate(std::size_t n) {
-    if (n > static_cast<std::size_t>(-1) / sizeof(T))
-      throw std::bad_array_new_length();
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
     const std::size_t bytes = n * sizeof(T);
     if (large_array_detail::kMaps && bytes >= large_array_detail::kMapFrom)
       return static_cast<T*>(large_array_detail::mapLarge(bytes));
@@ -156,8 +144,7 @@ struct UnsetLargePageAllocator : LargePageAllocator<T> {
 
   UnsetLargePageAllocator() = default;
   template <class U>
-  UnsetLargePageAllocator(const UnsetLargePageAllocator<U>&) noexcept {
-  }
+  UnsetLargePageAllocator(const UnsetLargePageAllocator<U>&) noexcept {}
 
   template <class U>
   void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {

@@ -31,15 +31,15 @@ RV_ENGINE_API int RV_J_TRS5T(double* boundary, int* boundaryCount, double* lines
                              int* aux2Cap, int* faces, int* links, int* faceCount, int* faceCap, int* border,
                              int* borderCount, int* borderCap, int* aux3);
 
-RV_ENGINE_API int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
-                            int* pointCap, char* marks, double* lines, int* lineCount, int* chain, int* chainCount,
-                            int* chainCap, int* work1, int* workCap, int* work2, double* values, double* tolerance,
-                            double* option, int* faces, int* links, int* faceCount, int* faceCap, int* pairs);
+RV_ENGINE_API int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount, int* pointCap,
+                            char* marks, double* lines, int* lineCount, int* chain, int* chainCount, int* chainCap,
+                            int* work1, int* workCap, int* work2, double* values, double* tolerance, double* option,
+                            int* faces, int* links, int* faceCount, int* faceCap, int* pairs);
 
 RV_ENGINE_API int RV_IV_STR(int* faces, int* links, int* faceCount, int* faceCap, double* points, int* perPoint,
-                            int* xAt, int* yAt, int* zAt, int* pointCount, int* pointCap, int* chain,
-                            int* chainCount, int* chainCap, double* tolerance, char* marks, double* lines,
-                            int* lineCount, int* lineChain, int* lineChainCount, int* lineChainCap, int* work);
+                            int* xAt, int* yAt, int* zAt, int* pointCount, int* pointCap, int* chain, int* chainCount,
+                            int* chainCap, double* tolerance, char* marks, double* lines, int* lineCount,
+                            int* lineChain, int* lineChainCount, int* lineChainCap, int* work);
 
 RV_ENGINE_API int RV_J_TS1(int* faces, int* faceCount, int* pointCount, int* links, int* work, int* faceCap);
 
@@ -53,14 +53,12 @@ RV_ENGINE_API int RV_ISO_TRZ(double* ux, double* uy, double* uz, double* vx, dou
                              int* segmentCap);
 
 RV_ENGINE_API int RV_ISO_2SD(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level,
-                             double* indexValue, int* faces, int* links, int* faceCount, double* items,
-                             int* itemCap);
+                             double* indexValue, int* faces, int* links, int* faceCount, double* items, int* itemCap);
 RV_ENGINE_API int RV_ISO_2SU(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level,
-                             double* indexValue, int* faces, int* links, int* faceCount, double* items,
-                             int* itemCap);
+                             double* indexValue, int* faces, int* links, int* faceCount, double* items, int* itemCap);
 
-RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
-                            char* flags, int* order, int* cap, int* rank, double* values);
+RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount, char* flags,
+                            int* order, int* cap, int* rank, double* values);
 
 
 // --- Clipping and point location ------------------------------------------------------------------
@@ -70,71 +68,69 @@ RV_ENGINE_API int RV_JJ_CRLI(double* points, int* perPoint, int* xAt, int* yAt, 
 RV_ENGINE_API int RV_J_DLOO6(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
                              int* pointCap, int* chain, int* chainCount, int* chainCap, int* clockWise);
 RV_ENGINE_API int RV_JJ_CRI(double* points, int* perPoint, int* xAt, int* yAt, int* chain, int* chainCount);
-RV_ENGINE_API int RV_J_STRL(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
-                            int* pointCap, char* work, double* tolerance, int* contour, int* contourCount,
-                            int* contourCap, int* subject, int* subjectCount, int* subjectCap);
+RV_ENGINE_API int RV_J_STRL(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount, int* pointCap,
+                            char* work, double* tolerance, int* contour, int* contourCount, int* contourCap,
+                            int* subject, int* subjectCount, int* subjectCap);
 RV_ENGINE_API int RV_JJ_CR1S(double* points, int* perPoint, int* xAt, int* yAt, int* pointCount, int* pointCap,
                              int* contour, int* contourCount, int* contourCap, int* subject, int* subjectCount,
                              int* subjectCap, int* result, int* resultCount, int* resultCap, double* tolerance,
                              int* pairs, int* pairCap);
-RV_ENGINE_API int RV_MM_KKKA(int* chain, int* chainCount, double* points, int* perPoint, int* xAt, int* yAt,
-                             double* x, double* y, double* tolerance);
-RV_ENGINE_API int RV_J_CLP1(double* xmin, double* ymin, double* xmax, double* ymax, double* x1, double* y1,
-                            double* x2, double* y2, int* beforeFlag, double* bx1, double* by1, double* bx2,
-                            double* by2, int* insideFlag, double* ix1, double* iy1, double* ix2, double* iy2,
-                            int* afterFlag, double* ax1, double* ay1, double* ax2, double* ay2);
-RV_ENGINE_API int RV_J_CLP3(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
-                            int* pointCap, int* contour, int* contourCount, int* line, int* lineCount, int* inside,
-                            int* insideCount, int* insideCap, int* outside, int* outsideCount, int* outsideCap);
+RV_ENGINE_API int RV_MM_KKKA(int* chain, int* chainCount, double* points, int* perPoint, int* xAt, int* yAt, double* x,
+                             double* y, double* tolerance);
+RV_ENGINE_API int RV_J_CLP1(double* xmin, double* ymin, double* xmax, double* ymax, double* x1, double* y1, double* x2,
+                            double* y2, int* beforeFlag, double* bx1, double* by1, double* bx2, double* by2,
+                            int* insideFlag, double* ix1, double* iy1, double* ix2, double* iy2, int* afterFlag,
+                            double* ax1, double* ay1, double* ax2, double* ay2);
+RV_ENGINE_API int RV_J_CLP3(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount, int* pointCap,
+                            int* contour, int* contourCount, int* line, int* lineCount, int* inside, int* insideCount,
+                            int* insideCap, int* outside, int* outsideCount, int* outsideCap);
 
 // --- Surface intersections and laying lines on a surface -----------------------------------------
 
 RV_ENGINE_API int RV_J_CRTR4(double* points1, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount1,
-                             int* pointCap, int* faces1, int* faceCount1, double* points2, int* perPoint2,
-                             int* xAt2, int* yAt2, int* zAt2, int* faces2, int* faceCount2, int* chain,
-                             int* chainCount, int* chainCap, int* pairs, double* tolerance);
-RV_ENGINE_API int RV_JV_PRZZ(int* faces, int* links, int* faceCount, double* points, int* perPoint, int* xAt,
-                             int* yAt, int* zAt, int* pointCount, int* cap, int* border, int* borderCount,
-                             double* line, int* lineCount, int* order, int* rank, double* values, double* out1,
-                             int* out1Count, int* out1Cap, double* out2, int* out2Count, int* out2Cap,
-                             double* out3, int* out3Count, int* out3Cap);
+                             int* pointCap, int* faces1, int* faceCount1, double* points2, int* perPoint2, int* xAt2,
+                             int* yAt2, int* zAt2, int* faces2, int* faceCount2, int* chain, int* chainCount,
+                             int* chainCap, int* pairs, double* tolerance);
+RV_ENGINE_API int RV_JV_PRZZ(int* faces, int* links, int* faceCount, double* points, int* perPoint, int* xAt, int* yAt,
+                             int* zAt, int* pointCount, int* cap, int* border, int* borderCount, double* line,
+                             int* lineCount, int* order, int* rank, double* values, double* out1, int* out1Count,
+                             int* out1Cap, double* out2, int* out2Count, int* out2Cap, double* out3, int* out3Count,
+                             int* out3Cap);
 RV_ENGINE_API int RV_JM_LINP(double* vertices, int* perPoint, int* xAt, int* yAt, int* zAt, int* vertexCount,
                              double* x1, double* y1, double* x2, double* y2, int* option, double* crossings,
                              int* crossingCount, int* crossingCap, double* parameter);
 RV_ENGINE_API int RV_JM_LJNP(double* vertices, int* perPoint, int* xAt, int* yAt, int* bulgeAt, int* vertexCount,
-                             double* x1, double* y1, double* x2, double* y2, double* crossings,
-                             int* crossingCount, int* crossingCap);
+                             double* x1, double* y1, double* x2, double* y2, double* crossings, int* crossingCount,
+                             int* crossingCap);
 
 // --- Slope hachures and grading -------------------------------------------------------------------
 
 RV_ENGINE_API int RV_JS_F05W(double* first, int* firstCount, double* second, int* secondCount, int* aux1,
-                             int* aux1Count, double* points, int* pointCount, int* pointCap, int* aux2,
-                             int* aux2Count, int* aux2Cap, double* auxValues, int* aux3, int* aux3Count,
-                             int* aux3Cap, double* tolerance, int* chain, int* chainCount, int* chainCap,
-                             int* bounds, int* regionCount, int* regionCap, double* auxQuads, int* aux4,
-                             int* auxPairs, char* flags, int* links, int* linkCount, int* linkCap);
+                             int* aux1Count, double* points, int* pointCount, int* pointCap, int* aux2, int* aux2Count,
+                             int* aux2Cap, double* auxValues, int* aux3, int* aux3Count, int* aux3Cap,
+                             double* tolerance, int* chain, int* chainCount, int* chainCap, int* bounds,
+                             int* regionCount, int* regionCap, double* auxQuads, int* aux4, int* auxPairs, char* flags,
+                             int* links, int* linkCount, int* linkCap);
 RV_ENGINE_API int RV_JS_F9FS(double* points, int* perPoint, int* xAt, int* yAt, int* pointCount, int* pointCap,
                              double* spacing, int* mode, double* lengthLong, int* percentLong, double* lengthShort,
                              int* percentShort, int* shadeDead, double* coefficient, int* option, int* chain,
-                             int* bounds, double* auxQuads, int* region, int* regionCount, int* aux2,
-                             int* aux2Count, int* aux3, int* aux3Count, int* aux1, int* aux1Count,
-                             double* auxValues, double* longStrokes, int* longCount, int* strokeCap,
-                             double* shortStrokes, int* shortCount, int* strokeCap2);
-RV_ENGINE_API int RV_JS_D02W(double* points, int* pointCount, int* pointCap, double* footprint,
-                             int* footprintCount, char* footprintFlags, double* topologyValues,
-                             int* topologyIndexes, int* topologyCount, int* ranges1, int* range1Count,
-                             int* range1Cap, int* chain1, int* chain1Count, int* chain1Cap, char* flags1,
-                             int* list1, int* list1Count, int* list1Cap, int* ranges2, int* range2Count,
-                             int* range2Cap, int* chain2, int* chain2Count, int* chain2Cap, char* flags2,
-                             int* list2, int* list2Count, int* list2Cap, double* surfacePoints, int* perPoint,
-                             int* xAt, int* yAt, int* zAt, int* surfacePointCount, int* faces, int* links,
-                             int* faceCount);
-RV_ENGINE_API int RV_JS_D03W(double* points, int* pointCount, int* pointCap, double* footprint,
-                             int* footprintCount, char* footprintFlags, double* topologyValues,
-                             int* topologyIndexes, int* topologyCount, int* ranges1, int* range1Count,
-                             int* range1Cap, int* chain1, int* chain1Count, int* chain1Cap, char* flags1,
-                             int* ranges2, int* range2Count, int* range2Cap, int* chain2, int* chain2Count,
-                             int* chain2Cap, char* flags2, double* secondValue, double* firstValue);
+                             int* bounds, double* auxQuads, int* region, int* regionCount, int* aux2, int* aux2Count,
+                             int* aux3, int* aux3Count, int* aux1, int* aux1Count, double* auxValues,
+                             double* longStrokes, int* longCount, int* strokeCap, double* shortStrokes, int* shortCount,
+                             int* strokeCap2);
+RV_ENGINE_API int RV_JS_D02W(double* points, int* pointCount, int* pointCap, double* footprint, int* footprintCount,
+                             char* footprintFlags, double* topologyValues, int* topologyIndexes, int* topologyCount,
+                             int* ranges1, int* range1Count, int* range1Cap, int* chain1, int* chain1Count,
+                             int* chain1Cap, char* flags1, int* list1, int* list1Count, int* list1Cap, int* ranges2,
+                             int* range2Count, int* range2Cap, int* chain2, int* chain2Count, int* chain2Cap,
+                             char* flags2, int* list2, int* list2Count, int* list2Cap, double* surfacePoints,
+                             int* perPoint, int* xAt, int* yAt, int* zAt, int* surfacePointCount, int* faces,
+                             int* links, int* faceCount);
+RV_ENGINE_API int RV_JS_D03W(double* points, int* pointCount, int* pointCap, double* footprint, int* footprintCount,
+                             char* footprintFlags, double* topologyValues, int* topologyIndexes, int* topologyCount,
+                             int* ranges1, int* range1Count, int* range1Cap, int* chain1, int* chain1Count,
+                             int* chain1Cap, char* flags1, int* ranges2, int* range2Count, int* range2Cap, int* chain2,
+                             int* chain2Count, int* chain2Cap, char* flags2, double* secondValue, double* firstValue);
 
 // --- Arc fillets between two circles (records of 7 values; the result is the number of records) -----
 
@@ -147,8 +143,8 @@ RV_ENGINE_API int RV_J_OKR3U(double* px, double* py, double* ax, double* ay, dou
 
 // --- Point-set utilities --------------------------------------------------------------------------
 
-RV_ENGINE_API int RV_II_DENT(double* points, int* perPoint, int* xAt, int* yAt, int* pointCount,
-                             double* tolerance, char* marks, int* work);
+RV_ENGINE_API int RV_II_DENT(double* points, int* perPoint, int* xAt, int* yAt, int* pointCount, double* tolerance,
+                             char* marks, int* work);
 RV_ENGINE_API int RV_J_CLNT(double* points, int* perPoint, int* pointCount, int* code, char* marks);
 RV_ENGINE_API int RV_MM_XSHT(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
                              double* tolerance, int* order);
@@ -164,9 +160,9 @@ RV_ENGINE_API int RV_JCL_F46(double* sx, double* sy, double* ex, double* ey, dou
 RV_ENGINE_API int RV_JCL_F47(double* sx, double* sy, double* ex, double* ey, double* px, double* py, double* fx,
                              double* fy, double* distance);
 RV_ENGINE_API int RV_MM_KA4(double* px, double* py, double* qx, double* qy, double* rx, double* ry);
-RV_ENGINE_API int RV_J_AFFTR(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
-                             double* dx, double* dy, double* p1x, double* p1y, double* p2x, double* p2y,
-                             double* p3x, double* p3y, double* outX, double* outY);
+RV_ENGINE_API int RV_J_AFFTR(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y, double* dx,
+                             double* dy, double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,
+                             double* outX, double* outY);
 RV_ENGINE_API int RV_JM_GRMS(double* decimal, int* degrees, int* minutes, double* seconds);
 
 // --- Routines without a meaning in this system: each returns -1 and writes nothing ----------------
@@ -176,16 +172,16 @@ RV_ENGINE_API int RV_JZ_CLO3(double*, double*, double*, double*, double*, double
 RV_ENGINE_API int RV_JZ_CL3S(double*, double*, double*, double*, double*, double*, double*, double*, double*, int*,
                              double*, double*, int*, int*, double*, double*, double*, double*, double*, double*,
                              double*, double*);
-RV_ENGINE_API int RV_JZ_CLO3D(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                              int*, double*, double*, int*, int*, double*, double*, double*, double*, double*,
-                              double*, double*, double*);
-RV_ENGINE_API int RV_JZ_CLO4(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                             double*, double*, double*, double*, double*, int*, int*, double*, double*, double*,
-                             double*, double*, double*, double*, double*);
-RV_ENGINE_API int RV_J_CLPA1(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                             double*, double*, double*, double*, double*, double*, double*);
-RV_ENGINE_API int RV_JV_PRFC(double*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*, double*,
-                             int*, int*, double*, int*, double*, char*, int*, int*, double*, double*);
+RV_ENGINE_API int RV_JZ_CLO3D(double*, double*, double*, double*, double*, double*, double*, double*, double*, int*,
+                              double*, double*, int*, int*, double*, double*, double*, double*, double*, double*,
+                              double*, double*);
+RV_ENGINE_API int RV_JZ_CLO4(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                             double*, double*, double*, double*, int*, int*, double*, double*, double*, double*,
+                             double*, double*, double*, double*);
+RV_ENGINE_API int RV_J_CLPA1(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                             double*, double*, double*, double*, double*, double*);
+RV_ENGINE_API int RV_JV_PRFC(double*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*, int*, double*, int*,
+                             int*, double*, int*, double*, char*, int*, int*, double*, double*);
 
 // Forwarded routines without a meaning in this system, all of one shape (as the other families'):
 // each returns -1 and touches no argument.

@@ -23,14 +23,13 @@ RV_ENGINE_API int RV_JCL_R13(RV_TRANSITION_TANGENT, double* r, double* cx, doubl
 // R4: the clothoid of the given length from straight at t1, along the tangent, to the signed radius
 // (positive: turning clockwise). Outputs: the centre of the end circle, the end point (m), A, the total
 // turn, the spiral block, the end point again (q) and the foot of the centre on the tangent (f).
-RV_ENGINE_API int RV_JCL_R4(RV_TRANSITION_TANGENT, double* length, double* radius, double* cx, double* cy,
-                            double* mx, double* my, double* a, double* turn, RV_TRANSITION_SPIRAL(s), double* qx,
-                            double* qy, double* fx, double* fy);
+RV_ENGINE_API int RV_JCL_R4(RV_TRANSITION_TANGENT, double* length, double* radius, double* cx, double* cy, double* mx,
+                            double* my, double* a, double* turn, RV_TRANSITION_SPIRAL(s), double* qx, double* qy,
+                            double* fx, double* fy);
 // R1: as R4 from the start point (projected onto the tangent). Outputs: the centre of the end circle,
 // the end point (m), A, the total turn, the spiral block.
-RV_ENGINE_API int RV_JCL_R1(RV_TRANSITION_TANGENT, double* px, double* py, double* length, double* radius,
-                            double* cx, double* cy, double* mx, double* my, double* a, double* turn,
-                            RV_TRANSITION_SPIRAL(s));
+RV_ENGINE_API int RV_JCL_R1(RV_TRANSITION_TANGENT, double* px, double* py, double* length, double* radius, double* cx,
+                            double* cy, double* mx, double* my, double* a, double* turn, RV_TRANSITION_SPIRAL(s));
 
 // --- Clothoids between two circles --------------------------------------------------------------------
 // A1: the egg clothoid from the first circle (curvature 1/ar) to the second (1/br), nested without touching
@@ -84,8 +83,8 @@ RV_ENGINE_API int RV_JCL_RA3B(RV_TRANSITION_TANGENT, double* cx, double* cy, dou
 // the circle's radius); forward, turning towards the circle's side as RA4B. Outputs: the spiral block, the
 // arc's start and end point, the unit tangent at the contact (v), rho, lambda.
 RV_ENGINE_API int RV_JCL_R40(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,
-                             RV_TRANSITION_SPIRAL(s), double* asx, double* asy, double* aex, double* aey,
-                             double* vx, double* vy, double* rho, double* lambda);
+                             RV_TRANSITION_SPIRAL(s), double* asx, double* asy, double* aex, double* aey, double* vx,
+                             double* vy, double* rho, double* lambda);
 // Every solution as chain records of 27 values (three spiral blocks, then the bulge block); both turning
 // senses (counter-clockwise first), each by ascending arc length; -3 beyond 10. w1 the arc's radius, w2..w4
 // the clothoids' lengths. RA3V: as RA3 (C-shaped); RA3W: the circle turning the other way (S-shaped, an

@@ -26,8 +26,8 @@ bool inDesignRange(double k1, double k2, double dk) {
   return k1 * k1 <= limit && k2 * k2 <= limit;
 }
 
-void writeSeven(double r1, double r2, double length, Vec2 base, Vec2 dir, double* outR1, double* outR2,
-                double* outLen, double* outBx, double* outBy, double* outDx, double* outDy) {
+void writeSeven(double r1, double r2, double length, Vec2 base, Vec2 dir, double* outR1, double* outR2, double* outLen,
+                double* outBx, double* outBy, double* outDx, double* outDy) {
   *outR1 = r1;
   *outR2 = r2;
   *outLen = length;
@@ -122,12 +122,12 @@ int fitEnds(Vec2 s, double k1, Vec2 e, double k2, double maxTurn, EndFit& fit) {
   return kOk;
 }
 
-int startEnd(double* r1, double* sx, double* sy, double* r2, double* ex, double* ey, int* sense,
-             double* maxTurn, double* outA, double* outTurn, double* outEndDx, double* outEndDy,
-             double* outMiss, double* outR1, double* outR2, double* outLen, double* outBx, double* outBy,
-             double* outDx, double* outDy, bool designRange) {
-  if (!allPresent(r1, sx, sy, r2, ex, ey, sense, maxTurn, outA, outTurn, outEndDx, outEndDy, outMiss, outR1,
-                  outR2, outLen, outBx, outBy, outDx, outDy))
+int startEnd(double* r1, double* sx, double* sy, double* r2, double* ex, double* ey, int* sense, double* maxTurn,
+             double* outA, double* outTurn, double* outEndDx, double* outEndDy, double* outMiss, double* outR1,
+             double* outR2, double* outLen, double* outBx, double* outBy, double* outDx, double* outDy,
+             bool designRange) {
+  if (!allPresent(r1, sx, sy, r2, ex, ey, sense, maxTurn, outA, outTurn, outEndDx, outEndDy, outMiss, outR1, outR2,
+                  outLen, outBx, outBy, outDx, outDy))
     return kBadArgument;
   for (const double* v : {r1, sx, sy, r2, ex, ey, maxTurn}) {
     if (!std::isfinite(*v)) return kBadArgument;
@@ -149,8 +149,8 @@ int startEnd(double* r1, double* sx, double* sy, double* r2, double* ex, double*
   *outEndDy = endDir.y;
   *outMiss = fit.miss;
   double startRadius = magnitudeOrInfinite(*r1);
-  writeSeven(turning < 0 ? startRadius : -startRadius, magnitudeOrInfinite(*r2), fit.length, s, fit.dir, outR1,
-             outR2, outLen, outBx, outBy, outDx, outDy);
+  writeSeven(turning < 0 ? startRadius : -startRadius, magnitudeOrInfinite(*r2), fit.length, s, fit.dir, outR1, outR2,
+             outLen, outBx, outBy, outDx, outDy);
   return kOk;
 }
 
@@ -232,16 +232,16 @@ int pointRadius(double* p1x, double* p1y, double* p2x, double* p2y, double* dx, 
   if (sense * k2 < -1e-9 * std::fabs(k1)) return kNoSolution;
   if (std::fabs(k2) <= 1e-9 * std::fabs(k1)) k2 = 0.0;
   if (designRange && !inDesignRange(k1, k2, dk)) return kNoSolution;
-  writeSeven(*radius, std::fabs(radiusFromCurvature(sense * k2 > 0.0 ? k2 : 0.0, sense)), L, p, u, outR1, outR2,
-             outLen, outBx, outBy, outDx, outDy);
+  writeSeven(*radius, std::fabs(radiusFromCurvature(sense * k2 > 0.0 ? k2 : 0.0, sense)), L, p, u, outR1, outR2, outLen,
+             outBx, outBy, outDx, outDy);
   return kOk;
 }
 
 }  // namespace
 
-RV_ENGINE_API int RV_JCL_F48(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* length, double* outR1, double* outR2, double* outLen,
-                             double* outBx, double* outBy, double* outDx, double* outDy, double* outA) {
+RV_ENGINE_API int RV_JCL_F48(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* length, double* outR1, double* outR2, double* outLen, double* outBx, double* outBy,
+                             double* outDx, double* outDy, double* outA) {
   if (!allPresent(length, outR1, outR2, outLen, outBx, outBy, outDx, outDy, outA)) return kBadArgument;
   Clothoid c;
   if (int rc = loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false); rc != kOk) return rc;
@@ -257,8 +257,8 @@ RV_ENGINE_API int RV_JCL_F48(double* r1, double* r2, double* len, double* bx, do
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F49(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* a, double* b) {
+RV_ENGINE_API int RV_JCL_F49(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* a, double* b) {
   if (!allPresent(a, b)) return kBadArgument;
   Clothoid c;
   if (int rc = loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false); rc != kOk) return rc;
@@ -271,9 +271,9 @@ RV_ENGINE_API int RV_JCL_F49(double* r1, double* r2, double* len, double* bx, do
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F50(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* outR1, double* outR2, double* outLen, double* outBx,
-                             double* outBy, double* outDx, double* outDy) {
+RV_ENGINE_API int RV_JCL_F50(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* outR1, double* outR2, double* outLen, double* outBx, double* outBy, double* outDx,
+                             double* outDy) {
   if (!allPresent(outR1, outR2, outLen, outBx, outBy, outDx, outDy)) return kBadArgument;
   Clothoid c;
   if (int rc = loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false); rc != kOk) return rc;
@@ -284,54 +284,52 @@ RV_ENGINE_API int RV_JCL_F50(double* r1, double* r2, double* len, double* bx, do
     // Curvature grows: the start moves back to the straight point.
     Vec2 p = c.basePoint(-fromStraight);
     Vec2 t = c.tangent(-fromStraight);
-    writeSeven(straight, magnitudeOrInfinite(*r2), c.length + fromStraight, p, t, outR1, outR2, outLen, outBx,
-               outBy, outDx, outDy);
+    writeSeven(straight, magnitudeOrInfinite(*r2), c.length + fromStraight, p, t, outR1, outR2, outLen, outBx, outBy,
+               outDx, outDy);
   } else {
     // Curvature falls: the end moves on to the straight point.
-    writeSeven(*r1, kInfiniteRadius, fromStraight, c.start, c.dir, outR1, outR2, outLen, outBx, outBy, outDx,
-               outDy);
+    writeSeven(*r1, kInfiniteRadius, fromStraight, c.start, c.dir, outR1, outR2, outLen, outBx, outBy, outDx, outDy);
   }
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_R12(double* p1x, double* p1y, double* dx, double* dy, double* p2x, double* p2y,
-                             double* outR1, double* outR2, double* outLen, double* outBx, double* outBy,
-                             double* outDx, double* outDy) {
-  if (!allPresent(p1x, p1y, dx, dy, p2x, p2y, outR1, outR2, outLen, outBx, outBy, outDx, outDy))
-    return kBadArgument;
+RV_ENGINE_API int RV_JCL_R12(double* p1x, double* p1y, double* dx, double* dy, double* p2x, double* p2y, double* outR1,
+                             double* outR2, double* outLen, double* outBx, double* outBy, double* outDx,
+                             double* outDy) {
+  if (!allPresent(p1x, p1y, dx, dy, p2x, p2y, outR1, outR2, outLen, outBx, outBy, outDx, outDy)) return kBadArgument;
   for (const double* v : {p1x, p1y, dx, dy, p2x, p2y}) {
     if (!std::isfinite(*v)) return kBadArgument;
   }
   double dl = std::hypot(*dx, *dy);
   if (!(dl > 0.0)) return kBadArgument;
-  return spiralFromStraight({*p1x, *p1y}, {*dx / dl, *dy / dl}, {*p2x, *p2y}, outR1, outR2, outLen, outBx, outBy,
-                            outDx, outDy);
+  return spiralFromStraight({*p1x, *p1y}, {*dx / dl, *dy / dl}, {*p2x, *p2y}, outR1, outR2, outLen, outBx, outBy, outDx,
+                            outDy);
 }
 
-RV_ENGINE_API int RV_JCL_A9(double* r1, double* sx, double* sy, double* r2, double* ex, double* ey,
-                            int* sense, double* maxTurn, double* outA, double* outTurn, double* outEndDx,
-                            double* outEndDy, double* outMiss, double* outR1, double* outR2,
-                            double* outLen, double* outBx, double* outBy, double* outDx, double* outDy) {
+RV_ENGINE_API int RV_JCL_A9(double* r1, double* sx, double* sy, double* r2, double* ex, double* ey, int* sense,
+                            double* maxTurn, double* outA, double* outTurn, double* outEndDx, double* outEndDy,
+                            double* outMiss, double* outR1, double* outR2, double* outLen, double* outBx, double* outBy,
+                            double* outDx, double* outDy) {
   return startEnd(r1, sx, sy, r2, ex, ey, sense, maxTurn, outA, outTurn, outEndDx, outEndDy, outMiss, outR1, outR2,
                   outLen, outBx, outBy, outDx, outDy, false);
 }
 
-RV_ENGINE_API int RV_JCS_A9(double* r1, double* sx, double* sy, double* r2, double* ex, double* ey,
-                            int* sense, double* maxTurn, double* outA, double* outTurn, double* outEndDx,
-                            double* outEndDy, double* outMiss, double* outR1, double* outR2,
-                            double* outLen, double* outBx, double* outBy, double* outDx, double* outDy) {
+RV_ENGINE_API int RV_JCS_A9(double* r1, double* sx, double* sy, double* r2, double* ex, double* ey, int* sense,
+                            double* maxTurn, double* outA, double* outTurn, double* outEndDx, double* outEndDy,
+                            double* outMiss, double* outR1, double* outR2, double* outLen, double* outBx, double* outBy,
+                            double* outDx, double* outDy) {
   return startEnd(r1, sx, sy, r2, ex, ey, sense, maxTurn, outA, outTurn, outEndDx, outEndDy, outMiss, outR1, outR2,
                   outLen, outBx, outBy, outDx, outDy, true);
 }
 
-RV_ENGINE_API int RV_JCL_A11(double* p1x, double* p1y, double* p2x, double* p2y, double* dx, double* dy,
-                             double* radius, double* outR1, double* outR2, double* outLen,
-                             double* outBx, double* outBy, double* outDx, double* outDy) {
+RV_ENGINE_API int RV_JCL_A11(double* p1x, double* p1y, double* p2x, double* p2y, double* dx, double* dy, double* radius,
+                             double* outR1, double* outR2, double* outLen, double* outBx, double* outBy, double* outDx,
+                             double* outDy) {
   return pointRadius(p1x, p1y, p2x, p2y, dx, dy, radius, outR1, outR2, outLen, outBx, outBy, outDx, outDy, false);
 }
 
-RV_ENGINE_API int RV_JCS_A11(double* p1x, double* p1y, double* p2x, double* p2y, double* dx, double* dy,
-                             double* radius, double* outR1, double* outR2, double* outLen,
-                             double* outBx, double* outBy, double* outDx, double* outDy) {
+RV_ENGINE_API int RV_JCS_A11(double* p1x, double* p1y, double* p2x, double* p2y, double* dx, double* dy, double* radius,
+                             double* outR1, double* outR2, double* outLen, double* outBx, double* outBy, double* outDx,
+                             double* outDy) {
   return pointRadius(p1x, p1y, p2x, p2y, dx, dy, radius, outR1, outR2, outLen, outBx, outBy, outDx, outDy, true);
 }

@@ -31,9 +31,9 @@ bool onArc(Vec2 v, Vec2 start, Vec2 end, double tol) {
 
 }  // namespace
 
-RV_ENGINE_API int RV_JCL_F9(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                            double* dy, double* off, double* sx, double* sy, double* ex, double* ey,
-                            double* p1x, double* p1y, int* flag1, double* p2x, double* p2y, int* flag2) {
+RV_ENGINE_API int RV_JCL_F9(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                            double* off, double* sx, double* sy, double* ex, double* ey, double* p1x, double* p1y,
+                            int* flag1, double* p2x, double* p2y, int* flag2) {
   if (!allPresent(sx, sy, ex, ey, p1x, p1y, flag1, p2x, p2y, flag2)) return kBadArgument;
   if (!finite(sx) || !finite(sy) || !finite(ex) || !finite(ey)) return kBadArgument;
   Clothoid c;
@@ -82,9 +82,9 @@ RV_ENGINE_API int RV_JCL_F9(double* r1, double* r2, double* len, double* bx, dou
   return 3;
 }
 
-RV_ENGINE_API int RV_JCL_F10(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* cx, double* cy, double* radius, double* sx,
-                             double* sy, double* ex, double* ey, double* records, int* flags) {
+RV_ENGINE_API int RV_JCL_F10(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* cx, double* cy, double* radius, double* sx, double* sy, double* ex,
+                             double* ey, double* records, int* flags) {
   if (!allPresent(cx, cy, radius, sx, sy, ex, ey, records, flags)) return kBadArgument;
   for (const double* v : {cx, cy, radius, sx, sy, ex, ey}) {
     if (!finite(v)) return kBadArgument;
@@ -107,10 +107,9 @@ RV_ENGINE_API int RV_JCL_F10(double* r1, double* r2, double* len, double* bx, do
   return n;
 }
 
-RV_ENGINE_API int RV_JCL_F11(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* oR1, double* oR2, double* oLen,
-                             double* oBx, double* oBy, double* oDx, double* oDy, double* oOff,
-                             double* records, int* capacity) {
+RV_ENGINE_API int RV_JCL_F11(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* oR1, double* oR2, double* oLen, double* oBx, double* oBy, double* oDx,
+                             double* oDy, double* oOff, double* records, int* capacity) {
   if (!allPresent(oOff, records, capacity)) return kBadArgument;
   Clothoid a, b;
   if (int rc = loadClothoid(r1, r2, len, bx, by, dx, dy, off, a, true); rc != kOk) return rc;
@@ -127,8 +126,8 @@ RV_ENGINE_API int RV_JCL_F11(double* r1, double* r2, double* len, double* bx, do
   return n;
 }
 
-RV_ENGINE_API int RV_JCL_F14(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* px, double* py, double* points) {
+RV_ENGINE_API int RV_JCL_F14(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* px, double* py, double* points) {
   if (!allPresent(px, py, points)) return kBadArgument;
   if (!finite(px) || !finite(py)) return kBadArgument;
   Clothoid c;

@@ -289,8 +289,8 @@ double radiusFromCurvature(double curvature, int sense) {
   return -1.0 / curvature;
 }
 
-int makeClothoid(double startRadius, double endRadius, double baseLength, double baseX, double baseY,
-                 double dirX, double dirY, double offset, Clothoid& out, bool checkOffset) {
+int makeClothoid(double startRadius, double endRadius, double baseLength, double baseX, double baseY, double dirX,
+                 double dirY, double offset, Clothoid& out, bool checkOffset) {
   const double values[] = {startRadius, endRadius, baseLength, baseX, baseY, dirX, dirY, offset};
   for (double v : values) {
     if (!std::isfinite(v)) return kBadArgument;
@@ -318,8 +318,8 @@ int loadClothoid(const double* r1, const double* r2, const double* len, const do
   return makeClothoid(*r1, *r2, *len, *bx, *by, *dx, *dy, off ? *off : 0.0, out, checkOffset);
 }
 
-void storeClothoid(const Clothoid& c, double* r1, double* r2, double* len, double* bx, double* by,
-                   double* dx, double* dy) {
+void storeClothoid(const Clothoid& c, double* r1, double* r2, double* len, double* bx, double* by, double* dx,
+                   double* dy) {
   *r1 = radiusFromCurvature(c.k0, c.sense);
   *r2 = std::fabs(radiusFromCurvature(c.curvature(c.length), c.sense));
   *len = c.length;

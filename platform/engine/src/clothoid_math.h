@@ -106,8 +106,8 @@ struct Clothoid {
 // Builds the clothoid from the routines' values (signed start radius, end radius magnitude, base length,
 // base point, start direction, offset). Returns kOk or kBadArgument. checkOffset also requires the
 // parallel curve to be regular over the whole spiral (kOffsetCusp otherwise).
-int makeClothoid(double startRadius, double endRadius, double baseLength, double baseX, double baseY,
-                 double dirX, double dirY, double offset, Clothoid& out, bool checkOffset);
+int makeClothoid(double startRadius, double endRadius, double baseLength, double baseX, double baseY, double dirX,
+                 double dirY, double offset, Clothoid& out, bool checkOffset);
 
 // makeClothoid() from the routines' argument pointers; off may be null (seven values, offset 0). Every
 // other pointer must be set (kBadArgument otherwise).
@@ -115,8 +115,8 @@ int loadClothoid(const double* r1, const double* r2, const double* len, const do
                  const double* dx, const double* dy, const double* off, Clothoid& out, bool checkOffset);
 
 // Writes a clothoid's seven values (offset left out) in the routines' convention.
-void storeClothoid(const Clothoid& c, double* r1, double* r2, double* len, double* bx, double* by,
-                   double* dx, double* dy);
+void storeClothoid(const Clothoid& c, double* r1, double* r2, double* len, double* bx, double* by, double* dx,
+                   double* dy);
 
 // Writes the curve's points at the base lengths as (x, y) pairs, at most `capacity`; returns the count.
 int writeCurvePoints(const Clothoid& c, const std::vector<double>& at, int capacity, double* xy);
@@ -157,8 +157,8 @@ std::vector<std::pair<double, double>> curveCrossings(const Clothoid& a, const C
 // sign gives the roots on both sides of its extremum, or the extremum itself when |f| there is within
 // touchTol (a touching root). touching (optional) receives, per root, whether it is a touching root.
 template <class F, class DF>
-void findRoots(const F& f, const DF& df, double a, double b, int pieces, double touchTol,
-               std::vector<double>& roots, std::vector<bool>* touching = nullptr);
+void findRoots(const F& f, const DF& df, double a, double b, int pieces, double touchTol, std::vector<double>& roots,
+               std::vector<bool>* touching = nullptr);
 
 // Root of f in [lo, hi] where f(lo) and f(hi) differ in sign: Newton steps kept inside the bracket,
 // bisection when a step would leave it.

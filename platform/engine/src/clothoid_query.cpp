@@ -24,9 +24,9 @@ int baseAtDistance(const Clothoid& c, const double* distance, double& s) {
 
 }  // namespace
 
-RV_ENGINE_API int RV_JCL_F1A(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* outR1, double* outR2, double* outLen,
-                             double* outBx, double* outBy, double* outDx, double* outDy, double* outOff) {
+RV_ENGINE_API int RV_JCL_F1A(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* outR1, double* outR2, double* outLen, double* outBx, double* outBy,
+                             double* outDx, double* outDy, double* outOff) {
   if (!allPresent(off, outR1, outR2, outLen, outBx, outBy, outDx, outDy, outOff)) return kBadArgument;
   Clothoid c;
   if (int rc = loadClothoid(r1, r2, len, bx, by, dx, dy, off, c, false); rc != kOk) return rc;
@@ -47,8 +47,8 @@ RV_ENGINE_API int RV_JCL_F1A(double* r1, double* r2, double* len, double* bx, do
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F2A(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* px, double* py) {
+RV_ENGINE_API int RV_JCL_F2A(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* px, double* py) {
   if (!allPresent(px, py)) return kBadArgument;
   RV_LOAD(c);
   Vec2 a = c.point(0.0);
@@ -64,8 +64,8 @@ RV_ENGINE_API int RV_JCL_F2A(double* r1, double* r2, double* len, double* bx, do
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F3(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                            double* dy, double* off, double* distance, double* px, double* py) {
+RV_ENGINE_API int RV_JCL_F3(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                            double* off, double* distance, double* px, double* py) {
   if (!allPresent(px, py)) return kBadArgument;
   RV_LOAD(c);
   double s = 0.0;
@@ -76,8 +76,8 @@ RV_ENGINE_API int RV_JCL_F3(double* r1, double* r2, double* len, double* bx, dou
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F4(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                            double* dy, double* off, double* px, double* py, double* distance) {
+RV_ENGINE_API int RV_JCL_F4(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                            double* off, double* px, double* py, double* distance) {
   if (!allPresent(px, py, distance)) return kBadArgument;
   if (!std::isfinite(*px) || !std::isfinite(*py)) return kBadArgument;
   RV_LOAD(c);
@@ -85,16 +85,15 @@ RV_ENGINE_API int RV_JCL_F4(double* r1, double* r2, double* len, double* bx, dou
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F5(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                            double* dy, double* off, double* distance, double* px, double* py,
-                            double* radius) {
+RV_ENGINE_API int RV_JCL_F5(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                            double* off, double* distance, double* px, double* py, double* radius) {
   double cx = 0.0, cy = 0.0;
   return RV_JCL_F5A(r1, r2, len, bx, by, dx, dy, off, distance, px, py, radius, &cx, &cy);
 }
 
-RV_ENGINE_API int RV_JCL_F5A(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* distance, double* px, double* py,
-                             double* radius, double* cx, double* cy) {
+RV_ENGINE_API int RV_JCL_F5A(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* distance, double* px, double* py, double* radius, double* cx,
+                             double* cy) {
   if (!allPresent(px, py, radius, cx, cy)) return kBadArgument;
   RV_LOAD(c);
   double s = 0.0;
@@ -111,9 +110,9 @@ RV_ENGINE_API int RV_JCL_F5A(double* r1, double* r2, double* len, double* bx, do
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F6(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                            double* dy, double* off, double* distance, double* px, double* py,
-                            double* radius, double* angle, double* tx, double* ty) {
+RV_ENGINE_API int RV_JCL_F6(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                            double* off, double* distance, double* px, double* py, double* radius, double* angle,
+                            double* tx, double* ty) {
   if (!allPresent(px, py, radius, angle, tx, ty)) return kBadArgument;
   RV_LOAD(c);
   double s = 0.0;
@@ -129,8 +128,8 @@ RV_ENGINE_API int RV_JCL_F6(double* r1, double* r2, double* len, double* bx, dou
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F7(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                            double* dy, double* off, double* px, double* py, double* cx, double* cy) {
+RV_ENGINE_API int RV_JCL_F7(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                            double* off, double* px, double* py, double* cx, double* cy) {
   if (!allPresent(px, py, cx, cy)) return kBadArgument;
   if (!std::isfinite(*px) || !std::isfinite(*py)) return kBadArgument;
   RV_LOAD(c);
@@ -140,16 +139,16 @@ RV_ENGINE_API int RV_JCL_F7(double* r1, double* r2, double* len, double* bx, dou
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F12(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* length) {
+RV_ENGINE_API int RV_JCL_F12(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* length) {
   if (!allPresent(length)) return kBadArgument;
   RV_LOAD(c);
   *length = c.curveLength();
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F13(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* radius, double* distance) {
+RV_ENGINE_API int RV_JCL_F13(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* radius, double* distance) {
   if (!allPresent(radius, distance)) return kBadArgument;
   if (std::isnan(*radius) || *radius == 0.0) return kBadArgument;
   RV_LOAD(c);
@@ -171,15 +170,15 @@ RV_ENGINE_API int RV_JCL_F13(double* r1, double* r2, double* len, double* bx, do
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F15(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off) {
+RV_ENGINE_API int RV_JCL_F15(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off) {
   if (off == nullptr) return kBadArgument;
   RV_LOAD(c);
   return c.length > 0.0 ? kOk : kBadArgument;
 }
 
-RV_ENGINE_API int RV_JCL_F16(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* px, double* py, double* points) {
+RV_ENGINE_API int RV_JCL_F16(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* px, double* py, double* points) {
   constexpr int kCapacityFeet = 100;
   if (!allPresent(px, py, points)) return kBadArgument;
   if (!std::isfinite(*px) || !std::isfinite(*py)) return kBadArgument;
@@ -187,9 +186,8 @@ RV_ENGINE_API int RV_JCL_F16(double* r1, double* r2, double* len, double* bx, do
   return writeCurvePoints(c, normalFeet(c, {*px, *py}), kCapacityFeet, points);
 }
 
-RV_ENGINE_API int RV_JCL_F0A(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                             double* dy, double* off, double* step, double* records, int* count,
-                             int* capacity) {
+RV_ENGINE_API int RV_JCL_F0A(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
+                             double* off, double* step, double* records, int* count, int* capacity) {
   if (!allPresent(step, records, count, capacity)) return kBadArgument;
   *count = 0;
   if (!std::isfinite(*step) || *step <= 0.0) return kBadArgument;

@@ -96,8 +96,7 @@ std::vector<double> lineCrossings(const Clothoid& c, Vec2 a, Vec2 u, std::vector
   auto dh = [&](double s) { return c.speed(s) * cross(u, at.at(s).t); };
   std::vector<double> roots;
   touching.clear();
-  findRoots(h, dh, 0.0, c.length, scanPieces(c, kPieceTurn, kMinPieces), 1e-12 * scaleOf(c, a), roots,
-            &touching);
+  findRoots(h, dh, 0.0, c.length, scanPieces(c, kPieceTurn, kMinPieces), 1e-12 * scaleOf(c, a), roots, &touching);
   return roots;
 }
 

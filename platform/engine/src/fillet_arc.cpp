@@ -345,8 +345,7 @@ RV_ENGINE_API int RV_JCL_RC1(double* t1x, double* t1y, double* t2x, double* t2y,
   if (found.size() < 2) return kNoSolution;
   double* slots[2][5] = {{e1x, e1y, c1x, c1y, r1}, {e2x, e2y, c2x, c2y, r2}};
   for (int i = 0; i < 2; ++i) {
-    const double v[5] = {found[i].end.x, found[i].end.y, found[i].centre.x, found[i].centre.y,
-                         found[i].signedRadius()};
+    const double v[5] = {found[i].end.x, found[i].end.y, found[i].centre.x, found[i].centre.y, found[i].signedRadius()};
     for (int j = 0; j < 5; ++j) *slots[i][j] = v[j];
   }
   return kOk;

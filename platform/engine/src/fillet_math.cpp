@@ -57,8 +57,7 @@ Arc cornerArc(const Corner& c, double R) {
   return arc;
 }
 
-void writeSpiral(const Spiral& s, double* r1, double* r2, double* len, double* bx, double* by, double* dx,
-                 double* dy) {
+void writeSpiral(const Spiral& s, double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy) {
   *r1 = s.r1;
   *r2 = s.r2;
   *len = s.len;

@@ -229,8 +229,7 @@ int csArcRadius(double* cx, double* cy, double* cr, double* r1, double* r2, doub
                 double* dx, double* dy, double* radius, double* tolerance, double* records, int* count, bool design) {
   if (records == nullptr || count == nullptr || !finiteValues(cx, cy, cr, radius, tolerance)) return kBadArgument;
   Clothoid c;
-  if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk || *radius <= 0.0 ||
-      *cr <= 0.0)
+  if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk || *radius <= 0.0 || *cr <= 0.0)
     return kBadArgument;
   if (design && !onDesignBranch(c)) return kNoSolution;
   *count = 0;
@@ -433,8 +432,9 @@ void writeChain(const SasChain& chain, int size, double* rec) {
   tr::storeSpiral(chain.first, chain.firstStart, first);
   tr::storeSpiral(chain.second, chain.secondStart, second);
   const Vec2 arcStart = tr::advance(chain.firstStart, chain.first).point;
-  const double values[] = {chain.centre.x, chain.centre.y, arcStart.x, arcStart.y, chain.secondStart.point.x,
-                           chain.secondStart.point.y, chain.arcLength};
+  const double values[] = {
+      chain.centre.x, chain.centre.y, arcStart.x, arcStart.y, chain.secondStart.point.x, chain.secondStart.point.y,
+      chain.arcLength};
   std::copy(std::begin(values), std::end(values), rec + 14);
   if (size == kCircleChainRecord) {
     rec[21] = pieceParameter(chain.first);
@@ -471,15 +471,14 @@ int spiralArcSpiral(const Clothoid& given, Vec2 p, double R, double v, const Ele
 // length v, the output slots.
 bool sasArguments(const double* R, const double* px, const double* py, const double* v, const double* first,
                   const int* firstCode, const double* second, const int* secondCode) {
-  return finiteValues(R, px, py, v) && rv::clothoid::allPresent(first, firstCode, second, secondCode) &&
-         *R != 0.0 && !rv::clothoid::isInfiniteRadius(*R) && *v > 0.0;
+  return finiteValues(R, px, py, v) && rv::clothoid::allPresent(first, firstCode, second, secondCode) && *R != 0.0 &&
+         !rv::clothoid::isInfiniteRadius(*R) && *v > 0.0;
 }
 
-int tsSpiralArcSpiral(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
-                      double* t1x, double* t1y, double* t2x, double* t2y, double* radius, double* px, double* py,
-                      double* value, double* first, int* firstCode, double* second, int* secondCode, bool design) {
-  if (!sasArguments(radius, px, py, value, first, firstCode, second, secondCode) ||
-      !finiteValues(t1x, t1y, t2x, t2y))
+int tsSpiralArcSpiral(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* t1x,
+                      double* t1y, double* t2x, double* t2y, double* radius, double* px, double* py, double* value,
+                      double* first, int* firstCode, double* second, int* secondCode, bool design) {
+  if (!sasArguments(radius, px, py, value, first, firstCode, second, secondCode) || !finiteValues(t1x, t1y, t2x, t2y))
     return kBadArgument;
   Clothoid c;
   if (rv::clothoid::loadClothoid(r1, r2, len, bx, by, dx, dy, nullptr, c, false) != kOk) return kBadArgument;
@@ -490,13 +489,13 @@ int tsSpiralArcSpiral(double* r1, double* r2, double* len, double* bx, double* b
   auto line = [&](Vec2 centre, double k, bool fromLine, tr::Piece& piece, tr::Pose& start) {
     return lineClothoid(a, w, centre, k, fromLine, piece, start);
   };
-  return spiralArcSpiral(c, {*px, *py}, *radius, *value, line, design, kTangentChainRecord, first, firstCode,
-                         second, secondCode);
+  return spiralArcSpiral(c, {*px, *py}, *radius, *value, line, design, kTangentChainRecord, first, firstCode, second,
+                         secondCode);
 }
 
-int csSpiralArcSpiral(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy,
-                      double* cx, double* cy, double* cr, double* radius, double* px, double* py, double* value,
-                      double* first, int* firstCode, double* second, int* secondCode, bool design) {
+int csSpiralArcSpiral(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* cx,
+                      double* cy, double* cr, double* radius, double* px, double* py, double* value, double* first,
+                      int* firstCode, double* second, int* secondCode, bool design) {
   if (!sasArguments(radius, px, py, value, first, firstCode, second, secondCode) || !finiteValues(cx, cy, cr))
     return kBadArgument;
   Clothoid c;
@@ -508,8 +507,8 @@ int csSpiralArcSpiral(double* r1, double* r2, double* len, double* bx, double* b
   auto circle = [&](Vec2 centre, double k, bool fromCircle, tr::Piece& piece, tr::Pose& start) {
     return circleClothoid(q, k > 0.0 ? 1.0 / r : -1.0 / r, centre, k, fromCircle, piece, start);
   };
-  return spiralArcSpiral(c, {*px, *py}, *radius, *value, circle, design, kCircleChainRecord, first, firstCode,
-                         second, secondCode);
+  return spiralArcSpiral(c, {*px, *py}, *radius, *value, circle, design, kCircleChainRecord, first, firstCode, second,
+                         secondCode);
 }
 
 }  // namespace
@@ -601,9 +600,9 @@ int RV_JC_RA41(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, d
 // parallel (turned by the same angle, modulo pi, branch by branch), and the roots in s of the second point's
 // distance from the first tangent line. Each segment runs from the first clothoid's point of contact to the
 // second's; straight pieces parallel to each other give none.
-int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx, double* aby, double* adx, double* ady,
-               double* br1, double* br2, double* blen, double* bbx, double* bby, double* bdx, double* bdy,
-               double* tolerance, double* records, int* count) {
+int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx, double* aby, double* adx, double* ady, double* br1,
+               double* br2, double* blen, double* bbx, double* bby, double* bdx, double* bdy, double* tolerance,
+               double* records, int* count) {
   if (records == nullptr || count == nullptr || !finiteValues(tolerance)) return kBadArgument;
   Clothoid a, b;
   if (rv::clothoid::loadClothoid(ar1, ar2, alen, abx, aby, adx, ady, nullptr, a, false) != kOk ||
@@ -637,7 +636,8 @@ int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx, double* aby,
         if (!partner(s, u) || std::fabs(f(s)) > 1e-9 * std::max(1.0, scale)) continue;
         bool known = false;
         for (const auto& [fs, fu] : found)
-          if (std::fabs(fs - s) <= 1e-9 * std::max(1.0, a.length) && std::fabs(fu - u) <= 1e-9 * std::max(1.0, b.length))
+          if (std::fabs(fs - s) <= 1e-9 * std::max(1.0, a.length) &&
+              std::fabs(fu - u) <= 1e-9 * std::max(1.0, b.length))
             known = true;
         if (!known) found.emplace_back(s, u);
       }

@@ -62,8 +62,8 @@ int lengthForShift(double ka, double kb, double p, double& length) {
   if (!(p > 0.0)) return kNoSolution;
   const double hi = 2.0 * kServicePi / (ka + kb);
   const double scale = 1.0 / std::max(ka, kb);
-  const auto roots = scanRoots([&](double L) { return shiftOf(ka, kb, L) - p; }, 0.0, hi, kScanPieces,
-                               1e-10 * (p + scale));
+  const auto roots =
+      scanRoots([&](double L) { return shiftOf(ka, kb, L) - p; }, 0.0, hi, kScanPieces, 1e-10 * (p + scale));
   if (roots.empty() || !(roots.front() > 0.0)) return kNoSolution;
   length = roots.front();
   return kOk;
@@ -186,8 +186,8 @@ int outerJoint(const ServiceCircle& a, const ServiceCircle& b, double km, Joint&
   if (!(D > std::fabs(a.r - b.r))) return kNoSolution;
   const double hi = std::min(4.0 * kServicePi / (k1 * k1 - km * km), 4.0 * kServicePi / (k2 * k2 - km * km));
   const double scale = std::max({D, a.r, b.r});
-  const auto roots = scanRoots([&](double t) { return outerCentreDistance(k1, km, k2, t) - D; }, 0.0, hi,
-                               kScanPieces, 1e-10 * scale);
+  const auto roots =
+      scanRoots([&](double t) { return outerCentreDistance(k1, km, k2, t) - D; }, 0.0, hi, kScanPieces, 1e-10 * scale);
   if (roots.empty() || !(roots.front() > 0.0)) return kNoSolution;
   const double t = roots.front();
   j = makeJoint(k1, km, k2, t * (k1 - km), t * (k2 - km));
@@ -196,7 +196,9 @@ int outerJoint(const ServiceCircle& a, const ServiceCircle& b, double km, Joint&
 
 using JointSolver = int (*)(const ServiceCircle&, const ServiceCircle&, double, Joint&);
 
-int innerByRadius(const ServiceCircle& a, const ServiceCircle& b, double Rm, Joint& j) { return innerJoint(a, b, Rm, j); }
+int innerByRadius(const ServiceCircle& a, const ServiceCircle& b, double Rm, Joint& j) {
+  return innerJoint(a, b, Rm, j);
+}
 int outerByRadius(const ServiceCircle& a, const ServiceCircle& b, double Rm, Joint& j) {
   return outerJoint(a, b, isInfiniteRadius(Rm) ? 0.0 : 1.0 / Rm, j);
 }
@@ -278,8 +280,8 @@ int lengthTable(JointSolver solve, decltype(&innerRange) range, double* ax, doub
   return kOk;
 }
 
-int jointLengths(JointSolver solve, double* ax, double* ay, double* ar, double* bx, double* by, double* br,
-                 double* d1, double* o1, double* o2, double* o3, double* o4, double* o5, double* o6) {
+int jointLengths(JointSolver solve, double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
+                 double* o1, double* o2, double* o3, double* o4, double* o5, double* o6) {
   ServiceCircle a, b;
   if (readCircle(ax, ay, ar, a) != kOk || readCircle(bx, by, br, b) != kOk) return kBadArgument;
   if (!finiteInputs({d1}) || !(*d1 > 0.0) || !presentOutputs({o1, o2, o3, o4, o5, o6})) return kBadArgument;
@@ -291,8 +293,8 @@ int jointLengths(JointSolver solve, double* ax, double* ay, double* ar, double* 
   return kOk;
 }
 
-int jointRange(decltype(&innerRange) range, double* ax, double* ay, double* ar, double* bx, double* by,
-               double* br, double* o1, double* o2) {
+int jointRange(decltype(&innerRange) range, double* ax, double* ay, double* ar, double* bx, double* by, double* br,
+               double* o1, double* o2) {
   ServiceCircle a, b;
   if (readCircle(ax, ay, ar, a) != kOk || readCircle(bx, by, br, b) != kOk) return kBadArgument;
   if (!presentOutputs({o1, o2})) return kBadArgument;
@@ -323,8 +325,7 @@ SUChain suChain(double R1, double L1, double R2, double L2, bool sShape, double 
 int suDistances(bool sShape, double* d1, double* d2, double* d3, double* o1, double* o2) {
   if (!finiteInputs({d1, d2, d3}) || !presentOutputs({o1, o2})) return kBadArgument;
   const double R1 = *d1, R2 = *d2, A = *d3;
-  if (!(R1 > 0.0) || !(R2 > 0.0) || !(A > 0.0) || isInfiniteRadius(R1) || isInfiniteRadius(R2))
-    return kBadArgument;
+  if (!(R1 > 0.0) || !(R2 > 0.0) || !(A > 0.0) || isInfiniteRadius(R1) || isInfiniteRadius(R2)) return kBadArgument;
   const double L1 = A * A / R1, L2 = A * A / R2;
   if (L1 > kServicePi * R1 || L2 > kServicePi * R2) return kNoSolution;
   const SUChain ch = suChain(R1, L1, R2, L2, sShape, 0.0);
@@ -350,8 +351,8 @@ int suCentreDistance(bool sShape, double* d1, double* d2, double* d3, double* d4
 // S/U with a straight between the clothoids: circle 1, its clothoid's length p, circle 2, the second
 // clothoid's length q (in/out: written back unchanged) and the straight's length r (out). Outputs: A of
 // each clothoid.
-int suTangent(bool sShape, double* ax, double* ay, double* ar, double* p, double* bx, double* by, double* br,
-              double* q, double* r, double* o1, double* o2) {
+int suTangent(bool sShape, double* ax, double* ay, double* ar, double* p, double* bx, double* by, double* br, double* q,
+              double* r, double* o1, double* o2) {
   ServiceCircle a, b;
   if (readCircle(ax, ay, ar, a) != kOk || readCircle(bx, by, br, b) != kOk) return kBadArgument;
   if (!finiteInputs({p, q}) || !presentOutputs({r, o1, o2})) return kBadArgument;
@@ -383,8 +384,8 @@ int suAll(RatioRoutine routine, double* ax, double* ay, double* ar, double* bx, 
   if (!presentOutputs({p1x, p1y, p2x, p2y, o1, o2, p3x, p3y, p4x, p4y, o3, o4, o5, o6}) || choice == nullptr)
     return kBadArgument;
   double s[7], t[7];
-  const int code = routine(ax, ay, ar, bx, by, br, p, choice, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6],
-                           &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6]);
+  const int code = routine(ax, ay, ar, bx, by, br, p, choice, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &t[0],
+                           &t[1], &t[2], &t[3], &t[4], &t[5], &t[6]);
   if (code != kOk) return code;
   rv::clothoid::Clothoid second;
   if (rv::clothoid::makeClothoid(t[0], t[1], t[2], t[3], t[4], t[5], t[6], 0.0, second, false) != kOk)
@@ -424,7 +425,8 @@ int clothoidByShift(double* px, double* py, double* d1, double* qx, double* qy, 
   double L = 0.0;
   if (int code = lengthForShift(ka, kb, *d3, L); code != kOk) return code;
   const double kmax = std::max(ka, kb);
-  if (designBranch && kmax * kmax * L / (2.0 * std::fabs(kb - ka)) > 0.5 * kServicePi * (1.0 + 1e-12)) return kNoSolution;
+  if (designBranch && kmax * kmax * L / (2.0 * std::fabs(kb - ka)) > 0.5 * kServicePi * (1.0 + 1e-12))
+    return kNoSolution;
   const double sense = *flag == 1 ? 1.0 : -1.0;
   const Piece piece{sense * ka, sense * kb, L};
   const Pose start{P, (1.0 / run) * (Q - P)};
@@ -464,8 +466,8 @@ RV_ENGINE_API int RV_JCL_F31(double* sx, double* sy, double* ex, double* ey, dou
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_F17(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
-                             double* d1, double* d2, double* d3, double* o1) {
+RV_ENGINE_API int RV_JCL_F17(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y, double* d1,
+                             double* d2, double* d3, double* o1) {
   if (!presentOutputs({o1}) || !finiteInputs({d1, d2, d3})) return kBadArgument;
   rv::fillet::Corner corner;
   if (int code = rv::fillet::readCorner(q1x, q1y, q2x, q2y, q3x, q3y, corner); code != kOk) return code;
@@ -507,8 +509,8 @@ RV_ENGINE_API int RV_JCL_FRA2(double* d1, double* radius, double* length, double
   const double p = *d1, L = *length;
   if (!(p > 0.0) || !(L > 0.0)) return kBadArgument;
   // The shift p = L g(turn): the smallest turn (largest radius) up to pi that gives it.
-  const auto roots = scanRoots([&](double k) { return shiftOf(0.0, k, L) - p; }, 1e-12 * kServicePi / L, 2.0 * kServicePi / L, kScanPieces,
-                               1e-10 * (p + L));
+  const auto roots = scanRoots([&](double k) { return shiftOf(0.0, k, L) - p; }, 1e-12 * kServicePi / L,
+                               2.0 * kServicePi / L, kScanPieces, 1e-10 * (p + L));
   if (roots.empty() || !(roots.front() > 0.0)) return kNoSolution;
   const TangentTransition t = tangentTransition(1.0 / roots.front(), L);
   *radius = t.R;
@@ -533,10 +535,14 @@ RV_ENGINE_API int RV_JCL_AF04(double* ax, double* ay, double* ar, double* bx, do
                               double* q, double* table, double* o1, double* o2, double* o3, double* o4) {
   return lengthTable(outerByRadius, outerRange, ax, ay, ar, bx, by, br, p, q, table, o1, o2, o3, o4);
 }
-RV_ENGINE_API int RV_JCL_AF05(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                              double*, double*) { return kBadArgument; }
-RV_ENGINE_API int RV_JCL_AF06(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                              double*, double*) { return kBadArgument; }
+RV_ENGINE_API int RV_JCL_AF05(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                              double*) {
+  return kBadArgument;
+}
+RV_ENGINE_API int RV_JCL_AF06(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                              double*) {
+  return kBadArgument;
+}
 
 RV_ENGINE_API int RV_JCL_EF01(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* o1,
                               double* o2) {
@@ -563,10 +569,14 @@ RV_ENGINE_API int RV_JCL_EF04(double* ax, double* ay, double* ar, double* bx, do
   // Its two last values are not read: nothing states what they bound.
   return lengthTable(innerByRadius, innerRange, ax, ay, ar, bx, by, br, p, q, table, o1, o2, o3, o4);
 }
-RV_ENGINE_API int RV_JCL_EF05(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                              double*, double*) { return kBadArgument; }
-RV_ENGINE_API int RV_JCL_EF06(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                              double*, double*) { return kBadArgument; }
+RV_ENGINE_API int RV_JCL_EF05(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                              double*) {
+  return kBadArgument;
+}
+RV_ENGINE_API int RV_JCL_EF06(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                              double*) {
+  return kBadArgument;
+}
 
 // --- S, U, ss and uu services ----------------------------------------------------------------------------
 
@@ -574,15 +584,15 @@ RV_ENGINE_API int RV_JCL_SF0(double* ax, double* ay, double* ar, double* bx, dou
                              int* choice, double* p1x, double* p1y, double* p2x, double* p2y, double* o1, double* o2,
                              double* p3x, double* p3y, double* p4x, double* p4y, double* o3, double* o4, double* o5,
                              double* o6) {
-  return suAll(RV_JCL_S3, ax, ay, ar, bx, by, br, p, choice, p1x, p1y, p2x, p2y, o1, o2, p3x, p3y, p4x, p4y, o3, o4,
-               o5, o6);
+  return suAll(RV_JCL_S3, ax, ay, ar, bx, by, br, p, choice, p1x, p1y, p2x, p2y, o1, o2, p3x, p3y, p4x, p4y, o3, o4, o5,
+               o6);
 }
 RV_ENGINE_API int RV_JCL_UF0(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* p,
                              int* choice, double* p1x, double* p1y, double* p2x, double* p2y, double* o1, double* o2,
                              double* p3x, double* p3y, double* p4x, double* p4y, double* o3, double* o4, double* o5,
                              double* o6) {
-  return suAll(RV_JCL_U3, ax, ay, ar, bx, by, br, p, choice, p1x, p1y, p2x, p2y, o1, o2, p3x, p3y, p4x, p4y, o3, o4,
-               o5, o6);
+  return suAll(RV_JCL_U3, ax, ay, ar, bx, by, br, p, choice, p1x, p1y, p2x, p2y, o1, o2, p3x, p3y, p4x, p4y, o3, o4, o5,
+               o6);
 }
 RV_ENGINE_API int RV_JCL_SF1(double* d1, double* d2, double* d3, double* d4, double* d5, double* o1) {
   return suCentreDistance(true, d1, d2, d3, d4, d5, o1);
@@ -604,12 +614,12 @@ RV_ENGINE_API int RV_JCL_SF3(double* d1, double* d2, double* d3, double* o1, dou
 RV_ENGINE_API int RV_JCL_UF3(double* d1, double* d2, double* d3, double* o1, double* o2) {
   return suDistances(false, d1, d2, d3, o1, o2);
 }
-RV_ENGINE_API int RV_JCL_SSF2(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                              double*, double*, double*) {
+RV_ENGINE_API int RV_JCL_SSF2(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                              double*, double*) {
   return kBadArgument;
 }
-RV_ENGINE_API int RV_JCL_UUF2(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                              double*, double*, double*) {
+RV_ENGINE_API int RV_JCL_UUF2(double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                              double*, double*) {
   return kBadArgument;
 }
 
@@ -619,10 +629,10 @@ RV_ENGINE_API int RV_JCL_UUF2(double*, double*, double*, double*, double*, doubl
 // first tangent ends) with the ratio d1 = L2 / L1 (the B5 construction in the corner Q1, vertex, Q4).
 // Values in order: A1, A2, L1, L2, the end's and the start's distance from the vertex; points: start,
 // joint M, joint M, end.
-RV_ENGINE_API int RV_JCL_FB2(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y,
-                             double* q4x, double* q4y, double* d1, double* v1, double* v2, double* v3, double* v4,
-                             double* v5, double* v6, double* p1x, double* p1y, double* p2x, double* p2y, double* p3x,
-                             double* p3y, double* p4x, double* p4y) {
+RV_ENGINE_API int RV_JCL_FB2(double* q1x, double* q1y, double* q2x, double* q2y, double* q3x, double* q3y, double* q4x,
+                             double* q4y, double* d1, double* v1, double* v2, double* v3, double* v4, double* v5,
+                             double* v6, double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,
+                             double* p4x, double* p4y) {
   if (!finiteInputs({q1x, q1y, q2x, q2y, q3x, q3y, q4x, q4y, d1})) return kBadArgument;
   if (!presentOutputs({v1, v2, v3, v4, v5, v6, p1x, p1y, p2x, p2y, p3x, p3y, p4x, p4y})) return kBadArgument;
   const Vec2 q1{*q1x, *q1y}, q2{*q2x, *q2y}, q3{*q3x, *q3y}, q4{*q4x, *q4y};
@@ -636,9 +646,9 @@ RV_ENGINE_API int RV_JCL_FB2(double* q1x, double* q1y, double* q2x, double* q2y,
   Vec2 v = q1 + a * u;
   double mx, my, x[4], sa[7], sb[7];
   double vx = v.x, vy = v.y, sx = q2.x, sy = q2.y, ratio = *d1, ex = q4.x, ey = q4.y, fx = q1.x, fy = q1.y;
-  const int code = RV_JCL_B5(&fx, &fy, &vx, &vy, &ex, &ey, &sx, &sy, &ratio, &mx, &my, &x[0], &x[1], &x[2], &x[3],
-                             &sa[0], &sa[1], &sa[2], &sa[3], &sa[4], &sa[5], &sa[6], &sb[0], &sb[1], &sb[2], &sb[3],
-                             &sb[4], &sb[5], &sb[6]);
+  const int code =
+      RV_JCL_B5(&fx, &fy, &vx, &vy, &ex, &ey, &sx, &sy, &ratio, &mx, &my, &x[0], &x[1], &x[2], &x[3], &sa[0], &sa[1],
+                &sa[2], &sa[3], &sa[4], &sa[5], &sa[6], &sb[0], &sb[1], &sb[2], &sb[3], &sb[4], &sb[5], &sb[6]);
   if (code != kOk) return code;
   rv::clothoid::Clothoid second;
   if (rv::clothoid::makeClothoid(sb[0], sb[1], sb[2], sb[3], sb[4], sb[5], sb[6], 0.0, second, false) != kOk)

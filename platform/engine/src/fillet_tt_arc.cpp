@@ -146,10 +146,18 @@ RV_ENGINE_API int RV_JCL_C6(RV_CORNER_ARGS, double* qx, double* qy, double* reco
 }
 
 // An arc has no design branch: the JCS twins are the JCL routines.
-RV_ENGINE_API int RV_JCS_C1(RV_CORNER_ARGS, RV_ARC_ARGS) { return RV_JCL_C1(RV_CORNER, r, cx, cy, sx, sy, ex, ey, length); }
-RV_ENGINE_API int RV_JCS_C2(RV_CORNER_ARGS, RV_ARC_ARGS) { return RV_JCL_C2(RV_CORNER, r, cx, cy, sx, sy, ex, ey, length); }
-RV_ENGINE_API int RV_JCS_C3(RV_CORNER_ARGS, RV_ARC_ARGS) { return RV_JCL_C3(RV_CORNER, r, cx, cy, sx, sy, ex, ey, length); }
-RV_ENGINE_API int RV_JCS_C4(RV_CORNER_ARGS, RV_ARC_ARGS) { return RV_JCL_C4(RV_CORNER, r, cx, cy, sx, sy, ex, ey, length); }
+RV_ENGINE_API int RV_JCS_C1(RV_CORNER_ARGS, RV_ARC_ARGS) {
+  return RV_JCL_C1(RV_CORNER, r, cx, cy, sx, sy, ex, ey, length);
+}
+RV_ENGINE_API int RV_JCS_C2(RV_CORNER_ARGS, RV_ARC_ARGS) {
+  return RV_JCL_C2(RV_CORNER, r, cx, cy, sx, sy, ex, ey, length);
+}
+RV_ENGINE_API int RV_JCS_C3(RV_CORNER_ARGS, RV_ARC_ARGS) {
+  return RV_JCL_C3(RV_CORNER, r, cx, cy, sx, sy, ex, ey, length);
+}
+RV_ENGINE_API int RV_JCS_C4(RV_CORNER_ARGS, RV_ARC_ARGS) {
+  return RV_JCL_C4(RV_CORNER, r, cx, cy, sx, sy, ex, ey, length);
+}
 RV_ENGINE_API int RV_JCS_C5(RV_CORNER_ARGS, double* qx, double* qy, RV_ARC_ARGS) {
   return RV_JCL_C5(RV_CORNER, qx, qy, r, cx, cy, sx, sy, ex, ey, length);
 }

@@ -22,8 +22,8 @@ struct ChainOut {
   SpiralSlots b;
   double* a2;
   bool present() const {
-    return rv::clothoid::allPresent(r, cx, cy, sx, sy, ex, ey, arcLength, a1, a2, a.r1, a.r2, a.len, a.bx, a.by,
-                                    a.dx, a.dy, b.r1, b.r2, b.len, b.bx, b.by, b.dx, b.dy);
+    return rv::clothoid::allPresent(r, cx, cy, sx, sy, ex, ey, arcLength, a1, a2, a.r1, a.r2, a.len, a.bx, a.by, a.dx,
+                                    a.dy, b.r1, b.r2, b.len, b.bx, b.by, b.dx, b.dy);
   }
 };
 
@@ -129,17 +129,16 @@ int byPoint(double* p[6], double* qx, double* qy, double* l1, double* l2, double
 
 #define RV_SLOTS(n) \
   SpiralSlots { n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy }
-#define RV_D1_ARGS                                                                                     \
-  RV_FILLET_CORNER, double *l1, double *l2, double *r, double *cx, double *cy, double *sx, double *sy, \
-      double *ex, double *ey, double *arcLength, RV_FILLET_SPIRAL(a), double *a1, RV_FILLET_SPIRAL(b), \
-      double *a2
+#define RV_D1_ARGS                                                                                                 \
+  RV_FILLET_CORNER, double *l1, double *l2, double *r, double *cx, double *cy, double *sx, double *sy, double *ex, \
+      double *ey, double *arcLength, RV_FILLET_SPIRAL(a), double *a1, RV_FILLET_SPIRAL(b), double *a2
 #define RV_D2_ARGS                                                                                     \
   RV_FILLET_CORNER, double *r, double *cx, double *cy, double *sx, double *sy, double *ex, double *ey, \
       double *arcLength, RV_FILLET_SPIRAL(a), double *a1, RV_FILLET_SPIRAL(b), double *a2
-#define RV_D3_ARGS                                                                                 \
-  RV_FILLET_CORNER, double *qx, double *qy, double *l1, double *l2, double *maxRadius, double *cx, \
-      double *cy, double *sx, double *sy, double *ex, double *ey, double *arcLength, double *r,    \
-      RV_FILLET_SPIRAL(a), double *a1, RV_FILLET_SPIRAL(b), double *a2
+#define RV_D3_ARGS                                                                                                   \
+  RV_FILLET_CORNER, double *qx, double *qy, double *l1, double *l2, double *maxRadius, double *cx, double *cy,       \
+      double *sx, double *sy, double *ex, double *ey, double *arcLength, double *r, RV_FILLET_SPIRAL(a), double *a1, \
+      RV_FILLET_SPIRAL(b), double *a2
 #define RV_OUT \
   ChainOut { r, cx, cy, sx, sy, ex, ey, arcLength, RV_SLOTS(a), a1, RV_SLOTS(b), a2 }
 

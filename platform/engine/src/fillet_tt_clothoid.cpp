@@ -66,10 +66,7 @@ int finishBi(const Corner& c, const Chain& ch, double R, const BiOut& out, bool 
 bool present(const BiOut& o) { return rv::clothoid::allPresent(o.mx, o.my) && o.a.present() && o.b.present(); }
 
 // Which value fixes a biclothoid.
-enum class TtGiven { Radius,
-                     StartPoint,
-                     EndPoint,
-                     Lengths };
+enum class TtGiven { Radius, StartPoint, EndPoint, Lengths };
 
 // The biclothoid of ratio k fixed by R (Radius), by a point on a tangent (q) or by both lengths.
 int fitBi(double* p[6], TtGiven given, double R, double k, Vec2 q, double l1, double l2, const BiOut& out,
@@ -77,7 +74,8 @@ int fitBi(double* p[6], TtGiven given, double R, double k, Vec2 q, double l1, do
   Corner c;
   if (int code = readCorner(p[0], p[1], p[2], p[3], p[4], p[5], c); code != kOk) return code;
   if (given == TtGiven::StartPoint || given == TtGiven::EndPoint) {
-    if (int code = radiusForTangent(c, k, tangentOf(c, q, given == TtGiven::StartPoint), given == TtGiven::StartPoint, R);
+    if (int code =
+            radiusForTangent(c, k, tangentOf(c, q, given == TtGiven::StartPoint), given == TtGiven::StartPoint, R);
         code != kOk)
       return code;
   }
@@ -119,10 +117,10 @@ int symmetricalLength(double* p[6], double* length, double* x0, const BiOut& out
 
 }  // namespace
 
-#define RV_B_POINT_BODY(ATSTART, DESIGN)                                                                                     \
-  double* p[6] = {RV_CORNER_POINTS};                                                                                         \
-  return byPoint(p, qx, qy, 1.0, ATSTART, BiOut{mx, my, {x1, x2, nullptr, nullptr}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)}, \
-                 DESIGN)
+#define RV_B_POINT_BODY(ATSTART, DESIGN)  \
+  double* p[6] = {RV_CORNER_POINTS};      \
+  return byPoint(p, qx, qy, 1.0, ATSTART, \
+                 BiOut{mx, my, {x1, x2, nullptr, nullptr}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)}, DESIGN)
 
 #define RV_B_RATIO_POINT_BODY(ATSTART, DESIGN)                                                                        \
   double* p[6] = {RV_CORNER_POINTS};                                                                                  \
@@ -130,54 +128,53 @@ int symmetricalLength(double* p[6], double* length, double* x0, const BiOut& out
   return byPoint(p, qx, qy, *ratio, ATSTART, BiOut{mx, my, {x1, x2, x3, x4}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)}, \
                  DESIGN)
 
-#define RV_B_DEFINE(FAMILY, DESIGN)                                                                                        \
-  RV_ENGINE_API int RV_##FAMILY##_B1(RV_FILLET_CORNER, double* radius, double* mx, double* my, double* x1,                 \
-                                     double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                               \
-    double* p[6] = {RV_CORNER_POINTS};                                                                                     \
-    return symmetricalRadius(p, radius, BiOut{mx, my, {x1, x2, nullptr, nullptr}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)}, \
-                             DESIGN);                                                                                      \
-  }                                                                                                                        \
-  RV_ENGINE_API int RV_##FAMILY##_B2(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,         \
-                                     double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                               \
-    RV_B_POINT_BODY(true, DESIGN);                                                                                         \
-  }                                                                                                                        \
-  RV_ENGINE_API int RV_##FAMILY##_B3(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,         \
-                                     double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                               \
-    RV_B_POINT_BODY(false, DESIGN);                                                                                        \
-  }                                                                                                                        \
-  RV_ENGINE_API int RV_##FAMILY##_B4(RV_FILLET_CORNER, double* length, double* x0, double* mx, double* my,                 \
-                                     double* x1, double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                   \
-    double* p[6] = {RV_CORNER_POINTS};                                                                                     \
-    return symmetricalLength(p, length, x0,                                                                                \
-                             BiOut{mx, my, {x1, x2, nullptr, nullptr}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)},            \
-                             DESIGN);                                                                                      \
-  }                                                                                                                        \
-  RV_ENGINE_API int RV_##FAMILY##_B5(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx,                  \
-                                     double* my, double* x1, double* x2, double* x3, double* x4,                           \
-                                     RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                                           \
-    RV_B_RATIO_POINT_BODY(true, DESIGN);                                                                                   \
-  }                                                                                                                        \
-  RV_ENGINE_API int RV_##FAMILY##_B7(RV_FILLET_CORNER, double* radius, double* ratio, double* mx, double* my,              \
-                                     double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a),                  \
-                                     RV_FILLET_SPIRAL(b)) {                                                                \
-    double* p[6] = {RV_CORNER_POINTS};                                                                                     \
-    BiOut out{mx, my, {x1, x2, x3, x4}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)};                                           \
-    if (!present(out) || !finiteValues(radius, ratio)) return kBadArgument;                                                \
-    return fitBi(p, TtGiven::Radius, std::fabs(*radius), *ratio, {}, 0, 0, out, DESIGN);                                   \
-  }                                                                                                                        \
-  RV_ENGINE_API int RV_##FAMILY##_B8(RV_FILLET_CORNER, double* x0, double* mx, double* my, double* x1, double* x2,         \
-                                     double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                   \
-    double* p[6] = {RV_CORNER_POINTS};                                                                                     \
-    BiOut out{mx, my, {x1, x2, x3, x4}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)};                                           \
-    if (!present(out) || x0 == nullptr || !finiteValues(aLen, bLen)) return kBadArgument;                                  \
-    const int code = fitBi(p, TtGiven::Lengths, 0.0, 1.0, {}, *aLen, *bLen, out, DESIGN);                                  \
-    if (code == kOk) *x0 = *x3;                                                                                            \
-    return code;                                                                                                           \
-  }                                                                                                                        \
-  RV_ENGINE_API int RV_##FAMILY##_B9(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx,                  \
-                                     double* my, double* x1, double* x2, double* x3, double* x4,                           \
-                                     RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                                           \
-    RV_B_RATIO_POINT_BODY(false, DESIGN);                                                                                  \
+#define RV_B_DEFINE(FAMILY, DESIGN)                                                                                    \
+  RV_ENGINE_API int RV_##FAMILY##_B1(RV_FILLET_CORNER, double* radius, double* mx, double* my, double* x1, double* x2, \
+                                     RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                                       \
+    double* p[6] = {RV_CORNER_POINTS};                                                                                 \
+    return symmetricalRadius(                                                                                          \
+        p, radius, BiOut{mx, my, {x1, x2, nullptr, nullptr}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)}, DESIGN);         \
+  }                                                                                                                    \
+  RV_ENGINE_API int RV_##FAMILY##_B2(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,     \
+                                     double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                           \
+    RV_B_POINT_BODY(true, DESIGN);                                                                                     \
+  }                                                                                                                    \
+  RV_ENGINE_API int RV_##FAMILY##_B3(RV_FILLET_CORNER, double* qx, double* qy, double* mx, double* my, double* x1,     \
+                                     double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                           \
+    RV_B_POINT_BODY(false, DESIGN);                                                                                    \
+  }                                                                                                                    \
+  RV_ENGINE_API int RV_##FAMILY##_B4(RV_FILLET_CORNER, double* length, double* x0, double* mx, double* my, double* x1, \
+                                     double* x2, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {                           \
+    double* p[6] = {RV_CORNER_POINTS};                                                                                 \
+    return symmetricalLength(                                                                                          \
+        p, length, x0, BiOut{mx, my, {x1, x2, nullptr, nullptr}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)}, DESIGN);     \
+  }                                                                                                                    \
+  RV_ENGINE_API int RV_##FAMILY##_B5(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,  \
+                                     double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a),              \
+                                     RV_FILLET_SPIRAL(b)) {                                                            \
+    RV_B_RATIO_POINT_BODY(true, DESIGN);                                                                               \
+  }                                                                                                                    \
+  RV_ENGINE_API int RV_##FAMILY##_B7(RV_FILLET_CORNER, double* radius, double* ratio, double* mx, double* my,          \
+                                     double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a),              \
+                                     RV_FILLET_SPIRAL(b)) {                                                            \
+    double* p[6] = {RV_CORNER_POINTS};                                                                                 \
+    BiOut out{mx, my, {x1, x2, x3, x4}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)};                                       \
+    if (!present(out) || !finiteValues(radius, ratio)) return kBadArgument;                                            \
+    return fitBi(p, TtGiven::Radius, std::fabs(*radius), *ratio, {}, 0, 0, out, DESIGN);                               \
+  }                                                                                                                    \
+  RV_ENGINE_API int RV_##FAMILY##_B8(RV_FILLET_CORNER, double* x0, double* mx, double* my, double* x1, double* x2,     \
+                                     double* x3, double* x4, RV_FILLET_SPIRAL(a), RV_FILLET_SPIRAL(b)) {               \
+    double* p[6] = {RV_CORNER_POINTS};                                                                                 \
+    BiOut out{mx, my, {x1, x2, x3, x4}, RV_SPIRAL_SLOTS(a), RV_SPIRAL_SLOTS(b)};                                       \
+    if (!present(out) || x0 == nullptr || !finiteValues(aLen, bLen)) return kBadArgument;                              \
+    const int code = fitBi(p, TtGiven::Lengths, 0.0, 1.0, {}, *aLen, *bLen, out, DESIGN);                              \
+    if (code == kOk) *x0 = *x3;                                                                                        \
+    return code;                                                                                                       \
+  }                                                                                                                    \
+  RV_ENGINE_API int RV_##FAMILY##_B9(RV_FILLET_CORNER, double* qx, double* qy, double* ratio, double* mx, double* my,  \
+                                     double* x1, double* x2, double* x3, double* x4, RV_FILLET_SPIRAL(a),              \
+                                     RV_FILLET_SPIRAL(b)) {                                                            \
+    RV_B_RATIO_POINT_BODY(false, DESIGN);                                                                              \
   }
 
 RV_B_DEFINE(JCL, false)

@@ -108,8 +108,8 @@ int loadBlock(const double s[7], Clothoid& c) {
 int entryToCircle(const Tangent& t, double r, Vec2 centre, Transition& out) {
   double in[7] = {t.p1.x, t.p1.y, t.p2.x, t.p2.y, r, centre.x, centre.y};
   double o[4] = {0, 0, 0, 0}, s[7] = {0, 0, 0, 0, 0, 0, 0};
-  const int code = RV_JCL_R13(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], &in[6], &o[0], &o[1], &o[2], &o[3],
-                              &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6]);
+  const int code = RV_JCL_R13(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], &in[6], &o[0], &o[1], &o[2], &o[3], &s[0],
+                              &s[1], &s[2], &s[3], &s[4], &s[5], &s[6]);
   if (code != kOk) return code;
   if (loadBlock(s, out.spiral) != kOk) return kNoSolution;
   out.centre = centre;
@@ -127,8 +127,8 @@ int entryByLength(const Tangent& t, Vec2 start, double length, double r, int sid
   if (side == 0) return kNoSolution;                         // a centre on the tangent gives no side to turn to
   double in[8] = {t.p1.x, t.p1.y, t.p2.x, t.p2.y, start.x, start.y, length, side > 0 ? -r : r};
   double o[6] = {0, 0, 0, 0, 0, 0}, s[7] = {0, 0, 0, 0, 0, 0, 0};
-  const int code = RV_JCL_R1(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], &in[6], &in[7], &o[0], &o[1], &o[2],
-                             &o[3], &o[4], &o[5], &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6]);
+  const int code = RV_JCL_R1(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], &in[6], &in[7], &o[0], &o[1], &o[2], &o[3],
+                             &o[4], &o[5], &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6]);
   if (code != kOk) return code;
   if (loadBlock(s, out.spiral) != kOk) return kNoSolution;
   out.centre = {o[0], o[1]};
@@ -195,19 +195,18 @@ void writePoint(Vec2 p, double* x, double* y) {
 // radius not positive.
 bool loadTangentCircle(const double* p1x, const double* p1y, const double* p2x, const double* p2y, const double* r,
                        const double* cx, const double* cy, Tangent& t) {
-  return finiteInputs({p1x, p1y, p2x, p2y, r, cx, cy}) && *r > 0.0 &&
-         makeTangent({*p1x, *p1y}, {*p2x, *p2y}, t);
+  return finiteInputs({p1x, p1y, p2x, p2y, r, cx, cy}) && *r > 0.0 && makeTangent({*p1x, *p1y}, {*p2x, *p2y}, t);
 }
 
 // Entry clothoids from a given start point: R2 keeps the circle's shift and slides the circle along the
 // tangent (length == nullptr); R3 and R11 take the length and move the circle onto the end circle.
-int entryFromStart(const Tangent& t, double* px, double* py, double r, double* cx, double* cy,
-                   const double* length, const Slots& out) {
+int entryFromStart(const Tangent& t, double* px, double* py, double r, double* cx, double* cy, const double* length,
+                   const Slots& out) {
   const Vec2 centre{*cx, *cy};
   const Vec2 start = t.foot({*px, *py});
   Transition tr;
-  const int code = length == nullptr ? entryToCircle(t, r, centre, tr)
-                                     : entryByLength(t, start, *length, r, t.side(centre), tr);
+  const int code =
+      length == nullptr ? entryToCircle(t, r, centre, tr) : entryByLength(t, start, *length, r, t.side(centre), tr);
   if (code != kOk) return code;
   slide(tr, start - tr.spiral.start);
   tr.spiral.start = start;
@@ -228,8 +227,8 @@ int entryWithTangent(const Tangent& t, double r, const Transition& tr, const Slo
 
 // Exit clothoid from the entry clothoid of the reversed tangent, with the tangent that remains from the
 // clothoid's end to the second point (R8, R9, R10).
-int exitWithTangent(const Tangent& t, double r, const Transition& reversed, const Slots& out, double* q1x,
-                    double* q1y, double* q2x, double* q2y) {
+int exitWithTangent(const Tangent& t, double r, const Transition& reversed, const Slots& out, double* q1x, double* q1y,
+                    double* q2x, double* q2y) {
   const Vec2 end = reversed.spiral.start;
   if (!notBehind(t, end, t.p2, r, -1.0)) return kNoSolution;
   out.write(runBackwards(reversed.spiral), reversed);
@@ -430,8 +429,7 @@ RV_ENGINE_API int RV_JCL_R11(double* p1x, double* p1y, double* vx, double* vy, d
                              double* r, double* cx, double* cy, double* p4x, double* p4y, double* d1, double* d2,
                              RV_TRANSITION_SPIRAL(s)) {
   const Slots out = RV_RSERIES_SLOTS;
-  if (!out.present() || !finiteInputs({p1x, p1y, vx, vy, p2x, p2y, v, r, cx, cy}) || !(*r > 0.0))
-    return kBadArgument;
+  if (!out.present() || !finiteInputs({p1x, p1y, vx, vy, p2x, p2y, v, r, cx, cy}) || !(*r > 0.0)) return kBadArgument;
   const Vec2 origin{*p1x, *p1y}, dir{*vx, *vy};
   const double dirLength = norm(dir);
   if (!(dirLength > 0.0) || !std::isfinite(dirLength)) return kBadArgument;
@@ -453,8 +451,7 @@ RV_ENGINE_API int RV_JCS_A10(double* p1x, double* p1y, double* p2x, double* p2y,
 }
 // F18: the clothoids that join the two circles directly (egg or S), as pairs (L, A).
 RV_ENGINE_API int RV_JCL_F18(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* buffer) {
-  if (buffer == nullptr || !finiteInputs({ax, ay, ar, bx, by, br}) || !(*ar > 0.0) || !(*br > 0.0))
-    return kBadArgument;
+  if (buffer == nullptr || !finiteInputs({ax, ay, ar, bx, by, br}) || !(*ar > 0.0) || !(*br > 0.0)) return kBadArgument;
   const double d = norm(Vec2{*bx, *by} - Vec2{*ax, *ay});
   if (!std::isfinite(d)) return kBadArgument;
   // Nested circles take the egg (one turning sense), circles outside each other the S; circles that meet
@@ -465,8 +462,8 @@ RV_ENGINE_API int RV_JCL_F18(double* ax, double* ay, double* ar, double* bx, dou
   if (sign == 0) return 0;
   const Join join{1.0 / *ar, sign / *br};
   const double scale = std::fmax(d, std::fmax(*ar, *br));
-  const std::vector<double> roots = rv::transition::scanRoots(
-      [&](double q) { return join.centreDistance(q) - d; }, 0.0, join.largestSquare(), 512, 1e-9 * (1.0 + scale));
+  const std::vector<double> roots = rv::transition::scanRoots([&](double q) { return join.centreDistance(q) - d; }, 0.0,
+                                                              join.largestSquare(), 512, 1e-9 * (1.0 + scale));
   if (roots.size() > kServicePairs) return kCapacity;
   int n = 0;
   for (double q : roots) {

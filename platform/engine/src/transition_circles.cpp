@@ -108,9 +108,7 @@ Vec2 centreFromStraightPoint(double k, double length, bool leave) {
 
 // ---- Two clothoids ------------------------------------------------------------------------------------
 
-enum class Given { InLength,
-                   OutLength,
-                   Ratio };
+enum class Given { InLength, OutLength, Ratio };
 
 int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* value, int* choice,
                  double* const s[7], double* const t[7], Given given, bool sShape) {
@@ -127,8 +125,7 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
   if (given == Given::Ratio) hi = std::fmin(longestClothoid(c.r1), longestClothoid(c.r2) / v);
   const auto chainAt = [&](double x, std::vector<Piece>& chain) {
     const double l1 = given == Given::InLength ? v : x;
-    const double l2 = given == Given::InLength ? x : given == Given::OutLength ? v
-                                                                               : v * x;
+    const double l2 = given == Given::InLength ? x : given == Given::OutLength ? v : v * x;
     chain = {leaving(c.k1, l1), reaching(c.k2, l2)};
     return true;
   };
@@ -147,8 +144,8 @@ struct TangentOut {
   double *p1x, *p1y, *p2x, *p2y;
   double* t[7];
   bool present() const {
-    return presentOutputs({s[0], s[1], s[2], s[3], s[4], s[5], s[6], p1x, p1y, p2x, p2y, t[0], t[1], t[2], t[3],
-                           t[4], t[5], t[6]});
+    return presentOutputs(
+        {s[0], s[1], s[2], s[3], s[4], s[5], s[6], p1x, p1y, p2x, p2y, t[0], t[1], t[2], t[3], t[4], t[5], t[6]});
   }
   int write(const Placed& chain) const {
     storeSpiral(chain.pieces[0], chain.poses[0], s);
@@ -343,8 +340,7 @@ int curveChain(double* ax, double* ay, double* ar, double* bx, double* by, doubl
   if (readCircles(ax, ay, ar, bx, by, br, choice, sShape, c) != kOk) return kBadArgument;
   if (!positiveLengths({d1, d2, d3, d4, d5})) return kBadArgument;
   const double l1 = *d1, l2 = *d2, rm = *d3, l3 = *d4, l4 = *d5;
-  if (l1 > longestClothoid(c.r1) || l2 > longestClothoid(rm) || l3 > longestClothoid(rm) ||
-      l4 > longestClothoid(c.r2))
+  if (l1 > longestClothoid(c.r1) || l2 > longestClothoid(rm) || l3 > longestClothoid(rm) || l4 > longestClothoid(c.r2))
     return kNoSolution;
   const double km = (c.k2 > 0.0 ? 1.0 : -1.0) / rm;
   const double hi = 2.0 * kCirclesPi * rm;
@@ -392,23 +388,23 @@ RV_TWO_CLOTHOID_ROUTINE(RV_JCL_U3, RV_OUT_ORDER, Given::Ratio, false)
       !positiveLengths({__VA_ARGS__}))                                                   \
     return kBadArgument;
 
-#define RV_IN_TANGENT_ROUTINE(name, sShape)                                                 \
-  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), double* inLength, double* tangentLength,  \
-                         RV_TRANSITION_CIRCLE(b), int* choice, RV_TRANSITION_TANGENT_OUT) { \
-    RV_TANGENT_CHECK(sShape, inLength, tangentLength)                                       \
-    return tangentByLength(c, *inLength, *tangentLength, true, out);                        \
+#define RV_IN_TANGENT_ROUTINE(name, sShape)                                                                         \
+  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), double* inLength, double* tangentLength, RV_TRANSITION_CIRCLE(b), \
+                         int* choice, RV_TRANSITION_TANGENT_OUT) {                                                  \
+    RV_TANGENT_CHECK(sShape, inLength, tangentLength)                                                               \
+    return tangentByLength(c, *inLength, *tangentLength, true, out);                                                \
   }
-#define RV_OUT_TANGENT_ROUTINE(name, sShape)                                                      \
-  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* tangentLength, \
-                         double* outLength, int* choice, RV_TRANSITION_TANGENT_OUT) {             \
-    RV_TANGENT_CHECK(sShape, outLength, tangentLength)                                            \
-    return tangentByLength(c, *outLength, *tangentLength, false, out);                            \
+#define RV_OUT_TANGENT_ROUTINE(name, sShape)                                                                         \
+  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* tangentLength, double* outLength, \
+                         int* choice, RV_TRANSITION_TANGENT_OUT) {                                                   \
+    RV_TANGENT_CHECK(sShape, outLength, tangentLength)                                                               \
+    return tangentByLength(c, *outLength, *tangentLength, false, out);                                               \
   }
-#define RV_IN_OUT_TANGENT_ROUTINE(name, sShape)                                              \
-  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), double* inLength, RV_TRANSITION_CIRCLE(b), \
-                         double* outLength, int* choice, RV_TRANSITION_TANGENT_OUT) {        \
-    RV_TANGENT_CHECK(sShape, inLength, outLength)                                            \
-    return tangentByLengths(c, *inLength, *outLength, out);                                  \
+#define RV_IN_OUT_TANGENT_ROUTINE(name, sShape)                                                                 \
+  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), double* inLength, RV_TRANSITION_CIRCLE(b), double* outLength, \
+                         int* choice, RV_TRANSITION_TANGENT_OUT) {                                              \
+    RV_TANGENT_CHECK(sShape, inLength, outLength)                                                               \
+    return tangentByLengths(c, *inLength, *outLength, out);                                                     \
   }
 #define RV_POINT_TANGENT_ROUTINE(name, sShape)                                                     \
   RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* px, double* py, \
@@ -426,15 +422,13 @@ RV_IN_OUT_TANGENT_ROUTINE(RV_JCL_U6, false)
 RV_POINT_TANGENT_ROUTINE(RV_JCL_S7, true)
 RV_POINT_TANGENT_ROUTINE(RV_JCL_U7, false)
 
-#define RV_CURVE_CHAIN_ROUTINE(name, sShape)                                                        \
-  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, double* d2,  \
-                         double* d3, double* d4, double* d5, int* choice, RV_TRANSITION_SPIRAL(s),  \
-                         RV_TRANSITION_SPIRAL(t), RV_TRANSITION_SPIRAL(u), RV_TRANSITION_SPIRAL(v), \
-                         RV_TRANSITION_BULGE) {                                                     \
-    double* const blocks[4][7] = {RV_SPIRAL_SLOTS(s), RV_SPIRAL_SLOTS(t), RV_SPIRAL_SLOTS(u),       \
-                                  RV_SPIRAL_SLOTS(v)};                                              \
-    double* const bulge[6] = {asx, asy, aex, aey, rho, lambda};                                     \
-    return curveChain(ax, ay, ar, bx, by, br, d1, d2, d3, d4, d5, choice, blocks, bulge, sShape);   \
+#define RV_CURVE_CHAIN_ROUTINE(name, sShape)                                                                       \
+  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, double* d2, double* d3,     \
+                         double* d4, double* d5, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t),    \
+                         RV_TRANSITION_SPIRAL(u), RV_TRANSITION_SPIRAL(v), RV_TRANSITION_BULGE) {                  \
+    double* const blocks[4][7] = {RV_SPIRAL_SLOTS(s), RV_SPIRAL_SLOTS(t), RV_SPIRAL_SLOTS(u), RV_SPIRAL_SLOTS(v)}; \
+    double* const bulge[6] = {asx, asy, aex, aey, rho, lambda};                                                    \
+    return curveChain(ax, ay, ar, bx, by, br, d1, d2, d3, d4, d5, choice, blocks, bulge, sShape);                  \
   }
 RV_CURVE_CHAIN_ROUTINE(RV_JCL_SS1, true)
 RV_CURVE_CHAIN_ROUTINE(RV_JCL_UU1, false)

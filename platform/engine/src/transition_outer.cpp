@@ -31,8 +31,7 @@ constexpr double kFullTurn = 2.0 * kOuterPi;
 constexpr double kInside = 1e-9;
 constexpr int kOuterRowSize = 15;
 
-enum class Family { Outer,
-                    Inner };
+enum class Family { Outer, Inner };
 
 // The circles of a call in the chain's orientation: curvatures ka, kb of the chosen sense.
 struct OuterCircles {
@@ -51,8 +50,8 @@ int choiceSense(const int* choice, int& sense) {
 }
 
 // Circles and given values: all finite, radii and values positive.
-int readCall(const double* ax, const double* ay, const double* ar, const double* bx, const double* by,
-             const double* br, std::initializer_list<const double*> values, OuterCircles& c) {
+int readCall(const double* ax, const double* ay, const double* ar, const double* bx, const double* by, const double* br,
+             std::initializer_list<const double*> values, OuterCircles& c) {
   if (!finiteInputs({ax, ay, ar, bx, by, br}) || !finiteInputs(values)) return kBadArgument;
   if (!(*ar > 0.0) || !(*br > 0.0)) return kBadArgument;
   for (const double* v : values)
@@ -107,10 +106,9 @@ std::vector<Placed> solutions(const ChainAt& chainAt, const OuterCircles& c, dou
   const double margin = kInside * (hi - lo);
   std::vector<Placed> found;
   circleToCircle(chainAt, c.a, c.ka(), c.b, c.kb(), lo + margin, hi - margin, found);
-  found.erase(std::remove_if(found.begin(), found.end(),
-                             [design](const Placed& p) {
-                               return !chainWithinFullTurn(p) || (design && !chainOnDesignBranch(p));
-                             }),
+  found.erase(std::remove_if(
+                  found.begin(), found.end(),
+                  [design](const Placed& p) { return !chainWithinFullTurn(p) || (design && !chainOnDesignBranch(p)); }),
               found.end());
   return found;
 }
@@ -133,9 +131,9 @@ bool present(double* const* block, int n) {
 
 // The checks every routine with a choice code starts with: its arguments (-1), then the circles' configuration
 // and the joint radius, when one is given, against the family (-2).
-int openCall(const double* ax, const double* ay, const double* ar, const double* bx, const double* by,
-             const double* br, std::initializer_list<const double*> values, const int* choice, bool outputsPresent,
-             Family family, const double* joint, OuterCircles& c) {
+int openCall(const double* ax, const double* ay, const double* ar, const double* bx, const double* by, const double* br,
+             std::initializer_list<const double*> values, const int* choice, bool outputsPresent, Family family,
+             const double* joint, OuterCircles& c) {
   if (int code = readCall(ax, ay, ar, bx, by, br, values, c); code != kOk) return code;
   if (int code = choiceSense(choice, c.sense); code != kOk) return code;
   if (!outputsPresent) return kBadArgument;
@@ -211,9 +209,9 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
 // --- Clothoid, arc, clothoid ---------------------------------------------------------------------------
 
 // d1 = L1, d2 = L2, d3 = the middle arc's radius; the arc's length solved.
-int clothoidArcClothoid(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
-                        double* d2, double* d3, int* choice, double* const s[7], double* const g[6],
-                        double* const t[7], Family family, bool design) {
+int clothoidArcClothoid(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1, double* d2,
+                        double* d3, int* choice, double* const s[7], double* const g[6], double* const t[7],
+                        Family family, bool design) {
   OuterCircles c;
   const bool outputs = present(s, 7) && present(g, 6) && present(t, 7);
   if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2, d3}, choice, outputs, family, d3, c); code != kOk)
@@ -264,8 +262,7 @@ int clothoidArc(double* ax, double* ay, double* ar, double* bx, double* by, doub
                 bool design) {
   OuterCircles c;
   const bool outputs = present(s, 7) && present(g, 6) && vx != nullptr && vy != nullptr;
-  if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2}, choice, outputs, family, d2, c); code != kOk)
-    return code;
+  if (int code = openCall(ax, ay, ar, bx, by, br, {d1, d2}, choice, outputs, family, d2, c); code != kOk) return code;
   Placed p;
   if (int code = firstOf(clothoidArcSolutions(c, *d1, *d2, design), p); code != kOk) return code;
   storeSpiral(p.pieces[0], p.poses[0], s);

@@ -16,8 +16,7 @@ namespace {
 constexpr double kTangentPi = 3.14159265358979323846;
 
 // The tangent as its first point and unit direction; false for two equal points or a value not finite.
-bool loadTangent(const double* t1x, const double* t1y, const double* t2x, const double* t2y, Vec2& origin,
-                 Vec2& dir) {
+bool loadTangent(const double* t1x, const double* t1y, const double* t2x, const double* t2y, Vec2& origin, Vec2& dir) {
   if (!allPresent(t1x, t1y, t2x, t2y)) return false;
   origin = {*t1x, *t1y};
   Vec2 d = Vec2{*t2x, *t2y} - origin;
@@ -114,9 +113,9 @@ RV_ENGINE_API int RV_JCL_R13(RV_TRANSITION_TANGENT, double* r, double* cx, doubl
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_R4(RV_TRANSITION_TANGENT, double* length, double* radius, double* cx, double* cy,
-                            double* mx, double* my, double* a, double* turn, RV_TRANSITION_SPIRAL(s), double* qx,
-                            double* qy, double* fx, double* fy) {
+RV_ENGINE_API int RV_JCL_R4(RV_TRANSITION_TANGENT, double* length, double* radius, double* cx, double* cy, double* mx,
+                            double* my, double* a, double* turn, RV_TRANSITION_SPIRAL(s), double* qx, double* qy,
+                            double* fx, double* fy) {
   Vec2 origin, dir;
   if (!loadTangent(t1x, t1y, t2x, t2y, origin, dir)) return kBadArgument;
   if (!allPresent(length, radius, cx, cy, mx, my, a, turn, sR1, sR2, sLen, sBx, sBy, sDx, sDy, qx, qy, fx, fy))
@@ -141,9 +140,8 @@ RV_ENGINE_API int RV_JCL_R4(RV_TRANSITION_TANGENT, double* length, double* radiu
   return kOk;
 }
 
-RV_ENGINE_API int RV_JCL_R1(RV_TRANSITION_TANGENT, double* px, double* py, double* length, double* radius,
-                            double* cx, double* cy, double* mx, double* my, double* a, double* turn,
-                            RV_TRANSITION_SPIRAL(s)) {
+RV_ENGINE_API int RV_JCL_R1(RV_TRANSITION_TANGENT, double* px, double* py, double* length, double* radius, double* cx,
+                            double* cy, double* mx, double* my, double* a, double* turn, RV_TRANSITION_SPIRAL(s)) {
   Vec2 origin, dir;
   if (!loadTangent(t1x, t1y, t2x, t2y, origin, dir)) return kBadArgument;
   if (!allPresent(px, py, length, radius, cx, cy, mx, my, a, turn, sR1, sR2, sLen, sBx, sBy, sDx, sDy))
@@ -214,8 +212,7 @@ bool eggClothoid(Vec2 a, double ra, Vec2 b, double rb, int sense, Placed& out) {
 
 int circleClothoid(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* v1, double* v2,
                    const Block7& s1, const Block7& s2, bool designBranch) {
-  if (!tr::finiteInputs({ax, ay, ar, bx, by, br}) || !tr::presentOutputs({v1, v2}) || !s1.present() ||
-      !s2.present())
+  if (!tr::finiteInputs({ax, ay, ar, bx, by, br}) || !tr::presentOutputs({v1, v2}) || !s1.present() || !s2.present())
     return kBadArgument;
   const double ra = std::fabs(*ar), rb = std::fabs(*br);
   if (!properRadius(ra) || !properRadius(rb)) return kBadArgument;
@@ -300,11 +297,7 @@ bool loadTangentCircle(double* t1x, double* t1y, double* t2x, double* t2y, doubl
 //   S:   the same turning the other way (an inflection point between them);
 //   SLine: as S with a straight of the given length between the two clothoids;
 //   None: the arc touches the circle, both turning the same way (a compound curve).
-enum class Tail { Egg,
-                  C,
-                  S,
-                  SLine,
-                  None };
+enum class Tail { Egg, C, S, SLine, None };
 
 struct ChainSpec {
   Tail tail = Tail::Egg;
@@ -370,9 +363,7 @@ ChainIndex indexOf(const ChainSpec& spec) {
 }
 
 // How a single-outcome chain is oriented: along the tangent or against it, and its turning sense.
-enum class Run { Choice,
-                 Forward,
-                 Backward };
+enum class Run { Choice, Forward, Backward };
 
 // The chain with one outcome: the shortest arc of the chosen run.
 int oneChain(const TangentCircle& tc, const ChainSpec& spec, Run run, int choice, Placed& out) {
@@ -382,9 +373,7 @@ int oneChain(const TangentCircle& tc, const ChainSpec& spec, Run run, int choice
   Vec2 u = tc.u;
   int sense = 0;
   switch (run) {
-    case Run::Choice:
-      sense = choice == 1 ? 1 : -1;
-      break;
+    case Run::Choice: sense = choice == 1 ? 1 : -1; break;
     case Run::Forward: sense = tc.side(); break;
     case Run::Backward:
       u = -1.0 * tc.u;
@@ -449,8 +438,9 @@ int everyChain(const TangentCircle& tc, const ChainSpec& spec, double* chains, d
   const ChainIndex ix = indexOf(spec);
   for (size_t i = 0; i < placed.size(); ++i) {
     double* rec = chains + kChainRecord * i;
-    auto block = [&](int at) { return Block7{{rec + at, rec + at + 1, rec + at + 2, rec + at + 3, rec + at + 4,
-                                              rec + at + 5, rec + at + 6}}; };
+    auto block = [&](int at) {
+      return Block7{{rec + at, rec + at + 1, rec + at + 2, rec + at + 3, rec + at + 4, rec + at + 5, rec + at + 6}};
+    };
     double* const bulge[6] = {rec + 21, rec + 22, rec + 23, rec + 24, rec + 25, rec + 26};
     const Block7 c = block(14);
     storeChain(placed[i], spec, block(0), block(7), &c, bulge);
@@ -494,11 +484,10 @@ RV_ENGINE_API int RV_JCS_A1(double* ax, double* ay, double* ar, double* bx, doub
   return circleClothoid(ax, ay, ar, bx, by, br, v1, v2, RV_BLOCK7(a), RV_BLOCK7(b), true);
 }
 
-#define RV_TRANSITION_MOVED_CIRCLE(name, atStart, designBranch)                                                 \
-  RV_ENGINE_API int name(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR, \
-                         double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s)) {        \
-    return movedCircle(ax, ay, ar, px, py, flag, movedR, w1, value, ncx, ncy, RV_BLOCK7(s), atStart,            \
-                       designBranch);                                                                           \
+#define RV_TRANSITION_MOVED_CIRCLE(name, atStart, designBranch)                                                     \
+  RV_ENGINE_API int name(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR,     \
+                         double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s)) {            \
+    return movedCircle(ax, ay, ar, px, py, flag, movedR, w1, value, ncx, ncy, RV_BLOCK7(s), atStart, designBranch); \
   }
 RV_TRANSITION_MOVED_CIRCLE(RV_JCL_A2, true, false)
 RV_TRANSITION_MOVED_CIRCLE(RV_JCS_A2, true, true)
@@ -525,21 +514,19 @@ RV_ENGINE_API int RV_JCL_RA3(RV_TRANSITION_TANGENT, double* cx, double* cy, doub
 }
 
 // The backward (A) and forward (B) twins.
-#define RV_TWO_SPIRAL_RUN(name, run)                                                                          \
-  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,               \
-                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE) {             \
-    double* const bulge[6] = RV_BULGE_POINTERS;                                                               \
-    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), nullptr, \
-                       bulge);                                                                                \
+#define RV_TWO_SPIRAL_RUN(name, run)                                                                                  \
+  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,                       \
+                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE) {                     \
+    double* const bulge[6] = RV_BULGE_POINTERS;                                                                       \
+    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), nullptr, bulge); \
   }
-#define RV_THREE_SPIRAL_RUN(name, run)                                                                       \
-  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,              \
-                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),          \
-                         RV_TRANSITION_BULGE) {                                                              \
-    double* const bulge[6] = RV_BULGE_POINTERS;                                                              \
-    const Block7 third = RV_BLOCK7(c);                                                                       \
-    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), &third, \
-                       bulge);                                                                               \
+#define RV_THREE_SPIRAL_RUN(name, run)                                                                               \
+  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,                      \
+                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),                  \
+                         RV_TRANSITION_BULGE) {                                                                      \
+    double* const bulge[6] = RV_BULGE_POINTERS;                                                                      \
+    const Block7 third = RV_BLOCK7(c);                                                                               \
+    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), &third, bulge); \
   }
 RV_TWO_SPIRAL_RUN(RV_JCL_RA4A, Run::Backward)
 RV_TWO_SPIRAL_RUN(RV_JCL_RA4B, Run::Forward)

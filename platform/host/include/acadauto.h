@@ -10,10 +10,8 @@
 
 class AcDbDatabase;
 
-enum AcActiveSpace { acPaperSpace = 0,
-                     acModelSpace = 1 };
-enum AcRegenType { acActiveViewport = 0,
-                   acAllViewports = 1 };
+enum AcActiveSpace { acPaperSpace = 0, acModelSpace = 1 };
+enum AcRegenType { acActiveViewport = 0, acAllViewports = 1 };
 
 struct IAcadAcCmColor;
 struct IAcadEntity;

@@ -4,9 +4,7 @@
 
 namespace AcDb {
 
-enum OpenMode { kForRead = 0,
-                kForWrite = 1,
-                kForNotify = 2 };
+enum OpenMode { kForRead = 0, kForWrite = 1, kForNotify = 2 };
 
 // What a filer is used for: objects may file less for some kinds (undo, copy).
 enum FilerType {
@@ -22,12 +20,9 @@ enum FilerType {
   kWblockCloneFiler = 9,
 };
 
-enum Visibility { kVisible = 0,
-                  kInvisible = 1 };
+enum Visibility { kVisible = 0, kInvisible = 1 };
 
-enum Planarity { kNonPlanar = 0,
-                 kPlanar = 1,
-                 kLinear = 2 };
+enum Planarity { kNonPlanar = 0, kPlanar = 1, kLinear = 2 };
 
 enum DuplicateRecordCloning {
   kDrcNotApplicable = 0,
@@ -74,7 +69,7 @@ enum LineWeight {
 // Whether a number read from a file or given by a caller is one of the line weights above: anything
 // else must not be held as an AcDb::LineWeight.
 constexpr bool rvdbIsLineWeight(Adesk::Int32 value) {
-  constexpr Adesk::Int32 kWeights[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60,
+  constexpr Adesk::Int32 kWeights[] = {0,  5,  9,  13,  15,  18,  20,  25,  30,  35,  40, 50, 53, 60,
                                        70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
   for (Adesk::Int32 w : kWeights)
     if (w == value) return true;
@@ -84,10 +79,7 @@ constexpr bool rvdbIsLineWeight(Adesk::Int32 value) {
 namespace AcDb {
 
 // Which operands intersectWith may extend.
-enum Intersect { kOnBothOperands = 0,
-                 kExtendThis = 1,
-                 kExtendArg = 2,
-                 kExtendBoth = 3 };
+enum Intersect { kOnBothOperands = 0, kExtendThis = 1, kExtendArg = 2, kExtendBoth = 3 };
 
 enum OsnapMode {
   kOsModeEnd = 1,
@@ -104,51 +96,28 @@ enum OsnapMode {
   kOsModeStart = 13,
 };
 
-enum SubentType { kNullSubentType = 0,
-                  kFaceSubentType = 1,
-                  kEdgeSubentType = 2,
-                  kVertexSubentType = 3,
-                  kMlineSubentCache = 4,
-                  kClassSubentType = 5 };
+enum SubentType {
+  kNullSubentType = 0,
+  kFaceSubentType = 1,
+  kEdgeSubentType = 2,
+  kVertexSubentType = 3,
+  kMlineSubentCache = 4,
+  kClassSubentType = 5
+};
 // What the host tells an entity about the grips it handed out.
-enum GripStat { kGripsDone = 0,
-                kGripsToBeDeleted = 1,
-                kDimDataToBeDeleted = 2 };
+enum GripStat { kGripsDone = 0, kGripsToBeDeleted = 1, kDimDataToBeDeleted = 2 };
 // What the host tells an entity about a drag of it (a grip edit, a move).
-enum DragStat { kDragStart = 0,
-                kDragEnd = 1,
-                kDragAbort = 2 };
+enum DragStat { kDragStart = 0, kDragEnd = 1, kDragAbort = 2 };
 
-enum Poly2dType { k2dSimplePoly = 0,
-                  k2dFitCurvePoly = 1,
-                  k2dQuadSplinePoly = 2,
-                  k2dCubicSplinePoly = 3 };
-enum Poly3dType { k3dSimplePoly = 0,
-                  k3dQuadSplinePoly = 1,
-                  k3dCubicSplinePoly = 2 };
+enum Poly2dType { k2dSimplePoly = 0, k2dFitCurvePoly = 1, k2dQuadSplinePoly = 2, k2dCubicSplinePoly = 3 };
+enum Poly3dType { k3dSimplePoly = 0, k3dQuadSplinePoly = 1, k3dCubicSplinePoly = 2 };
 // The surface a polygon mesh is smoothed into (the numbers are the host's).
-enum PolyMeshType { kSimpleMesh = 0,
-                    kQuadSurfaceMesh = 5,
-                    kCubicSurfaceMesh = 6,
-                    kBezierSurfaceMesh = 8 };
-enum Vertex2dType { k2dVertex = 0,
-                    k2dSplineCtlVertex = 1,
-                    k2dSplineFitVertex = 2,
-                    k2dCurveFitVertex = 3 };
-enum Vertex3dType { k3dSimpleVertex = 0,
-                    k3dControlVertex = 1,
-                    k3dFitVertex = 2 };
+enum PolyMeshType { kSimpleMesh = 0, kQuadSurfaceMesh = 5, kCubicSurfaceMesh = 6, kBezierSurfaceMesh = 8 };
+enum Vertex2dType { k2dVertex = 0, k2dSplineCtlVertex = 1, k2dSplineFitVertex = 2, k2dCurveFitVertex = 3 };
+enum Vertex3dType { k3dSimpleVertex = 0, k3dControlVertex = 1, k3dFitVertex = 2 };
 
-enum TextHorzMode { kTextLeft = 0,
-                    kTextCenter = 1,
-                    kTextRight = 2,
-                    kTextAlign = 3,
-                    kTextMid = 4,
-                    kTextFit = 5 };
-enum TextVertMode { kTextBase = 0,
-                    kTextBottom = 1,
-                    kTextVertMid = 2,
-                    kTextTop = 3 };
+enum TextHorzMode { kTextLeft = 0, kTextCenter = 1, kTextRight = 2, kTextAlign = 3, kTextMid = 4, kTextFit = 5 };
+enum TextVertMode { kTextBase = 0, kTextBottom = 1, kTextVertMid = 2, kTextTop = 3 };
 // Where a table cell's content sits in the cell; the numbers are the host's.
 enum CellAlignment {
   kTopLeft = 1,
@@ -256,12 +225,7 @@ enum DxfCode {
 };
 
 // Version of a drawing file.
-enum AcDbDwgVersion { kDHL_Unknown = -1,
-                      kDHL_CURRENT = 33,
-                      kDHL_1800 = 33,
-                      kDHL_1024 = 36,
-                      kDHL_1027 = 37 };
-enum MaintenanceReleaseVersion { kMRelease0 = 0,
-                                 kMReleaseCurrent = 174 };
+enum AcDbDwgVersion { kDHL_Unknown = -1, kDHL_CURRENT = 33, kDHL_1800 = 33, kDHL_1024 = 36, kDHL_1027 = 37 };
+enum MaintenanceReleaseVersion { kMRelease0 = 0, kMReleaseCurrent = 174 };
 
 }  // namespace AcDb

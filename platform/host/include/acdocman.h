@@ -111,8 +111,7 @@ public:
   AcApDocument* document(const AcDbDatabase* db) const;
   int documentCount() const { return int(mDocs.size()); }
   AcApDocumentIterator* newAcApDocumentIterator() const;
-  Acad::ErrorStatus setCurDocument(AcApDocument* pDoc, AcAp::DocLockMode lockMode = AcAp::kNone,
-                                   bool activate = false);
+  Acad::ErrorStatus setCurDocument(AcApDocument* pDoc, AcAp::DocLockMode lockMode = AcAp::kNone, bool activate = false);
   Acad::ErrorStatus activateDocument(AcApDocument* pAcTargetDocument, bool bPassScript = false) {
     return setCurDocument(pAcTargetDocument);
   }

@@ -21,9 +21,7 @@ class CWnd;
 class CView;
 
 // How a command run ends, and which reactor notification it gives.
-enum class AcEdCommandOutcome { kEnded,
-                                kCancelled,
-                                kFailed };
+enum class AcEdCommandOutcome { kEnded, kCancelled, kFailed };
 
 // Starts a command in a document (the reactors hear commandWillStart). Commands nest: one started while
 // another runs in the same document is transparent to it.
@@ -78,8 +76,7 @@ Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& mat);
 // standard name, "r,g,b", "book|colour") confirms that colour; Esc, an empty queue, Enter, a text that
 // is no colour, or ByLayer/ByBlock while meta colours are not allowed cancel. True with `color` set when
 // confirmed; false with `color` unchanged otherwise.
-bool acedSetColorDialogTrueColor(AcCmColor& color, bool allowMetaColor, const AcCmColor& curLayerColor,
-                                 int tabs = 7);
+bool acedSetColorDialogTrueColor(AcCmColor& color, bool allowMetaColor, const AcCmColor& curLayerColor, int tabs = 7);
 
 // The display colours of the drawing windows from the host's options, each 0x00BBGGRR (red in the
 // lowest byte). The stand-in starts with a black model background, a white layout background and

@@ -72,11 +72,10 @@ public:
   // Adds a command to a group (created on first use). eDuplicateKey when the group already holds the
   // global or the local name, eInvalidInput for a missing group or name. The stack owns the command;
   // *cmdPtrRet (when given) receives it.
-  virtual Acad::ErrorStatus addCommand(const ACHAR* cmdGroupName, const ACHAR* cmdGlobalName,
-                                       const ACHAR* cmdLocalName, Adesk::Int32 commandFlags,
-                                       AcRxFunctionPtr functionAddr, AcRxObject* uiContext = nullptr,
-                                       int fcode = -1, HINSTANCE hResourceHandle = nullptr,
-                                       AcEdCommand** cmdPtrRet = nullptr);
+  virtual Acad::ErrorStatus addCommand(const ACHAR* cmdGroupName, const ACHAR* cmdGlobalName, const ACHAR* cmdLocalName,
+                                       Adesk::Int32 commandFlags, AcRxFunctionPtr functionAddr,
+                                       AcRxObject* uiContext = nullptr, int fcode = -1,
+                                       HINSTANCE hResourceHandle = nullptr, AcEdCommand** cmdPtrRet = nullptr);
   // Looks a command up by global or local name (or by one kind of name only), in all groups or in one.
   virtual AcEdCommand* lookupGlobalCmd(const ACHAR* cmdName);
   virtual AcEdCommand* lookupLocalCmd(const ACHAR* cmdName);

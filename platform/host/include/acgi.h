@@ -256,8 +256,8 @@ public:
   virtual Adesk::ULongPtr viewportId() const = 0;
   virtual Adesk::Int16 acadWindowId() const = 0;
   virtual void getViewportDcCorners(AcGePoint2d& lowerLeft, AcGePoint2d& upperRight) const = 0;
-  virtual Adesk::Boolean getFrontAndBackClipValues(Adesk::Boolean& clip_front, Adesk::Boolean& clip_back,
-                                                   double& front, double& back) const = 0;
+  virtual Adesk::Boolean getFrontAndBackClipValues(Adesk::Boolean& clip_front, Adesk::Boolean& clip_back, double& front,
+                                                   double& back) const = 0;
   virtual double linetypeScaleMultiplier() const = 0;
   virtual Adesk::Boolean layerVisible(const AcDbObjectId& idLayer) const = 0;
   virtual AcGeVector3d viewDir() const = 0;

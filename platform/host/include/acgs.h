@@ -34,8 +34,7 @@ struct AcGsColor {
 
 class AcGsKernelDescriptor {
 public:
-  enum Capability : unsigned { k2DDrawing = 1,
-                               k3DDrawing = 2 };
+  enum Capability : unsigned { k2DDrawing = 1, k3DDrawing = 2 };
   void addRequirement(unsigned capability) { m_requirements |= capability; }
   unsigned requirements() const { return m_requirements; }
 
@@ -45,13 +44,8 @@ private:
 
 class AcGsModel {
 public:
-  enum RenderType { kMain = 0,
-                    kSprite = 1,
-                    kDirect = 2,
-                    kHighlight = 3 };
-  enum InvalidationHint { kInvalidateNone = 0,
-                          kInvalidateAll = 1,
-                          kInvalidateAllStatic = 2 };
+  enum RenderType { kMain = 0, kSprite = 1, kDirect = 2, kHighlight = 3 };
+  enum InvalidationHint { kInvalidateNone = 0, kInvalidateAll = 1, kInvalidateAllStatic = 2 };
   explicit AcGsModel(RenderType type = kMain) : m_type(type) {}
   RenderType renderType() const { return m_type; }
   void invalidate(InvalidationHint) { ++m_invalidations; }
@@ -64,20 +58,21 @@ private:
 
 // The visual style types of the host, passed through unchanged.
 struct AcGiVisualStyle {
-  enum Type { kFlat = 0,
-              kFlatWithEdges = 1,
-              kGouraud = 2,
-              kGouraudWithEdges = 3,
-              k2DWireframe = 4,
-              k3DWireframe = 5,
-              kHidden = 6 };
+  enum Type {
+    kFlat = 0,
+    kFlatWithEdges = 1,
+    kGouraud = 2,
+    kGouraudWithEdges = 3,
+    k2DWireframe = 4,
+    k3DWireframe = 5,
+    kHidden = 6
+  };
   Type type = k2DWireframe;
 };
 
 class AcGsView {
 public:
-  enum Projection { kParallel = 0,
-                    kPerspective = 1 };
+  enum Projection { kParallel = 0, kPerspective = 1 };
 
   void setView(const AcGePoint3d& position, const AcGePoint3d& target, const AcGeVector3d& upVector, double fieldWidth,
                double fieldHeight, Projection projection = kParallel);

@@ -54,17 +54,19 @@ int acutCvUnit(ads_real value, const ACHAR* oldunit, const ACHAR* newunit, ads_r
 
 namespace AcDbResbuf {
 // What a group code's value is in a result buffer and in filing.
-enum class ValueKind { kNone,
-                       kString,
-                       kReal,
-                       kPoint,
-                       kInt16,
-                       kInt32,
-                       kInt64,
-                       kInt8,
-                       kBool,
-                       kObjectId,
-                       kHandle,
-                       kBinary };
+enum class ValueKind {
+  kNone,
+  kString,
+  kReal,
+  kPoint,
+  kInt16,
+  kInt32,
+  kInt64,
+  kInt8,
+  kBool,
+  kObjectId,
+  kHandle,
+  kBinary
+};
 ValueKind kindOfCode(int code);
 }  // namespace AcDbResbuf

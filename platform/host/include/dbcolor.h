@@ -23,13 +23,15 @@ public:
     kLayerFrozen = 0xC7,
     kNone = 0xC8,
   };
-  enum ACIcolorMethod : Adesk::UInt16 { kACIbyBlock = 0,
-                                        kACIforeground = 7,
-                                        kACIbyLayer = 256,
-                                        kACIclear = 0,
-                                        kACIstandard = 7,
-                                        kACImaxStandard = 255,
-                                        kACInone = 257 };
+  enum ACIcolorMethod : Adesk::UInt16 {
+    kACIbyBlock = 0,
+    kACIforeground = 7,
+    kACIbyLayer = 256,
+    kACIclear = 0,
+    kACIstandard = 7,
+    kACImaxStandard = 255,
+    kACInone = 257
+  };
 
   AcCmEntityColor() = default;
   AcCmEntityColor(ColorMethod method) { setColorMethod(method); }

@@ -326,8 +326,8 @@ public:
   AcGePoint3d xLine1Point() const;
   AcGePoint3d xLine2Point() const;
   AcGePoint3d arcPoint() const;
-  Acad::ErrorStatus setPoints(const AcGePoint3d& center, const AcGePoint3d& xLine1Point,
-                              const AcGePoint3d& xLine2Point, const AcGePoint3d& arcPoint);
+  Acad::ErrorStatus setPoints(const AcGePoint3d& center, const AcGePoint3d& xLine1Point, const AcGePoint3d& xLine2Point,
+                              const AcGePoint3d& arcPoint);
 
 protected:
   using RvDbBlockDrawnDimension::RvDbBlockDrawnDimension;

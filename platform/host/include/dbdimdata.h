@@ -32,8 +32,8 @@ public:
   };
 
   AcDbDimData() = default;
-  explicit AcDbDimData(AcDbDimension* dimension, DimDataSetValueFuncPtr setValue = nullptr,
-                       unsigned int bitFlags = 0, void* appData = nullptr)
+  explicit AcDbDimData(AcDbDimension* dimension, DimDataSetValueFuncPtr setValue = nullptr, unsigned int bitFlags = 0,
+                       void* appData = nullptr)
       : mDimension(dimension), mSetValue(setValue), mFlags(bitFlags), mAppData(appData) {}
 
   AcDbDimension* dimension() const { return mDimension; }

@@ -307,8 +307,8 @@ class AcDbText : public AcDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(AcDbText);
   AcDbText();
-  AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style = AcDbObjectId::kNull,
-           double height = 0, double rotation = 0);
+  AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style = AcDbObjectId::kNull, double height = 0,
+           double rotation = 0);
   AcGePoint3d position() const;
   Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
   AcGePoint3d alignmentPoint() const;
@@ -615,8 +615,8 @@ class AcDbPolygonMesh : public AcDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(AcDbPolygonMesh);
   AcDbPolygonMesh();
-  AcDbPolygonMesh(AcDb::PolyMeshType pType, Adesk::Int16 mSize, Adesk::Int16 nSize,
-                  const AcGePoint3dArray& vertices, Adesk::Boolean mClose = true, Adesk::Boolean nClose = true);
+  AcDbPolygonMesh(AcDb::PolyMeshType pType, Adesk::Int16 mSize, Adesk::Int16 nSize, const AcGePoint3dArray& vertices,
+                  Adesk::Boolean mClose = true, Adesk::Boolean nClose = true);
   ~AcDbPolygonMesh() override;
 
   AcDb::PolyMeshType polyMeshType() const;

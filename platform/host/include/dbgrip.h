@@ -20,16 +20,9 @@ class AcRxClass;
 
 namespace AcDbGripOperations {
 // What a hot-grip or hover callback asks of the host.
-enum ReturnValue { eOk = 0,
-                   eFailure = 1,
-                   eNoRedrawGrip = 2,
-                   eGripHotToNormal = 3,
-                   eGetNewGripPoints = 4 };
+enum ReturnValue { eOk = 0, eFailure = 1, eNoRedrawGrip = 2, eGripHotToNormal = 3, eGetNewGripPoints = 4 };
 // How a grip is to be drawn: unselected, under the cursor, selected, at the dragged image.
-enum DrawType { kWarmGrip = 0,
-                kHoverGrip = 1,
-                kHotGrip = 2,
-                kDragImageGrip = 3 };
+enum DrawType { kWarmGrip = 0, kHoverGrip = 1, kHotGrip = 2, kDragImageGrip = 3 };
 // Progress of a grip operation, reported through the status callback.
 enum GripStatus {
   kGripStart = 0,
@@ -44,16 +37,9 @@ enum GripStatus {
   kPopUpMenu = 9
 };
 // Bits of the grip-data form of getGripPoints.
-enum GetGripPointsFlags { kGripPointsOnly = 1,
-                          kCyclableGripsOnly = 2,
-                          kDynamicDimMode = 4 };
+enum GetGripPointsFlags { kGripPointsOnly = 1, kCyclableGripsOnly = 2, kDynamicDimMode = 4 };
 // Bits of the grip-data form of moveGripPointsAt.
-enum MoveGripPointsFlags { kOsnapped = 1,
-                           kPolar = 2,
-                           kOtrack = 4,
-                           kZdir = 8,
-                           kKeyboard = 16,
-                           kDragging = 32 };
+enum MoveGripPointsFlags { kOsnapped = 1, kPolar = 2, kOtrack = 4, kZdir = 8, kKeyboard = 16, kDragging = 32 };
 // Bits of AcDbGripData::bitFlags.
 enum GripDataFlags {
   kSkipWhenShared = 0x1,
@@ -128,7 +114,9 @@ public:
   void setRtClk(GripRtClkHandler f) { mRtClk = f; }
 
   // The point the rubber band starts from instead of the grip point; null when there is none.
-  AcGePoint3d* alternateBasePoint() const { return mHasAlternateBase ? const_cast<AcGePoint3d*>(&mAlternateBase) : nullptr; }
+  AcGePoint3d* alternateBasePoint() const {
+    return mHasAlternateBase ? const_cast<AcGePoint3d*>(&mAlternateBase) : nullptr;
+  }
   void setAlternateBasePoint(const AcGePoint3d* point);
 
   unsigned int bitFlags() const { return mFlags; }

@@ -21,14 +21,9 @@ public:
   AcDbHatch();
   ~AcDbHatch() override;
 
-  enum HatchObjectType { kHatchObject = 0,
-                         kGradientObject = 1 };
-  enum HatchPatternType { kUserDefined = 0,
-                          kPreDefined = 1,
-                          kCustomDefined = 2 };
-  enum HatchStyle { kNormal = 0,
-                    kOuter = 1,
-                    kIgnore = 2 };
+  enum HatchObjectType { kHatchObject = 0, kGradientObject = 1 };
+  enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
+  enum HatchStyle { kNormal = 0, kOuter = 1, kIgnore = 2 };
   // Loop kinds (bit flags); the numbers are the host's.
   enum HatchLoopType {
     kDefault = 0,

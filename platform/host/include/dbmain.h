@@ -234,8 +234,7 @@ protected:
   virtual Acad::ErrorStatus subCancel() { return Acad::eOk; }
   // Hooks of handOverTo and swapIdWith, called before anything changes; a failure refuses the call.
   virtual Acad::ErrorStatus subHandOverTo(AcDbObject* newObject) { return Acad::eOk; }
-  virtual Acad::ErrorStatus subSwapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata,
-                                          Adesk::Boolean swapExtDict) {
+  virtual Acad::ErrorStatus subSwapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata, Adesk::Boolean swapExtDict) {
     return Acad::eOk;
   }
 
@@ -267,9 +266,7 @@ class AcDbDatabaseImpl;
 // Layouts of this stand-in's drawing files: tagged items (the first files), compact items with
 // handles, ids and class data filed once, and the same followed by the proxy graphics of the entities
 // of modules' classes, which a host without the module draws (written now).
-enum class RvDrawingLayout : Adesk::UInt32 { kTagged = 1,
-                                             kCompact = 2,
-                                             kCompactWithGraphics = 3 };
+enum class RvDrawingLayout : Adesk::UInt32 { kTagged = 1, kCompact = 2, kCompactWithGraphics = 3 };
 
 // A drawing: its objects by handle, the fixed tables and dictionaries, header variables, reactors.
 class AcDbDatabase : public AcRxObject {
@@ -302,15 +299,33 @@ public:
   Acad::ErrorStatus getUCSTable(AcDbUCSTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
   Acad::ErrorStatus getRegAppTable(AcDbRegAppTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
   Acad::ErrorStatus getViewTable(AcDbViewTable*& pTable, AcDb::OpenMode mode = AcDb::kForRead);
-  Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getBlockTable(p, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getLayerTable(p, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getLinetypeTable(p, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getTextStyleTable(p, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getDimStyleTable(p, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbViewportTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getViewportTable(p, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbUCSTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getUCSTable(p, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getRegAppTable(p, mode); }
-  Acad::ErrorStatus getSymbolTable(AcDbViewTable*& p, AcDb::OpenMode mode = AcDb::kForRead) { return getViewTable(p, mode); }
+  Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& p, AcDb::OpenMode mode = AcDb::kForRead) {
+    return getBlockTable(p, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& p, AcDb::OpenMode mode = AcDb::kForRead) {
+    return getLayerTable(p, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& p, AcDb::OpenMode mode = AcDb::kForRead) {
+    return getLinetypeTable(p, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& p, AcDb::OpenMode mode = AcDb::kForRead) {
+    return getTextStyleTable(p, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& p, AcDb::OpenMode mode = AcDb::kForRead) {
+    return getDimStyleTable(p, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbViewportTable*& p, AcDb::OpenMode mode = AcDb::kForRead) {
+    return getViewportTable(p, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbUCSTable*& p, AcDb::OpenMode mode = AcDb::kForRead) {
+    return getUCSTable(p, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& p, AcDb::OpenMode mode = AcDb::kForRead) {
+    return getRegAppTable(p, mode);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbViewTable*& p, AcDb::OpenMode mode = AcDb::kForRead) {
+    return getViewTable(p, mode);
+  }
   Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& pDict, AcDb::OpenMode mode = AcDb::kForRead);
 
   AcDbObjectId blockTableId() const;
@@ -570,14 +585,15 @@ public:
                                   Adesk::GsMarker otherGsMarker = 0) const {
     return subIntersectWith(pEnt, intType, projPlane, points, thisGsMarker, otherGsMarker);
   }
-  Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                  AcDbIntArray& geomIds) const {
+  Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes, AcDbIntArray& geomIds) const {
     return subGetGripPoints(gripPoints, osnapModes, geomIds);
   }
   Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
     return subMoveGripPointsAt(indices, offset);
   }
-  Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& stretchPoints) const { return subGetStretchPoints(stretchPoints); }
+  Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& stretchPoints) const {
+    return subGetStretchPoints(stretchPoints);
+  }
   Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
     return subMoveStretchPointsAt(indices, offset);
   }
@@ -601,8 +617,9 @@ public:
                                               int bitflags) const {
     return subGetGripPointsAtSubentPath(path, grips, curViewUnitSize, gripSize, curViewDir, bitflags);
   }
-  Acad::ErrorStatus moveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths, const AcDbVoidPtrArray& gripAppData,
-                                                const AcGeVector3d& offset, int bitflags) {
+  Acad::ErrorStatus moveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                int bitflags) {
     return subMoveGripPointsAtSubentPaths(paths, gripAppData, offset, bitflags);
   }
   void subentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) { subSubentGripStatus(status, path); }
@@ -613,8 +630,8 @@ public:
   // Subentities. The base has none: eNotApplicable, and a null subentity pointer. The paths found at a
   // graphics marker are a new array the caller frees with delete[].
   Acad::ErrorStatus getSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
-                                             const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
-                                             int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts = 0,
+                                             const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform, int& numPaths,
+                                             AcDbFullSubentPath*& subentPaths, int numInserts = 0,
                                              AcDbObjectId* entAndInsertStack = nullptr) const {
     return subGetSubentPathsAtGsMarker(type, gsMark, pickPoint, viewXform, numPaths, subentPaths, numInserts,
                                        entAndInsertStack);
@@ -651,14 +668,15 @@ protected:
   virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const { return Acad::eNotApplicable; }
   virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) { return Acad::eNotApplicable; }
   virtual Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& pEnt) const;
-  virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType,
-                                             AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
-                                             Adesk::GsMarker otherGsMarker) const;
+  virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                             Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const;
   virtual Acad::ErrorStatus subIntersectWith(const AcDbEntity* pEnt, AcDb::Intersect intType,
                                              const AcGePlane& projPlane, AcGePoint3dArray& points,
                                              Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const;
   virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
-                                             AcDbIntArray& geomIds) const { return Acad::eOk; }
+                                             AcDbIntArray& geomIds) const {
+    return Acad::eOk;
+  }
   virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
     return Acad::eOk;
   }
@@ -692,8 +710,8 @@ protected:
   virtual void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) {}
   virtual Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
                                                         const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
-                                                        int& numPaths, AcDbFullSubentPath*& subentPaths,
-                                                        int numInserts, AcDbObjectId* entAndInsertStack) const;
+                                                        int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                        AcDbObjectId* entAndInsertStack) const;
   virtual Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
                                                         AcArray<Adesk::GsMarker>& markers) const {
     return Acad::eNotApplicable;
@@ -718,12 +736,9 @@ private:
 // Opens an object of a database. Errors: eNullObjectId, eUnknownHandle (id of no object),
 // eWasErased (erased and not openErased), eWasOpenForWrite / eWasOpenForRead / eWasOpenForNotify
 // (refused by the open state), eAtMaxReaders, eNotThatKindOfClass (typed forms).
-Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode,
-                                 bool openErased = false);
-Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode,
-                                     bool openErased = false);
-Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& pEnt, AcDbObjectId id, AcDb::OpenMode mode,
-                                     bool openErased = false);
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false);
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false);
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& pEnt, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false);
 
 template <class T>
 inline Acad::ErrorStatus acdbOpenObject(T*& pObj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false) {

@@ -8,8 +8,8 @@ class AcDbMInsertBlock : public AcDbBlockReference {
 public:
   ACRX_DECLARE_MEMBERS(AcDbMInsertBlock);
   AcDbMInsertBlock();
-  AcDbMInsertBlock(const AcGePoint3d& position, AcDbObjectId blockTableRec, Adesk::UInt16 columns,
-                   Adesk::UInt16 rows, double colSpacing, double rowSpacing);
+  AcDbMInsertBlock(const AcGePoint3d& position, AcDbObjectId blockTableRec, Adesk::UInt16 columns, Adesk::UInt16 rows,
+                   double colSpacing, double rowSpacing);
 
   Adesk::UInt16 columns() const;
   // eInvalidInput for 0.

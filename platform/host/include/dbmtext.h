@@ -26,11 +26,7 @@ public:
     kBottomCenter = 8,
     kBottomRight = 9,
   };
-  enum FlowDirection { kLtoR = 1,
-                       kRtoL = 2,
-                       kTtoB = 3,
-                       kBtoT = 4,
-                       kByStyle = 5 };
+  enum FlowDirection { kLtoR = 1, kRtoL = 2, kTtoB = 3, kBtoT = 4, kByStyle = 5 };
 
   AcGePoint3d location() const;
   Acad::ErrorStatus setLocation(const AcGePoint3d& pt);

@@ -26,17 +26,13 @@ public:
   explicit AcDbPolyline(unsigned int num_verts);
   ~AcDbPolyline() override;
 
-  enum SegType { kLine = 0,
-                 kArc = 1,
-                 kCoincident = 2,
-                 kPoint = 3,
-                 kEmpty = 4 };
+  enum SegType { kLine = 0, kArc = 1, kCoincident = 2, kPoint = 3, kEmpty = 4 };
 
   unsigned int numVerts() const;
   // Inserts a vertex before index (index = numVerts appends); widths below 0 take the constant
   // width. eInvalidIndex for an index past the end.
-  Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge = 0.,
-                                double startWidth = -1., double endWidth = -1., Adesk::Int32 vertexIdentifier = 0);
+  Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge = 0., double startWidth = -1.,
+                                double endWidth = -1., Adesk::Int32 vertexIdentifier = 0);
   Acad::ErrorStatus removeVertexAt(unsigned int index);
   Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& pt) const;
   Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& pt) const;

@@ -9,10 +9,7 @@ class AcDbPlotSettings : public AcDbObject {
 public:
   ACRX_DECLARE_MEMBERS(AcDbPlotSettings);
   // Turn of the plot on the paper, counter-clockwise.
-  enum PlotRotation { k0degrees = 0,
-                      k90degrees = 1,
-                      k180degrees = 2,
-                      k270degrees = 3 };
+  enum PlotRotation { k0degrees = 0, k90degrees = 1, k180degrees = 2, k270degrees = 3 };
 
   AcDbPlotSettings();
   explicit AcDbPlotSettings(bool modelType);

@@ -23,14 +23,16 @@ public:
   ACRX_DECLARE_MEMBERS(AcDbProxyObject);
   AcDbProxyObject();
   ~AcDbProxyObject() override;
-  enum { kNoOperation = 0,
-         kEraseAllowed = 0x1,
-         kCloningAllowed = 0x80,
-         kAllButCloningAllowed = 0x1,
-         kAllAllowedBits = 0x81,
-         kMergeIgnore = 0,
-         kMergeReplace = 0x100,
-         kMergeMangleName = 0x200 };
+  enum {
+    kNoOperation = 0,
+    kEraseAllowed = 0x1,
+    kCloningAllowed = 0x80,
+    kAllButCloningAllowed = 0x1,
+    kAllAllowedBits = 0x81,
+    kMergeIgnore = 0,
+    kMergeReplace = 0x100,
+    kMergeMangleName = 0x200
+  };
 
   const ACHAR* originalClassName() const;
   const ACHAR* originalDxfName() const;
@@ -63,19 +65,21 @@ public:
   ACRX_DECLARE_MEMBERS(AcDbProxyEntity);
   AcDbProxyEntity();
   ~AcDbProxyEntity() override;
-  enum { kNoOperation = 0,
-         kEraseAllowed = 0x1,
-         kTransformAllowed = 0x2,
-         kColorChangeAllowed = 0x4,
-         kLayerChangeAllowed = 0x8,
-         kLinetypeChangeAllowed = 0x10,
-         kLinetypeScaleChangeAllowed = 0x20,
-         kVisibilityChangeAllowed = 0x40,
-         kCloningAllowed = 0x80,
-         kLineWeightChangeAllowed = 0x100,
-         kPlotStyleNameChangeAllowed = 0x200,
-         kAllButCloningAllowed = 0x37F,
-         kAllAllowedBits = 0x3FF };
+  enum {
+    kNoOperation = 0,
+    kEraseAllowed = 0x1,
+    kTransformAllowed = 0x2,
+    kColorChangeAllowed = 0x4,
+    kLayerChangeAllowed = 0x8,
+    kLinetypeChangeAllowed = 0x10,
+    kLinetypeScaleChangeAllowed = 0x20,
+    kVisibilityChangeAllowed = 0x40,
+    kCloningAllowed = 0x80,
+    kLineWeightChangeAllowed = 0x100,
+    kPlotStyleNameChangeAllowed = 0x200,
+    kAllButCloningAllowed = 0x37F,
+    kAllAllowedBits = 0x3FF
+  };
 
   const ACHAR* originalClassName() const;
   const ACHAR* originalDxfName() const;

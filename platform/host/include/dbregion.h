@@ -9,9 +9,7 @@
 #include "gepnt2d.h"
 
 namespace AcDb {
-enum BoolOperType { kBoolUnite = 0,
-                    kBoolIntersect = 1,
-                    kBoolSubtract = 2 };
+enum BoolOperType { kBoolUnite = 0, kBoolIntersect = 1, kBoolSubtract = 2 };
 }  // namespace AcDb
 
 class AcDbHatch;

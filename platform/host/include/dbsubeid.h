@@ -45,8 +45,7 @@ class AcDbFullSubentPath {
 public:
   AcDbFullSubentPath() = default;
   AcDbFullSubentPath(AcDb::SubentType type, Adesk::GsMarker index) : mSubent(type, index) {}
-  AcDbFullSubentPath(const AcDbObjectId& entity, AcDb::SubentType type, Adesk::GsMarker index)
-      : mSubent(type, index) {
+  AcDbFullSubentPath(const AcDbObjectId& entity, AcDb::SubentType type, Adesk::GsMarker index) : mSubent(type, index) {
     mIds.append(entity);
   }
   AcDbFullSubentPath(const AcDbObjectId& entity, const AcDbSubentId& subent) : mSubent(subent) { mIds.append(entity); }

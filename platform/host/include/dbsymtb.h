@@ -106,34 +106,33 @@ protected:
 };
 
 // Declares a table, its record and its iterator with the typed forms of the members.
-#define RV_DB_SYMBOL_TABLE(TABLE, RECORD, ITERATOR)                                         \
-  class RECORD;                                                                             \
-  class ITERATOR : public AcDbSymbolTableIterator {                                         \
-  public:                                                                                   \
-    using AcDbSymbolTableIterator::getRecord;                                               \
-    Acad::ErrorStatus getRecord(RECORD*& pRecord, AcDb::OpenMode openMode = AcDb::kForRead, \
-                                bool openErasedRec = false) const;                          \
-                                                                                            \
-  private:                                                                                  \
-    friend class TABLE;                                                                     \
-    ITERATOR(std::vector<AcDbObjectId> ids) : AcDbSymbolTableIterator(std::move(ids)) {}    \
-  };                                                                                        \
-  class TABLE : public AcDbSymbolTable {                                                    \
-  public:                                                                                   \
-    ACRX_DECLARE_MEMBERS(TABLE);                                                            \
-    TABLE();                                                                                \
-    using AcDbSymbolTable::add;                                                             \
-    using AcDbSymbolTable::getAt;                                                           \
-    using AcDbSymbolTable::newIterator;                                                     \
-    Acad::ErrorStatus getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode openMode, \
-                            bool openErasedRec = false) const;                              \
-    Acad::ErrorStatus add(RECORD* pRecord);                                                 \
-    Acad::ErrorStatus add(AcDbObjectId& recordId, RECORD* pRecord);                         \
-    Acad::ErrorStatus newIterator(ITERATOR*& pIterator, bool atBeginning = true,            \
-                                  bool skipDeleted = true) const;                           \
-                                                                                            \
-  protected:                                                                                \
-    AcRxClass* recordClass() const override;                                                \
+#define RV_DB_SYMBOL_TABLE(TABLE, RECORD, ITERATOR)                                                              \
+  class RECORD;                                                                                                  \
+  class ITERATOR : public AcDbSymbolTableIterator {                                                              \
+  public:                                                                                                        \
+    using AcDbSymbolTableIterator::getRecord;                                                                    \
+    Acad::ErrorStatus getRecord(RECORD*& pRecord, AcDb::OpenMode openMode = AcDb::kForRead,                      \
+                                bool openErasedRec = false) const;                                               \
+                                                                                                                 \
+  private:                                                                                                       \
+    friend class TABLE;                                                                                          \
+    ITERATOR(std::vector<AcDbObjectId> ids) : AcDbSymbolTableIterator(std::move(ids)) {}                         \
+  };                                                                                                             \
+  class TABLE : public AcDbSymbolTable {                                                                         \
+  public:                                                                                                        \
+    ACRX_DECLARE_MEMBERS(TABLE);                                                                                 \
+    TABLE();                                                                                                     \
+    using AcDbSymbolTable::add;                                                                                  \
+    using AcDbSymbolTable::getAt;                                                                                \
+    using AcDbSymbolTable::newIterator;                                                                          \
+    Acad::ErrorStatus getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode openMode,                      \
+                            bool openErasedRec = false) const;                                                   \
+    Acad::ErrorStatus add(RECORD* pRecord);                                                                      \
+    Acad::ErrorStatus add(AcDbObjectId& recordId, RECORD* pRecord);                                              \
+    Acad::ErrorStatus newIterator(ITERATOR*& pIterator, bool atBeginning = true, bool skipDeleted = true) const; \
+                                                                                                                 \
+  protected:                                                                                                     \
+    AcRxClass* recordClass() const override;                                                                     \
   };
 
 RV_DB_SYMBOL_TABLE(AcDbBlockTable, AcDbBlockTableRecord, AcDbBlockTableIterator)

@@ -17,18 +17,9 @@
 class AcDbDictionary;
 
 namespace AcDb {
-enum RowType { kUnknownRow = 0,
-               kDataRow = 1,
-               kTitleRow = 2,
-               kHeaderRow = 4 };
-enum CellMargin { kCellMarginTop = 1,
-                  kCellMarginLeft = 2,
-                  kCellMarginBottom = 4,
-                  kCellMarginRight = 8 };
-enum RotationAngle { kDegrees000 = 0,
-                     kDegrees090 = 1,
-                     kDegrees180 = 2,
-                     kDegrees270 = 3 };
+enum RowType { kUnknownRow = 0, kDataRow = 1, kTitleRow = 2, kHeaderRow = 4 };
+enum CellMargin { kCellMarginTop = 1, kCellMarginLeft = 2, kCellMarginBottom = 4, kCellMarginRight = 8 };
+enum RotationAngle { kDegrees000 = 0, kDegrees090 = 1, kDegrees180 = 2, kDegrees270 = 3 };
 }  // namespace AcDb
 
 class AcDbTableStyle : public AcDbObject {
@@ -45,7 +36,8 @@ public:
   double textHeight(AcDb::RowType rowType = AcDb::kDataRow) const;
   Acad::ErrorStatus setTextHeight(double height, int rowTypes = AcDb::kDataRow | AcDb::kTitleRow | AcDb::kHeaderRow);
   AcDbObjectId textStyle(AcDb::RowType rowType = AcDb::kDataRow) const;
-  Acad::ErrorStatus setTextStyle(const AcDbObjectId& style, int rowTypes = AcDb::kDataRow | AcDb::kTitleRow | AcDb::kHeaderRow);
+  Acad::ErrorStatus setTextStyle(const AcDbObjectId& style,
+                                 int rowTypes = AcDb::kDataRow | AcDb::kTitleRow | AcDb::kHeaderRow);
   AcDb::CellAlignment alignment(AcDb::RowType rowType = AcDb::kDataRow) const;
   Acad::ErrorStatus setAlignment(AcDb::CellAlignment alignment,
                                  int rowTypes = AcDb::kDataRow | AcDb::kTitleRow | AcDb::kHeaderRow);

@@ -59,9 +59,9 @@ public:
   // the arc and the point of the line on one line parallel to projDir, both within their extents
   // (the first pair at the lower arc parameter). False (numInt 0) when there is none, when projDir is
   // zero or parallel to the line, or when the arc's plane contains projDir and the line's direction.
-  bool projIntersectWith(const AcGeLinearEnt3d& line, const AcGeVector3d& projDir, int& numInt,
-                         AcGePoint3d& pntOnArc1, AcGePoint3d& pntOnArc2, AcGePoint3d& pntOnLine1,
-                         AcGePoint3d& pntOnLine2, const AcGeTol& tol = AcGeContext::gTol) const;
+  bool projIntersectWith(const AcGeLinearEnt3d& line, const AcGeVector3d& projDir, int& numInt, AcGePoint3d& pntOnArc1,
+                         AcGePoint3d& pntOnArc2, AcGePoint3d& pntOnLine1, AcGePoint3d& pntOnLine2,
+                         const AcGeTol& tol = AcGeContext::gTol) const;
   // Intersections with a coplanar arc (a tangent contact counts once); arcs in different planes meet
   // where the other arc crosses this arc's plane on both circles.
   bool intersectWith(const AcGeCircArc3d& arc, int& intn, AcGePoint3d& p1, AcGePoint3d& p2,

@@ -22,8 +22,7 @@ public:
   // The minor axis is made perpendicular to the major one (its part across it); axes that give no plane
   // (zero or parallel) leave the arc unchanged.
   AcGeEllipArc3d& set(const AcGePoint3d& cent, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis,
-                      double majorRadius, double minorRadius, double startAngle = 0.0,
-                      double endAngle = AcGe::k2Pi);
+                      double majorRadius, double minorRadius, double startAngle = 0.0, double endAngle = AcGe::k2Pi);
   AcGeEllipArc3d& setCenter(const AcGePoint3d& cent) {
     mCenter = cent;
     return *this;

@@ -68,9 +68,7 @@ enum ErrorCondition {
 
 // How the pieces of an offset are joined where their ends no longer meet.
 // Results of clipping against a boundary.
-enum ClipError { eOk = 0,
-                 eInvalidClipBoundary = 1,
-                 eNotInitialized = 2 };
+enum ClipError { eOk = 0, eInvalidClipBoundary = 1, eNotInitialized = 2 };
 // How a clipped polyline lay against the boundary: all inside, crossing, or all outside winding zero,
 // an odd or an even non-zero number of times about it.
 enum ClipCondition {
@@ -82,18 +80,13 @@ enum ClipCondition {
   kAllSegmentsOutsideEvenWinds = 5,
 };
 
-enum OffsetCrvExtType { kFillet,
-                        kChamfer,
-                        kExtend };
+enum OffsetCrvExtType { kFillet, kChamfer, kExtend };
 
 // Where a point lies with respect to a closed region.
-enum PointContainment { kInside,
-                        kOutside,
-                        kOnBoundary };
+enum PointContainment { kInside, kOutside, kOnBoundary };
 
 // Whether a point-side query is on the left, on, or right of a curve.
-enum AcGeXConfig { kNotDefined = 1 << 0,
-                   kUnknown = 1 << 1 };
+enum AcGeXConfig { kNotDefined = 1 << 0, kUnknown = 1 << 1 };
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double k2Pi = 2.0 * kPi;

@@ -13,8 +13,7 @@ public:
 
   // The single intersection point of the two entities within their extents (widened by equalPoint);
   // false for parallel entities (also for overlapping ones) and when the crossing lies outside either.
-  bool intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPnt,
-                     const AcGeTol& tol = AcGeContext::gTol) const;
+  bool intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& intPnt, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isParallelTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isPerpendicularTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isColinearTo(const AcGeLinearEnt2d& line, const AcGeTol& tol = AcGeContext::gTol) const;

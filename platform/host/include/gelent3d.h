@@ -14,8 +14,7 @@ public:
 
   // The single point where the two entities meet within their extents: the closest points of the two
   // carriers must be within equalPoint. False for parallel entities.
-  bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& intPnt,
-                     const AcGeTol& tol = AcGeContext::gTol) const;
+  bool intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& intPnt, const AcGeTol& tol = AcGeContext::gTol) const;
   bool intersectWith(const AcGePlane& plane, AcGePoint3d& intPnt, const AcGeTol& tol = AcGeContext::gTol) const;
   // Where the two entities cross when seen along projDir: the point of this entity and the point of
   // `line` that lie on one line parallel to projDir, both within their extents. False when projDir is

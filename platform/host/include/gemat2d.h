@@ -38,8 +38,8 @@ public:
   AcGeMatrix2d& setToMirroring(const AcGeLine2d& line);
   // The matrix mapping the frame (fromOrigin, fromE0, fromE1) onto (toOrigin, toE0, toE1).
   AcGeMatrix2d& setToAlignCoordSys(const AcGePoint2d& fromOrigin, const AcGeVector2d& fromE0,
-                                   const AcGeVector2d& fromE1, const AcGePoint2d& toOrigin,
-                                   const AcGeVector2d& toE0, const AcGeVector2d& toE1);
+                                   const AcGeVector2d& fromE1, const AcGePoint2d& toOrigin, const AcGeVector2d& toE0,
+                                   const AcGeVector2d& toE1);
 
   AcGeVector2d translation() const { return {entry[0][2], entry[1][2]}; }
   double scale() const;
@@ -50,8 +50,8 @@ public:
   static AcGeMatrix2d mirroring(const AcGePoint2d& pnt);
   static AcGeMatrix2d mirroring(const AcGeLine2d& line);
   static AcGeMatrix2d alignCoordSys(const AcGePoint2d& fromOrigin, const AcGeVector2d& fromE0,
-                                    const AcGeVector2d& fromE1, const AcGePoint2d& toOrigin,
-                                    const AcGeVector2d& toE0, const AcGeVector2d& toE1);
+                                    const AcGeVector2d& fromE1, const AcGePoint2d& toOrigin, const AcGeVector2d& toE0,
+                                    const AcGeVector2d& toE1);
 
   double operator()(unsigned int row, unsigned int col) const { return entry[row][col]; }
   double& operator()(unsigned int row, unsigned int col) { return entry[row][col]; }

@@ -47,8 +47,7 @@ public:
 
   AcGeMatrix3d& setToTranslation(const AcGeVector3d& vec);
   // Rotation by `angle` about the axis through `center`, counter-clockwise looking against the axis.
-  AcGeMatrix3d& setToRotation(double angle, const AcGeVector3d& axis,
-                              const AcGePoint3d& center = AcGePoint3d::kOrigin);
+  AcGeMatrix3d& setToRotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& center = AcGePoint3d::kOrigin);
   AcGeMatrix3d& setToScaling(double scale, const AcGePoint3d& center = AcGePoint3d::kOrigin);
   AcGeMatrix3d& setToMirroring(const AcGePlane& plane);
   AcGeMatrix3d& setToMirroring(const AcGePoint3d& pnt);

@@ -25,8 +25,8 @@ public:
                   const AcGeDoubleArray& weights, bool isPeriodic = false);
   // The cubic through the fit points with the given end tangents (an undefined or zero tangent leaves
   // that end free). Repeated consecutive fit points (within equalPoint) count once.
-  AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent,
-                  const AcGeVector3d& endTangent, bool startTangentDefined = true, bool endTangentDefined = true,
+  AcGeNurbCurve3d(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent, const AcGeVector3d& endTangent,
+                  bool startTangentDefined = true, bool endTangentDefined = true,
                   const AcGeTol& fitTolerance = AcGeContext::gTol);
   // The cubic through the fit points with free ends; closed and periodic when the last fit point is the
   // first one (and at least three others differ).
@@ -55,8 +55,8 @@ public:
   bool hasFitData() const override { return !mFit.isEmpty(); }
   int numFitPoints() const { return mFit.length(); }
   bool getFitPointAt(int index, AcGePoint3d& point) const;
-  bool getFitData(AcGePoint3dArray& fitPoints, AcGeTol& fitTolerance, bool& tangentsExist,
-                  AcGeVector3d& startTangent, AcGeVector3d& endTangent) const;
+  bool getFitData(AcGePoint3dArray& fitPoints, AcGeTol& fitTolerance, bool& tangentsExist, AcGeVector3d& startTangent,
+                  AcGeVector3d& endTangent) const;
   void purgeFitData();
 
   // Raises the degree by plusDegree (>= 1) without changing the curve: every knot's multiplicity grows
@@ -100,8 +100,8 @@ private:
   void derivatives(double t, int count, AcGeVector3d out[3]) const;
   void setDefinition(int degree, const AcGeKnotVector& knots, const AcGePoint3dArray& controlPoints,
                      const AcGeDoubleArray* weights, bool periodic);
-  void fitThrough(const AcGePoint3dArray& fitPoints, const AcGeVector3d* startTangent,
-                  const AcGeVector3d* endTangent, bool closed);
+  void fitThrough(const AcGePoint3dArray& fitPoints, const AcGeVector3d* startTangent, const AcGeVector3d* endTangent,
+                  bool closed);
   double nearestParam(const AcGePoint3d& pnt) const;
   // The same curve with its degree raised by plusDegree (0 or more) on a clamped knot vector; false
   // (nothing changed) when the collocation cannot be solved.

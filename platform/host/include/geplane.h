@@ -11,7 +11,9 @@ public:
   AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal) { set(origin, normal); }
   // The plane through the three points, axes along the edges from `origin`.
   AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& origin, const AcGePoint3d& pntV) { set(pntU, origin, pntV); }
-  AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis) { set(origin, uAxis, vAxis); }
+  AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis) {
+    set(origin, uAxis, vAxis);
+  }
   // The plane a x + b y + c z + d = 0.
   AcGePlane(double a, double b, double c, double d) { set(a, b, c, d); }
 

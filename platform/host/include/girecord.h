@@ -38,9 +38,7 @@ struct RvGiPrimitive {
     kRay,       // points: base point, through point
   };
   // Where the points were given: model space, or for viewport geometry in eye or display coordinates.
-  enum Space { kModel,
-               kEye,
-               kDisplay };
+  enum Space { kModel, kEye, kDisplay };
 
   Kind kind = kPolyline;
   Space space = kModel;
@@ -156,5 +154,4 @@ private:
 
 // Regenerates the drawing's model space into `list`, every entity that opens for read in its order, as
 // the host does before it draws. eOk, or the status of opening model space.
-Acad::ErrorStatus rvgiDrawModelSpace(AcDbDatabase* db, RvGiDisplayList& list,
-                                     const RvGiRecordingOptions& options = {});
+Acad::ErrorStatus rvgiDrawModelSpace(AcDbDatabase* db, RvGiDisplayList& list, const RvGiRecordingOptions& options = {});

@@ -14,9 +14,9 @@ class AcGiWorldDraw;
 class AcGiTextStyle {
 public:
   AcGiTextStyle() = default;
-  AcGiTextStyle(const ACHAR* fontName, const ACHAR* bigFontName, double textSize, double xScale,
-                double obliqueAngle, double trackPercent, bool isBackward, bool isUpsideDown, bool isVertical,
-                bool isOverlined, bool isUnderlined, const ACHAR* styleName = nullptr);
+  AcGiTextStyle(const ACHAR* fontName, const ACHAR* bigFontName, double textSize, double xScale, double obliqueAngle,
+                double trackPercent, bool isBackward, bool isUpsideDown, bool isVertical, bool isOverlined,
+                bool isUnderlined, const ACHAR* styleName = nullptr);
 
   void setTextSize(double size) { mTextSize = size; }
   double textSize() const { return mTextSize; }

@@ -84,12 +84,7 @@ size_t rvedCommandLine();
 
 // Temporary graphics and highlighting, as the host would have shown them.
 struct RvEdGraphicsEvent {
-  enum Kind { kRedrawAll,
-              kRedraw,
-              kUndraw,
-              kHighlight,
-              kUnhighlight,
-              kVector };
+  enum Kind { kRedrawAll, kRedraw, kUndraw, kHighlight, kUnhighlight, kVector };
   Kind kind;
   AcDbObjectId id;       // the entity (kRedraw .. kUnhighlight)
   AcGePoint3d from, to;  // kVector, in the UCS as given

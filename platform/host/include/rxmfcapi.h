@@ -18,9 +18,7 @@ void acedRestoreStatusBar();
 
 // What the status bar was asked to do, in order.
 struct RvStatusBarEvent {
-  enum Kind { kStart,
-              kPosition,
-              kRestore } kind;
+  enum Kind { kStart, kPosition, kRestore } kind;
   std::u16string label;        // kStart
   int minPos = 0, maxPos = 0;  // kStart
   int pos = 0;                 // kPosition: the position the meter took

@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     AcDbDxfFiler groups(text.c_str());
     resbuf rb;
-    while (groups.readResBuf(&rb) == Acad::eOk) {
-    }
+    while (groups.readResBuf(&rb) == Acad::eOk) {}
   }
   AcDbDxfFiler in(text.c_str());
   RvDbSpiral spiral;

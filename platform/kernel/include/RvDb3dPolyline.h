@@ -20,9 +20,7 @@ public:
   // reports that the grips are to be deleted). Kinds 0 to 3 are the polyline's own (3 is not used yet);
   // derived polylines give their own grips kinds from 4 up and leave the other members as made.
   struct GripAppData {
-    enum Kind : Adesk::Int32 { kVertex = 0,
-                               kArcMiddle = 1,
-                               kLineMiddle = 2 };
+    enum Kind : Adesk::Int32 { kVertex = 0, kArcMiddle = 1, kLineMiddle = 2 };
     Adesk::Int32 kind = kVertex;
     Adesk::Int32 index = 0;  // the vertex, or the segment of a middle grip
     AcGeVector3d direction;  // plan direction of a straight segment (its middle grip's glyph)

@@ -8,8 +8,7 @@ class RvDbBreak : public RvDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(RvDbBreak);
   RvDbBreak();
-  RvDbBreak(const AcGePoint3d& position, double startAngle, double endAngle, double size,
-            const AcGeVector3d& normal);
+  RvDbBreak(const AcGePoint3d& position, double startAngle, double endAngle, double size, const AcGeVector3d& normal);
   ~RvDbBreak() override;
 
   AcGePoint3d position() const;

@@ -29,8 +29,8 @@ public:
   RvSt::EntityType entityType() const override;
   AcGePoint3d tableDataFieldPosition() const override;
   // Number, name, description, x, y, the written elevation and the first code.
-  bool tableDataFieldRedPointData(int& number, CString& name, CString& description, double& x, double& y,
-                                  double& z, CString& code) const override;
+  bool tableDataFieldRedPointData(int& number, CString& name, CString& description, double& x, double& y, double& z,
+                                  CString& code) const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

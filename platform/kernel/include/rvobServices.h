@@ -86,9 +86,8 @@ bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, 
                        int drawType, AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction);
 bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId& entity,
                        int drawType, AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d& direction);
-bool rvobGripWorldDraw(int glyph, const AcGePoint3d* gripPoint, AcGiWorldDraw* worldDraw,
-                       const AcDbObjectId& entity, int drawType, AcGePoint3d* imageGripPoint, double gripSize,
-                       const AcGeVector2d* direction);
+bool rvobGripWorldDraw(int glyph, const AcGePoint3d* gripPoint, AcGiWorldDraw* worldDraw, const AcDbObjectId& entity,
+                       int drawType, AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction);
 
 // 1 when text is a number: not empty, only the characters "+-.0123456789", not starting with two or
 // more "-", "+" or "."; value is then its leading numeric part. 0 otherwise (value unchanged).

@@ -709,8 +709,7 @@ Acad::ErrorStatus RvDb3dPolyline::subGetGeomExtents(AcDbExtents& extents) const 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDb3dPolyline::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&,
-                                                   AcDbIntArray&) const {
+Acad::ErrorStatus RvDb3dPolyline::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
   assertReadEnabled();
   for (int i = 0; i < numVerts(); ++i) {
     AcGePoint3d p;
@@ -834,8 +833,7 @@ Acad::ErrorStatus RvDb3dPolyline::subMoveGripPointsAt(const AcDbVoidPtrArray& gr
           bends.emplace_back(i, middle + offset);
         }
         break;
-      default:
-        break;  // a derived polyline's grip
+      default: break;  // a derived polyline's grip
     }
   }
   for (int i = 0; i < n; ++i) {
@@ -870,8 +868,8 @@ AcGePoint3d RvDb3dPolyline::pointAtPlan(const AcGePoint2d& plan) const {
   return point;
 }
 
-void RvDb3dPolyline::appendSegmentSnaps(int seg, AcDb::OsnapMode mode, const AcGePoint3d& pick,
-                                        const AcGePoint3d& last, AcGePoint3dArray& snaps) const {
+void RvDb3dPolyline::appendSegmentSnaps(int seg, AcDb::OsnapMode mode, const AcGePoint3d& pick, const AcGePoint3d& last,
+                                        AcGePoint3dArray& snaps) const {
   using rvob_polyline_grips::appendDistinctPoint;
   const AcGePoint2d pick2(pick.x, pick.y), last2(last.x, last.y);
   const bool arc = segType(seg) == 1;
@@ -915,8 +913,7 @@ void RvDb3dPolyline::appendSegmentSnaps(int seg, AcDb::OsnapMode mode, const AcG
         if (planLine.isOn(foot)) appendDistinctPoint(snaps, pointAtPlan(foot));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

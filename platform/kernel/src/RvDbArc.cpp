@@ -204,8 +204,7 @@ Acad::ErrorStatus RvDbArc::dxfInFields(AcDbDxfFiler* filer) {
 Adesk::Boolean RvDbArc::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
   mode->geometry().circularArc(mCenter, mRadius, AcGeVector3d::kZAxis,
-                               AcGeVector3d(std::cos(mStartAngle), std::sin(mStartAngle), 0),
-                               mEndAngle - mStartAngle);
+                               AcGeVector3d(std::cos(mStartAngle), std::sin(mStartAngle), 0), mEndAngle - mStartAngle);
   return Adesk::kTrue;
 }
 

@@ -39,8 +39,7 @@ Acad::ErrorStatus readDxfEntity(AcDbDxfFiler* filer, std::unique_ptr<AcDbEntity>
 }
 }  // namespace
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbEntities, RvDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDBENTITIES,
-                        RvKernel)
+ACRX_DXF_DEFINE_MEMBERS(RvDbEntities, RvDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDBENTITIES, RvKernel)
 
 RvDbEntities::RvDbEntities() = default;
 RvDbEntities::~RvDbEntities() = default;

@@ -9,8 +9,7 @@ namespace {
 constexpr Adesk::UInt16 kLineVersion = 1;
 }
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbLine, RvDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDBLINE,
-                        RvKernel)
+ACRX_DXF_DEFINE_MEMBERS(RvDbLine, RvDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDBLINE, RvKernel)
 RV_KERNEL_DEFINE_CURVE_PROTOCOL(RvDbLine)
 
 RvDbLine::RvDbLine() = default;

@@ -109,7 +109,6 @@ Acad::ErrorStatus RvDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   setElevation(elevationValue);
   setThickness(thicknessValue);
   setNormal(normalValue);
-  for (const DxfVertex& v : vertices)
-    addVertexAt(numVerts(), v.point, v.bulge, v.startWidth, v.endWidth, v.id);
+  for (const DxfVertex& v : vertices) addVertexAt(numVerts(), v.point, v.bulge, v.startWidth, v.endWidth, v.id);
   return filer->filerStatus();
 }

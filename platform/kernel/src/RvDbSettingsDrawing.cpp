@@ -13,14 +13,7 @@ namespace rvob_settings {
 using Settings = RvObSettingsDrawing;
 
 // What a field holds, and so how it is filed and which values it takes.
-enum class Kind { kFlag,
-                  kText,
-                  kReal,
-                  kHeight,
-                  kTolerance,
-                  kColorIndex,
-                  kInteger,
-                  kPrecision };
+enum class Kind { kFlag, kText, kReal, kHeight, kTolerance, kColorIndex, kInteger, kPrecision };
 
 // One setting: its kind, its DXF group, the record version it came with and the member it is.
 struct Field {

@@ -34,8 +34,7 @@ double endCurvature(double startRadius, double endRadius) {
 
 // Gauss-Legendre nodes and weights on [-1, 1], five points: exact for the smooth integrands of a
 // clothoid piece short enough (pieces are kept below a tenth of a radian of turning).
-constexpr double kNodes[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                              0.9061798459386640};
+constexpr double kNodes[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831, 0.9061798459386640};
 constexpr double kWeights[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
                                 0.2369268850561891};
 }  // namespace
@@ -52,8 +51,8 @@ RvDbSpiral::RvDbSpiral(const AcGePoint3d& basePoint, const AcGeVector3d& startDi
 
 RvDbSpiral::~RvDbSpiral() = default;
 
-Acad::ErrorStatus RvDbSpiral::set(const AcGePoint3d& basePoint, const AcGeVector3d& startDirection,
-                                  double startRadius, double endRadius, double baseLength, double offset) {
+Acad::ErrorStatus RvDbSpiral::set(const AcGePoint3d& basePoint, const AcGeVector3d& startDirection, double startRadius,
+                                  double endRadius, double baseLength, double offset) {
   const double dl = std::hypot(startDirection.x, startDirection.y);
   if (!(dl > 0) || !(baseLength >= 0) || !std::isfinite(baseLength)) return Acad::eInvalidInput;
   if (isDatabaseResident()) assertWriteEnabled();

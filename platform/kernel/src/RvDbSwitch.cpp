@@ -116,8 +116,7 @@ Acad::ErrorStatus RvDbSwitch::dxfInFields(AcDbDxfFiler* filer) {
   return filer->filerStatus();
 }
 
-void RvDbSwitch::outline(AcGePoint3d& start, AcGePoint3d& centre, AcGePoint3d& mainEnd,
-                         AcGePoint3d& branchEnd) const {
+void RvDbSwitch::outline(AcGePoint3d& start, AcGePoint3d& centre, AcGePoint3d& mainEnd, AcGePoint3d& branchEnd) const {
   const AcGeVector3d main(std::cos(mDirection), std::sin(mDirection), 0);
   const AcGeVector3d branch(std::cos(mDirection + mCrossAngle), std::sin(mDirection + mCrossAngle), 0);
   start = mPosition;

@@ -170,8 +170,8 @@ public:
     return polylineEntity(n, p, true);
   }
   // Each cell of the rows x columns grid of vertices (row by row) becomes a 3D face.
-  Adesk::Boolean mesh(const Adesk::UInt32 rows, const Adesk::UInt32 columns, const AcGePoint3d* p,
-                      const AcGiEdgeData*, const AcGiFaceData*, const AcGiVertexData*, const bool) const override {
+  Adesk::Boolean mesh(const Adesk::UInt32 rows, const Adesk::UInt32 columns, const AcGePoint3d* p, const AcGiEdgeData*,
+                      const AcGiFaceData*, const AcGiVertexData*, const bool) const override {
     if (p == nullptr || rows < 2 || columns < 2) return Adesk::kFalse;
     const auto at = [&](Adesk::UInt32 r, Adesk::UInt32 c) { return p[std::size_t(r) * columns + c]; };
     for (Adesk::UInt32 r = 0; r + 1 < rows; ++r)

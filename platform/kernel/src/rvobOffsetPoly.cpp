@@ -131,8 +131,7 @@ AcDbPolyline* offsetPlan(const AcDbPolyline* input, double distance) {
     result.pop_back();
   }
   auto* out = new AcDbPolyline(static_cast<unsigned>(result.size()));
-  for (size_t i = 0; i < result.size(); ++i)
-    out->addVertexAt(static_cast<unsigned>(i), result[i].p, result[i].bulge);
+  for (size_t i = 0; i < result.size(); ++i) out->addVertexAt(static_cast<unsigned>(i), result[i].p, result[i].bulge);
   out->setClosed(closed);
   out->setElevation(input->elevation());
   out->setNormal(input->normal());

@@ -79,8 +79,8 @@ bool readFiledScale(AcDbDatabase* database, double& scale) {
   resbuf* chain = nullptr;
   record->rbChain(&chain);
   record->close();
-  const bool ok = chain != nullptr && chain->restype == kRealGroup && std::isfinite(chain->resval.rreal) &&
-                  chain->resval.rreal > 0;
+  const bool ok =
+      chain != nullptr && chain->restype == kRealGroup && std::isfinite(chain->resval.rreal) && chain->resval.rreal > 0;
   if (ok) scale = chain->resval.rreal;
   acutRelRb(chain);
   return ok;
@@ -196,31 +196,23 @@ std::vector<AcGePoint2d> cornerOutline(double sx, double sy) {
 // Outline of a glyph in its own frame (unit half-size, direction along +X), as a closed polygon.
 std::vector<AcGePoint2d> glyphOutline(int glyph) {
   switch (glyph) {
-    case RvOb::kGripArcMiddle:
-      return {{-1, -1}, {1, 0}, {-1, 1}};
+    case RvOb::kGripArcMiddle: return {{-1, -1}, {1, 0}, {-1, 1}};
     case RvOb::kGripMiddle: {
       std::vector<AcGePoint2d> circle;
       for (int i = 0; i < 16; ++i) circle.emplace_back(std::cos(i * M_PI / 8), std::sin(i * M_PI / 8));
       return circle;
     }
-    case RvOb::kGripSize:
-      return {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    case RvOb::kGripEnd:
-      return {{-0.25, -1}, {0.25, -1}, {0.25, 1}, {-0.25, 1}};
-    case RvOb::kGripRotation:
-      return {{-1, -0.4}, {0.2, -0.4}, {0.2, -1}, {1, 0}, {0.2, 1}, {0.2, 0.4}, {-1, 0.4}};
+    case RvOb::kGripSize: return {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    case RvOb::kGripEnd: return {{-0.25, -1}, {0.25, -1}, {0.25, 1}, {-0.25, 1}};
+    case RvOb::kGripRotation: return {{-1, -0.4}, {0.2, -0.4}, {0.2, -1}, {1, 0}, {0.2, 1}, {0.2, 0.4}, {-1, 0.4}};
     case RvOb::kGripNode:
-      return {{-0.3, -1}, {0.3, -1}, {0.3, -0.3}, {1, -0.3}, {1, 0.3}, {0.3, 0.3}, {0.3, 1}, {-0.3, 1}, {-0.3, 0.3}, {-1, 0.3}, {-1, -0.3}, {-0.3, -0.3}};
-    case RvOb::kGripCornerUpperLeft:
-      return cornerOutline(-1, 1);
-    case RvOb::kGripCornerLowerLeft:
-      return cornerOutline(-1, -1);
-    case RvOb::kGripCornerUpperRight:
-      return cornerOutline(1, 1);
-    case RvOb::kGripCornerLowerRight:
-      return cornerOutline(1, -1);
-    default:
-      return {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+      return {{-0.3, -1}, {0.3, -1}, {0.3, -0.3}, {1, -0.3}, {1, 0.3},   {0.3, 0.3},
+              {0.3, 1},   {-0.3, 1}, {-0.3, 0.3}, {-1, 0.3}, {-1, -0.3}, {-0.3, -0.3}};
+    case RvOb::kGripCornerUpperLeft: return cornerOutline(-1, 1);
+    case RvOb::kGripCornerLowerLeft: return cornerOutline(-1, -1);
+    case RvOb::kGripCornerUpperRight: return cornerOutline(1, 1);
+    case RvOb::kGripCornerLowerRight: return cornerOutline(1, -1);
+    default: return {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   }
 }
 
@@ -255,8 +247,7 @@ bool drawGlyph(int glyph, const AcGePoint3d* at, AcGiWorldDraw* worldDraw, doubl
 bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId&, int drawType,
                        AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction) {
   // Outside a drag the host gives no image point: the glyph stands at the grip's own point.
-  const AcGePoint3d* at = imageGripPoint != nullptr ? imageGripPoint : grip != nullptr ? &grip->gripPoint()
-                                                                                       : nullptr;
+  const AcGePoint3d* at = imageGripPoint != nullptr ? imageGripPoint : grip != nullptr ? &grip->gripPoint() : nullptr;
   return drawGlyph(glyph, at, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0), drawType);
 }
 

@@ -14,10 +14,7 @@ class CFile;
 
 class CArchive {
 public:
-  enum Mode { store = 0,
-              load = 1,
-              bNoFlushOnDelete = 2,
-              bNoByteSwap = 4 };
+  enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
 
   // Tags of the object stream.
   static constexpr WORD wNullTag = 0;            // null object
@@ -101,7 +98,8 @@ public:
   // badSchema for a schema that differs from the class's (unless the class is versionable).
   CObject* ReadObject(const CRuntimeClass* requested);
   void WriteClass(const CRuntimeClass* cls);
-  CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr, DWORD* objectTag = nullptr);
+  CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr,
+                           DWORD* objectTag = nullptr);
   void SerializeClass(const CRuntimeClass* cls);
   // Makes an object known so that later references to it are written (or read) as references.
   void MapObject(const CObject* object);

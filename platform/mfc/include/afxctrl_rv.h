@@ -25,7 +25,9 @@ public:
   BOOL DestroyMenu();
   // The menu resource of the current resource module.
   BOOL LoadMenu(UINT id);
-  BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr) { return ::AppendMenuW(m_hMenu, flags, id, text); }
+  BOOL AppendMenu(UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr) {
+    return ::AppendMenuW(m_hMenu, flags, id, text);
+  }
   BOOL InsertMenu(UINT position, UINT flags, UINT_PTR id = 0, LPCTSTR text = nullptr) {
     return ::InsertMenuW(m_hMenu, position, flags, id, text);
   }
@@ -41,10 +43,16 @@ public:
   CMenu* GetSubMenu(int position) const { return FromHandle(::GetSubMenu(m_hMenu, position)); }
   UINT CheckMenuItem(UINT id, UINT check) { return UINT(::CheckMenuItem(m_hMenu, id, check)); }
   UINT EnableMenuItem(UINT id, UINT enable) { return UINT(::EnableMenuItem(m_hMenu, id, enable)); }
-  BOOL CheckMenuRadioItem(UINT first, UINT last, UINT id, UINT flags) { return ::CheckMenuRadioItem(m_hMenu, first, last, id, flags); }
+  BOOL CheckMenuRadioItem(UINT first, UINT last, UINT id, UINT flags) {
+    return ::CheckMenuRadioItem(m_hMenu, first, last, id, flags);
+  }
   BOOL SetDefaultItem(UINT id, BOOL byPosition = FALSE) { return ::SetMenuDefaultItem(m_hMenu, id, byPosition); }
-  BOOL GetMenuItemInfo(UINT id, LPMENUITEMINFO info, BOOL byPosition = FALSE) { return ::GetMenuItemInfoW(m_hMenu, id, byPosition, info); }
-  BOOL SetMenuItemInfo(UINT id, LPMENUITEMINFO info, BOOL byPosition = FALSE) { return ::SetMenuItemInfoW(m_hMenu, id, byPosition, info); }
+  BOOL GetMenuItemInfo(UINT id, LPMENUITEMINFO info, BOOL byPosition = FALSE) {
+    return ::GetMenuItemInfoW(m_hMenu, id, byPosition, info);
+  }
+  BOOL SetMenuItemInfo(UINT id, LPMENUITEMINFO info, BOOL byPosition = FALSE) {
+    return ::SetMenuItemInfoW(m_hMenu, id, byPosition, info);
+  }
   BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr) {
     return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, owner != nullptr ? owner->m_hWnd : nullptr, rect);
   }
@@ -67,15 +75,21 @@ public:
   BOOL Attach(HIMAGELIST list);
   HIMAGELIST Detach() { return std::exchange(m_hImageList, nullptr); }
   BOOL DeleteImageList();
-  int Add(CBitmap* bitmap, CBitmap* mask) { return ImageList_Add(m_hImageList, bitmap != nullptr ? HBITMAP(*bitmap) : nullptr, nullptr); }
-  int Add(CBitmap* bitmap, COLORREF mask) { return ImageList_AddMasked(m_hImageList, bitmap != nullptr ? HBITMAP(*bitmap) : nullptr, mask); }
+  int Add(CBitmap* bitmap, CBitmap* mask) {
+    return ImageList_Add(m_hImageList, bitmap != nullptr ? HBITMAP(*bitmap) : nullptr, nullptr);
+  }
+  int Add(CBitmap* bitmap, COLORREF mask) {
+    return ImageList_AddMasked(m_hImageList, bitmap != nullptr ? HBITMAP(*bitmap) : nullptr, mask);
+  }
   int Add(HICON icon) { return ImageList_ReplaceIcon(m_hImageList, -1, icon); }
   int Replace(int index, HICON icon) { return ImageList_ReplaceIcon(m_hImageList, index, icon); }
   BOOL Remove(int index) { return ImageList_Remove(m_hImageList, index); }
   int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
   BOOL SetImageCount(UINT count) { return ImageList_SetImageCount(m_hImageList, count); }
   COLORREF SetBkColor(COLORREF color) { return ImageList_SetBkColor(m_hImageList, color); }
-  BOOL Draw(CDC* dc, int index, POINT p, UINT style) { return ImageList_Draw(m_hImageList, index, dc->m_hDC, p.x, p.y, style); }
+  BOOL Draw(CDC* dc, int index, POINT p, UINT style) {
+    return ImageList_Draw(m_hImageList, index, dc->m_hDC, p.x, p.y, style);
+  }
   BOOL DrawEx(CDC* dc, int index, POINT p, SIZE s, COLORREF bk, COLORREF fg, UINT style) {
     return ImageList_DrawEx(m_hImageList, index, dc->m_hDC, p.x, p.y, s.cx, s.cy, bk, fg, style);
   }
@@ -91,7 +105,9 @@ public:
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF) {
     return CWnd::Create(WC_STATIC, text, style, rect, parent, id);
   }
-  HICON SetIcon(HICON icon) { return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon))); }
+  HICON SetIcon(HICON icon) {
+    return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
+  }
   HICON GetIcon() const { return reinterpret_cast<HICON>(SendMessage(STM_GETICON)); }
   HBITMAP SetBitmap(HBITMAP bitmap) {
     return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
@@ -114,7 +130,9 @@ public:
   void SetState(BOOL pushed) { SendMessage(BM_SETSTATE, WPARAM(pushed)); }
   UINT GetButtonStyle() const { return UINT(GetStyle() & 0xFFFF); }
   void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
-  HICON SetIcon(HICON icon) { return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon))); }
+  HICON SetIcon(HICON icon) {
+    return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
+  }
   HBITMAP SetBitmap(HBITMAP bitmap) {
     return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
   }
@@ -127,15 +145,21 @@ class CEdit : public CWnd {
 
 public:
   CEdit() : CWnd(WC_EDIT) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_EDIT, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_EDIT, nullptr, style, rect, parent, id);
+  }
   void SetSel(int start, int end, BOOL noScroll = FALSE) {
     SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end));
     (void)noScroll;
   }
-  void SetSel(DWORD selection, BOOL noScroll = FALSE) { SetSel(int(LOWORD(selection)), int(SHORT(HIWORD(selection))), noScroll); }
+  void SetSel(DWORD selection, BOOL noScroll = FALSE) {
+    SetSel(int(LOWORD(selection)), int(SHORT(HIWORD(selection))), noScroll);
+  }
   void GetSel(int& start, int& end) const;
   DWORD GetSel() const { return DWORD(SendMessage(EM_GETSEL)); }
-  void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE) { SendMessage(EM_REPLACESEL, WPARAM(canUndo), reinterpret_cast<LPARAM>(text)); }
+  void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE) {
+    SendMessage(EM_REPLACESEL, WPARAM(canUndo), reinterpret_cast<LPARAM>(text));
+  }
   BOOL GetModify() const { return BOOL(SendMessage(EM_GETMODIFY)); }
   void SetModify(BOOL modified = TRUE) { SendMessage(EM_SETMODIFY, WPARAM(modified)); }
   void SetLimitText(UINT max) { SendMessage(EM_LIMITTEXT, max); }
@@ -161,9 +185,13 @@ class CListBox : public CWnd {
 
 public:
   CListBox() : CWnd(WC_LISTBOX) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_LISTBOX, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_LISTBOX, nullptr, style, rect, parent, id);
+  }
   int AddString(LPCTSTR text) { return int(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
-  int InsertString(int index, LPCTSTR text) { return int(SendMessage(LB_INSERTSTRING, WPARAM(index), reinterpret_cast<LPARAM>(text))); }
+  int InsertString(int index, LPCTSTR text) {
+    return int(SendMessage(LB_INSERTSTRING, WPARAM(index), reinterpret_cast<LPARAM>(text)));
+  }
   int DeleteString(UINT index) { return int(SendMessage(LB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(LB_RESETCONTENT); }
   int GetCount() const { return int(SendMessage(LB_GETCOUNT)); }
@@ -172,23 +200,33 @@ public:
   int GetSel(int index) const { return int(SendMessage(LB_GETSEL, WPARAM(index))); }
   int SetSel(int index, BOOL select = TRUE) { return int(SendMessage(LB_SETSEL, WPARAM(select), LPARAM(index))); }
   int GetSelCount() const { return int(SendMessage(LB_GETSELCOUNT)); }
-  int GetSelItems(int max, LPINT items) const { return int(SendMessage(LB_GETSELITEMS, WPARAM(max), reinterpret_cast<LPARAM>(items))); }
+  int GetSelItems(int max, LPINT items) const {
+    return int(SendMessage(LB_GETSELITEMS, WPARAM(max), reinterpret_cast<LPARAM>(items)));
+  }
   int GetText(int index, CString& text) const;
   int GetTextLen(int index) const { return int(SendMessage(LB_GETTEXTLEN, WPARAM(index))); }
-  int FindString(int after, LPCTSTR text) const { return int(SendMessage(LB_FINDSTRING, WPARAM(after), reinterpret_cast<LPARAM>(text))); }
+  int FindString(int after, LPCTSTR text) const {
+    return int(SendMessage(LB_FINDSTRING, WPARAM(after), reinterpret_cast<LPARAM>(text)));
+  }
   int FindStringExact(int after, LPCTSTR text) const {
     return int(SendMessage(LB_FINDSTRINGEXACT, WPARAM(after), reinterpret_cast<LPARAM>(text)));
   }
-  int SelectString(int after, LPCTSTR text) { return int(SendMessage(LB_SELECTSTRING, WPARAM(after), reinterpret_cast<LPARAM>(text))); }
+  int SelectString(int after, LPCTSTR text) {
+    return int(SendMessage(LB_SELECTSTRING, WPARAM(after), reinterpret_cast<LPARAM>(text)));
+  }
   DWORD_PTR GetItemData(int index) const { return DWORD_PTR(SendMessage(LB_GETITEMDATA, WPARAM(index))); }
   int SetItemData(int index, DWORD_PTR data) { return int(SendMessage(LB_SETITEMDATA, WPARAM(index), LPARAM(data))); }
   void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
   int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
   int GetTopIndex() const { return int(SendMessage(LB_GETTOPINDEX)); }
   int SetTopIndex(int index) { return int(SendMessage(LB_SETTOPINDEX, WPARAM(index))); }
-  int GetItemRect(int index, LPRECT rect) const { return int(SendMessage(LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(rect))); }
+  int GetItemRect(int index, LPRECT rect) const {
+    return int(SendMessage(LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(rect)));
+  }
   int GetItemHeight(int index) const { return int(SendMessage(LB_GETITEMHEIGHT, WPARAM(index))); }
-  int SetItemHeight(int index, UINT height) { return int(SendMessage(LB_SETITEMHEIGHT, WPARAM(index), MAKELPARAM(height, 0))); }
+  int SetItemHeight(int index, UINT height) {
+    return int(SendMessage(LB_SETITEMHEIGHT, WPARAM(index), MAKELPARAM(height, 0)));
+  }
   UINT ItemFromPoint(CPoint point, BOOL& outside) const;
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}
   virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
@@ -200,32 +238,46 @@ class CComboBox : public CWnd {
 
 public:
   CComboBox() : CWnd(WC_COMBOBOX) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_COMBOBOX, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_COMBOBOX, nullptr, style, rect, parent, id);
+  }
   int AddString(LPCTSTR text) { return int(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
-  int InsertString(int index, LPCTSTR text) { return int(SendMessage(CB_INSERTSTRING, WPARAM(index), reinterpret_cast<LPARAM>(text))); }
+  int InsertString(int index, LPCTSTR text) {
+    return int(SendMessage(CB_INSERTSTRING, WPARAM(index), reinterpret_cast<LPARAM>(text)));
+  }
   int DeleteString(UINT index) { return int(SendMessage(CB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
   int GetCount() const { return int(SendMessage(CB_GETCOUNT)); }
   int GetCurSel() const { return int(SendMessage(CB_GETCURSEL)); }
   int SetCurSel(int index) { return int(SendMessage(CB_SETCURSEL, WPARAM(index))); }
-  int GetLBText(int index, LPTSTR text) const { return int(SendMessage(CB_GETLBTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text))); }
+  int GetLBText(int index, LPTSTR text) const {
+    return int(SendMessage(CB_GETLBTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text)));
+  }
   int GetLBText(int index, CString& text) const;  // length, or CB_ERR for a bad index
   int GetLBTextLen(int index) const { return int(SendMessage(CB_GETLBTEXTLEN, WPARAM(index))); }
-  int FindString(int after, LPCTSTR text) const { return int(SendMessage(CB_FINDSTRING, WPARAM(after), reinterpret_cast<LPARAM>(text))); }
+  int FindString(int after, LPCTSTR text) const {
+    return int(SendMessage(CB_FINDSTRING, WPARAM(after), reinterpret_cast<LPARAM>(text)));
+  }
   int FindStringExact(int after, LPCTSTR text) const {
     return int(SendMessage(CB_FINDSTRINGEXACT, WPARAM(after), reinterpret_cast<LPARAM>(text)));
   }
-  int SelectString(int after, LPCTSTR text) { return int(SendMessage(CB_SELECTSTRING, WPARAM(after), reinterpret_cast<LPARAM>(text))); }
+  int SelectString(int after, LPCTSTR text) {
+    return int(SendMessage(CB_SELECTSTRING, WPARAM(after), reinterpret_cast<LPARAM>(text)));
+  }
   DWORD_PTR GetItemData(int index) const { return DWORD_PTR(SendMessage(CB_GETITEMDATA, WPARAM(index))); }
   int SetItemData(int index, DWORD_PTR data) { return int(SendMessage(CB_SETITEMDATA, WPARAM(index), LPARAM(data))); }
   void* GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
   int SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
   void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, WPARAM(show)); }
   BOOL GetDroppedState() const { return BOOL(SendMessage(CB_GETDROPPEDSTATE)); }
-  void GetDroppedControlRect(LPRECT rect) const { SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(rect)); }
+  void GetDroppedControlRect(LPRECT rect) const {
+    SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(rect));
+  }
   int SetDroppedWidth(UINT width) { return int(SendMessage(CB_SETDROPPEDWIDTH, width)); }  // the new width, or CB_ERR
   int GetDroppedWidth() const;
-  int SetItemHeight(int index, UINT height) { return int(SendMessage(CB_SETITEMHEIGHT, WPARAM(index), LPARAM(height))); }
+  int SetItemHeight(int index, UINT height) {
+    return int(SendMessage(CB_SETITEMHEIGHT, WPARAM(index), LPARAM(height)));
+  }
   int GetItemHeight(int index) const { return int(SendMessage(CB_GETITEMHEIGHT, WPARAM(index))); }
   BOOL LimitText(int max) { return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(max))); }
   DWORD GetEditSel() const { return DWORD(SendMessage(CB_GETEDITSEL)); }
@@ -244,9 +296,13 @@ class CComboBoxEx : public CComboBox {
 
 public:
   CComboBoxEx() : CComboBox(WC_COMBOBOXEX) {}
-  int InsertItem(const COMBOBOXEXITEM* item) { return int(SendMessage(CBEM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(item))); }
+  int InsertItem(const COMBOBOXEXITEM* item) {
+    return int(SendMessage(CBEM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(item)));
+  }
   BOOL GetItem(COMBOBOXEXITEM* item) { return BOOL(SendMessage(CBEM_GETITEMW, 0, reinterpret_cast<LPARAM>(item))); }
-  BOOL SetItem(const COMBOBOXEXITEM* item) { return BOOL(SendMessage(CBEM_SETITEMW, 0, reinterpret_cast<LPARAM>(item))); }
+  BOOL SetItem(const COMBOBOXEXITEM* item) {
+    return BOOL(SendMessage(CBEM_SETITEMW, 0, reinterpret_cast<LPARAM>(item)));
+  }
   int DeleteItem(int index) { return DeleteString(UINT(index)); }
   CImageList* SetImageList(CImageList* list);
   CImageList* GetImageList() const;
@@ -269,14 +325,20 @@ class CScrollBar : public CWnd {
 
 public:
   CScrollBar() : CWnd(WC_SCROLLBAR) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_SCROLLBAR, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_SCROLLBAR, nullptr, style, rect, parent, id);
+  }
   int GetScrollPos() const { return int(SendMessage(SBM_GETPOS)); }
   int SetScrollPos(int pos, BOOL redraw = TRUE) { return int(SendMessage(SBM_SETPOS, WPARAM(pos), redraw)); }
-  void SetScrollRange(int minPos, int maxPos, BOOL = TRUE) { SendMessage(SBM_SETRANGE, WPARAM(minPos), LPARAM(maxPos)); }
+  void SetScrollRange(int minPos, int maxPos, BOOL = TRUE) {
+    SendMessage(SBM_SETRANGE, WPARAM(minPos), LPARAM(maxPos));
+  }
   void GetScrollRange(LPINT minPos, LPINT maxPos) const {
     SendMessage(SBM_GETRANGE, reinterpret_cast<WPARAM>(minPos), reinterpret_cast<LPARAM>(maxPos));
   }
-  BOOL SetScrollInfo(LPSCROLLINFO info, BOOL redraw = TRUE) { return SendMessage(SBM_SETSCROLLINFO, WPARAM(redraw), reinterpret_cast<LPARAM>(info)) != 0 || info != nullptr; }
+  BOOL SetScrollInfo(LPSCROLLINFO info, BOOL redraw = TRUE) {
+    return SendMessage(SBM_SETSCROLLINFO, WPARAM(redraw), reinterpret_cast<LPARAM>(info)) != 0 || info != nullptr;
+  }
   BOOL GetScrollInfo(LPSCROLLINFO info, UINT mask = SIF_ALL) {
     info->fMask = mask;
     return BOOL(SendMessage(SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)));
@@ -288,7 +350,9 @@ class CSpinButtonCtrl : public CWnd {
 
 public:
   CSpinButtonCtrl() : CWnd(UPDOWN_CLASS) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(UPDOWN_CLASS, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(UPDOWN_CLASS, nullptr, style, rect, parent, id);
+  }
   void SetRange(short lower, short upper) { SendMessage(UDM_SETRANGE, 0, MAKELPARAM(upper, lower)); }
   void SetRange32(int lower, int upper) { SendMessage(UDM_SETRANGE32, WPARAM(lower), LPARAM(upper)); }
   void GetRange32(int& lower, int& upper) const {
@@ -299,7 +363,8 @@ public:
   int SetPos32(int pos) { return SetPos(pos); }
   int GetPos32() const { return GetPos(); }
   CWnd* SetBuddy(CWnd* buddy) {
-    return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy ? buddy->m_hWnd : nullptr))));
+    return CWnd::FromHandle(
+        reinterpret_cast<HWND>(SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy ? buddy->m_hWnd : nullptr))));
   }
   CWnd* GetBuddy() const { return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY))); }
 };
@@ -309,7 +374,9 @@ class CProgressCtrl : public CWnd {
 
 public:
   CProgressCtrl() : CWnd(PROGRESS_CLASS) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(PROGRESS_CLASS, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(PROGRESS_CLASS, nullptr, style, rect, parent, id);
+  }
   void SetRange(short lower, short upper) { SendMessage(PBM_SETRANGE, 0, MAKELPARAM(lower, upper)); }
   void SetRange32(int lower, int upper) { SendMessage(PBM_SETRANGE32, WPARAM(lower), LPARAM(upper)); }
   void GetRange(int& lower, int& upper) const {
@@ -330,17 +397,27 @@ class CTabCtrl : public CWnd {
 
 public:
   CTabCtrl() : CWnd(WC_TABCONTROL) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_TABCONTROL, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_TABCONTROL, nullptr, style, rect, parent, id);
+  }
   LONG InsertItem(int index, LPCTSTR text);
-  BOOL GetItem(int index, TCITEM* item) const { return BOOL(SendMessage(TCM_GETITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item))); }
-  BOOL SetItem(int index, TCITEM* item) { return BOOL(SendMessage(TCM_SETITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item))); }
+  BOOL GetItem(int index, TCITEM* item) const {
+    return BOOL(SendMessage(TCM_GETITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item)));
+  }
+  BOOL SetItem(int index, TCITEM* item) {
+    return BOOL(SendMessage(TCM_SETITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item)));
+  }
   BOOL DeleteItem(int index) { return BOOL(SendMessage(TCM_DELETEITEM, WPARAM(index))); }
   BOOL DeleteAllItems() { return BOOL(SendMessage(TCM_DELETEALLITEMS)); }
   int GetItemCount() const { return int(SendMessage(TCM_GETITEMCOUNT)); }
   int GetCurSel() const { return int(SendMessage(TCM_GETCURSEL)); }
   int SetCurSel(int index) { return int(SendMessage(TCM_SETCURSEL, WPARAM(index))); }
-  BOOL GetItemRect(int index, LPRECT rect) const { return BOOL(SendMessage(TCM_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(rect))); }
-  void AdjustRect(BOOL larger, LPRECT rect) { SendMessage(TCM_ADJUSTRECT, WPARAM(larger), reinterpret_cast<LPARAM>(rect)); }
+  BOOL GetItemRect(int index, LPRECT rect) const {
+    return BOOL(SendMessage(TCM_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(rect)));
+  }
+  void AdjustRect(BOOL larger, LPRECT rect) {
+    SendMessage(TCM_ADJUSTRECT, WPARAM(larger), reinterpret_cast<LPARAM>(rect));
+  }
 };
 
 class CToolTipCtrl : public CWnd {
@@ -372,15 +449,29 @@ class CHeaderCtrl : public CWnd {
 
 public:
   CHeaderCtrl() : CWnd(WC_HEADER) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_HEADER, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_HEADER, nullptr, style, rect, parent, id);
+  }
   int GetItemCount() const { return int(SendMessage(HDM_GETITEMCOUNT)); }
-  int InsertItem(int index, HDITEM* item) { return int(SendMessage(HDM_INSERTITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item))); }
+  int InsertItem(int index, HDITEM* item) {
+    return int(SendMessage(HDM_INSERTITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item)));
+  }
   BOOL DeleteItem(int index) { return BOOL(SendMessage(HDM_DELETEITEM, WPARAM(index))); }
-  BOOL GetItem(int index, HDITEM* item) const { return BOOL(SendMessage(HDM_GETITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item))); }
-  BOOL SetItem(int index, HDITEM* item) { return BOOL(SendMessage(HDM_SETITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item))); }
-  BOOL GetItemRect(int index, LPRECT rect) const { return BOOL(SendMessage(HDM_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(rect))); }
-  BOOL GetOrderArray(LPINT order, int count) const { return BOOL(SendMessage(HDM_GETORDERARRAY, WPARAM(count), reinterpret_cast<LPARAM>(order))); }
-  BOOL SetOrderArray(int count, LPINT order) { return BOOL(SendMessage(HDM_SETORDERARRAY, WPARAM(count), reinterpret_cast<LPARAM>(order))); }
+  BOOL GetItem(int index, HDITEM* item) const {
+    return BOOL(SendMessage(HDM_GETITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item)));
+  }
+  BOOL SetItem(int index, HDITEM* item) {
+    return BOOL(SendMessage(HDM_SETITEMW, WPARAM(index), reinterpret_cast<LPARAM>(item)));
+  }
+  BOOL GetItemRect(int index, LPRECT rect) const {
+    return BOOL(SendMessage(HDM_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(rect)));
+  }
+  BOOL GetOrderArray(LPINT order, int count) const {
+    return BOOL(SendMessage(HDM_GETORDERARRAY, WPARAM(count), reinterpret_cast<LPARAM>(order)));
+  }
+  BOOL SetOrderArray(int count, LPINT order) {
+    return BOOL(SendMessage(HDM_SETORDERARRAY, WPARAM(count), reinterpret_cast<LPARAM>(order)));
+  }
   int OrderToIndex(int order) const { return int(SendMessage(HDM_ORDERTOINDEX, WPARAM(order))); }
   int HitTest(LPHDHITTESTINFO info) { return int(SendMessage(HDM_HITTEST, 0, reinterpret_cast<LPARAM>(info))); }
   BOOL Layout(HDLAYOUT* layout) { return BOOL(SendMessage(HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(layout))); }
@@ -394,7 +485,9 @@ class CListCtrl : public CWnd {
 
 public:
   CListCtrl() : CWnd(WC_LISTVIEW) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_LISTVIEW, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_LISTVIEW, nullptr, style, rect, parent, id);
+  }
   int GetItemCount() const { return int(SendMessage(LVM_GETITEMCOUNT)); }
   BOOL SetItemCount(int count) { return BOOL(SendMessage(LVM_SETITEMCOUNT, WPARAM(count))); }
   int InsertItem(const LVITEM* item) { return int(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(item))); }
@@ -411,11 +504,17 @@ public:
   BOOL SetItemText(int index, int sub, LPCTSTR text);
   DWORD_PTR GetItemData(int index) const;
   BOOL SetItemData(int index, DWORD_PTR data);
-  UINT GetItemState(int index, UINT mask) const { return UINT(SendMessage(LVM_GETITEMSTATE, WPARAM(index), LPARAM(mask))); }
+  UINT GetItemState(int index, UINT mask) const {
+    return UINT(SendMessage(LVM_GETITEMSTATE, WPARAM(index), LPARAM(mask)));
+  }
   BOOL SetItemState(int index, UINT state, UINT mask);
-  BOOL SetItemState(int index, LVITEM* item) { return BOOL(SendMessage(LVM_SETITEMSTATE, WPARAM(index), reinterpret_cast<LPARAM>(item))); }
+  BOOL SetItemState(int index, LVITEM* item) {
+    return BOOL(SendMessage(LVM_SETITEMSTATE, WPARAM(index), reinterpret_cast<LPARAM>(item)));
+  }
   UINT GetSelectedCount() const { return UINT(SendMessage(LVM_GETSELECTEDCOUNT)); }
-  int GetNextItem(int index, int flags) const { return int(SendMessage(LVM_GETNEXTITEM, WPARAM(index), LPARAM(flags))); }
+  int GetNextItem(int index, int flags) const {
+    return int(SendMessage(LVM_GETNEXTITEM, WPARAM(index), LPARAM(flags)));
+  }
   int GetSelectionMark() const { return int(SendMessage(LVM_GETSELECTIONMARK)); }
   int SetSelectionMark(int index) { return int(SendMessage(LVM_SETSELECTIONMARK, 0, LPARAM(index))); }
   // A walk over the selected items: GetFirstSelectedItemPosition, then GetNextSelectedItem.
@@ -433,7 +532,9 @@ public:
     return BOOL(SendMessage(LVM_SETCOLUMNW, WPARAM(index), reinterpret_cast<LPARAM>(column)));
   }
   int GetColumnWidth(int index) const { return int(SendMessage(LVM_GETCOLUMNWIDTH, WPARAM(index))); }
-  BOOL SetColumnWidth(int index, int width) { return BOOL(SendMessage(LVM_SETCOLUMNWIDTH, WPARAM(index), MAKELPARAM(width, 0))); }
+  BOOL SetColumnWidth(int index, int width) {
+    return BOOL(SendMessage(LVM_SETCOLUMNWIDTH, WPARAM(index), MAKELPARAM(width, 0)));
+  }
   BOOL GetColumnOrderArray(LPINT order, int count = -1) const;
   BOOL SetColumnOrderArray(int count, LPINT order) {
     return BOOL(SendMessage(LVM_SETCOLUMNORDERARRAY, WPARAM(count), reinterpret_cast<LPARAM>(order)));
@@ -443,8 +544,12 @@ public:
   BOOL GetSubItemRect(int index, int sub, int code, CRect& rect) const;
   int HitTest(LVHITTESTINFO* info) const { return int(SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info))); }
   int HitTest(CPoint point, UINT* flags = nullptr) const;
-  int SubItemHitTest(LPLVHITTESTINFO info) { return int(SendMessage(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info))); }
-  BOOL EnsureVisible(int index, BOOL partialOk) { return BOOL(SendMessage(LVM_ENSUREVISIBLE, WPARAM(index), LPARAM(partialOk))); }
+  int SubItemHitTest(LPLVHITTESTINFO info) {
+    return int(SendMessage(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(info)));
+  }
+  BOOL EnsureVisible(int index, BOOL partialOk) {
+    return BOOL(SendMessage(LVM_ENSUREVISIBLE, WPARAM(index), LPARAM(partialOk)));
+  }
   BOOL Scroll(CSize size) { return BOOL(SendMessage(LVM_SCROLL, WPARAM(size.cx), LPARAM(size.cy))); }
   int GetTopIndex() const { return int(SendMessage(LVM_GETTOPINDEX)); }
   int GetCountPerPage() const { return int(SendMessage(LVM_GETCOUNTPERPAGE)); }
@@ -476,12 +581,15 @@ class CTreeCtrl : public CWnd {
 
 public:
   CTreeCtrl() : CWnd(WC_TREEVIEW) {}
-  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_TREEVIEW, nullptr, style, rect, parent, id); }
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_TREEVIEW, nullptr, style, rect, parent, id);
+  }
   HTREEITEM InsertItem(LPTVINSERTSTRUCT insert) {
     return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(insert)));
   }
   HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
-  HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+  HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                       HTREEITEM after = TVI_LAST);
   HTREEITEM InsertItem(UINT mask, LPCTSTR text, int image, int selectedImage, UINT state, UINT stateMask, LPARAM param,
                        HTREEITEM parent, HTREEITEM after);
   BOOL DeleteItem(HTREEITEM item) { return BOOL(SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item))); }
@@ -499,8 +607,12 @@ public:
   HTREEITEM GetNextVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXTVISIBLE); }
   HTREEITEM GetPrevVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUSVISIBLE); }
   HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
-  BOOL SelectItem(HTREEITEM item) { return BOOL(SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item))); }
-  BOOL Select(HTREEITEM item, UINT code) { return BOOL(SendMessage(TVM_SELECTITEM, code, reinterpret_cast<LPARAM>(item))); }
+  BOOL SelectItem(HTREEITEM item) {
+    return BOOL(SendMessage(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item)));
+  }
+  BOOL Select(HTREEITEM item, UINT code) {
+    return BOOL(SendMessage(TVM_SELECTITEM, code, reinterpret_cast<LPARAM>(item)));
+  }
   BOOL GetItem(TVITEM* item) const { return BOOL(SendMessage(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(item))); }
   BOOL SetItem(TVITEM* item) { return BOOL(SendMessage(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(item))); }
   CString GetItemText(HTREEITEM item) const;
@@ -551,15 +663,21 @@ public:
     end = cr.cpMax;
   }
   void GetSel(CHARRANGE& cr) const { SendMessage(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&cr)); }
-  void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE) { SendMessage(EM_REPLACESEL, WPARAM(canUndo), reinterpret_cast<LPARAM>(text)); }
+  void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE) {
+    SendMessage(EM_REPLACESEL, WPARAM(canUndo), reinterpret_cast<LPARAM>(text));
+  }
   CString GetSelText() const;
   LONG GetTextLength() const { return LONG(SendMessage(WM_GETTEXTLENGTH)); }
-  BOOL SetDefaultCharFormat(CHARFORMAT& cf) { return BOOL(SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf))); }
+  BOOL SetDefaultCharFormat(CHARFORMAT& cf) {
+    return BOOL(SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
+  }
   DWORD GetDefaultCharFormat(CHARFORMAT& cf) const {
     cf.cbSize = sizeof(cf);
     return DWORD(SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
   }
-  BOOL SetSelectionCharFormat(CHARFORMAT& cf) { return BOOL(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf))); }
+  BOOL SetSelectionCharFormat(CHARFORMAT& cf) {
+    return BOOL(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
+  }
   DWORD GetSelectionCharFormat(CHARFORMAT& cf) const {
     cf.cbSize = sizeof(cf);
     return DWORD(SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
@@ -569,8 +687,12 @@ public:
     pf.cbSize = sizeof(pf);
     return DWORD(SendMessage(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf)));
   }
-  LONG StreamIn(int format, EDITSTREAM& es) { return LONG(SendMessage(EM_STREAMIN, WPARAM(format), reinterpret_cast<LPARAM>(&es))); }
-  LONG StreamOut(int format, EDITSTREAM& es) { return LONG(SendMessage(EM_STREAMOUT, WPARAM(format), reinterpret_cast<LPARAM>(&es))); }
+  LONG StreamIn(int format, EDITSTREAM& es) {
+    return LONG(SendMessage(EM_STREAMIN, WPARAM(format), reinterpret_cast<LPARAM>(&es)));
+  }
+  LONG StreamOut(int format, EDITSTREAM& es) {
+    return LONG(SendMessage(EM_STREAMOUT, WPARAM(format), reinterpret_cast<LPARAM>(&es)));
+  }
   DWORD GetEventMask() const { return DWORD(SendMessage(EM_GETEVENTMASK)); }
   DWORD SetEventMask(DWORD mask) { return DWORD(SendMessage(EM_SETEVENTMASK, 0, LPARAM(mask))); }
   COLORREF SetBackgroundColor(BOOL useSystem, COLORREF color) {

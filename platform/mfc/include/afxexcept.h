@@ -73,15 +73,7 @@ public:
 class CArchiveException : public CException {
   DECLARE_DYNAMIC(CArchiveException)
 public:
-  enum { none,
-         genericException,
-         readOnly,
-         endOfFile,
-         writeOnly,
-         badIndex,
-         badClass,
-         badSchema,
-         bufferFull };
+  enum { none, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema, bufferFull };
   explicit CArchiveException(int cause = none, LPCTSTR archiveName = nullptr)
       : m_cause(cause), m_strFileName(archiveName) {}
   BOOL GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext = nullptr) const override;

@@ -39,9 +39,7 @@ public:
     osRandomAccess = 0x40000,
     osSequentialScan = 0x80000,
   };
-  enum SeekPosition { begin = 0x0,
-                      current = 0x1,
-                      end = 0x2 };
+  enum SeekPosition { begin = 0x0, current = 0x1, end = 0x2 };
   static const HANDLE hFileNull;
 
   CFile();
@@ -147,9 +145,7 @@ public:
   void Close() override;
 
 private:
-  enum class Encoding { Ansi,
-                        Utf16,
-                        Utf8 };
+  enum class Encoding { Ansi, Utf16, Utf8 };
   bool readUnit(char16_t& c);
   bool readByte(BYTE& b);
   void dropReadAhead();

@@ -77,7 +77,9 @@ public:
     m_rect = CRect(l, t, r, b);
     return TRUE;
   }
-  BOOL CreateRectRgnIndirect(LPCRECT rect) { return rect != nullptr && CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom); }
+  BOOL CreateRectRgnIndirect(LPCRECT rect) {
+    return rect != nullptr && CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
+  }
   CRect m_rect;
 };
 
@@ -148,7 +150,9 @@ public:
   void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
   BOOL Rectangle(int l, int t, int r, int b) { return ::Rectangle(m_hDC, l, t, r, b); }
   BOOL Rectangle(LPCRECT r) { return ::Rectangle(m_hDC, r->left, r->top, r->right, r->bottom); }
-  BOOL RoundRect(LPCRECT r, POINT corner) { return ::RoundRect(m_hDC, r->left, r->top, r->right, r->bottom, corner.x, corner.y); }
+  BOOL RoundRect(LPCRECT r, POINT corner) {
+    return ::RoundRect(m_hDC, r->left, r->top, r->right, r->bottom, corner.x, corner.y);
+  }
   BOOL Ellipse(int l, int t, int r, int b) { return ::Ellipse(m_hDC, l, t, r, b); }
   BOOL Ellipse(LPCRECT r) { return ::Ellipse(m_hDC, r->left, r->top, r->right, r->bottom); }
   BOOL Polyline(const POINT* points, int count) { return ::Polyline(m_hDC, points, count); }
@@ -168,8 +172,12 @@ public:
   BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, LPINT dx = nullptr) {
     return ::ExtTextOutW(m_hDC, x, y, options, rect, text, UINT(text.GetLength()), dx);
   }
-  int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) { return ::DrawTextW(m_hDC, text, count, rect, format); }
-  int DrawText(const CString& text, LPRECT rect, UINT format) { return ::DrawTextW(m_hDC, text, text.GetLength(), rect, format); }
+  int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) {
+    return ::DrawTextW(m_hDC, text, count, rect, format);
+  }
+  int DrawText(const CString& text, LPRECT rect, UINT format) {
+    return ::DrawTextW(m_hDC, text, text.GetLength(), rect, format);
+  }
   CSize GetTextExtent(LPCTSTR text, int count) const;
   CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
   CSize GetOutputTextExtent(const CString& text) const { return GetTextExtent(text); }

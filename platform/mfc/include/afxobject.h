@@ -130,11 +130,11 @@ public:                                   \
   DECLARE_DYNCREATE(class_name)    \
   friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
 
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                        \
-  CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), wSchema, pfnNew,  \
-                                                 &base_class_name::GetThisClass, nullptr, nullptr}; \
-  CRuntimeClass* class_name::GetThisClass() { return &class_name::class##class_name; }              \
-  CRuntimeClass* class_name::GetRuntimeClass() const { return &class_name::class##class_name; }     \
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                               \
+  CRuntimeClass class_name::class##class_name = {                                                          \
+      #class_name, sizeof(class_name), wSchema, pfnNew, &base_class_name::GetThisClass, nullptr, nullptr}; \
+  CRuntimeClass* class_name::GetThisClass() { return &class_name::class##class_name; }                     \
+  CRuntimeClass* class_name::GetRuntimeClass() const { return &class_name::class##class_name; }            \
   static AFX_CLASSINIT _init_##class_name(&class_name::class##class_name);
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
@@ -156,9 +156,7 @@ public:                                   \
 #define DYNAMIC_DOWNCAST(class_name, object) \
   (AfxDynamicDownCast(RUNTIME_CLASS(class_name), object) ? static_cast<class_name*>(object) : nullptr)
 #define STATIC_DOWNCAST(class_name, object) (static_cast<class_name*>(object))
-inline bool AfxDynamicDownCast(CRuntimeClass* cls, const CObject* object) {
-  return object && object->IsKindOf(cls);
-}
+inline bool AfxDynamicDownCast(CRuntimeClass* cls, const CObject* object) { return object && object->IsKindOf(cls); }
 
 #ifndef ASSERT
 #define ASSERT(f) ((void)0)

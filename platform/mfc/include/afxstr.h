@@ -78,7 +78,9 @@ public:
 
   // Formatting with the Windows meaning of the conversions (%s is a wide string, %hs a narrow one).
   template <class... A>
-  void Format(const char16_t* format, const A&... args) { FormatImpl(format, rvFormatArg(args)...); }
+  void Format(const char16_t* format, const A&... args) {
+    FormatImpl(format, rvFormatArg(args)...);
+  }
   template <class... A>
   void Format(UINT formatId, const A&... args) {
     CString f;
@@ -86,7 +88,9 @@ public:
     FormatImpl(f.GetString(), rvFormatArg(args)...);
   }
   template <class... A>
-  void AppendFormat(const char16_t* format, const A&... args) { AppendFormatImpl(format, rvFormatArg(args)...); }
+  void AppendFormat(const char16_t* format, const A&... args) {
+    AppendFormatImpl(format, rvFormatArg(args)...);
+  }
   void FormatV(const char16_t* format, va_list args);
   void AppendFormatV(const char16_t* format, va_list args);
 

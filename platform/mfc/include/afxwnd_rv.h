@@ -171,8 +171,9 @@ protected:                                      \
 #define ON_WM_ENABLE() RV_ON_VOID(WM_ENABLE, OnEnable(BOOL(wParam)))
 #define ON_WM_SETFOCUS() RV_ON_VOID(WM_SETFOCUS, OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))))
 #define ON_WM_KILLFOCUS() RV_ON_VOID(WM_KILLFOCUS, OnKillFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))))
-#define ON_WM_ACTIVATE() \
-  RV_ON_VOID(WM_ACTIVATE, OnActivate(UINT(LOWORD(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), BOOL(HIWORD(wParam))))
+#define ON_WM_ACTIVATE()  \
+  RV_ON_VOID(WM_ACTIVATE, \
+             OnActivate(UINT(LOWORD(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), BOOL(HIWORD(wParam))))
 #define RV_MOUSE(msg, fn) RV_ON_VOID(msg, fn(UINT(wParam), CPoint(lParam)))
 #define ON_WM_LBUTTONDOWN() RV_MOUSE(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() RV_MOUSE(WM_LBUTTONUP, OnLButtonUp)
@@ -190,27 +191,42 @@ protected:                                      \
   RV_ON_RESULT(WM_MOUSEWHEEL, OnMouseWheel(UINT(LOWORD(wParam)), short(HIWORD(wParam)), CPoint(lParam)))
 #define ON_WM_NCHITTEST() RV_ON_RESULT(WM_NCHITTEST, OnNcHitTest(CPoint(lParam)))
 #define ON_WM_NCACTIVATE() RV_ON_RESULT(WM_NCACTIVATE, OnNcActivate(BOOL(wParam)))
-#define ON_WM_NCCALCSIZE() RV_ON_VOID(WM_NCCALCSIZE, OnNcCalcSize(BOOL(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)))
+#define ON_WM_NCCALCSIZE() \
+  RV_ON_VOID(WM_NCCALCSIZE, OnNcCalcSize(BOOL(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)))
 #define RV_KEY(msg, fn) RV_ON_VOID(msg, fn(UINT(wParam), UINT(LOWORD(lParam)), UINT(HIWORD(lParam))))
 #define ON_WM_KEYDOWN() RV_KEY(WM_KEYDOWN, OnKeyDown)
 #define ON_WM_KEYUP() RV_KEY(WM_KEYUP, OnKeyUp)
 #define ON_WM_CHAR() RV_KEY(WM_CHAR, OnChar)
 #define ON_WM_SYSKEYDOWN() RV_KEY(WM_SYSKEYDOWN, OnSysKeyDown)
 #define ON_WM_GETDLGCODE() RV_ON_RESULT(WM_GETDLGCODE, OnGetDlgCode())
-#define ON_WM_SETCURSOR() \
-  RV_ON_RESULT(WM_SETCURSOR, OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), UINT(LOWORD(lParam)), UINT(HIWORD(lParam))))
-#define RV_SCROLL(msg, fn) \
-  RV_ON_VOID(msg, fn(UINT(LOWORD(wParam)), UINT(HIWORD(wParam)), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))))
+#define ON_WM_SETCURSOR()                                                                                        \
+  RV_ON_RESULT(WM_SETCURSOR, OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), UINT(LOWORD(lParam)), \
+                                         UINT(HIWORD(lParam))))
+#define RV_SCROLL(msg, fn)                                       \
+  RV_ON_VOID(msg, fn(UINT(LOWORD(wParam)), UINT(HIWORD(wParam)), \
+                     reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))))
 #define ON_WM_HSCROLL() RV_SCROLL(WM_HSCROLL, OnHScroll)
 #define ON_WM_VSCROLL() RV_SCROLL(WM_VSCROLL, OnVScroll)
-#define ON_WM_CTLCOLOR()                                                                                                                                                                                                  \
-  RV_MSG_ENTRY(WM_CTLCOLOREDIT, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_EDIT));       \
-               return TRUE;)                                                                                                                                                                                              \
-  RV_MSG_ENTRY(WM_CTLCOLORSTATIC, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_STATIC));   \
-               return TRUE;)                                                                                                                                                                                              \
-  RV_MSG_ENTRY(WM_CTLCOLORLISTBOX, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_LISTBOX)); \
-               return TRUE;)                                                                                                                                                                                              \
-  RV_MSG_ENTRY(WM_CTLCOLORDLG, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_DLG));         \
+#define ON_WM_CTLCOLOR()                                                                                    \
+  RV_MSG_ENTRY(WM_CTLCOLOREDIT, 0, 0, 0,                                                                    \
+               *pResult = reinterpret_cast<LRESULT>(                                                        \
+                   rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),                       \
+                                      CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_EDIT));    \
+               return TRUE;)                                                                                \
+  RV_MSG_ENTRY(WM_CTLCOLORSTATIC, 0, 0, 0,                                                                  \
+               *pResult = reinterpret_cast<LRESULT>(                                                        \
+                   rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),                       \
+                                      CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_STATIC));  \
+               return TRUE;)                                                                                \
+  RV_MSG_ENTRY(WM_CTLCOLORLISTBOX, 0, 0, 0,                                                                 \
+               *pResult = reinterpret_cast<LRESULT>(                                                        \
+                   rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),                       \
+                                      CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_LISTBOX)); \
+               return TRUE;)                                                                                \
+  RV_MSG_ENTRY(WM_CTLCOLORDLG, 0, 0, 0,                                                                     \
+               *pResult = reinterpret_cast<LRESULT>(                                                        \
+                   rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),                       \
+                                      CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_DLG));     \
                return TRUE;)
 #define CTLCOLOR_MSGBOX 0
 #define CTLCOLOR_EDIT 1
@@ -220,16 +236,19 @@ protected:                                      \
 #define CTLCOLOR_SCROLLBAR 5
 #define CTLCOLOR_STATIC 6
 #define ON_WM_DRAWITEM() RV_ON_VOID(WM_DRAWITEM, OnDrawItem(int(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)))
-#define ON_WM_MEASUREITEM() RV_ON_VOID(WM_MEASUREITEM, OnMeasureItem(int(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)))
+#define ON_WM_MEASUREITEM() \
+  RV_ON_VOID(WM_MEASUREITEM, OnMeasureItem(int(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)))
 #define ON_WM_SYSCOLORCHANGE() RV_ON_VOID(WM_SYSCOLORCHANGE, OnSysColorChange())
 #define ON_WM_HELPINFO() RV_ON_RESULT(WM_HELP, OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam)))
 #define ON_WM_CONTEXTMENU() \
   RV_ON_VOID(WM_CONTEXTMENU, OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), CPoint(lParam)))
-#define ON_WM_CAPTURECHANGED() RV_ON_VOID(WM_CAPTURECHANGED, OnCaptureChanged(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))))
+#define ON_WM_CAPTURECHANGED() \
+  RV_ON_VOID(WM_CAPTURECHANGED, OnCaptureChanged(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))))
 #define ON_WM_CANCELMODE() RV_ON_VOID(0x001F, OnCancelMode())
 #define ON_WM_GETMINMAXINFO() RV_ON_VOID(WM_GETMINMAXINFO, OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam)))
-#define ON_WM_INITMENUPOPUP() \
-  RV_ON_VOID(WM_INITMENUPOPUP, OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), UINT(LOWORD(lParam)), BOOL(HIWORD(lParam))))
+#define ON_WM_INITMENUPOPUP()                                                                      \
+  RV_ON_VOID(WM_INITMENUPOPUP, OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), \
+                                               UINT(LOWORD(lParam)), BOOL(HIWORD(lParam))))
 #define ON_WM_SETTINGCHANGE()
 
 #define ON_MESSAGE(msg, fn) RV_MSG_ENTRY(msg, 0, 0, 0, *pResult = rvThis->fn(wParam, lParam); return TRUE;)
@@ -263,21 +282,22 @@ protected:                                      \
   RV_MSG_ENTRY(WM_NOTIFY, code, id, id, return rvThis->fn(rvId, reinterpret_cast<NMHDR*>(lParam), pResult);)
 #define ON_NOTIFY_EX_RANGE(code, id, last, fn) \
   RV_MSG_ENTRY(WM_NOTIFY, code, id, last, return rvThis->fn(rvId, reinterpret_cast<NMHDR*>(lParam), pResult);)
-#define ON_NOTIFY_REFLECT(code, fn) \
-  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0, rvThis->fn(reinterpret_cast<NMHDR*>(lParam), pResult); return TRUE;)
+#define ON_NOTIFY_REFLECT(code, fn)                                                                            \
+  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0, rvThis->fn(reinterpret_cast<NMHDR*>(lParam), pResult); \
+               return TRUE;)
 #define ON_NOTIFY_REFLECT_EX(code, fn) \
   RV_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0, return rvThis->fn(reinterpret_cast<NMHDR*>(lParam), pResult);)
 #define ON_CONTROL_REFLECT(code, fn) RV_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, rvThis->fn(); return TRUE;)
 #define ON_CONTROL_REFLECT_EX(code, fn) RV_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, return rvThis->fn();)
 #define ON_EN_CHANGE_REFLECT(fn) ON_CONTROL_REFLECT(EN_CHANGE, fn)
-#define ON_WM_CTLCOLOR_REFLECT()                                                                                     \
-  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOREDIT, 0, 0, 0,                                                           \
-               *pResult = reinterpret_cast<LRESULT>(rvThis->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), \
-                                                                     CTLCOLOR_EDIT));                                \
-               return *pResult != 0;)                                                                                \
-  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLORSTATIC, 0, 0, 0,                                                         \
-               *pResult = reinterpret_cast<LRESULT>(rvThis->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), \
-                                                                     CTLCOLOR_STATIC));                              \
+#define ON_WM_CTLCOLOR_REFLECT()                                                                       \
+  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOREDIT, 0, 0, 0,                                             \
+               *pResult = reinterpret_cast<LRESULT>(                                                   \
+                   rvThis->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CTLCOLOR_EDIT));   \
+               return *pResult != 0;)                                                                  \
+  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLORSTATIC, 0, 0, 0,                                           \
+               *pResult = reinterpret_cast<LRESULT>(                                                   \
+                   rvThis->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CTLCOLOR_STATIC)); \
                return *pResult != 0;)
 
 class CDC;
@@ -330,8 +350,8 @@ public:
 
   virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                       void* context = nullptr);
-  virtual BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                        UINT id, LPVOID param = nullptr);
+  virtual BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
+                        CWnd* parent, UINT id, LPVOID param = nullptr);
   BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width, int height,
                 HWND parent, HMENU idOrMenu, LPVOID param = nullptr);
   virtual BOOL DestroyWindow();
@@ -412,7 +432,9 @@ public:
   void BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
 
   // Geometry.
-  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) { ::MoveWindow(m_hWnd, x, y, width, height, repaint); }
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) {
+    ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+  }
   void MoveWindow(LPCRECT rect, BOOL repaint = TRUE) {
     ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
   }
@@ -449,13 +471,16 @@ public:
   int ReleaseDC(CDC* dc);
   // Draws the window (and, with PRF_CHILDREN, its children at their places) into a device context.
   void Print(CDC* dc, DWORD flags) const;
-  void PrintClient(CDC* dc, DWORD flags) const { SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(rvDcHandle(dc)), flags); }
+  void PrintClient(CDC* dc, DWORD flags) const {
+    SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(rvDcHandle(dc)), flags);
+  }
 
   // Fonts, icons, menus, scroll bars, timers.
   void SetFont(CFont* font, BOOL redraw = TRUE);
   CFont* GetFont() const;
   HICON SetIcon(HICON icon, BOOL big) {
-    return reinterpret_cast<HICON>(SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
   }
   CMenu* GetMenu() const;
   BOOL SetMenu(CMenu* menu);
@@ -464,8 +489,12 @@ public:
   BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
   int SetScrollPos(int bar, int pos, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, bar, pos, redraw); }
   int GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
-  void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE) { ::SetScrollRange(m_hWnd, bar, minPos, maxPos, redraw); }
-  BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE) { return ::SetScrollInfo(m_hWnd, bar, info, redraw) != 0 || info != nullptr; }
+  void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE) {
+    ::SetScrollRange(m_hWnd, bar, minPos, maxPos, redraw);
+  }
+  BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE) {
+    return ::SetScrollInfo(m_hWnd, bar, info, redraw) != 0 || info != nullptr;
+  }
   BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL) const;
   void ShowScrollBar(UINT bar, BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, int(bar), show); }
   virtual CScrollBar* GetScrollBarCtrl(int) const { return nullptr; }

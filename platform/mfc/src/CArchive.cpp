@@ -16,9 +16,7 @@ CArchive::~CArchive() {
   if (m_closed || (m_nMode & bNoFlushOnDelete)) return;
   try {
     Close();
-  } catch (CException* e) {
-    e->Delete();
-  } catch (...) {
+  } catch (CException* e) { e->Delete(); } catch (...) {
   }
 }
 
@@ -237,10 +235,8 @@ void CArchive::WriteObject(const CObject* object) {
 }
 
 void CArchive::SerializeClass(const CRuntimeClass* cls) {
-  if (IsStoring())
-    WriteClass(cls);
-  else
-    ReadClass(cls, &m_nObjectSchema);
+  if (IsStoring()) WriteClass(cls);
+  else ReadClass(cls, &m_nObjectSchema);
 }
 
 CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema, DWORD* objectTag) {
@@ -265,8 +261,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
     cls = CRuntimeClass::Load(*this, &loadedSchema);
     if (!cls) AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
     if ((cls->m_wSchema & ~VERSIONABLE_SCHEMA) != loadedSchema) {
-      if (!(cls->m_wSchema & VERSIONABLE_SCHEMA))
-        AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
+      if (!(cls->m_wSchema & VERSIONABLE_SCHEMA)) AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
     }
     addLoaded(cls, true);
   } else {
@@ -276,8 +271,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
     cls = static_cast<CRuntimeClass*>(m_loadArray[index]);
     loadedSchema = cls->m_wSchema & ~VERSIONABLE_SCHEMA;
   }
-  if (requested && !cls->IsDerivedFrom(requested))
-    AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
+  if (requested && !cls->IsDerivedFrom(requested)) AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
   if (schema) *schema = loadedSchema;
   return cls;
 }

@@ -142,7 +142,8 @@ int CComboBox::GetLBText(int index, CString& text) const {
 int CComboBox::GetDroppedWidth() const { return int(SendMessage(CB_GETDROPPEDWIDTH)); }
 
 CImageList* CComboBoxEx::SetImageList(CImageList* list) {
-  HIMAGELIST old = reinterpret_cast<HIMAGELIST>(SendMessage(CBEM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr)));
+  HIMAGELIST old = reinterpret_cast<HIMAGELIST>(
+      SendMessage(CBEM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr)));
   return CImageList::FromHandle(old);
 }
 
@@ -172,8 +173,8 @@ LONG CTabCtrl::InsertItem(int index, LPCTSTR text) {
 // Tool tips.
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
-  return CreateEx(0, TOOLTIPS_CLASS, nullptr, WS_POPUP | style, 0, 0, 0, 0, parent != nullptr ? parent->m_hWnd : nullptr,
-                  nullptr, nullptr);
+  return CreateEx(0, TOOLTIPS_CLASS, nullptr, WS_POPUP | style, 0, 0, 0, 0,
+                  parent != nullptr ? parent->m_hWnd : nullptr, nullptr, nullptr);
 }
 
 namespace {
@@ -271,7 +272,8 @@ int CListCtrl::InsertItem(UINT mask, int index, LPCTSTR text, UINT state, UINT s
   return InsertItem(&item);
 }
 
-BOOL CListCtrl::SetItem(int index, int sub, UINT mask, LPCTSTR text, int image, UINT state, UINT stateMask, LPARAM param) {
+BOOL CListCtrl::SetItem(int index, int sub, UINT mask, LPCTSTR text, int image, UINT state, UINT stateMask,
+                        LPARAM param) {
   LVITEM item{mask, index, sub, state, stateMask, const_cast<LPTSTR>(text), 0, image, param, 0};
   return SetItem(&item);
 }
@@ -365,8 +367,8 @@ int CListCtrl::HitTest(CPoint point, UINT* flags) const {
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* list, int kind) {
-  return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-      SendMessage(LVM_SETIMAGELIST, WPARAM(kind), reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr))));
+  return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(
+      LVM_SETIMAGELIST, WPARAM(kind), reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr))));
 }
 
 CImageList* CListCtrl::GetImageList(int kind) const {
@@ -457,8 +459,8 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
 }
 
 CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind) {
-  return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-      SendMessage(TVM_SETIMAGELIST, WPARAM(kind), reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr))));
+  return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(
+      TVM_SETIMAGELIST, WPARAM(kind), reinterpret_cast<LPARAM>(list != nullptr ? list->m_hImageList : nullptr))));
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -75,7 +75,8 @@ BOOL CFont::CreatePointFont(int pointSizeTenths, LPCTSTR face, CDC*) {
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
                        BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                        BYTE pitchAndFamily, LPCTSTR face) {
-  LOGFONT f{height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily, {}};
+  LOGFONT f{height,    width,   escapement,   orientation,   weight,  italic,         underline,
+            strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily, {}};
   CString name(face != nullptr ? face : u"");
   for (int i = 0; i < name.GetLength() && i < LF_FACESIZE - 1; ++i) f.lfFaceName[i] = name[i];
   return CreateFontIndirect(&f);
@@ -142,13 +143,17 @@ CBrush* CDC::SelectObject(CBrush* brush) {
   return CBrush::FromHandle(::SelectObject(m_hDC, brush != nullptr ? brush->m_hObject : nullptr));
 }
 
-CFont* CDC::SelectObject(CFont* font) { return CFont::FromHandle(::SelectObject(m_hDC, font != nullptr ? font->m_hObject : nullptr)); }
+CFont* CDC::SelectObject(CFont* font) {
+  return CFont::FromHandle(::SelectObject(m_hDC, font != nullptr ? font->m_hObject : nullptr));
+}
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap) {
   return CBitmap::FromHandle(::SelectObject(m_hDC, bitmap != nullptr ? bitmap->m_hObject : nullptr));
 }
 
-CGdiObject* CDC::SelectStockObject(int index) { return CBrush::FromHandle(::SelectObject(m_hDC, ::GetStockObject(index))); }
+CGdiObject* CDC::SelectStockObject(int index) {
+  return CBrush::FromHandle(::SelectObject(m_hDC, ::GetStockObject(index)));
+}
 
 int CDC::SelectClipRgn(CRgn* region) {
   ::SelectClipRgn(m_hDC, nullptr);
@@ -204,7 +209,9 @@ CPaintDC::~CPaintDC() {
   Detach();
 }
 
-CClientDC::CClientDC(CWnd* window) : m_window(window != nullptr ? window->m_hWnd : nullptr) { Attach(::GetDC(m_window)); }
+CClientDC::CClientDC(CWnd* window) : m_window(window != nullptr ? window->m_hWnd : nullptr) {
+  Attach(::GetDC(m_window));
+}
 
 CClientDC::~CClientDC() { ::ReleaseDC(m_window, Detach()); }
 

@@ -120,7 +120,8 @@ POINT centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bo
 // The visible tree item with a text; null when none is on show.
 HTREEITEM treeItem(HWND tree, const std::u16string& text) {
   for (HTREEITEM i = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); i != nullptr;
-       i = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(i)))) {
+       i = reinterpret_cast<HTREEITEM>(
+           ::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(i)))) {
     char16_t buffer[512] = {0};
     TVITEMW item{TVIF_TEXT, i};
     item.pszText = buffer;
@@ -155,11 +156,12 @@ Step pressKey(int key) {
   return run("key " + std::to_string(key), [key](CWnd* dialog) {
     HWND target = focusOr(dialog);
     ::PostMessageW(target, WM_KEYDOWN, WPARAM(key), 1);
-    char16_t c = key == VK_TAB ? u'\t' : key == VK_RETURN ? u'\r'
-                                     : key == VK_ESCAPE   ? char16_t(0x1B)
-                                     : key == VK_SPACE    ? u' '
-                                     : key == VK_BACK     ? char16_t(8)
-                                                          : 0;
+    char16_t c = key == VK_TAB      ? u'\t'
+                 : key == VK_RETURN ? u'\r'
+                 : key == VK_ESCAPE ? char16_t(0x1B)
+                 : key == VK_SPACE  ? u' '
+                 : key == VK_BACK   ? char16_t(8)
+                                    : 0;
     if (c != 0) ::PostMessageW(target, WM_CHAR, c, 1);
     ::PostMessageW(target, WM_KEYUP, WPARAM(key), 1);
   });
@@ -261,7 +263,9 @@ int keyOfName(const std::string& name) {
     const char* name;
     int key;
   };
-  static constexpr KeyName kKeys[] = {{"space", VK_SPACE}, {"return", VK_RETURN}, {"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB}, {"down", VK_DOWN}, {"up", VK_UP}, {"home", VK_HOME}, {"end", VK_END}};
+  static constexpr KeyName kKeys[] = {{"space", VK_SPACE},   {"return", VK_RETURN}, {"enter", VK_RETURN},
+                                      {"escape", VK_ESCAPE}, {"tab", VK_TAB},       {"down", VK_DOWN},
+                                      {"up", VK_UP},         {"home", VK_HOME},     {"end", VK_END}};
   for (const KeyName& k : kKeys)
     if (name == k.name) return k.key;
   char* end = nullptr;
@@ -311,7 +315,8 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : CWnd(u"#32770"), m_nIDTemplate
   m_nIDHelp = templateId;
 }
 
-CDialog::CDialog(LPCTSTR templateName, CWnd* parent) : CWnd(u"#32770"), m_lpszTemplateName(templateName), m_pParentWnd(parent) {
+CDialog::CDialog(LPCTSTR templateName, CWnd* parent)
+    : CWnd(u"#32770"), m_lpszTemplateName(templateName), m_pParentWnd(parent) {
   if (IS_INTRESOURCE(templateName)) m_nIDTemplate = UINT(reinterpret_cast<ULONG_PTR>(templateName));
 }
 
@@ -621,7 +626,9 @@ void exchangeComboString(CDataExchange* dx, int id, CString& value, UINT find) {
 }  // namespace
 
 void DDX_CBString(CDataExchange* dx, int id, CString& value) { exchangeComboString(dx, id, value, CB_FINDSTRING); }
-void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) { exchangeComboString(dx, id, value, CB_FINDSTRINGEXACT); }
+void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) {
+  exchangeComboString(dx, id, value, CB_FINDSTRINGEXACT);
+}
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
   HWND control = dx->PrepareCtrl(id);
@@ -682,7 +689,11 @@ void DDV_MinMaxDouble(CDataExchange* dx, const double& value, double minimum, do
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExt, LPCTSTR fileName, DWORD flags, LPCTSTR filter,
                          CWnd* parent, DWORD, BOOL)
-    : CCommonDialog(parent), m_open(openFileDialog), m_defaultExt(defaultExt != nullptr ? defaultExt : u""), m_path(fileName != nullptr ? fileName : u""), m_filter(filter != nullptr ? filter : u"") {
+    : CCommonDialog(parent),
+      m_open(openFileDialog),
+      m_defaultExt(defaultExt != nullptr ? defaultExt : u""),
+      m_path(fileName != nullptr ? fileName : u""),
+      m_filter(filter != nullptr ? filter : u"") {
   m_ofn.Flags = flags;
 }
 

@@ -32,10 +32,8 @@ BOOL CException::GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext)
 int CException::ReportError(UINT type, UINT messageId) const {
   TCHAR text[512];
   CString message;
-  if (GetErrorMessage(text, 512))
-    message = text;
-  else if (messageId)
-    message.LoadString(messageId);
+  if (GetErrorMessage(text, 512)) message = text;
+  else if (messageId) message.LoadString(messageId);
   if (message.IsEmpty()) message = u"Неизвестная ошибка.";
   return MessageBoxW(nullptr, message, nullptr, type);
 }
@@ -53,11 +51,21 @@ BOOL CInvalidArgException::GetErrorMessage(LPTSTR error, UINT maxError, PUINT he
 }
 
 BOOL CFileException::GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext) const {
-  static const char16_t* const kTexts[] = {
-      u"Нет ошибки", u"Ошибка файла", u"Файл не найден", u"Неверный путь", u"Слишком много открытых файлов",
-      u"Доступ запрещён", u"Неверный файл", u"Нельзя удалить текущую папку", u"Папка переполнена",
-      u"Ошибка позиционирования", u"Ошибка ввода-вывода", u"Нарушение совместного доступа",
-      u"Нарушение блокировки", u"Диск переполнен", u"Попытка чтения за концом файла"};
+  static const char16_t* const kTexts[] = {u"Нет ошибки",
+                                           u"Ошибка файла",
+                                           u"Файл не найден",
+                                           u"Неверный путь",
+                                           u"Слишком много открытых файлов",
+                                           u"Доступ запрещён",
+                                           u"Неверный файл",
+                                           u"Нельзя удалить текущую папку",
+                                           u"Папка переполнена",
+                                           u"Ошибка позиционирования",
+                                           u"Ошибка ввода-вывода",
+                                           u"Нарушение совместного доступа",
+                                           u"Нарушение блокировки",
+                                           u"Диск переполнен",
+                                           u"Попытка чтения за концом файла"};
   int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : genericException;
   CString text = kTexts[cause];
   if (!m_strFileName.IsEmpty()) text += u": " + m_strFileName;
@@ -117,10 +125,15 @@ void CFileException::ThrowErrno(int errnoValue, LPCTSTR fileName) {
 }
 
 BOOL CArchiveException::GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext) const {
-  static const char16_t* const kTexts[] = {
-      u"Нет ошибки", u"Ошибка архива", u"Запись в архив, открытый для чтения", u"Неожиданный конец файла",
-      u"Чтение из архива, открытого для записи", u"Неверный формат архива", u"Неизвестный класс объекта в архиве",
-      u"Неверная версия класса в архиве", u"Переполнение буфера архива"};
+  static const char16_t* const kTexts[] = {u"Нет ошибки",
+                                           u"Ошибка архива",
+                                           u"Запись в архив, открытый для чтения",
+                                           u"Неожиданный конец файла",
+                                           u"Чтение из архива, открытого для записи",
+                                           u"Неверный формат архива",
+                                           u"Неизвестный класс объекта в архиве",
+                                           u"Неверная версия класса в архиве",
+                                           u"Переполнение буфера архива"};
   int cause = (m_cause >= none && m_cause <= bufferFull) ? m_cause : genericException;
   CString text = kTexts[cause];
   if (!m_strFileName.IsEmpty()) text += u": " + m_strFileName;

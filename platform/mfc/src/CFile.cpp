@@ -25,9 +25,7 @@ CString fullPath(LPCTSTR name) {
   return CString(rv::windowsPath(os));
 }
 
-int lastSeparator(const CString& path) {
-  return std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/'));
-}
+int lastSeparator(const CString& path) { return std::max(path.ReverseFind(u'\\'), path.ReverseFind(u'/')); }
 
 }  // namespace
 

@@ -69,8 +69,8 @@ void CMemFile::Write(const void* buf, UINT count) {
 }
 
 ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
-  LONGLONG base = from == current ? static_cast<LONGLONG>(m_nPosition)
-                                  : (from == end ? static_cast<LONGLONG>(m_nFileSize) : 0);
+  LONGLONG base =
+      from == current ? static_cast<LONGLONG>(m_nPosition) : (from == end ? static_cast<LONGLONG>(m_nFileSize) : 0);
   LONGLONG target = base + offset;
   if (target < 0) AfxThrowFileException(CFileException::badSeek, ERROR_NEGATIVE_SEEK, m_strFileName);
   m_nPosition = static_cast<size_t>(target);

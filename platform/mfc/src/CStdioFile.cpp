@@ -187,9 +187,7 @@ ULONGLONG CStdioFile::Seek(LONGLONG offset, UINT from) {
   return CFile::Seek(offset, from);
 }
 
-ULONGLONG CStdioFile::GetPosition() const {
-  return CFile::GetPosition() - (m_readAhead.size() - m_readPos);
-}
+ULONGLONG CStdioFile::GetPosition() const { return CFile::GetPosition() - (m_readAhead.size() - m_readPos); }
 
 void CStdioFile::Close() {
   m_readAhead.clear();

@@ -324,9 +324,7 @@ char16_t* CString::GetBufferSetLength(int length) {
 }
 
 void CString::ReleaseBuffer(int newLength) {
-  if (newLength < 0) {
-    newLength = static_cast<int>(rv::strLen(m_s.c_str()));
-  }
+  if (newLength < 0) { newLength = static_cast<int>(rv::strLen(m_s.c_str())); }
   if (static_cast<size_t>(newLength) <= m_s.size()) m_s.resize(static_cast<size_t>(newLength));
 }
 

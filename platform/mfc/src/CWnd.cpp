@@ -68,7 +68,8 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap() {
 }
 
 BOOL CCmdTarget::rvDispatch(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+  for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
+       map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn != nullptr; ++e) {
       if (e->nMessage != message || e->nCode != code) continue;
       bool ranged = message == WM_COMMAND || message == WM_NOTIFY;
@@ -154,7 +155,9 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
   return slot.get();
 }
 
-void rvAfxRegisterWrapperClass(LPCWSTR windowClass, CWnd* (*make)()) { handles().wrappers[lowerClass(windowClass)] = make; }
+void rvAfxRegisterWrapperClass(LPCWSTR windowClass, CWnd* (*make)()) {
+  handles().wrappers[lowerClass(windowClass)] = make;
+}
 
 void CWnd::rvWrap(HWND hwnd) {
   if (m_hWnd != nullptr && m_hWnd != hwnd) {
@@ -189,7 +192,8 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
   }
   m_unborn = false;
   Attach(hwnd);
-  m_pfnSuper = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&rvAfxWndProc)));
+  m_pfnSuper =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&rvAfxWndProc)));
   PreSubclassWindow();
   return TRUE;
 }
@@ -233,8 +237,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
                   rect.bottom - rect.top, parentHandle, idOrMenu, param);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width, int height,
-                    HWND parent, HMENU idOrMenu, LPVOID param) {
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU idOrMenu, LPVOID param) {
   CREATESTRUCT cs{param, nullptr, idOrMenu, parent, height, width, y, x, LONG(style), windowName, className, exStyle};
   if (!PreCreateWindow(cs)) return FALSE;
   // The object's own window of its class is given up for the new one.
@@ -298,7 +302,10 @@ bool isReflected(UINT message) {
 // The control a parent's message is about.
 HWND childOf(UINT message, WPARAM wParam, LPARAM lParam, HWND parent) {
   switch (message) {
-    case WM_DRAWITEM: return reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->CtlType == ODT_MENU ? nullptr : reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem;
+    case WM_DRAWITEM:
+      return reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->CtlType == ODT_MENU
+                 ? nullptr
+                 : reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem;
     case WM_MEASUREITEM: {
       auto* mis = reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam);
       return mis->CtlType == ODT_MENU ? nullptr : ::GetDlgItem(parent, int(mis->CtlID));
@@ -402,7 +409,9 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 
-CWnd* CWnd::SetParent(CWnd* parent) { return FromHandle(::SetParent(m_hWnd, parent != nullptr ? parent->m_hWnd : nullptr)); }
+CWnd* CWnd::SetParent(CWnd* parent) {
+  return FromHandle(::SetParent(m_hWnd, parent != nullptr ? parent->m_hWnd : nullptr));
+}
 
 CWnd* CWnd::GetOwner() const { return m_owner != nullptr ? FromHandle(m_owner) : GetParent(); }
 
@@ -451,9 +460,13 @@ BOOL modifyLong(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags) {
 }
 }  // namespace
 
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) { return modifyLong(m_hWnd, GWL_STYLE, remove, add, flags); }
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
+  return modifyLong(m_hWnd, GWL_STYLE, remove, add, flags);
+}
 
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) { return modifyLong(m_hWnd, GWL_EXSTYLE, remove, add, flags); }
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
+  return modifyLong(m_hWnd, GWL_EXSTYLE, remove, add, flags);
+}
 
 void CWnd::ClientToScreen(LPRECT rect) const {
   ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(rect));

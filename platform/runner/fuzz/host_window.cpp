@@ -46,7 +46,9 @@ RvGiDisplayList fuzzWindowList(const std::vector<AcGePoint3d>& points) {
   text.height = 5.0;
   text.text = u"Окно";
   list.add(text);
-  RvGiPrimitive shell = fuzzWindowPrimitive(RvGiPrimitive::kShell, {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}, {40, 40, 0}, {60, 40, 0}, {50, 60, 0}});
+  RvGiPrimitive shell =
+      fuzzWindowPrimitive(RvGiPrimitive::kShell,
+                          {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}, {40, 40, 0}, {60, 40, 0}, {50, 60, 0}});
   shell.faceList = {4, 0, 1, 2, 3, -3, 4, 5, 6};
   shell.traits.fillType = kAcGiFillAlways;
   list.add(shell);

@@ -104,8 +104,8 @@ bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
       continue;
     }
     const bool takesValue = arg == "--every" || arg == "--bytes" || arg == "--shifts" || arg == "--ints" ||
-                            arg == "--only" || arg == "--seed" || arg == "-j" ||
-                            arg == "--jobs" || arg == "--timeout" || arg == "--reproducers" || arg == "--keep";
+                            arg == "--only" || arg == "--seed" || arg == "-j" || arg == "--jobs" ||
+                            arg == "--timeout" || arg == "--reproducers" || arg == "--keep";
     if (takesValue) {
       if (i + 1 >= argc) return false;
       const std::string value = argv[++i];
@@ -134,15 +134,7 @@ bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
 }
 
 // How a copy was taken.
-enum class Outcome { kRefused,
-                     kReported,
-                     kSame,
-                     kAnyClass,
-                     kSilent,
-                     kCrashed,
-                     kHung,
-                     kNotReopened,
-                     kCount };
+enum class Outcome { kRefused, kReported, kSame, kAnyClass, kSilent, kCrashed, kHung, kNotReopened, kCount };
 constexpr const char* kOutcomeNames[] = {"refused",
                                          "reported",
                                          "same",
@@ -170,11 +162,7 @@ constexpr size_t kBadValueCount = std::size(kBadValues);
 
 // The kinds of damage: each taken without a report is a fault but for a changed byte, which may be one
 // the format allows.
-enum class Kind { kValue,
-                  kByte,
-                  kId,
-                  kShift,
-                  kInt };
+enum class Kind { kValue, kByte, kId, kShift, kInt };
 
 // One damaged copy: what it is, and the line that makes it (rvdwgsweep.h), in the child that opens it.
 struct DamageCase {
@@ -226,9 +214,9 @@ std::vector<DamageCase> valueCases(const Drawing& d, size_t every) {
     for (int c = 0; c < rvdwg::realCount(item); ++c) {
       if (counter++ % every != 0) continue;
       for (size_t v = 0; v < kBadValueCount; ++v) {
-        DamageCase dc = caseOfLine(cls, "value " + cls + " " + std::to_string(ordinal) + " " +
-                                            std::to_string(itemIndex) + " " + std::to_string(c) + " " +
-                                            kBadValues[v].name);
+        DamageCase dc =
+            caseOfLine(cls, "value " + cls + " " + std::to_string(ordinal) + " " + std::to_string(itemIndex) + " " +
+                                std::to_string(c) + " " + kBadValues[v].name);
         dc.kind = Kind::kValue;
         dc.badValue = v;
         cases.push_back(std::move(dc));
@@ -302,8 +290,8 @@ std::vector<DamageCase> shiftCases(const Drawing& d, size_t every) {
     for (size_t i = 0; i < items; ++i) {
       if (counter++ % every != 0) continue;
       for (const char* how : {"drop ", "again "}) {
-        DamageCase dc = caseOfLine(d.className[r], how + d.className[r] + " " + std::to_string(d.ordinal[r]) + " " +
-                                                       std::to_string(i));
+        DamageCase dc = caseOfLine(d.className[r],
+                                   how + d.className[r] + " " + std::to_string(d.ordinal[r]) + " " + std::to_string(i));
         dc.kind = Kind::kShift;
         cases.push_back(std::move(dc));
       }
@@ -324,8 +312,7 @@ std::vector<DamageCase> intCases(const Drawing& d, size_t every, const std::stri
       const rvdwg::Item& item = items[i];
       if (item.kind != rvdwg::kInt8 && item.kind != rvdwg::kInt16 && item.kind != rvdwg::kInt32) continue;
       if (counter++ % every != 0) continue;
-      const long long largest = item.kind == rvdwg::kInt8 ? 0x7F : item.kind == rvdwg::kInt16 ? 0x7FFF
-                                                                                              : 0x7FFFFFFF;
+      const long long largest = item.kind == rvdwg::kInt8 ? 0x7F : item.kind == rvdwg::kInt16 ? 0x7FFF : 0x7FFFFFFF;
       for (const long long value : {-1LL, largest}) {
         if (item.integer() == value) continue;
         DamageCase dc = caseOfLine(d.className[r], "int " + d.className[r] + " " + std::to_string(d.ordinal[r]) + " " +
@@ -621,9 +608,10 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
       ++perClass.first[c.badValue];
       if (o.outcome == Outcome::kSilent) ++perClass.second[c.badValue];
     } else {
-      (c.kind == Kind::kId ? ids : c.kind == Kind::kShift ? shifts
-                               : c.kind == Kind::kInt     ? ints
-                                                          : bytes)
+      (c.kind == Kind::kId      ? ids
+       : c.kind == Kind::kShift ? shifts
+       : c.kind == Kind::kInt   ? ints
+                                : bytes)
           .add(o.outcome);
     }
     // Which fields their readers say keep any class, for whoever looks whether each should keep one.
@@ -695,8 +683,8 @@ int main(int argc, char** argv) {
   std::printf(
       "drawing: %s, %zu objects; %zu real fields damaged, %zu byte changes, %zu ids turned (%zu of fields "
       "of any class left alone), %zu items shifted, %zu integers set beyond range: %zu copies\n",
-      options.drawing.c_str(), drawing.layout.records.size(), reals, options.byteChanges, retargeted.size(),
-      anyClass, shifted.size(), integers.size(), cases.size());
+      options.drawing.c_str(), drawing.layout.records.size(), reals, options.byteChanges, retargeted.size(), anyClass,
+      shifted.size(), integers.size(), cases.size());
   std::fflush(stdout);
 
   const fs::path folder = fs::temp_directory_path() / ("rvdamagesweep-" + std::to_string(::getpid()));

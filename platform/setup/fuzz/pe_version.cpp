@@ -20,7 +20,8 @@ std::string g_imageFile;  // Windows path of the file written for each input
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("rvfuzz_pe_" + std::to_string(::getpid()));
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("rvfuzz_pe_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root);
   g_imageFile = rv::toCp1251(rv::windowsPath((root / "image.dll").string()));
   return 0;

@@ -34,8 +34,8 @@ UINT MsiViewExecute(MSIHANDLE view, MSIHANDLE parameters);
 UINT MsiViewFetch(MSIHANDLE view, MSIHANDLE* record);
 UINT MsiRecordGetStringA(MSIHANDLE record, UINT field, LPSTR value, LPDWORD valueSize);
 UINT MsiGetSummaryInformationA(MSIHANDLE database, LPCSTR databasePath, UINT updateCount, MSIHANDLE* summary);
-UINT MsiSummaryInfoGetPropertyA(MSIHANDLE summary, UINT property, PUINT dataType, LPINT intValue,
-                                FILETIME* timeValue, LPSTR textValue, LPDWORD textSize);
+UINT MsiSummaryInfoGetPropertyA(MSIHANDLE summary, UINT property, PUINT dataType, LPINT intValue, FILETIME* timeValue,
+                                LPSTR textValue, LPDWORD textSize);
 }
 typedef UINT (*PFN_MsiOpenDatabaseA)(LPCSTR, LPCSTR, MSIHANDLE*);
 typedef UINT (*PFN_MsiDatabaseOpenViewA)(MSIHANDLE, LPCSTR, MSIHANDLE*);

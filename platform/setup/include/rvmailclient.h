@@ -15,9 +15,7 @@
 
 namespace rvMailClient {
 
-enum class UserAction { kUnscripted,
-                        kSend,
-                        kDiscard };
+enum class UserAction { kUnscripted, kSend, kDiscard };
 // The user's action in the compose window of every following mail.
 void setUserAction(UserAction action);
 

@@ -154,8 +154,8 @@ typedef struct _TOKEN_PRIVILEGES {
 typedef HANDLE* PHANDLE;
 typedef BOOL (*PFN_OpenProcessToken)(HANDLE process, DWORD access, PHANDLE token);
 typedef BOOL (*PFN_LookupPrivilegeValueA)(LPCSTR systemName, LPCSTR name, PLUID luid);
-typedef BOOL (*PFN_AdjustTokenPrivileges)(HANDLE token, BOOL disableAll, PTOKEN_PRIVILEGES newState,
-                                          DWORD bufferLength, PTOKEN_PRIVILEGES previousState, PDWORD returnLength);
+typedef BOOL (*PFN_AdjustTokenPrivileges)(HANDLE token, BOOL disableAll, PTOKEN_PRIVILEGES newState, DWORD bufferLength,
+                                          PTOKEN_PRIVILEGES previousState, PDWORD returnLength);
 
 // Restart and shutdown. Nothing is shut down: a call made with SeShutdownPrivilege enabled is appended to
 // the machine's record of restarts (rvsystem.h, restarts()); without it the call fails with

@@ -46,12 +46,9 @@ int GetWindowTextA(HWND window, LPSTR text, int max) {
 
 int lstrlenA(LPCSTR s) { return s ? static_cast<int>(std::strlen(s)) : 0; }
 
-int lstrcmpiA(LPCSTR a, LPCSTR b) {
-  return rv::compareNoCase(rv::fromCp1251(a ? a : ""), rv::fromCp1251(b ? b : ""));
-}
+int lstrcmpiA(LPCSTR a, LPCSTR b) { return rv::compareNoCase(rv::fromCp1251(a ? a : ""), rv::fromCp1251(b ? b : "")); }
 
-DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR buffer, DWORD size,
-                               LPCSTR fileName) {
+DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR buffer, DWORD size, LPCSTR fileName) {
   if (buffer == nullptr || size == 0) return 0;
   // Lists of names (a null section or key) hold terminators inside: read them whole and convert each name.
   std::u16string wide(std::max<DWORD>(size, 2) * 2, u'\0');

@@ -98,8 +98,8 @@ DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size) {
     return 0;
   }
   if (lstrcmpiA(name, "PATH") == 0) {
-    const std::u16string machine = settingText(
-        HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", u"Path");
+    const std::u16string machine =
+        settingText(HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", u"Path");
     const std::u16string user = settingText(HKEY_CURRENT_USER, u"Environment", u"Path");
     std::u16string path = machine;
     if (!user.empty()) path += (path.empty() ? u"" : u";") + user;
@@ -118,8 +118,8 @@ DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size) {
 
 LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM access, PHKEY result) {
   const std::u16string wide = viewedSubKey(key, rv::fromCp1251(subKey ? subKey : ""), access);
-  return RegOpenKeyExW(key, subKey ? wide.c_str() : nullptr, options, access & ~REGSAM(KEY_WOW64_32KEY | KEY_WOW64_64KEY),
-                       result);
+  return RegOpenKeyExW(key, subKey ? wide.c_str() : nullptr, options,
+                       access & ~REGSAM(KEY_WOW64_32KEY | KEY_WOW64_64KEY), result);
 }
 
 LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize) {

@@ -109,7 +109,9 @@ bool isProductCode(const std::string& code) {
   return true;
 }
 
-std::u16string productKeyPath(const std::string& code) { return std::u16string(kUninstallKey) + u"\\" + rv::fromUtf8(code); }
+std::u16string productKeyPath(const std::string& code) {
+  return std::u16string(kUninstallKey) + u"\\" + rv::fromUtf8(code);
+}
 
 bool readText(HKEY key, const char16_t* name, std::string& utf8) {
   DWORD type = 0, size = 0;
@@ -253,7 +255,8 @@ UINT makeAdministrativeImage(LPCSTR packagePath, const std::string& targetAnsi) 
   return ec ? ERROR_INSTALL_FAILURE : ERROR_SUCCESS;
 }
 
-UINT installOrRemove(LPCSTR packagePath, const PackageProduct& package, std::map<std::string, std::string>& properties) {
+UINT installOrRemove(LPCSTR packagePath, const PackageProduct& package,
+                     std::map<std::string, std::string>& properties) {
   if (properties["ACTION"] == "ADMIN") return makeAdministrativeImage(packagePath, properties["TARGETDIR"]);
   rvInstaller::Product installed;
   const bool found = rvInstaller::findProduct(package.code, installed);
@@ -295,10 +298,11 @@ bool writePackage(const std::string& path, const std::map<std::string, std::stri
   }
   // Small pages, each keeping its last bytes for the checksum that sealing writes.
   int reserved = rvPackage::kPageChecksumBytes;
-  bool ok = sqlite3_exec(db, "PRAGMA page_size=512; PRAGMA journal_mode=OFF;", nullptr, nullptr, nullptr) == SQLITE_OK &&
-            sqlite3_file_control(db, nullptr, SQLITE_FCNTL_RESERVE_BYTES, &reserved) == SQLITE_OK &&
-            sqlite3_exec(db, "CREATE TABLE `_SummaryInformation` (`PropertyId` INTEGER PRIMARY KEY, `Value`);",
-                         nullptr, nullptr, nullptr) == SQLITE_OK;
+  bool ok =
+      sqlite3_exec(db, "PRAGMA page_size=512; PRAGMA journal_mode=OFF;", nullptr, nullptr, nullptr) == SQLITE_OK &&
+      sqlite3_file_control(db, nullptr, SQLITE_FCNTL_RESERVE_BYTES, &reserved) == SQLITE_OK &&
+      sqlite3_exec(db, "CREATE TABLE `_SummaryInformation` (`PropertyId` INTEGER PRIMARY KEY, `Value`);", nullptr,
+                   nullptr, nullptr) == SQLITE_OK;
   if (ok && !properties.empty())
     ok = sqlite3_exec(db, "CREATE TABLE `Property` (`Property` TEXT PRIMARY KEY, `Value` TEXT)", nullptr, nullptr,
                       nullptr) == SQLITE_OK;
@@ -358,8 +362,8 @@ bool putProduct(const Product& product) {
   if (!isProductCode(product.code)) return false;
   removeProduct(product.code);
   HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, productKeyPath(product.code).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                      &key, nullptr) != ERROR_SUCCESS)
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, productKeyPath(product.code).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
     return false;
   const DWORD state = static_cast<DWORD>(product.state);
   const bool ok = RegSetValueExW(key, u"InstallState", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&state),
@@ -490,7 +494,8 @@ UINT applyPatch(LPCSTR patchPackage, LPCSTR installPackage, INSTALLTYPE installT
     struct stat st;
     const bool found = installPackage && ::stat(rv::osPath(rv::fromCp1251(installPackage)).c_str(), &st) == 0;
     return finish(found ? ERROR_SUCCESS : ERROR_PATCH_TARGET_NOT_FOUND,
-                  u"Patch " + rv::fromUtf8(patchCode) + u" applied to the image '" + rv::fromCp1251(installPackage ? installPackage : "") + u"'.");
+                  u"Patch " + rv::fromUtf8(patchCode) + u" applied to the image '" +
+                      rv::fromCp1251(installPackage ? installPackage : "") + u"'.");
   }
   std::u16string applied;
   bool anyApplied = false;
@@ -602,7 +607,8 @@ UINT viewFetch(MSIHANDLE view, MSIHANDLE* record) {
   auto fetched = std::make_unique<RecordObject>();
   for (int i = 0; i < sqlite3_column_count(object->statement); ++i) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(object->statement, i));
-    fetched->fields.emplace_back(text ? text : "", text ? static_cast<size_t>(sqlite3_column_bytes(object->statement, i)) : 0);
+    fetched->fields.emplace_back(text ? text : "",
+                                 text ? static_cast<size_t>(sqlite3_column_bytes(object->statement, i)) : 0);
   }
   *record = addHandle(std::move(fetched));
   return ERROR_SUCCESS;

@@ -67,12 +67,8 @@ struct PrivilegeName {
 };
 // The privileges by their names and Windows' well-known values.
 constexpr PrivilegeName kPrivileges[] = {
-    {"SeSecurityPrivilege", 8},
-    {"SeTakeOwnershipPrivilege", 9},
-    {"SeBackupPrivilege", 17},
-    {"SeRestorePrivilege", 18},
-    {"SeShutdownPrivilege", 19},
-    {"SeDebugPrivilege", 20},
+    {"SeSecurityPrivilege", 8},    {"SeTakeOwnershipPrivilege", 9}, {"SeBackupPrivilege", 17},
+    {"SeRestorePrivilege", 18},    {"SeShutdownPrivilege", 19},     {"SeDebugPrivilege", 20},
     {"SeSystemtimePrivilege", 12},
 };
 constexpr DWORD kShutdownPrivilege = 19;
@@ -81,9 +77,9 @@ bool isDword(HKEY root, const char16_t* path, const char16_t* name, DWORD wanted
   HKEY key = nullptr;
   if (RegOpenKeyExW(root, path, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
   DWORD value = 0, type = 0, size = sizeof value;
-  const bool found = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) ==
-                         ERROR_SUCCESS &&
-                     type == REG_DWORD && value == wanted;
+  const bool found =
+      RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) == ERROR_SUCCESS &&
+      type == REG_DWORD && value == wanted;
   RegCloseKey(key);
   return found;
 }
@@ -157,7 +153,8 @@ namespace rvSystem {
 
 bool isElevatedAdministrator() {
   if (::geteuid() != 0) return false;
-  return !isDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System", u"EnableLUA", 1);
+  return !isDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System", u"EnableLUA",
+                  1);
 }
 
 BOOL openProcessToken(HANDLE process, DWORD access, PHANDLE token) {

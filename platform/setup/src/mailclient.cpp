@@ -72,7 +72,8 @@ std::string putInOutbox(const rvMailClient::Mail& mail) {
   if (folder.empty()) return {};
   std::string text;
   for (const rvMailClient::Recipient& recipient : mail.recipients)
-    text += std::string(headerOfClass(recipient.recipClass)) + ": " + recipient.name + " <" + recipient.address + ">\r\n";
+    text +=
+        std::string(headerOfClass(recipient.recipClass)) + ": " + recipient.name + " <" + recipient.address + ">\r\n";
   text += "Subject: " + mail.subject + "\r\n\r\n" + mail.note;
   std::ofstream(folder / "message.txt", std::ios::binary) << text;
   for (const rvMailClient::Attachment& attachment : mail.attachments) {

@@ -88,8 +88,8 @@ bool wholePackage(const std::string& bytes) {
   if (pages != bytes.size() / pageSize) return false;
   for (size_t at = 0; at < bytes.size(); at += pageSize) {
     const unsigned char* stored = b + at + pageSize - kPageChecksumBytes;
-    const uint32_t expected = uint32_t(stored[0]) | (uint32_t(stored[1]) << 8) | (uint32_t(stored[2]) << 16) |
-                              (uint32_t(stored[3]) << 24);
+    const uint32_t expected =
+        uint32_t(stored[0]) | (uint32_t(stored[1]) << 8) | (uint32_t(stored[2]) << 16) | (uint32_t(stored[3]) << 24);
     if (pageChecksum(b + at, pageSize - kPageChecksumBytes) != expected) return false;
   }
   return true;
@@ -127,8 +127,8 @@ Connection::~Connection() { sqlite3_close(m_db); }
 
 bool Connection::hasTable(const char* name) const {
   sqlite3_stmt* query = nullptr;
-  if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM sqlite_schema WHERE type='table' AND name=?1", -1, &query,
-                         nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM sqlite_schema WHERE type='table' AND name=?1", -1, &query, nullptr) !=
+      SQLITE_OK)
     return false;
   sqlite3_bind_text(query, 1, name, -1, SQLITE_STATIC);
   const bool found = sqlite3_step(query) == SQLITE_ROW;
@@ -176,8 +176,7 @@ std::map<UINT, SummaryValue> readSummary(const Connection& connection) {
         value.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(query, 1)));
         break;
       }
-      default:
-        continue;
+      default: continue;
     }
     summary[static_cast<UINT>(id)] = value;
   }
@@ -187,8 +186,8 @@ std::map<UINT, SummaryValue> readSummary(const Connection& connection) {
 
 bool readProperty(const Connection& connection, const char* property, std::string& value) {
   sqlite3_stmt* query = nullptr;
-  if (sqlite3_prepare_v2(connection.db(), "SELECT `Value` FROM `Property` WHERE `Property`=?1", -1, &query,
-                         nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(connection.db(), "SELECT `Value` FROM `Property` WHERE `Property`=?1", -1, &query, nullptr) !=
+      SQLITE_OK)
     return false;
   sqlite3_bind_text(query, 1, property, -1, SQLITE_STATIC);
   const bool found = sqlite3_step(query) == SQLITE_ROW;

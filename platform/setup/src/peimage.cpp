@@ -68,8 +68,7 @@ DWORD parseImage(std::string_view file, ParsedImage& image) {
   const size_t directories = image.headers.pe32Plus ? kDataDirectoriesPe32Plus : kDataDirectoriesPe32;
   if (optionalSize < directories) return ERROR_BAD_EXE_FORMAT;
   const DWORD directoryCount = word32(file, optional + directories - 4);
-  if (directoryCount > kResourceDirectoryIndex &&
-      optionalSize >= directories + 8 * (kResourceDirectoryIndex + 1)) {
+  if (directoryCount > kResourceDirectoryIndex && optionalSize >= directories + 8 * (kResourceDirectoryIndex + 1)) {
     image.resourceRva = word32(file, optional + directories + 8 * kResourceDirectoryIndex);
     image.resourceSize = word32(file, optional + directories + 8 * kResourceDirectoryIndex + 4);
   }
@@ -78,7 +77,8 @@ DWORD parseImage(std::string_view file, ParsedImage& image) {
     return ERROR_BAD_EXE_FORMAT;
   for (WORD i = 0; i < sectionCount; ++i) {
     const size_t at = table + size_t(i) * kSectionHeaderSize;
-    image.sections.push_back({word32(file, at + 12), word32(file, at + 8), word32(file, at + 16), word32(file, at + 20)});
+    image.sections.push_back(
+        {word32(file, at + 12), word32(file, at + 8), word32(file, at + 16), word32(file, at + 20)});
   }
   return ERROR_SUCCESS;
 }

@@ -187,9 +187,9 @@ int fdOf(HANDLE handle) {
 // Starts the program (an OS path) with the Windows command line; ERROR_SUCCESS and the state, or the error.
 DWORD spawn(const std::string& program, const std::string& line, LPVOID environment, LPCSTR directory,
             const STARTUPINFOA* startup, std::shared_ptr<ProcessState>& state) {
-  if (!looksRunnable(program)) return ::access(program.c_str(), X_OK) != 0 && ::access(program.c_str(), R_OK) != 0
-                                          ? ERROR_ACCESS_DENIED
-                                          : ERROR_BAD_EXE_FORMAT;
+  if (!looksRunnable(program))
+    return ::access(program.c_str(), X_OK) != 0 && ::access(program.c_str(), R_OK) != 0 ? ERROR_ACCESS_DENIED
+                                                                                        : ERROR_BAD_EXE_FORMAT;
   std::vector<std::string> arguments;
   for (const std::string& a : rvProcessLine::splitCommandLine(line)) arguments.push_back(rv::toUtf8(rv::fromCp1251(a)));
   if (arguments.empty()) arguments.push_back(program);
@@ -243,7 +243,8 @@ DWORD waitFor(DWORD count, const HANDLE* handles, bool waitAll, DWORD millisecon
     if (wakeMask != 0) {
       MSG waiting{};
       if (rvQueuedMessages() > 0) return WAIT_OBJECT_0 + count;
-      if ((wakeMask & QS_PAINT) != 0 && PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE)) return WAIT_OBJECT_0 + count;
+      if ((wakeMask & QS_PAINT) != 0 && PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE))
+        return WAIT_OBJECT_0 + count;
     }
     DWORD ended = 0, first = count;
     for (DWORD i = 0; i < count; ++i) {
@@ -438,7 +439,8 @@ BOOL ShellExecuteExA(LPSHELLEXECUTEINFOA info) {
   ShellExecuteW(info->hwnd, rv::fromCp1251(verb).c_str(), rv::fromCp1251(file).c_str(),
                 rv::fromCp1251(parameters).c_str(), rv::fromCp1251(ansi(info->lpDirectory)).c_str(), info->nShow);
   auto fail = [&](DWORD error) {
-    info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<ULONG_PTR>(error == ERROR_FILE_NOT_FOUND ? SE_ERR_FNF : 31));
+    info->hInstApp =
+        reinterpret_cast<HINSTANCE>(static_cast<ULONG_PTR>(error == ERROR_FILE_NOT_FOUND ? SE_ERR_FNF : 31));
     SetLastError(error);
     return FALSE;
   };
@@ -460,8 +462,7 @@ BOOL ShellExecuteExA(LPSHELLEXECUTEINFOA info) {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = WORD(info->nShow);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, info->lpDirectory, &startup,
-                      &process))
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, info->lpDirectory, &startup, &process))
     return fail(GetLastError());
   CloseHandle(process.hThread);
   if ((info->fMask & SEE_MASK_NOCLOSEPROCESS) != 0) info->hProcess = process.hProcess;

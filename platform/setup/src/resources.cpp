@@ -73,7 +73,8 @@ RvLanguageStrings::RvLanguageStrings(HINSTANCE module, WORD language, const RvSt
 RvLanguageStrings::~RvLanguageStrings() {
   ResourceTables& tables = resourceTables();
   std::lock_guard<std::mutex> lock(tables.mutex);
-  auto own = std::find_if(tables.tables.begin(), tables.tables.end(), [&](const auto& entry) { return entry.first == this; });
+  auto own =
+      std::find_if(tables.tables.begin(), tables.tables.end(), [&](const auto& entry) { return entry.first == this; });
   if (own == tables.tables.end()) return;
   dropBlocks(tables, own->second.module, own->second.language);
   tables.tables.erase(own);

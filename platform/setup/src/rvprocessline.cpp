@@ -80,7 +80,8 @@ std::string joinArguments(const std::vector<std::string>& arguments) {
     if (argument.find_first_of(" \t") != std::string::npos) {
       const size_t equal = argument.find('=');
       const bool property = n > 0 && equal != std::string::npos && argument.find_first_of(" \t\"") > equal;
-      argument = property ? argument.substr(0, equal + 1) + '"' + argument.substr(equal + 1) + '"' : '"' + argument + '"';
+      argument =
+          property ? argument.substr(0, equal + 1) + '"' + argument.substr(equal + 1) + '"' : '"' + argument + '"';
     }
     if (n > 0) line += ' ';
     line += argument;

@@ -5,7 +5,8 @@
 
 #define RV_ADVAPI_EXPORT extern "C" __attribute__((visibility("default")))
 
-RV_ADVAPI_EXPORT BOOL rvExportCheckTokenMembership(HANDLE token, PSID sid, PBOOL isMember) __asm__("CheckTokenMembership");
+RV_ADVAPI_EXPORT BOOL rvExportCheckTokenMembership(HANDLE token, PSID sid,
+                                                   PBOOL isMember) __asm__("CheckTokenMembership");
 RV_ADVAPI_EXPORT BOOL OpenProcessToken(HANDLE process, DWORD access, PHANDLE token);
 RV_ADVAPI_EXPORT BOOL LookupPrivilegeValueA(LPCSTR systemName, LPCSTR name, PLUID luid);
 RV_ADVAPI_EXPORT BOOL AdjustTokenPrivileges(HANDLE token, BOOL disableAll, PTOKEN_PRIVILEGES newState,

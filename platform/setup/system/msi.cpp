@@ -29,7 +29,9 @@ RV_EXPORT UINT MsiOpenDatabaseA(LPCSTR databasePath, LPCSTR persist, MSIHANDLE* 
 RV_EXPORT UINT MsiDatabaseOpenViewA(MSIHANDLE database, LPCSTR query, MSIHANDLE* view) {
   return rvInstaller::databaseOpenView(database, query, view);
 }
-RV_EXPORT UINT MsiViewExecute(MSIHANDLE view, MSIHANDLE parameters) { return rvInstaller::viewExecute(view, parameters); }
+RV_EXPORT UINT MsiViewExecute(MSIHANDLE view, MSIHANDLE parameters) {
+  return rvInstaller::viewExecute(view, parameters);
+}
 RV_EXPORT UINT MsiViewFetch(MSIHANDLE view, MSIHANDLE* record) { return rvInstaller::viewFetch(view, record); }
 RV_EXPORT UINT MsiRecordGetStringA(MSIHANDLE record, UINT field, LPSTR value, LPDWORD valueSize) {
   return rvInstaller::recordGetString(record, field, value, valueSize);

@@ -14,7 +14,8 @@
 namespace {
 
 bool isOption(const std::string& argument, const char* name) {
-  return argument.size() > 1 && (argument[0] == '/' || argument[0] == '-') && lstrcmpiA(argument.c_str() + 1, name) == 0;
+  return argument.size() > 1 && (argument[0] == '/' || argument[0] == '-') &&
+         lstrcmpiA(argument.c_str() + 1, name) == 0;
 }
 
 bool startsWithOption(const std::string& argument, char letter) {
@@ -32,10 +33,10 @@ struct MsiexecRun {
 bool parseRun(const std::vector<std::string>& arguments, MsiexecRun& run) {
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
-    if (isOption(a, "i") || isOption(a, "package") || isOption(a, "a") || isOption(a, "x") || isOption(a, "uninstall")) {
+    if (isOption(a, "i") || isOption(a, "package") || isOption(a, "a") || isOption(a, "x") ||
+        isOption(a, "uninstall")) {
       if (run.action != 0 || i + 1 == arguments.size()) return false;
-      run.action = isOption(a, "a") ? 'a' : (isOption(a, "x") || isOption(a, "uninstall")) ? 'x'
-                                                                                           : 'i';
+      run.action = isOption(a, "a") ? 'a' : (isOption(a, "x") || isOption(a, "uninstall")) ? 'x' : 'i';
       run.package = arguments[++i];
     } else if (isOption(a, "q") || isOption(a, "qn")) {
       run.uiLevel = INSTALLUILEVEL_NONE;

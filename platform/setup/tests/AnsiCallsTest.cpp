@@ -42,7 +42,8 @@ TEST_F(AnsiCalls, ModuleAndTemporaryPathsAreWindowsPaths) {
   char path[4096];
   const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
   ASSERT_GT(length, 0u);
-  EXPECT_EQ(std::string(path, length), rv::toCp1251(rv::windowsPath(std::filesystem::read_symlink("/proc/self/exe").string())));
+  EXPECT_EQ(std::string(path, length),
+            rv::toCp1251(rv::windowsPath(std::filesystem::read_symlink("/proc/self/exe").string())));
   char small[4];
   EXPECT_EQ(GetModuleFileNameA(nullptr, small, sizeof small), 4u);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));

@@ -56,11 +56,9 @@ protected:
   // A package of the test product in the test's folder; its Windows path.
   std::string makePackage(const std::string& name, const std::string& version = "2.1.0.0",
                           const std::string& productName = "Дорога") {
-    EXPECT_TRUE(rvInstaller::writePackage(osPath(name),
-                                          {{"ProductCode", kTestProductCode},
-                                           {"ProductVersion", version},
-                                           {"ProductName", productName}},
-                                          {{PID_TEMPLATE, "x64;1033"}, {PID_PAGECOUNT, "500"}}));
+    EXPECT_TRUE(rvInstaller::writePackage(
+        osPath(name), {{"ProductCode", kTestProductCode}, {"ProductVersion", version}, {"ProductName", productName}},
+        {{PID_TEMPLATE, "x64;1033"}, {PID_PAGECOUNT, "500"}}));
     return windowsPath(name);
   }
   // The first field of the query's first record, or "(error N)".
@@ -80,7 +78,8 @@ protected:
     const std::string bytes = readBytes(osPath("install.log"));
     std::u16string text;
     for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-      text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+      text +=
+          static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
     return rv::toUtf8(text);
   }
   MsiEntries msi;
@@ -145,10 +144,12 @@ TEST_F(Installer, RecordsAndSummariesGiveSizesAsTheInstallerDoes) {
 TEST_F(Installer, OnlyASoundPackageOpensAndOnlyForReading) {
   const std::string package = makePackage("p.msi");
   MSIHANDLE database = 0;
-  EXPECT_EQ(msi.openDatabase(package.c_str(), MSIDBOPEN_TRANSACT, &database), static_cast<UINT>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(msi.openDatabase(package.c_str(), MSIDBOPEN_TRANSACT, &database),
+            static_cast<UINT>(ERROR_INVALID_PARAMETER));
   EXPECT_EQ(msi.openDatabase(windowsPath("none.msi").c_str(), MSIDBOPEN_READONLY, &database),
             static_cast<UINT>(ERROR_OPEN_FAILED));
-  ASSERT_TRUE(rvInstaller::writePackage(osPath("p.msp"), {}, {{PID_TEMPLATE, kTestProductCode}, {PID_REVNUMBER, "{P}"}}));
+  ASSERT_TRUE(
+      rvInstaller::writePackage(osPath("p.msp"), {}, {{PID_TEMPLATE, kTestProductCode}, {PID_REVNUMBER, "{P}"}}));
   EXPECT_EQ(msi.openDatabase(windowsPath("p.msp").c_str(), MSIDBOPEN_READONLY, &database),
             static_cast<UINT>(ERROR_OPEN_FAILED));
   writeBytes(osPath("text.msi"), "not a database at all, but long enough to look like one......................");
@@ -224,9 +225,8 @@ TEST_F(Installer, AForcedRestartAndAUsersCancelAreTheirOwnResults) {
   EXPECT_EQ(msi.install(package.c_str(), "REBOOT=Force"), static_cast<UINT>(ERROR_SUCCESS_REBOOT_REQUIRED));
   EXPECT_EQ(msi.queryState(kTestProductCode), INSTALLSTATE_DEFAULT);
   EXPECT_EQ(msi.install(package.c_str(), "REBOOT=ReallySuppress"), 0u);
-  ASSERT_TRUE(rvInstaller::writePackage(osPath("reboot.msi"),
-                                        {{"ProductCode", "{0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}"}, {"REBOOT", "Force"}},
-                                        {}));
+  ASSERT_TRUE(rvInstaller::writePackage(
+      osPath("reboot.msi"), {{"ProductCode", "{0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}"}, {"REBOOT", "Force"}}, {}));
   EXPECT_EQ(msi.install(windowsPath("reboot.msi").c_str(), ""), static_cast<UINT>(ERROR_SUCCESS_REBOOT_REQUIRED));
   keepEnvironment("RV_MSI_USER_ACTION", "cancel");
   msi.install(package.c_str(), "REMOVE=ALL");
@@ -284,10 +284,12 @@ TEST_F(Installer, AnAdministrativeInstallationCopiesThePackageIntoTheImage) {
 
 TEST_F(Installer, APatchIsRecordedWithTheInstalledProductsItAppliesTo) {
   const std::string patch = windowsPath("p.msp");
-  ASSERT_TRUE(rvInstaller::writePackage(osPath("p.msp"), {},
-                                        {{PID_TEMPLATE, std::string("{00000000-0000-0000-0000-000000000001};") + kTestProductCode},
-                                         {PID_REVNUMBER, "{11111111-2222-3333-4444-555555555555}"}}));
-  EXPECT_EQ(msi.applyPatch(patch.c_str(), nullptr, INSTALLTYPE_DEFAULT, ""), static_cast<UINT>(ERROR_PATCH_TARGET_NOT_FOUND));
+  ASSERT_TRUE(rvInstaller::writePackage(
+      osPath("p.msp"), {},
+      {{PID_TEMPLATE, std::string("{00000000-0000-0000-0000-000000000001};") + kTestProductCode},
+       {PID_REVNUMBER, "{11111111-2222-3333-4444-555555555555}"}}));
+  EXPECT_EQ(msi.applyPatch(patch.c_str(), nullptr, INSTALLTYPE_DEFAULT, ""),
+            static_cast<UINT>(ERROR_PATCH_TARGET_NOT_FOUND));
   ASSERT_EQ(msi.install(makePackage("p.msi").c_str(), ""), 0u);
   EXPECT_EQ(msi.applyPatch(patch.c_str(), nullptr, INSTALLTYPE_DEFAULT, ""), 0u);
   EXPECT_EQ(msi.applyPatch(patch.c_str(), nullptr, INSTALLTYPE_DEFAULT, ""), 0u);

@@ -16,7 +16,8 @@ protected:
                     u"PROCESSOR_ARCHITECTURE", name);
   }
   static void keepAdministratorsUnelevated() {
-    setRegistryNumber(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System", u"EnableLUA", 1);
+    setRegistryNumber(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System",
+                      u"EnableLUA", 1);
   }
   // advapi32.dll's entry point, as the setup program binds it.
   template <class Function>
@@ -26,11 +27,13 @@ protected:
   }
   static bool enablePrivilege(const char* name, DWORD& error) {
     HANDLE token = nullptr;
-    if (!advapi<PFN_OpenProcessToken>("OpenProcessToken")(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token))
+    if (!advapi<PFN_OpenProcessToken>("OpenProcessToken")(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY,
+                                                          &token))
       return false;
     TOKEN_PRIVILEGES privileges{1, {{{0, 0}, SE_PRIVILEGE_ENABLED}}};
-    bool ok = advapi<PFN_LookupPrivilegeValueA>("LookupPrivilegeValueA")(nullptr, name, &privileges.Privileges[0].Luid) &&
-              advapi<PFN_AdjustTokenPrivileges>("AdjustTokenPrivileges")(token, FALSE, &privileges, 0, nullptr, nullptr);
+    bool ok =
+        advapi<PFN_LookupPrivilegeValueA>("LookupPrivilegeValueA")(nullptr, name, &privileges.Privileges[0].Luid) &&
+        advapi<PFN_AdjustTokenPrivileges>("AdjustTokenPrivileges")(token, FALSE, &privileges, 0, nullptr, nullptr);
     error = GetLastError();
     CloseHandle(token);
     return ok;
@@ -116,8 +119,8 @@ TEST_F(MachineObjects, AnAdministratorWhoseProcessesStayUnelevatedIsNoAdministra
   PSID administrators = nullptr, users = nullptr;
   ASSERT_TRUE(AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
                                        &administrators));
-  ASSERT_TRUE(AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_USERS, 0, 0, 0, 0, 0, 0,
-                                       &users));
+  ASSERT_TRUE(
+      AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_USERS, 0, 0, 0, 0, 0, 0, &users));
   BOOL member = FALSE;
   ASSERT_TRUE(check(nullptr, administrators, &member));
   EXPECT_EQ(member != FALSE, ::geteuid() == 0);
@@ -175,7 +178,8 @@ TEST_F(MachineObjects, A32BitProgramOn64BitWindowsSeesTheRedirectedSoftwareKey) 
   setRegistryText(HKEY_LOCAL_MACHINE, u"SOFTWARE\\WOW6432Node\\Vendor", u"Path", u"32-bit");
   auto read = [](REGSAM view) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Vendor", 0, KEY_READ | view, &key) != ERROR_SUCCESS) return std::string("-");
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Vendor", 0, KEY_READ | view, &key) != ERROR_SUCCESS)
+      return std::string("-");
     char text[32] = {};
     DWORD size = sizeof text, type = 0;
     RegQueryValueExA(key, "Path", nullptr, &type, reinterpret_cast<LPBYTE>(text), &size);

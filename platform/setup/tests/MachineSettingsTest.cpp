@@ -14,7 +14,8 @@ TEST_F(MachineSettings, TheUsersLanguageIsTheLocaleSettingElseTheEnvironment) {
     const char* lang;
     LANGID expected;
   };
-  const Case fromEnvironment[] = {{"ru_RU.UTF-8", 1049}, {"uk_UA.UTF-8", 1058}, {"en_GB", 2057}, {"zh_SG.GB2312", 4100}, {"de_AT.UTF-8", 1031}, {"C", 1033}, {"", 1033}, {"ru", 1049}};
+  const Case fromEnvironment[] = {{"ru_RU.UTF-8", 1049}, {"uk_UA.UTF-8", 1058}, {"en_GB", 2057}, {"zh_SG.GB2312", 4100},
+                                  {"de_AT.UTF-8", 1031}, {"C", 1033},           {"", 1033},      {"ru", 1049}};
   for (const Case& c : fromEnvironment) {
     keepEnvironment("LANG", c.lang);
     EXPECT_EQ(GetUserDefaultLangID(), c.expected) << c.lang;

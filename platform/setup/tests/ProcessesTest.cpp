@@ -60,14 +60,9 @@ TEST_F(Processes, ArgumentsReachTheProgramAsWindowsSplitsThem) {
     const char* seen;
   };
   const Case cases[] = {
-      {"a b\tc", "[a][b][c]"},
-      {R"("a b" c)", "[a b][c]"},
-      {R"(PROP="x y" /q)", "[PROP=x y][/q]"},
-      {R"(a\"b)", R"([a"b])"},
-      {R"("a\\" b)", R"([a\][b])"},
-      {R"(a\\b)", R"([a\\b])"},
-      {R"("a""b")", R"([a"b])"},
-      {R"("open)", "[open]"},
+      {"a b\tc", "[a][b][c]"},   {R"("a b" c)", "[a b][c]"},   {R"(PROP="x y" /q)", "[PROP=x y][/q]"},
+      {R"(a\"b)", R"([a"b])"},   {R"("a\\" b)", R"([a\][b])"}, {R"(a\\b)", R"([a\\b])"},
+      {R"("a""b")", R"([a"b])"}, {R"("open)", "[open]"},
   };
   for (const Case& c : cases) {
     std::string output;
@@ -172,7 +167,8 @@ TEST_F(Processes, APipeIsReadWhileTheProgramWritesMoreThanItHolds) {
   while (WaitForSingleObject(process.hProcess, 5) == WAIT_TIMEOUT) {
     DWORD available = 0, got = 0;
     ASSERT_TRUE(PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr));
-    if (available > 0 && ReadFile(readEnd, buffer, std::min<DWORD>(available, sizeof buffer), &got, nullptr)) total += got;
+    if (available > 0 && ReadFile(readEnd, buffer, std::min<DWORD>(available, sizeof buffer), &got, nullptr))
+      total += got;
   }
   CloseHandle(writeEnd);
   DWORD got = 0, available = 0;

@@ -17,7 +17,13 @@ TEST_F(SystemLibraries, EachLibraryLoadsByItsNameInAnyCaseAndExportsItsEntryPoin
     const char* name;
     const char* entryPoint;
   };
-  const Case cases[] = {{"msi.dll", "MsiOpenDatabaseA"}, {"MSI.DLL", "MsiSummaryInfoGetPropertyA"}, {"msi", "MsiInstallProductA"}, {"MAPI32.DLL", "MAPISendMail"}, {"mapi32.dll", "MAPILogon"}, {"advapi32.dll", "CheckTokenMembership"}, {"kernel32.dll", "GetNativeSystemInfo"}};
+  const Case cases[] = {{"msi.dll", "MsiOpenDatabaseA"},
+                        {"MSI.DLL", "MsiSummaryInfoGetPropertyA"},
+                        {"msi", "MsiInstallProductA"},
+                        {"MAPI32.DLL", "MAPISendMail"},
+                        {"mapi32.dll", "MAPILogon"},
+                        {"advapi32.dll", "CheckTokenMembership"},
+                        {"kernel32.dll", "GetNativeSystemInfo"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HMODULE module = LoadLibraryExA(c.name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);

@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RvImage image;
-  if (rvReadImage(data, size, image) && image.pixels.size() != size_t(image.width) * size_t(image.height)) __builtin_trap();
+  if (rvReadImage(data, size, image) && image.pixels.size() != size_t(image.width) * size_t(image.height))
+    __builtin_trap();
   return 0;
 }

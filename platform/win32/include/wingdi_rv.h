@@ -333,7 +333,8 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 #define DSS_NORMAL 0x0000
 #define DSS_DISABLED 0x0020
 // Draws an icon or a bitmap (lData), grayed with DSS_DISABLED.
-BOOL DrawStateW(HDC dc, HBRUSH brush, void* callback, LPARAM data, WPARAM wData, int x, int y, int cx, int cy, UINT flags);
+BOOL DrawStateW(HDC dc, HBRUSH brush, void* callback, LPARAM data, WPARAM wData, int x, int y, int cx, int cy,
+                UINT flags);
 #define DrawState DrawStateW
 
 #define SRCCOPY 0x00CC0020

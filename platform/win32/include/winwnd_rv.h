@@ -230,7 +230,8 @@ typedef struct tagHELPINFO {
 #define MK_CONTROL 0x0008
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
-#define MAKELONG(a, b) ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
+#define MAKELONG(a, b) \
+  ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
 #define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
 #define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
 #define GET_WHEEL_DELTA_WPARAM(wp) ((short)HIWORD(wp))
@@ -407,8 +408,8 @@ int GetClassNameW(HWND window, LPWSTR name, int max);
 // Registers a class whose procedure is a C++ callable (the common controls are built so).
 void rvRegisterClass(LPCWSTR className, WNDPROC proc);
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
 #define CreateWindowEx CreateWindowExW
 #define CW_USEDEFAULT ((int)0x80000000)
 // Called with each new window before its first message (MFC attaches its window object so); one use.
@@ -520,10 +521,7 @@ BOOL ShowCaret(HWND window);
 BOOL SetCaretPos(int x, int y);
 BOOL GetCaretPos(LPPOINT point);
 struct RvCaretEvent {
-  enum Kind { Create,
-              Destroy,
-              Hide,
-              Show } kind;
+  enum Kind { Create, Destroy, Hide, Show } kind;
   HWND window;  // as named by the call (Destroy: the owner it had)
   bool done;    // what the call returned
 };

@@ -31,7 +31,9 @@ void recordCaretCall(RvCaretEvent::Kind kind, HWND window, BOOL done) {
 }
 
 // The caret's window for a call naming `window`: null names the caret's own window.
-bool rvOwnsCaret(HWND window) { return rvCaretState().owner != nullptr && (window == nullptr || window == rvCaretState().owner); }
+bool rvOwnsCaret(HWND window) {
+  return rvCaretState().owner != nullptr && (window == nullptr || window == rvCaretState().owner);
+}
 
 }  // namespace
 

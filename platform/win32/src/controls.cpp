@@ -55,9 +55,7 @@ std::u16string lowerOf(std::u16string s) {
 
 int clampIndex(LRESULT i, size_t n) { return (i < 0 || size_t(i) >= n) ? -1 : int(i); }
 
-bool lessNoCase(const std::u16string& a, const std::u16string& b) {
-  return upperOf(a) < upperOf(b);
-}
+bool lessNoCase(const std::u16string& a, const std::u16string& b) { return upperOf(a) < upperOf(b); }
 
 bool startsNoCase(const std::u16string& text, const std::u16string& prefix) {
   if (prefix.size() > text.size()) return false;
@@ -117,7 +115,8 @@ void paintButton(HWND h, HDC dc) {
     return;
   }
   if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
-    DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (d.pushed ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
+    DrawFrameControl(dc, &r, DFC_BUTTON,
+                     DFCS_BUTTONPUSH | (d.pushed ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
     drawLabel(dc, label, r, DT_CENTER, text);
     if (GetFocus() == h) {
       RECT focus = r;
@@ -144,7 +143,9 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       data<ButtonData>(h).check = UINT(wp) & 3;
       InvalidateRect(h, nullptr, TRUE);
       return 0;
-    case BM_GETSTATE: return data<ButtonData>(h).check | (data<ButtonData>(h).pushed ? BST_PUSHED : 0) | (GetFocus() == h ? BST_FOCUS : 0);
+    case BM_GETSTATE:
+      return data<ButtonData>(h).check | (data<ButtonData>(h).pushed ? BST_PUSHED : 0) |
+             (GetFocus() == h ? BST_FOCUS : 0);
     case BM_SETSTATE:
       data<ButtonData>(h).pushed = wp != 0;
       InvalidateRect(h, nullptr, TRUE);
@@ -158,7 +159,8 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case BM_CLICK:
       if (IsWindowEnabled(h)) clickButton(h);
       return 0;
-    case BM_SETIMAGE: return reinterpret_cast<LRESULT>(std::exchange(data<ButtonData>(h).image, reinterpret_cast<HANDLE>(lp)));
+    case BM_SETIMAGE:
+      return reinterpret_cast<LRESULT>(std::exchange(data<ButtonData>(h).image, reinterpret_cast<HANDLE>(lp)));
     case BM_GETIMAGE: return reinterpret_cast<LRESULT>(data<ButtonData>(h).image);
     case WM_GETDLGCODE: {
       UINT type = buttonType(h);
@@ -183,17 +185,13 @@ LRESULT buttonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (was && PtInRect(&r, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)})) clickButton(h);
       return 0;
     }
-    case WM_LBUTTONDBLCLK:
-      commandParent(h, BN_DOUBLECLICKED);
-      return 0;
+    case WM_LBUTTONDBLCLK: commandParent(h, BN_DOUBLECLICKED); return 0;
     case WM_KEYDOWN:
       if (wp == VK_SPACE) clickButton(h);
       return 0;
     case WM_CHAR: return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      InvalidateRect(h, nullptr, TRUE);
-      return 0;
+    case WM_KILLFOCUS: InvalidateRect(h, nullptr, TRUE); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT: return paintWith(h, wp, paintButton);
@@ -257,8 +255,7 @@ LRESULT staticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         FillRect(dc, &r, GetStockObject(BLACK_BRUSH));
         return 0;
       }
-      UINT align = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT
-                                                                    : DT_LEFT;
+      UINT align = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
       std::u16string text = windowText(h);
       SetTextColor(dc, GetSysColor(IsWindowEnabled(h) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
       SetBkMode(dc, TRANSPARENT);
@@ -405,14 +402,14 @@ void paintEdit(HWND h, HDC dc) {
   GetClientRect(h, &r);
   bool enabled = IsWindowEnabled(h) != 0;
   bool readOnly = (w->style & ES_READONLY) != 0;
-  HBRUSH brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(h), readOnly || !enabled ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
-                                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)));
+  HBRUSH brush =
+      reinterpret_cast<HBRUSH>(SendMessageW(GetParent(h), readOnly || !enabled ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                                            reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(h)));
   if (brush == nullptr) brush = GetSysColorBrush(readOnly || !enabled ? COLOR_BTNFACE : COLOR_WINDOW);
   FillRect(dc, &r, brush);
   std::u16string text = w->text;
   if ((w->style & ES_PASSWORD) != 0) text.assign(text.size(), u'*');
-  UINT align = (w->style & ES_CENTER) != 0 ? DT_CENTER : (w->style & ES_RIGHT) != 0 ? DT_RIGHT
-                                                                                    : DT_LEFT;
+  UINT align = (w->style & ES_CENTER) != 0 ? DT_CENTER : (w->style & ES_RIGHT) != 0 ? DT_RIGHT : DT_LEFT;
   RECT textRect = r;
   InflateRect(&textRect, -1, -1);
   if ((w->style & ES_MULTILINE) == 0) {
@@ -653,7 +650,8 @@ void paintListBox(HWND h, HDC dc) {
     const ListItem& it = d.list.items[i];
     if (ownerDraw) {
       UINT state = (it.selected ? ODS_SELECTED : 0) | (GetFocus() == h && int(i) == d.list.current ? ODS_FOCUS : 0);
-      DRAWITEMSTRUCT dis{ODT_LISTBOX, UINT(GetDlgCtrlID(h)), UINT(i), ODA_DRAWENTIRE, state, h, dc, row, ULONG_PTR(it.data)};
+      DRAWITEMSTRUCT dis{ODT_LISTBOX, UINT(GetDlgCtrlID(h)), UINT(i), ODA_DRAWENTIRE, state, h, dc,
+                         row,         ULONG_PTR(it.data)};
       SendMessageW(GetParent(h), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
       continue;
     }
@@ -701,7 +699,9 @@ LRESULT listBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case LB_GETCOUNT: return LRESULT(items.size());
     case LB_GETTEXT: return listItemText(d.list, wp, lp, LB_ERR);
     case LB_GETTEXTLEN: return listItemText(d.list, wp, 0, LB_ERR);
-    case LB_GETCURSEL: return multiSelect(h) ? d.list.current : (d.list.current >= 0 && items[size_t(d.list.current)].selected ? d.list.current : LB_ERR);
+    case LB_GETCURSEL:
+      return multiSelect(h) ? d.list.current
+                            : (d.list.current >= 0 && items[size_t(d.list.current)].selected ? d.list.current : LB_ERR);
     case LB_SETCURSEL: {
       int i = clampIndex(LRESULT(int(wp)), items.size());
       listBoxSelect(h, i, false);
@@ -736,7 +736,8 @@ LRESULT listBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return LRESULT(n);
     }
     case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT: return d.list.find(int(wp), textOf(reinterpret_cast<LPCWSTR>(lp)), msg == LB_FINDSTRINGEXACT);
+    case LB_FINDSTRINGEXACT:
+      return d.list.find(int(wp), textOf(reinterpret_cast<LPCWSTR>(lp)), msg == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
       int i = d.list.find(int(wp), textOf(reinterpret_cast<LPCWSTR>(lp)), false);
       if (i >= 0) listBoxSelect(h, i, false);
@@ -855,21 +856,24 @@ void paintCombo(HWND h, HDC dc) {
   if (ownerDraw && !comboHasEdit(h)) {
     UINT state = ODS_COMBOBOXEDIT | (GetFocus() == h ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
     ULONG_PTR itemData = current >= 0 ? ULONG_PTR(d.list.items[size_t(current)].data) : 0;
-    DRAWITEMSTRUCT dis{ODT_COMBOBOX, UINT(GetDlgCtrlID(h)), UINT(current), ODA_DRAWENTIRE, state, h, dc, text, itemData};
+    DRAWITEMSTRUCT dis{ODT_COMBOBOX, UINT(GetDlgCtrlID(h)), UINT(current), ODA_DRAWENTIRE, state, h, dc, text,
+                       itemData};
     SendMessageW(GetParent(h), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
     return;
   }
   if (d.images != nullptr && current >= 0 && d.list.items[size_t(current)].image >= 0) {
     int cx = 0, cy = 0;
     ImageList_GetIconSize(d.images, &cx, &cy);
-    ImageList_Draw(d.images, d.list.items[size_t(current)].image, dc, text.left, text.top + (text.bottom - text.top - cy) / 2, ILD_NORMAL);
+    ImageList_Draw(d.images, d.list.items[size_t(current)].image, dc, text.left,
+                   text.top + (text.bottom - text.top - cy) / 2, ILD_NORMAL);
     text.left += cx + 2;
   }
   bool focused = GetFocus() == h && !comboHasEdit(h);
   if (focused) fillSys(dc, text, COLOR_HIGHLIGHT);
   drawLabel(dc, windowText(h), text, DT_LEFT,
-            GetSysColor(!enabled ? COLOR_GRAYTEXT : focused ? COLOR_HIGHLIGHTTEXT
-                                                            : COLOR_WINDOWTEXT));
+            GetSysColor(!enabled  ? COLOR_GRAYTEXT
+                        : focused ? COLOR_HIGHLIGHTTEXT
+                                  : COLOR_WINDOWTEXT));
 }
 
 LRESULT comboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -877,8 +881,7 @@ LRESULT comboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   auto& d = data<ComboData>(h);
   auto& items = d.list.items;
   switch (msg) {
-    case CB_ADDSTRING:
-      return d.list.add(ListItem{textOf(reinterpret_cast<LPCWSTR>(lp))}, hasStyle(h, CBS_SORT));
+    case CB_ADDSTRING: return d.list.add(ListItem{textOf(reinterpret_cast<LPCWSTR>(lp))}, hasStyle(h, CBS_SORT));
     case CB_INSERTSTRING: return d.list.insert(int(wp), ListItem{textOf(reinterpret_cast<LPCWSTR>(lp))});
     case CB_DELETESTRING: {
       int result = d.list.remove(int(wp));
@@ -900,7 +903,8 @@ LRESULT comboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case CB_GETLBTEXT: return listItemText(d.list, wp, lp, CB_ERR);
     case CB_GETLBTEXTLEN: return listItemText(d.list, wp, 0, CB_ERR);
     case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT: return d.list.find(int(wp), textOf(reinterpret_cast<LPCWSTR>(lp)), msg == CB_FINDSTRINGEXACT);
+    case CB_FINDSTRINGEXACT:
+      return d.list.find(int(wp), textOf(reinterpret_cast<LPCWSTR>(lp)), msg == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
       int i = d.list.find(int(wp), textOf(reinterpret_cast<LPCWSTR>(lp)), false);
       if (i >= 0) comboSelect(h, i, false);
@@ -969,7 +973,8 @@ LRESULT comboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (i < 0) return msg == CBEM_GETITEMW ? FALSE : -1;
       ListItem& it = items[size_t(i)];
       if (msg == CBEM_GETITEMW) {
-        if ((item->mask & CBEIF_TEXT) != 0 && item->pszText != nullptr) copyText(it.text, item->pszText, item->cchTextMax);
+        if ((item->mask & CBEIF_TEXT) != 0 && item->pszText != nullptr)
+          copyText(it.text, item->pszText, item->cchTextMax);
         if ((item->mask & CBEIF_IMAGE) != 0) item->iImage = it.image;
         if ((item->mask & CBEIF_SELECTEDIMAGE) != 0) item->iSelectedImage = it.selectedImage;
         if ((item->mask & CBEIF_INDENT) != 0) item->iIndent = it.indent;
@@ -1089,11 +1094,13 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       LONG at = vertical ? GET_Y_LPARAM(lp) : GET_X_LPARAM(lp);
       LONG length = vertical ? r.bottom : r.right;
       LONG arrow = GetSystemMetrics(SM_CXVSCROLL);
-      int code = at < arrow ? SB_LINEUP : at >= length - arrow ? SB_LINEDOWN
-                                      : at < length / 2        ? SB_PAGEUP
-                                                               : SB_PAGEDOWN;
+      int code = at < arrow             ? SB_LINEUP
+                 : at >= length - arrow ? SB_LINEDOWN
+                 : at < length / 2      ? SB_PAGEUP
+                                        : SB_PAGEDOWN;
       SendMessageW(GetParent(h), vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(h));
-      SendMessageW(GetParent(h), vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(h));
+      SendMessageW(GetParent(h), vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0),
+                   reinterpret_cast<LPARAM>(h));
       return 0;
     }
     case WM_PAINT:
@@ -1313,7 +1320,8 @@ LRESULT tabProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (clampIndex(i, d.items.size()) < 0) return msg == TCM_INSERTITEMW ? -1 : FALSE;
       TabItem& it = d.items[size_t(i)];
       if (msg == TCM_GETITEMW) {
-        if ((item->mask & TCIF_TEXT) != 0 && item->pszText != nullptr) copyText(it.text, item->pszText, item->cchTextMax);
+        if ((item->mask & TCIF_TEXT) != 0 && item->pszText != nullptr)
+          copyText(it.text, item->pszText, item->cchTextMax);
         if ((item->mask & TCIF_IMAGE) != 0) item->iImage = it.image;
         if ((item->mask & TCIF_PARAM) != 0) item->lParam = it.param;
         return TRUE;

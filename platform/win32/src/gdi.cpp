@@ -234,7 +234,8 @@ BOOL InflateRect(LPRECT rect, int dx, int dy) {
 BOOL IsRectEmpty(const RECT* r) { return (r == nullptr || r->right <= r->left || r->bottom <= r->top) ? TRUE : FALSE; }
 BOOL IntersectRect(LPRECT out, const RECT* a, const RECT* b) {
   if (out == nullptr || a == nullptr || b == nullptr) return FALSE;
-  RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right), std::min(a->bottom, b->bottom)};
+  RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+         std::min(a->bottom, b->bottom)};
   if (IsRectEmpty(&r)) {
     SetRectEmpty(out);
     return FALSE;
@@ -246,7 +247,8 @@ BOOL UnionRect(LPRECT out, const RECT* a, const RECT* b) {
   if (out == nullptr || a == nullptr || b == nullptr) return FALSE;
   if (IsRectEmpty(a)) return CopyRect(out, b) && !IsRectEmpty(b);
   if (IsRectEmpty(b)) return CopyRect(out, a);
-  *out = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right), std::max(a->bottom, b->bottom)};
+  *out = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
+              std::max(a->bottom, b->bottom)};
   return TRUE;
 }
 BOOL EqualRect(const RECT* a, const RECT* b) {
@@ -371,7 +373,8 @@ int GetObjectW(HGDIOBJ h, int size, LPVOID buffer) {
     case OBJ_PEN: return put(o->pen);
     case OBJ_BRUSH: return put(o->brush);
     case OBJ_FONT: return put(o->font);
-    case OBJ_BITMAP: return put(BITMAP{0, o->picture->width, o->picture->height, o->picture->width * 4, 1, 32, nullptr});
+    case OBJ_BITMAP:
+      return put(BITMAP{0, o->picture->width, o->picture->height, o->picture->width * 4, 1, 32, nullptr});
     default: return 0;
   }
 }

@@ -213,13 +213,17 @@ DWORD CharLowerBuffW(LPWSTR s, DWORD length) {
 
 // A pointer below 0x10000 is one character passed by value, as on Windows.
 LPWSTR CharUpperW(LPWSTR s) {
-  if (IS_INTRESOURCE(s)) return reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(rv::toUpper(static_cast<char16_t>(reinterpret_cast<uintptr_t>(s)))));
+  if (IS_INTRESOURCE(s))
+    return reinterpret_cast<LPWSTR>(
+        static_cast<uintptr_t>(rv::toUpper(static_cast<char16_t>(reinterpret_cast<uintptr_t>(s)))));
   CharUpperBuffW(s, static_cast<DWORD>(rv::strLen(s)));
   return s;
 }
 
 LPWSTR CharLowerW(LPWSTR s) {
-  if (IS_INTRESOURCE(s)) return reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(rv::toLower(static_cast<char16_t>(reinterpret_cast<uintptr_t>(s)))));
+  if (IS_INTRESOURCE(s))
+    return reinterpret_cast<LPWSTR>(
+        static_cast<uintptr_t>(rv::toLower(static_cast<char16_t>(reinterpret_cast<uintptr_t>(s)))));
   CharLowerBuffW(s, static_cast<DWORD>(rv::strLen(s)));
   return s;
 }

@@ -306,7 +306,8 @@ void paintHeader(HWND h, HDC dc) {
     RECT r = headerItemRect(h, i);
     DrawEdge(dc, &r, d.pressed == i ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE);
     if ((it.fmt & HDF_OWNERDRAW) != 0) {
-      DRAWITEMSTRUCT dis{100 /* ODT_HEADER */, UINT(GetDlgCtrlID(h)), UINT(i), ODA_DRAWENTIRE, 0, h, dc, r, ULONG_PTR(it.param)};
+      DRAWITEMSTRUCT dis{100 /* ODT_HEADER */, UINT(GetDlgCtrlID(h)), UINT(i), ODA_DRAWENTIRE, 0, h, dc, r,
+                         ULONG_PTR(it.param)};
       SendMessageW(GetParent(h), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
       continue;
     }
@@ -317,8 +318,9 @@ void paintHeader(HWND h, HDC dc) {
       text.left += 18;
     }
     if ((it.fmt & HDF_BITMAP) != 0 && it.bitmap != nullptr) text = drawHeaderBitmap(dc, it, text);
-    UINT align = (it.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT : (it.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
-                                                                                                               : DT_LEFT;
+    UINT align = (it.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT    ? DT_RIGHT
+                 : (it.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
+                                                            : DT_LEFT;
     drawLabel(dc, it.text, text, align, GetSysColor(COLOR_BTNTEXT));
     if ((it.fmt & (HDF_SORTUP | HDF_SORTDOWN)) != 0) {
       LONG cx = r.right - 10, cy = kRvHeaderHeight / 2;
@@ -609,9 +611,11 @@ int hitTest(HWND h, LVHITTESTINFO& info, bool subItems = false) {
   bool fullRow = (lv(h).exStyle & LVS_EX_FULLROWSELECT) != 0 || hasStyle(h, LVS_OWNERDRAWFIXED) || subItems;
   RECT row = rowRect(h, item);
   LONG stateLeft = columnRect(h, 0).left;
-  if (stateImageWidth(h) > 0 && info.pt.x >= stateLeft && info.pt.x < stateLeft + stateImageWidth(h)) info.flags = LVHT_ONITEMSTATEICON;
+  if (stateImageWidth(h) > 0 && info.pt.x >= stateLeft && info.pt.x < stateLeft + stateImageWidth(h))
+    info.flags = LVHT_ONITEMSTATEICON;
   else if (info.pt.x >= icon.left && info.pt.x < icon.right) info.flags = LVHT_ONITEMICON;
-  else if (fullRow ? (info.pt.x >= row.left && info.pt.x < row.right) : (info.pt.x >= label.left && info.pt.x < label.right))
+  else if (fullRow ? (info.pt.x >= row.left && info.pt.x < row.right)
+                   : (info.pt.x >= label.left && info.pt.x < label.right))
     info.flags = LVHT_ONITEMLABEL;
   else return -1;
   info.iItem = item;
@@ -694,13 +698,15 @@ void selectOnly(HWND h, int item) {
 LRESULT getItem(HWND h, LVITEMW& out) {
   auto& d = lv(h);
   if (!hasStyle(h, LVS_OWNERDATA) && clampListViewIndex(out.iItem, d.items.size()) < 0) return FALSE;
-  if ((out.mask & LVIF_TEXT) != 0 && out.pszText != nullptr) copyText(itemText(h, out.iItem, out.iSubItem), out.pszText, out.cchTextMax);
+  if ((out.mask & LVIF_TEXT) != 0 && out.pszText != nullptr)
+    copyText(itemText(h, out.iItem, out.iSubItem), out.pszText, out.cchTextMax);
   if (hasStyle(h, LVS_OWNERDATA)) return TRUE;
   const LvItem& it = d.items[size_t(out.iItem)];
   if ((out.mask & LVIF_STATE) != 0) out.state = it.state & out.stateMask;
   if ((out.mask & LVIF_IMAGE) != 0 && out.iSubItem == 0) out.iImage = it.image;
   // A sub-item without an image of its own leaves the caller's value as it was.
-  if ((out.mask & LVIF_IMAGE) != 0 && out.iSubItem != 0 && it.subImages.count(out.iSubItem) != 0) out.iImage = it.subImages.at(out.iSubItem);
+  if ((out.mask & LVIF_IMAGE) != 0 && out.iSubItem != 0 && it.subImages.count(out.iSubItem) != 0)
+    out.iImage = it.subImages.at(out.iSubItem);
   if ((out.mask & LVIF_PARAM) != 0) out.lParam = it.param;
   if ((out.mask & LVIF_INDENT) != 0) out.iIndent = it.indent;
   return TRUE;
@@ -736,7 +742,8 @@ LRESULT insertItem(HWND h, const LVITEMW& in) {
   if (in.iSubItem != 0) return -1;
   int at = std::clamp(in.iItem, 0, int(d.items.size()));
   LvItem item;
-  if (hasStyle(h, LVS_SORTASCENDING | LVS_SORTDESCENDING) && (in.mask & LVIF_TEXT) != 0 && in.pszText != LPSTR_TEXTCALLBACKW) {
+  if (hasStyle(h, LVS_SORTASCENDING | LVS_SORTDESCENDING) && (in.mask & LVIF_TEXT) != 0 &&
+      in.pszText != LPSTR_TEXTCALLBACKW) {
     std::u16string text = textOf(in.pszText);
     bool descending = hasStyle(h, LVS_SORTDESCENDING);
     at = 0;
@@ -788,7 +795,8 @@ LRESULT columnMessage(HWND h, UINT msg, int column, LVCOLUMNW* col) {
     if ((col->mask & LVCF_FMT) != 0) col->fmt = hd.fmt & (HDF_JUSTIFYMASK | HDF_IMAGE);
     if ((col->mask & LVCF_IMAGE) != 0) col->iImage = hd.iImage;
     if ((col->mask & LVCF_ORDER) != 0) col->iOrder = hd.iOrder;
-    if ((col->mask & LVCF_SUBITEM) != 0) col->iSubItem = size_t(column) < d.columnSubItems.size() ? d.columnSubItems[size_t(column)] : column;
+    if ((col->mask & LVCF_SUBITEM) != 0)
+      col->iSubItem = size_t(column) < d.columnSubItems.size() ? d.columnSubItems[size_t(column)] : column;
     return TRUE;
   }
   hd.cxy = col->cx;
@@ -807,7 +815,8 @@ LRESULT columnMessage(HWND h, UINT msg, int column, LVCOLUMNW* col) {
     return at;
   }
   BOOL ok = BOOL(SendMessageW(d.header, HDM_SETITEMW, WPARAM(column), reinterpret_cast<LPARAM>(&hd)));
-  if (ok && (col->mask & LVCF_SUBITEM) != 0 && size_t(column) < d.columnSubItems.size()) d.columnSubItems[size_t(column)] = col->iSubItem;
+  if (ok && (col->mask & LVCF_SUBITEM) != 0 && size_t(column) < d.columnSubItems.size())
+    d.columnSubItems[size_t(column)] = col->iSubItem;
   InvalidateRect(h, nullptr, TRUE);
   return ok;
 }
@@ -839,9 +848,11 @@ void paintListView(HWND h, HDC dc) {
       UINT state = hasStyle(h, LVS_OWNERDATA) ? 0 : d.items[size_t(i)].state;
       bool selected = (state & LVIS_SELECTED) != 0 && (focused || hasStyle(h, LVS_SHOWSELALWAYS));
       if (ownerDraw) {
-        UINT ods = ((state & LVIS_SELECTED) != 0 ? ODS_SELECTED : 0) | (focused && (state & LVIS_FOCUSED) != 0 ? ODS_FOCUS : 0);
+        UINT ods = ((state & LVIS_SELECTED) != 0 ? ODS_SELECTED : 0) |
+                   (focused && (state & LVIS_FOCUSED) != 0 ? ODS_FOCUS : 0);
         LPARAM param = hasStyle(h, LVS_OWNERDATA) ? 0 : d.items[size_t(i)].param;
-        DRAWITEMSTRUCT dis{102 /* ODT_LISTVIEW */, UINT(GetDlgCtrlID(h)), UINT(i), ODA_DRAWENTIRE, ods, h, dc, row, ULONG_PTR(param)};
+        DRAWITEMSTRUCT dis{102 /* ODT_LISTVIEW */, UINT(GetDlgCtrlID(h)), UINT(i), ODA_DRAWENTIRE, ods, h, dc, row,
+                           ULONG_PTR(param)};
         SendMessageW(GetParent(h), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
         continue;
       }
@@ -877,14 +888,16 @@ void paintListView(HWND h, HDC dc) {
         UINT stateImage = (state & LVIS_STATEIMAGEMASK) >> 12;
         if (c == 0 && d.images[LVSIL_STATE] != nullptr && stateImage > 0)
           ImageList_Draw(d.images[LVSIL_STATE], int(stateImage) - 1, dc, columnRect(h, 0).left, row.top, ILD_NORMAL);
-        if (c == 0 && d.images[LVSIL_SMALL] != nullptr && !hasStyle(h, LVS_OWNERDATA) && d.items[size_t(i)].image >= 0) {
+        if (c == 0 && d.images[LVSIL_SMALL] != nullptr && !hasStyle(h, LVS_OWNERDATA) &&
+            d.items[size_t(i)].image >= 0) {
           RECT icon = subItemRect(h, i, 0, LVIR_ICON);
           ImageList_Draw(d.images[LVSIL_SMALL], d.items[size_t(i)].image, dc, icon.left, icon.top, ILD_NORMAL);
         }
         HDITEMW hd{HDI_FORMAT};
         SendMessageW(d.header, HDM_GETITEMW, WPARAM(c), reinterpret_cast<LPARAM>(&hd));
-        UINT align = (hd.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT : (hd.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
-                                                                                                                   : DT_LEFT;
+        UINT align = (hd.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT    ? DT_RIGHT
+                     : (hd.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
+                                                                : DT_LEFT;
         RECT textRect = cell;
         InflateRect(&textRect, -6, 0);
         if (c == 0) textRect.left -= 4;
@@ -1017,7 +1030,9 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CREATE: {
       RECT c;
       GetClientRect(h, &c);
-      d.header = CreateWindowExW(0, WC_HEADER, u"", WS_CHILD | HDS_HORZ | (hasStyle(h, LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS) | (hasStyle(h, LVS_NOCOLUMNHEADER) ? 0 : WS_VISIBLE),
+      d.header = CreateWindowExW(0, WC_HEADER, u"",
+                                 WS_CHILD | HDS_HORZ | (hasStyle(h, LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS) |
+                                     (hasStyle(h, LVS_NOCOLUMNHEADER) ? 0 : WS_VISIBLE),
                                  0, 0, c.right, kRvHeaderHeight, h, nullptr, nullptr, nullptr);
       return 0;
     }
@@ -1025,12 +1040,11 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (lv(h).header != nullptr) {
         RECT c;
         GetClientRect(h, &c);
-        SetWindowPos(lv(h).header, nullptr, 0, 0, std::max(c.right, totalWidth(h)), kRvHeaderHeight, SWP_NOMOVE | SWP_NOZORDER);
+        SetWindowPos(lv(h).header, nullptr, 0, 0, std::max(c.right, totalWidth(h)), kRvHeaderHeight,
+                     SWP_NOMOVE | SWP_NOZORDER);
       }
       return 0;
-    case WM_SETFONT:
-      SendMessageW(d.header, WM_SETFONT, wp, lp);
-      return DefWindowProcW(h, msg, wp, lp);
+    case WM_SETFONT: SendMessageW(d.header, WM_SETFONT, wp, lp); return DefWindowProcW(h, msg, wp, lp);
     case LVM_GETHEADER: return reinterpret_cast<LRESULT>(d.header);
     case LVM_GETITEMCOUNT: return itemCount(h);
     case LVM_SETITEMCOUNT:
@@ -1084,7 +1098,8 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return i < 0 ? 0 : LRESULT(d.items[size_t(i)].state & UINT(lp));
     }
     case LVM_GETSELECTEDCOUNT:
-      return LRESULT(std::count_if(d.items.begin(), d.items.end(), [](const LvItem& it) { return (it.state & LVIS_SELECTED) != 0; }));
+      return LRESULT(std::count_if(d.items.begin(), d.items.end(),
+                                   [](const LvItem& it) { return (it.state & LVIS_SELECTED) != 0; }));
     case LVM_GETNEXTITEM: {
       int start = int(wp);
       UINT flags = UINT(lp) & 0xFF;
@@ -1129,7 +1144,8 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case LVM_GETSUBITEMRECT: {
       auto* r = reinterpret_cast<RECT*>(lp);
-      if (r == nullptr || clampListViewIndex(LRESULT(wp), size_t(itemCount(h))) < 0 || r->top < 0 || r->top >= std::max(columnCount(h), 1))
+      if (r == nullptr || clampListViewIndex(LRESULT(wp), size_t(itemCount(h))) < 0 || r->top < 0 ||
+          r->top >= std::max(columnCount(h), 1))
         return FALSE;
       *r = subItemRect(h, int(wp), r->top, r->left);
       return TRUE;
@@ -1152,7 +1168,13 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       d.scrollX = std::clamp<LONG>(d.scrollX + LONG(int(wp)), 0, std::max<LONG>(0, totalWidth(h)));
       RECT client;
       GetClientRect(h, &client);
-      SCROLLINFO bar{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, int(totalWidth(h)) - 1, UINT(client.right), int(d.scrollX), 0};
+      SCROLLINFO bar{sizeof(SCROLLINFO),
+                     SIF_RANGE | SIF_PAGE | SIF_POS,
+                     0,
+                     int(totalWidth(h)) - 1,
+                     UINT(client.right),
+                     int(d.scrollX),
+                     0};
       SetScrollInfo(h, SB_HORZ, &bar, FALSE);
       InvalidateRect(h, nullptr, TRUE);
       return TRUE;

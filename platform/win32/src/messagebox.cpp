@@ -34,7 +34,17 @@ int answerCode(const std::string& word) {
   static const struct {
     const char* name;
     int code;
-  } kNames[] = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY}, {"ignore", IDIGNORE}, {"yes", IDYES}, {"no", IDNO}, {"close", IDCLOSE}, {"help", IDHELP}, {"tryagain", IDTRYAGAIN}, {"continue", IDCONTINUE}};
+  } kNames[] = {{"ok", IDOK},
+                {"cancel", IDCANCEL},
+                {"abort", IDABORT},
+                {"retry", IDRETRY},
+                {"ignore", IDIGNORE},
+                {"yes", IDYES},
+                {"no", IDNO},
+                {"close", IDCLOSE},
+                {"help", IDHELP},
+                {"tryagain", IDTRYAGAIN},
+                {"continue", IDCONTINUE}};
   for (const auto& n : kNames)
     if (word == n.name) return n.code;
   char* end = nullptr;

@@ -107,9 +107,8 @@ BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleNameOrAddress, HMODULE* modul
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  *module = (flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS)
-                ? rvModuleFromAddress(moduleNameOrAddress)
-                : GetModuleHandleW(moduleNameOrAddress);
+  *module = (flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) ? rvModuleFromAddress(moduleNameOrAddress)
+                                                             : GetModuleHandleW(moduleNameOrAddress);
   if (!*module) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return FALSE;
@@ -191,8 +190,7 @@ int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
   return static_cast<int>(n);
 }
 
-RvStringTable::RvStringTable(const RvStringResource* strings, size_t count)
-    : m_module(rvModuleFromAddress(strings)) {
+RvStringTable::RvStringTable(const RvStringResource* strings, size_t count) : m_module(rvModuleFromAddress(strings)) {
   rvRegisterStrings(m_module, strings, count);
 }
 

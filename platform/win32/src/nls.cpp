@@ -17,8 +17,8 @@ namespace {
 
 // Flags CompareStringW accepts; the width and kana flags change nothing in Cyrillic and Latin text.
 constexpr DWORD kCompareFlags = NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS | LINGUISTIC_IGNORECASE |
-                                LINGUISTIC_IGNOREDIACRITIC | SORT_STRINGSORT | NORM_IGNOREKANATYPE |
-                                NORM_IGNOREWIDTH | NORM_LINGUISTIC_CASING;
+                                LINGUISTIC_IGNOREDIACRITIC | SORT_STRINGSORT | NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH |
+                                NORM_LINGUISTIC_CASING;
 
 bool textOf(LPCWSTR text, int length, std::u16string_view& out) {
   if (text == nullptr || length < -1) return false;
@@ -128,15 +128,15 @@ void reset() {
 
 namespace {
 
-constexpr const char16_t* kRuMonths[12] = {u"январь", u"февраль", u"март", u"апрель", u"май", u"июнь",
-                                           u"июль", u"август", u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"};
-constexpr const char16_t* kRuMonthsGenitive[12] = {u"января", u"февраля", u"марта", u"апреля",
-                                                   u"мая", u"июня", u"июля", u"августа",
+constexpr const char16_t* kRuMonths[12] = {u"январь", u"февраль", u"март",     u"апрель",  u"май",    u"июнь",
+                                           u"июль",   u"август",  u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"};
+constexpr const char16_t* kRuMonthsGenitive[12] = {u"января",   u"февраля", u"марта",  u"апреля",
+                                                   u"мая",      u"июня",    u"июля",   u"августа",
                                                    u"сентября", u"октября", u"ноября", u"декабря"};
 constexpr const char16_t* kRuMonthsShort[12] = {u"янв", u"фев", u"мар", u"апр", u"май", u"июн",
                                                 u"июл", u"авг", u"сен", u"окт", u"ноя", u"дек"};
 constexpr const char16_t* kRuDays[7] = {u"воскресенье", u"понедельник", u"вторник", u"среда",
-                                        u"четверг", u"пятница", u"суббота"};
+                                        u"четверг",     u"пятница",     u"суббота"};
 constexpr const char16_t* kRuDaysShort[7] = {u"Вс", u"Пн", u"Вт", u"Ср", u"Чт", u"Пт", u"Сб"};
 constexpr const char16_t* kRuEra = u"н. э.";
 
@@ -167,7 +167,8 @@ int dayOfWeek(int y, int m, int d) {
 
 std::u16string number(int value, int minDigits) {
   std::u16string digits = rv::fromUtf8(std::to_string(value));
-  if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), u'0');
+  if (static_cast<int>(digits.size()) < minDigits)
+    digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), u'0');
   return digits;
 }
 
@@ -235,12 +236,8 @@ std::u16string writeDate(std::u16string_view picture, const SYSTEMTIME& date) {
         else if (run == 2) out += number(date.wYear % 100, 2);
         else out += number(date.wYear, 4);
         break;
-      case u'g':
-        out += kRuEra;
-        break;
-      default:
-        out.append(run, c);
-        break;
+      case u'g': out += kRuEra; break;
+      default: out.append(run, c); break;
     }
   }
   return out;

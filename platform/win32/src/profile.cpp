@@ -13,9 +13,7 @@
 
 namespace {
 
-enum class Encoding { kAnsi,
-                      kUtf8,
-                      kUtf16 };
+enum class Encoding { kAnsi, kUtf8, kUtf16 };
 
 constexpr unsigned char kUtf16Mark[] = {0xFF, 0xFE};
 constexpr std::uintmax_t kMaxProfileBytes = 16u << 20;
@@ -28,7 +26,8 @@ struct ProfileText {
 };
 
 bool startsWith(const std::string& bytes, const unsigned char* mark, size_t length) {
-  return bytes.size() >= length && std::equal(mark, mark + length, reinterpret_cast<const unsigned char*>(bytes.data()));
+  return bytes.size() >= length &&
+         std::equal(mark, mark + length, reinterpret_cast<const unsigned char*>(bytes.data()));
 }
 
 std::u16string decode(const std::string& bytes, Encoding& encoding) {
@@ -98,9 +97,7 @@ bool writeProfile(LPCWSTR fileName, const ProfileText& profile) {
       bytes.assign(reinterpret_cast<const char*>(kUtf8Mark), sizeof kUtf8Mark);
       bytes += rv::toUtf8(text);
       break;
-    case Encoding::kAnsi:
-      bytes = rv::toCp1251(text);
-      break;
+    case Encoding::kAnsi: bytes = rv::toCp1251(text); break;
   }
   std::ofstream out(rv::osPath(fileName), std::ios::binary | std::ios::trunc);
   if (!out) return false;
@@ -247,9 +244,11 @@ bool breaksLines(LPCWSTR text, const char16_t* forbidden) {
 DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR fallback, LPWSTR buffer, DWORD size,
                                LPCWSTR fileName) {
   std::optional<ProfileText> profile = fileName ? readProfile(fileName) : std::nullopt;
-  if (section == nullptr) return deliverList(profile ? sectionNames(*profile) : std::vector<std::u16string>(), buffer, size);
+  if (section == nullptr)
+    return deliverList(profile ? sectionNames(*profile) : std::vector<std::u16string>(), buffer, size);
   std::optional<SectionRange> range = profile ? findSection(*profile, section) : std::nullopt;
-  if (key == nullptr) return deliverList(range ? keyNames(*profile, *range) : std::vector<std::u16string>(), buffer, size);
+  if (key == nullptr)
+    return deliverList(range ? keyNames(*profile, *range) : std::vector<std::u16string>(), buffer, size);
   std::optional<size_t> line = range ? findKey(*profile, *range, key) : std::nullopt;
   if (!line) {
     SetLastError(ERROR_FILE_NOT_FOUND);

@@ -235,10 +235,8 @@ bool parse(std::istream& in, Key& top, std::string& error) {
         if (hi < 0 || lo < 0) return fail("bad value data");
         v.data.push_back(static_cast<BYTE>(hi * 16 + lo));
       }
-      if (Value* old = current->findValue(v.name))
-        *old = std::move(v);
-      else
-        current->values.push_back(std::move(v));
+      if (Value* old = current->findValue(v.name)) *old = std::move(v);
+      else current->values.push_back(std::move(v));
     } else {
       return fail("unknown line");
     }
@@ -373,10 +371,8 @@ LSTATUS withKey(HKEY key, LPCWSTR subKey, F&& use) {
   LSTATUS status;
   Key* k = resolve(r, key, subKey, false, path, status);
   if (!k) return status;
-  if constexpr (std::is_invocable_v<F, Registry&, Key*, const std::vector<std::u16string>&>)
-    return use(r, k, path);
-  else
-    return use(r, k);
+  if constexpr (std::is_invocable_v<F, Registry&, Key*, const std::vector<std::u16string>&>) return use(r, k, path);
+  else return use(r, k);
 }
 
 HKEY newHandle(Registry& r, std::vector<std::u16string> path) {
@@ -450,7 +446,9 @@ LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, 
   return ERROR_SUCCESS;
 }
 
-LSTATUS RegOpenKeyW(HKEY key, LPCWSTR subKey, PHKEY result) { return RegOpenKeyExW(key, subKey, 0, KEY_ALL_ACCESS, result); }
+LSTATUS RegOpenKeyW(HKEY key, LPCWSTR subKey, PHKEY result) {
+  return RegOpenKeyExW(key, subKey, 0, KEY_ALL_ACCESS, result);
+}
 
 LSTATUS RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result) {
   return RegCreateKeyExW(key, subKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, result, nullptr);

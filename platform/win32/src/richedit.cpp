@@ -74,7 +74,8 @@ void replace(HWND h, LONG a, LONG b, const Document& insert) {
   size_t from = size_t(std::clamp<LONG>(std::min(a, b), 0, length(h)));
   size_t to = size_t(std::clamp<LONG>(std::max(a, b), 0, length(h)));
   size_t firstPara = paragraphAt(d, LONG(from));
-  size_t removedBreaks = size_t(std::count(d.text.begin() + std::ptrdiff_t(from), d.text.begin() + std::ptrdiff_t(to), u'\r'));
+  size_t removedBreaks =
+      size_t(std::count(d.text.begin() + std::ptrdiff_t(from), d.text.begin() + std::ptrdiff_t(to), u'\r'));
   d.text.replace(from, to - from, insert.text);
   d.formats.erase(d.formats.begin() + std::ptrdiff_t(from), d.formats.begin() + std::ptrdiff_t(to));
   d.formats.insert(d.formats.begin() + std::ptrdiff_t(from), insert.formats.begin(), insert.formats.end());
@@ -214,7 +215,8 @@ LRESULT paraFormat(HWND h, UINT msg, PARAFORMAT* pf) {
     if ((pf->dwMask & PFM_OFFSETINDENT) != 0) p.startIndent += pf->dxStartIndent;
     if ((pf->dwMask & PFM_RIGHTINDENT) != 0) p.rightIndent = pf->dxRightIndent;
     if ((pf->dwMask & PFM_OFFSET) != 0) p.offset = pf->dxOffset;
-    if ((pf->dwMask & PFM_ALIGNMENT) != 0 && pf->wAlignment >= PFA_LEFT && pf->wAlignment <= PFA_JUSTIFY) p.alignment = pf->wAlignment;
+    if ((pf->dwMask & PFM_ALIGNMENT) != 0 && pf->wAlignment >= PFA_LEFT && pf->wAlignment <= PFA_JUSTIFY)
+      p.alignment = pf->wAlignment;
   }
   InvalidateRect(h, nullptr, TRUE);
   return TRUE;
@@ -250,7 +252,8 @@ LRESULT streamIn(HWND h, WPARAM format, EDITSTREAM* es) {
     }
   } else if ((format & SF_UNICODE) != 0) {
     std::u16string text;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) text += char16_t(uint8_t(bytes[i]) | (uint16_t(uint8_t(bytes[i + 1])) << 8));
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+      text += char16_t(uint8_t(bytes[i]) | (uint16_t(uint8_t(bytes[i + 1])) << 8));
     in = plainText(h, text, base);
   } else {
     in = plainText(h, rv::fromCp1251(bytes), base);
@@ -280,7 +283,8 @@ LRESULT streamOut(HWND h, WPARAM format, EDITSTREAM* es) {
     bytes = rv::rtf::write(r.doc, a, b);
   } else {
     std::u16string text;
-    for (size_t i = a; i < b; ++i) text += r.doc.text[i] == u'\r' ? std::u16string(u"\r\n") : std::u16string(1, r.doc.text[i]);
+    for (size_t i = a; i < b; ++i)
+      text += r.doc.text[i] == u'\r' ? std::u16string(u"\r\n") : std::u16string(1, r.doc.text[i]);
     if ((format & SF_UNICODE) != 0) {
       for (char16_t c : text) {
         bytes += char(c & 0xFF);
@@ -407,7 +411,8 @@ LRESULT richEditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case EM_REPLACESEL: {
       LONG a = std::min(r.selStart, r.selEnd);
-      replace(h, a, std::max(r.selStart, r.selEnd), plainText(h, textOf(reinterpret_cast<LPCWSTR>(lp)), insertionFormat(h, a)));
+      replace(h, a, std::max(r.selStart, r.selEnd),
+              plainText(h, textOf(reinterpret_cast<LPCWSTR>(lp)), insertionFormat(h, a)));
       notifySelection(h);
       return 0;
     }
@@ -436,7 +441,10 @@ LRESULT richEditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_GETCHARFORMAT: {
       auto* cf = reinterpret_cast<CHARFORMATW*>(lp);
       if (cf == nullptr) return 0;
-      if (wp == SCF_DEFAULT) toCharFormat(r.defaultFormat, *cf, CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_CHARSET);
+      if (wp == SCF_DEFAULT)
+        toCharFormat(
+            r.defaultFormat, *cf,
+            CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_CHARSET);
       else selectionFormat(h, *cf);
       return LRESULT(cf->dwMask);
     }
@@ -479,10 +487,7 @@ LRESULT richEditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_GETOPTIONS: return 0;
     case EM_CANUNDO: return FALSE;
     case EM_LIMITTEXT:
-    case EM_EXLIMITTEXT:
-      r.limit = lp != 0 ? size_t(lp) : wp != 0 ? size_t(wp)
-                                               : 0x7FFFFFFE;
-      return 0;
+    case EM_EXLIMITTEXT: r.limit = lp != 0 ? size_t(lp) : wp != 0 ? size_t(wp) : 0x7FFFFFFE; return 0;
     case EM_SETREADONLY: {
       LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
       SetWindowLongPtrW(h, GWL_STYLE, wp != 0 ? (style | ES_READONLY) : (style & ~LONG_PTR(ES_READONLY)));

@@ -133,8 +133,7 @@ int compareLevel(const CollationKey& a, const CollationKey& b, Weight weight) {
 int compareIgnored(const CollationKey& a, const CollationKey& b) {
   if (a.ignored == b.ignored) return 0;
   // The text without them comes first; then the one whose first difference comes later in the text.
-  return std::lexicographical_compare(a.ignored.begin(), a.ignored.end(), b.ignored.begin(), b.ignored.end()) ? -1
-                                                                                                              : 1;
+  return std::lexicographical_compare(a.ignored.begin(), a.ignored.end(), b.ignored.begin(), b.ignored.end()) ? -1 : 1;
 }
 
 }  // namespace

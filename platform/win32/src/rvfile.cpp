@@ -25,7 +25,8 @@ unsigned long long memoryLimit() {
   unsigned long long limit = ~0ULL;
   for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
     struct rlimit rl;
-    if (::getrlimit(resource, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) limit = std::min<unsigned long long>(limit, rl.rlim_cur);
+    if (::getrlimit(resource, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
+      limit = std::min<unsigned long long>(limit, rl.rlim_cur);
   }
   struct sysinfo info;
   if (::sysinfo(&info) == 0) {

@@ -14,14 +14,7 @@ namespace rv {
 
 namespace {
 
-enum class Size { Default,
-                  Short,
-                  Char,
-                  Long32,
-                  Long64,
-                  Pointer,
-                  LongDouble,
-                  Wide };
+enum class Size { Default, Short, Char, Long32, Long64, Pointer, LongDouble, Wide };
 
 struct Spec {
   bool left = false, plus = false, space = false, alt = false, zero = false;
@@ -204,13 +197,15 @@ void appendFormatV(std::u16string& out, const char16_t* format, va_list argsIn) 
         Spec ptr = spec;
         ptr.precision = static_cast<int>(2 * sizeof(void*));
         ptr.alt = false;
-        appendNumber(out, ptr, "ll", 'X', static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(args, void*))));
+        appendNumber(out, ptr, "ll", 'X',
+                     static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(va_arg(args, void*))));
         break;
       }
       case u'c':
       case u'C': {
         int v = va_arg(args, int);
-        bool narrow = spec.size == Size::Short || spec.size == Size::Char || (conv == u'C' && spec.size != Size::Long32 && spec.size != Size::Wide);
+        bool narrow = spec.size == Size::Short || spec.size == Size::Char ||
+                      (conv == u'C' && spec.size != Size::Long32 && spec.size != Size::Wide);
         char16_t c = narrow ? fromCp1251(std::string(1, static_cast<char>(v)))[0] : static_cast<char16_t>(v);
         Spec s = spec;
         s.precision = -1;
@@ -247,9 +242,7 @@ void appendFormatV(std::u16string& out, const char16_t* format, va_list argsIn) 
         // Writing through %n is refused, as in the Windows run time's default; the pointer is consumed.
         (void)va_arg(args, void*);
         break;
-      default:
-        out.append(start, p);
-        break;
+      default: out.append(start, p); break;
     }
   }
   va_end(args);

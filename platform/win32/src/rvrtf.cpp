@@ -11,10 +11,7 @@
 namespace rv::rtf {
 namespace {
 
-enum class Destination { Text,
-                         FontTable,
-                         ColorTable,
-                         Skip };
+enum class Destination { Text, FontTable, ColorTable, Skip };
 
 struct Font {
   std::u16string name;
@@ -126,10 +123,13 @@ private:
     char16_t c = m_in[m_pos];
     if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return controlSymbol();
     std::string word;
-    while (m_pos < m_in.size() && word.size() < kMaxWord && ((m_in[m_pos] >= u'a' && m_in[m_pos] <= u'z') || (m_in[m_pos] >= u'A' && m_in[m_pos] <= u'Z'))) {
+    while (m_pos < m_in.size() && word.size() < kMaxWord &&
+           ((m_in[m_pos] >= u'a' && m_in[m_pos] <= u'z') || (m_in[m_pos] >= u'A' && m_in[m_pos] <= u'Z'))) {
       word += char(m_in[m_pos++]);
     }
-    while (m_pos < m_in.size() && ((m_in[m_pos] >= u'a' && m_in[m_pos] <= u'z') || (m_in[m_pos] >= u'A' && m_in[m_pos] <= u'Z'))) ++m_pos;
+    while (m_pos < m_in.size() &&
+           ((m_in[m_pos] >= u'a' && m_in[m_pos] <= u'z') || (m_in[m_pos] >= u'A' && m_in[m_pos] <= u'Z')))
+      ++m_pos;
     bool hasParameter = false;
     bool negative = false;
     long parameter = 0;
@@ -164,9 +164,10 @@ private:
         int digits = 0;
         while (digits < 2 && m_pos < m_in.size()) {
           char16_t h = m_in[m_pos];
-          int d = (h >= u'0' && h <= u'9') ? h - u'0' : (h >= u'a' && h <= u'f') ? h - u'a' + 10
-                                                    : (h >= u'A' && h <= u'F')   ? h - u'A' + 10
-                                                                                 : -1;
+          int d = (h >= u'0' && h <= u'9')   ? h - u'0'
+                  : (h >= u'a' && h <= u'f') ? h - u'a' + 10
+                  : (h >= u'A' && h <= u'F') ? h - u'A' + 10
+                                             : -1;
           if (d < 0) break;
           value = value * 16 + d;
           ++m_pos;
@@ -207,10 +208,30 @@ private:
       m_colors.clear();
       return true;
     }
-    static const char* const kSkipped[] = {"stylesheet", "info", "pict", "header", "footer", "headerl", "headerr",
-                                           "footerl", "footerr", "footnote", "object", "listtable", "listoverridetable",
-                                           "revtbl", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
-                                           "latentstyles", "datastore", "fldinst", "pn", "pntext"};
+    static const char* const kSkipped[] = {"stylesheet",
+                                           "info",
+                                           "pict",
+                                           "header",
+                                           "footer",
+                                           "headerl",
+                                           "headerr",
+                                           "footerl",
+                                           "footerr",
+                                           "footnote",
+                                           "object",
+                                           "listtable",
+                                           "listoverridetable",
+                                           "revtbl",
+                                           "rsidtbl",
+                                           "generator",
+                                           "xmlnstbl",
+                                           "themedata",
+                                           "colorschememapping",
+                                           "latentstyles",
+                                           "datastore",
+                                           "fldinst",
+                                           "pn",
+                                           "pntext"};
     bool ignorable = std::exchange(m_ignorable, false);
     // A destination the control does not keep; "\*" marks any unknown one as skippable.
     if (std::find(std::begin(kSkipped), std::end(kSkipped), w) != std::end(kSkipped) || (ignorable && !isKnown(w))) {
@@ -279,7 +300,8 @@ private:
   }
 
   static bool isKnown(const std::string& w) {
-    static const char* const kKnown[] = {"fonttbl", "colortbl", "par", "b", "i", "ul", "f", "fs", "cf", "u", "plain", "pard"};
+    static const char* const kKnown[] = {"fonttbl", "colortbl", "par", "b", "i",     "ul",
+                                         "f",       "fs",       "cf",  "u", "plain", "pard"};
     return std::find(std::begin(kKnown), std::end(kKnown), w) != std::end(kKnown);
   }
 
@@ -332,7 +354,8 @@ bool read(std::string_view bytes, const CharFormat& base, Document& out, std::st
   std::u16string units;
   units.reserve(wide ? bytes.size() / 2 : bytes.size());
   if (wide) {
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) units += char16_t(uint8_t(bytes[i]) | (uint16_t(uint8_t(bytes[i + 1])) << 8));
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+      units += char16_t(uint8_t(bytes[i]) | (uint16_t(uint8_t(bytes[i + 1])) << 8));
   } else {
     for (char b : bytes) units += char16_t(uint8_t(b));
   }
@@ -396,7 +419,8 @@ std::string write(const Document& d, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) {
     CharFormat f = i < d.formats.size() ? d.formats[i] : CharFormat{};
     if (std::find(fonts.begin(), fonts.end(), f.face) == fonts.end()) fonts.push_back(f.face);
-    if ((f.effects & CFE_AUTOCOLOR) == 0 && std::find(colors.begin(), colors.end(), f.color) == colors.end()) colors.push_back(f.color);
+    if ((f.effects & CFE_AUTOCOLOR) == 0 && std::find(colors.begin(), colors.end(), f.color) == colors.end())
+      colors.push_back(f.color);
   }
   if (fonts.empty()) fonts.push_back(u"Arial");
   std::string out = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl";
@@ -407,7 +431,8 @@ std::string write(const Document& d, size_t from, size_t to) {
   }
   out += "}{\\colortbl ;";
   for (COLORREF c : colors) {
-    out += "\\red" + std::to_string(GetRValue(c)) + "\\green" + std::to_string(GetGValue(c)) + "\\blue" + std::to_string(GetBValue(c)) + ";";
+    out += "\\red" + std::to_string(GetRValue(c)) + "\\green" + std::to_string(GetGValue(c)) + "\\blue" +
+           std::to_string(GetBValue(c)) + ";";
   }
   out += "}\\viewkind4\\uc1";
   size_t paragraph = size_t(std::count(d.text.begin(), d.text.begin() + std::ptrdiff_t(from), u'\r'));
@@ -424,8 +449,11 @@ std::string write(const Document& d, size_t from, size_t to) {
     CharFormat f = i < d.formats.size() ? d.formats[i] : CharFormat{};
     if (!hasPrevious || !(f == previous)) {
       size_t font = size_t(std::find(fonts.begin(), fonts.end(), f.face) - fonts.begin());
-      size_t color = (f.effects & CFE_AUTOCOLOR) != 0 ? 0 : size_t(std::find(colors.begin(), colors.end(), f.color) - colors.begin()) + 1;
-      out += "\\plain\\f" + std::to_string(font) + "\\fs" + std::to_string(f.height / 10) + "\\cf" + std::to_string(color);
+      size_t color = (f.effects & CFE_AUTOCOLOR) != 0
+                         ? 0
+                         : size_t(std::find(colors.begin(), colors.end(), f.color) - colors.begin()) + 1;
+      out +=
+          "\\plain\\f" + std::to_string(font) + "\\fs" + std::to_string(f.height / 10) + "\\cf" + std::to_string(color);
       if ((f.effects & CFE_BOLD) != 0) out += "\\b";
       if ((f.effects & CFE_ITALIC) != 0) out += "\\i";
       if ((f.effects & CFE_UNDERLINE) != 0) out += "\\ul";

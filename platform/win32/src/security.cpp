@@ -72,7 +72,8 @@ BOOL EqualSid(PSID a, PSID b) {
   if (a == nullptr || b == nullptr) return FALSE;
   const auto& x = *static_cast<const RvSid*>(a);
   const auto& y = *static_cast<const RvSid*>(b);
-  const bool same = x.count == y.count && std::memcmp(x.authority.Value, y.authority.Value, sizeof x.authority.Value) == 0 &&
+  const bool same = x.count == y.count &&
+                    std::memcmp(x.authority.Value, y.authority.Value, sizeof x.authority.Value) == 0 &&
                     std::equal(x.sub, x.sub + x.count, y.sub);
   return same ? TRUE : FALSE;
 }

@@ -110,7 +110,9 @@ const char16_t* _tcschr(const char16_t* s, char16_t c) {
     if (!*s) return nullptr;
   }
 }
-char16_t* _tcschr(char16_t* s, char16_t c) { return const_cast<char16_t*>(_tcschr(static_cast<const char16_t*>(s), c)); }
+char16_t* _tcschr(char16_t* s, char16_t c) {
+  return const_cast<char16_t*>(_tcschr(static_cast<const char16_t*>(s), c));
+}
 
 const char16_t* _tcsrchr(const char16_t* s, char16_t c) {
   const char16_t* found = nullptr;
@@ -119,14 +121,18 @@ const char16_t* _tcsrchr(const char16_t* s, char16_t c) {
     if (!*s) return found;
   }
 }
-char16_t* _tcsrchr(char16_t* s, char16_t c) { return const_cast<char16_t*>(_tcsrchr(static_cast<const char16_t*>(s), c)); }
+char16_t* _tcsrchr(char16_t* s, char16_t c) {
+  return const_cast<char16_t*>(_tcsrchr(static_cast<const char16_t*>(s), c));
+}
 
 const char16_t* _tcsstr(const char16_t* s, const char16_t* sub) {
   std::u16string_view text(s), part(sub);
   size_t at = text.find(part);
   return at == std::u16string_view::npos ? nullptr : s + at;
 }
-char16_t* _tcsstr(char16_t* s, const char16_t* sub) { return const_cast<char16_t*>(_tcsstr(static_cast<const char16_t*>(s), sub)); }
+char16_t* _tcsstr(char16_t* s, const char16_t* sub) {
+  return const_cast<char16_t*>(_tcsstr(static_cast<const char16_t*>(s), sub));
+}
 
 char16_t* _tcsupr(char16_t* s) { return CharUpperW(s); }
 char16_t* _tcslwr(char16_t* s) { return CharLowerW(s); }

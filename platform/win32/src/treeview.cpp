@@ -94,8 +94,13 @@ int treeRowsPerPage(HWND h) {
 void syncTreeScroll(HWND h) {
   int rows = int(visibleRows(h).size());
   int page = treeRowsPerPage(h);
-  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, rows > page ? rows - 1 : 0,
-                  UINT(rows > page ? page : 1), tv(h).top, 0};
+  SCROLLINFO info{sizeof(SCROLLINFO),
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  rows > page ? rows - 1 : 0,
+                  UINT(rows > page ? page : 1),
+                  tv(h).top,
+                  0};
   SetScrollInfo(h, SB_VERT, &info, FALSE);
 }
 
@@ -326,7 +331,8 @@ HTREEITEM hitTest(HWND h, TVHITTESTINFO& info) {
   HTREEITEM i = rows[size_t(row)];
   RowGeometry g = geometry(h, i, row);
   info.hItem = i;
-  if (showsButton(h, i) && info.pt.x >= g.button.left - 2 && info.pt.x < g.button.right + 2) info.flags = TVHT_ONITEMBUTTON;
+  if (showsButton(h, i) && info.pt.x >= g.button.left - 2 && info.pt.x < g.button.right + 2)
+    info.flags = TVHT_ONITEMBUTTON;
   else if (info.pt.x < g.cell) info.flags = TVHT_ONITEMINDENT;
   else if (info.pt.x < g.stateIcon.right) info.flags = TVHT_ONITEMSTATEICON;
   else if (info.pt.x < g.icon.right) info.flags = TVHT_ONITEMICON;
@@ -529,12 +535,14 @@ LRESULT treeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       auto* out = reinterpret_cast<TVITEMW*>(lp);
       TvItem* it = out != nullptr ? item(h, out->hItem) : nullptr;
       if (it == nullptr) return FALSE;
-      if ((out->mask & TVIF_TEXT) != 0 && out->pszText != nullptr) copyText(textOfItem(h, out->hItem), out->pszText, out->cchTextMax);
+      if ((out->mask & TVIF_TEXT) != 0 && out->pszText != nullptr)
+        copyText(textOfItem(h, out->hItem), out->pszText, out->cchTextMax);
       if ((out->mask & TVIF_IMAGE) != 0) out->iImage = it->image;
       if ((out->mask & TVIF_SELECTEDIMAGE) != 0) out->iSelectedImage = it->selectedImage;
       if ((out->mask & TVIF_STATE) != 0) out->state = it->state & (out->stateMask == 0 ? 0xFFFFFFFF : out->stateMask);
       if ((out->mask & TVIF_PARAM) != 0) out->lParam = it->param;
-      if ((out->mask & TVIF_CHILDREN) != 0) out->cChildren = it->childrenSet ? it->cChildren : int(it->children.size() > 0);
+      if ((out->mask & TVIF_CHILDREN) != 0)
+        out->cChildren = it->childrenSet ? it->cChildren : int(it->children.size() > 0);
       return TRUE;
     }
     case TVM_SETITEMW: {
@@ -590,7 +598,8 @@ LRESULT treeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       auto parent = reinterpret_cast<HTREEITEM>(lp);
       if (parent != nullptr && parent != TVI_ROOT && item(h, parent) == nullptr) return FALSE;
       auto& list = siblingsOf(h, parent);
-      std::stable_sort(list.begin(), list.end(), [&](HTREEITEM a, HTREEITEM b) { return textOfItem(h, a) < textOfItem(h, b); });
+      std::stable_sort(list.begin(), list.end(),
+                       [&](HTREEITEM a, HTREEITEM b) { return textOfItem(h, a) < textOfItem(h, b); });
       InvalidateRect(h, nullptr, TRUE);
       return TRUE;
     }

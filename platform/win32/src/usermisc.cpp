@@ -159,7 +159,8 @@ namespace {
 
 // The greys of a picture that stand for the 3-D colours of the user's scheme.
 void map3dColors(RvImage& image) {
-  const std::pair<uint32_t, int> kGreys[] = {{0x808080, COLOR_3DSHADOW}, {0xC0C0C0, COLOR_3DFACE}, {0xDFDFDF, COLOR_3DLIGHT}};
+  const std::pair<uint32_t, int> kGreys[] = {
+      {0x808080, COLOR_3DSHADOW}, {0xC0C0C0, COLOR_3DFACE}, {0xDFDFDF, COLOR_3DLIGHT}};
   for (uint32_t& pixel : image.pixels) {
     for (const auto& [grey, index] : kGreys) {
       if (pixel != grey) continue;
@@ -354,7 +355,8 @@ int GetMenuItemCount(HMENU h) {
 
 UINT GetMenuItemID(HMENU h, int position) {
   Menu* m = menuOf(h);
-  if (m == nullptr || position < 0 || size_t(position) >= m->items.size() || m->items[size_t(position)].submenu != nullptr)
+  if (m == nullptr || position < 0 || size_t(position) >= m->items.size() ||
+      m->items[size_t(position)].submenu != nullptr)
     return UINT(-1);
   return m->items[size_t(position)].id;
 }
@@ -426,8 +428,11 @@ BOOL GetMenuItemInfoW(HMENU h, UINT item, BOOL byPosition, LPMENUITEMINFOW info)
 BOOL SetMenuItemInfoW(HMENU h, UINT item, BOOL byPosition, LPCMENUITEMINFOW info) {
   MenuItem* it = itemOf(h, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
   if (it == nullptr || info == nullptr) return FALSE;
-  if ((info->fMask & MIIM_FTYPE) != 0) it->flags = (it->flags & ~UINT(MF_OWNERDRAW | MF_SEPARATOR)) | (info->fType & (MF_OWNERDRAW | MF_SEPARATOR));
-  if ((info->fMask & MIIM_STATE) != 0) it->flags = (it->flags & ~UINT(MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_DEFAULT)) | (info->fState & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_DEFAULT));
+  if ((info->fMask & MIIM_FTYPE) != 0)
+    it->flags = (it->flags & ~UINT(MF_OWNERDRAW | MF_SEPARATOR)) | (info->fType & (MF_OWNERDRAW | MF_SEPARATOR));
+  if ((info->fMask & MIIM_STATE) != 0)
+    it->flags = (it->flags & ~UINT(MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_DEFAULT)) |
+                (info->fState & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_DEFAULT));
   if ((info->fMask & MIIM_ID) != 0) it->id = info->wID;
   if ((info->fMask & MIIM_SUBMENU) != 0) it->submenu = info->hSubMenu;
   if ((info->fMask & MIIM_DATA) != 0) it->data = info->dwItemData;
@@ -762,7 +767,8 @@ BOOL IsDialogMessageW(HWND dialog, LPMSG msg) {
         HWND next = GetNextDlgTabItem(dialog, GetFocus(), GetKeyState(VK_SHIFT) < 0);
         if (next != nullptr) {
           SetFocus(next);
-          if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) SendMessageW(next, 0x00B1 /* EM_SETSEL */, 0, -1);
+          if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
+            SendMessageW(next, 0x00B1 /* EM_SETSEL */, 0, -1);
         }
       }
       return TRUE;
@@ -867,7 +873,8 @@ PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* info) {
   list->path = answer.path;
   if (info != nullptr && info->pszDisplayName != nullptr) {
     size_t slash = answer.path.find_last_of(u"\\/");
-    rv::wnd::copyText(slash == std::u16string::npos ? answer.path : answer.path.substr(slash + 1), info->pszDisplayName, MAX_PATH);
+    rv::wnd::copyText(slash == std::u16string::npos ? answer.path : answer.path.substr(slash + 1), info->pszDisplayName,
+                      MAX_PATH);
   }
   folderLists().push_back(std::move(list));
   return folderLists().back().get();

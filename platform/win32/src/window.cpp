@@ -178,8 +178,8 @@ int GetClassNameW(HWND window, LPWSTR name, int max) {
 
 void rvHookNextWindowCreation(std::function<void(HWND)> hook) { manager().creationHook = std::move(hook); }
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
   rv::wnd::ensureBuiltins();
   Manager& m = manager();
   std::u16string cls = rv::wnd::textOf(className);
@@ -361,7 +361,8 @@ LRESULT DispatchMessageW(const MSG* msg) {
       redirected.lParam = MAKELPARAM(p.x, p.y);
       return SendMessageW(capture, redirected.message, redirected.wParam, redirected.lParam);
     }
-    if (capture == nullptr) SendMessageW(msg->hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg->hwnd), MAKELPARAM(HTCLIENT, msg->message));
+    if (capture == nullptr)
+      SendMessageW(msg->hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg->hwnd), MAKELPARAM(HTCLIENT, msg->message));
     if (!IsWindow(msg->hwnd)) return 0;
   }
   if (msg->message == WM_TIMER && msg->lParam != 0) {
@@ -421,43 +422,35 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
   if (w == nullptr) return 0;
   switch (message) {
     case WM_NCCREATE: return TRUE;
-    case WM_SETTEXT:
-      w->text = rv::wnd::textOf(reinterpret_cast<LPCWSTR>(lParam));
-      return TRUE;
+    case WM_SETTEXT: w->text = rv::wnd::textOf(reinterpret_cast<LPCWSTR>(lParam)); return TRUE;
     case WM_GETTEXT: return rv::wnd::copyText(w->text, reinterpret_cast<LPWSTR>(lParam), int(wParam));
     case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
-    case WM_SETFONT:
-      w->font = reinterpret_cast<HFONT>(wParam);
-      return 0;
+    case WM_SETFONT: w->font = reinterpret_cast<HFONT>(wParam); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(w->font);
     case WM_SETICON: {
       HICON old = w->icons[wParam == ICON_BIG ? 1 : 0];
       w->icons[wParam == ICON_BIG ? 1 : 0] = reinterpret_cast<HICON>(lParam);
       return reinterpret_cast<LRESULT>(old);
     }
-    case WM_SETREDRAW:
-      w->redrawOff = wParam == 0;
-      return 0;
+    case WM_SETREDRAW: w->redrawOff = wParam == 0; return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(window, &ps);
       EndPaint(window, &ps);
       return 0;
     }
-    case WM_ERASEBKGND:
-      eraseBackground(window, reinterpret_cast<HDC>(wParam));
-      return 1;
+    case WM_ERASEBKGND: eraseBackground(window, reinterpret_cast<HDC>(wParam)); return 1;
     case WM_PRINTCLIENT:
       if ((lParam & PRF_ERASEBKGND) != 0) eraseBackground(window, reinterpret_cast<HDC>(wParam));
       return 0;
-    case WM_CLOSE:
-      DestroyWindow(window);
-      return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_NCHITTEST: return HTCLIENT;
     case WM_MOUSEACTIVATE: return 1;
     case WM_SETCURSOR:
       // A parent may choose the cursor of its children; otherwise the arrow.
-      if (rv::wnd::isChildStyle(*w) && w->parent != nullptr && SendMessageW(w->parent, WM_SETCURSOR, wParam, lParam) != 0) return TRUE;
+      if (rv::wnd::isChildStyle(*w) && w->parent != nullptr &&
+          SendMessageW(w->parent, WM_SETCURSOR, wParam, lParam) != 0)
+        return TRUE;
       SetCursor(LoadCursorW(nullptr, IDC_ARROW));
       return FALSE;
     case WM_HELP:
@@ -468,9 +461,8 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX
-                                                            ? COLOR_WINDOW
-                                                            : COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(
+          GetSysColorBrush(message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_BTNFACE));
     default: return 0;
   }
 }
@@ -628,9 +620,11 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
   if (negative) ++i;
   int64_t value = 0;
   size_t start = i;
-  while (i < text.size() && text[i] >= u'0' && text[i] <= u'9' && value <= 0xFFFFFFFFLL) value = value * 10 + (text[i++] - u'0');
+  while (i < text.size() && text[i] >= u'0' && text[i] <= u'9' && value <= 0xFFFFFFFFLL)
+    value = value * 10 + (text[i++] - u'0');
   while (i < text.size() && text[i] == u' ') ++i;
-  bool ok = i > start && i == text.size() && (isSigned ? value <= (negative ? 0x80000000LL : 0x7FFFFFFFLL) : value <= 0xFFFFFFFFLL);
+  bool ok = i > start && i == text.size() &&
+            (isSigned ? value <= (negative ? 0x80000000LL : 0x7FFFFFFFLL) : value <= 0xFFFFFFFFLL);
   if (translated != nullptr) *translated = ok ? TRUE : FALSE;
   if (!ok) return 0;
   return negative ? UINT(-value) : UINT(value);
@@ -699,9 +693,11 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT f
   if ((flags & SWP_SHOWWINDOW) != 0) ShowWindow(window, SW_SHOWNA);
   if ((flags & SWP_HIDEWINDOW) != 0) ShowWindow(window, SW_HIDE);
   if ((w = find(window)) == nullptr) return FALSE;
-  if (old.left != w->rect.left || old.top != w->rect.top) SendMessageW(window, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
+  if (old.left != w->rect.left || old.top != w->rect.top)
+    SendMessageW(window, WM_MOVE, 0, MAKELPARAM(w->rect.left, w->rect.top));
   if ((w = find(window)) == nullptr) return FALSE;
-  bool resized = old.right - old.left != w->rect.right - w->rect.left || old.bottom - old.top != w->rect.bottom - w->rect.top;
+  bool resized =
+      old.right - old.left != w->rect.right - w->rect.left || old.bottom - old.top != w->rect.bottom - w->rect.top;
   if (resized || (flags & SWP_FRAMECHANGED) != 0) {
     RECT c;
     GetClientRect(window, &c);
@@ -926,7 +922,8 @@ BOOL KillTimer(HWND window, UINT_PTR id) {
   Window* w = find(window);
   if (w == nullptr) return FALSE;
   auto n = std::erase_if(w->timers, [&](const rv::wnd::Timer& t) { return t.id == id; });
-  std::erase_if(manager().queue, [&](const MSG& m) { return m.hwnd == window && m.message == WM_TIMER && m.wParam == id; });
+  std::erase_if(manager().queue,
+                [&](const MSG& m) { return m.hwnd == window && m.message == WM_TIMER && m.wParam == id; });
   return n > 0 ? TRUE : FALSE;
 }
 

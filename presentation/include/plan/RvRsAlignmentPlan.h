@@ -131,8 +131,8 @@ public:
   virtual AcGeVector2d direction(double station) const;
   virtual double degree(double station) const;
   int getPolyline(AcGePolyline2d& result, double fromStation, double toStation, RvSt::FixingType tangentMode,
-                  double tangentStep, int tangentCount, RvSt::FixingType curveMode, double curveStep,
-                  int curveCount, RvSt::FixingType spiralMode, double spiralStep, int spiralCount) const;
+                  double tangentStep, int tangentCount, RvSt::FixingType curveMode, double curveStep, int curveCount,
+                  RvSt::FixingType spiralMode, double spiralStep, int spiralCount) const;
   int isTangentValid(AcGePoint2dArray& breaks) const;
   int isDegreeValid(double maxJump, AcGePoint2dArray& breaks) const;
   int intersectWith(const AcGeLine2d& line, AcGePoint2dArray& points) const;

@@ -120,8 +120,7 @@ TEST(AngleValue, ReadingDegreesMinutesSeconds) {
 
 TEST(AngleValue, FormatStrings) {
   EXPECT_EQ(RvStValueAngle::formatStringDefault(), CString(u"<[(Uan_deg|Fan_dms_s|P2|Rn|Sn|Ap|En|Of)]>"));
-  EXPECT_EQ(RvStValueDirection::formatStringDefault(),
-            CString(u"<[(Uan_deg|Fan_dms_s|Mms_a|P2|Rn|Sn|Ap|En|Of)]>"));
+  EXPECT_EQ(RvStValueDirection::formatStringDefault(), CString(u"<[(Uan_deg|Fan_dms_s|Mms_a|P2|Rn|Sn|Ap|En|Of)]>"));
   RvStValueAngle a(u"<[Угол(Uan_rad|P3)]>");
   EXPECT_EQ(a.formatString(), CString(u"<[Угол(Uan_rad|Fan_dms_s|P3|Rn|Sn|Ap|En|Of)]>"));
   EXPECT_FALSE(a.setFormatString(u"<[(Usq_m)]>"));
@@ -142,18 +141,12 @@ TEST(DirectionValue, BearingsAndAzimuths) {
     double azimuth;
     CString text;
   } cases[] = {
-      {u"<[(Mms_b)]>", deg(30), u"СВ:30°00'"},
-      {u"<[(Mms_b)]>", deg(120), u"ЮВ:60°00'"},
-      {u"<[(Mms_b)]>", deg(200), u"ЮЗ:20°00'"},
-      {u"<[(Mms_b)]>", deg(300), u"СЗ:60°00'"},
-      {u"<[(Mms_b)]>", deg(90), u"СВ:90°00'"},
-      {u"<[(Mms_b)]>", deg(270), u"ЮЗ:90°00'"},
-      {u"<[(Mms_b|Od_t)]>", deg(120), u"ЮВ"},
-      {u"<[(Mms_b|Oa_d)]>", deg(200), u"20"},
-      {u"<[(Mms_b|Uan_rad)]>", deg(30), u"СВ:0.52"},
-      {u"<[(Mms_b|Sa)]>", deg(30), u"СВ:+30°00'"},
-      {u"<[(Mms_a)]>", deg(-30), u"-30°00'"},
-      {u"<[(Mms_a)]>", deg(400), u"40°00'"},
+      {u"<[(Mms_b)]>", deg(30), u"СВ:30°00'"},       {u"<[(Mms_b)]>", deg(120), u"ЮВ:60°00'"},
+      {u"<[(Mms_b)]>", deg(200), u"ЮЗ:20°00'"},      {u"<[(Mms_b)]>", deg(300), u"СЗ:60°00'"},
+      {u"<[(Mms_b)]>", deg(90), u"СВ:90°00'"},       {u"<[(Mms_b)]>", deg(270), u"ЮЗ:90°00'"},
+      {u"<[(Mms_b|Od_t)]>", deg(120), u"ЮВ"},        {u"<[(Mms_b|Oa_d)]>", deg(200), u"20"},
+      {u"<[(Mms_b|Uan_rad)]>", deg(30), u"СВ:0.52"}, {u"<[(Mms_b|Sa)]>", deg(30), u"СВ:+30°00'"},
+      {u"<[(Mms_a)]>", deg(-30), u"-30°00'"},        {u"<[(Mms_a)]>", deg(400), u"40°00'"},
   };
   for (size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(RvStValueDirection(cases[i].format).valueString(cases[i].azimuth), cases[i].text) << i;

@@ -155,9 +155,7 @@ TEST_F(StylesApp, NewDrawingGetsTheStorageAndTheNextLoadMarksTheStylesConverted)
   AcDbDatabase* db = doc->database();
   ASSERT_EQ(app().OnkLoadDwgMsg(), AcRx::kRetOK);
   EXPECT_EQ(versionItems(db), (std::vector<std::pair<int, int>>{{90, 44}}));
-  const struct {
-    const ACHAR* name;
-  } roots[] = {{u"Objects"}, {u"Documents"}, {u"Styles"}};
+  const struct { const ACHAR* name; } roots[] = {{u"Objects"}, {u"Documents"}, {u"Styles"}};
   for (const auto& r : roots) {
     const RootState state = rootState(db, r.name);
     EXPECT_EQ(state.caption, CString(r.name));
@@ -322,12 +320,11 @@ TEST_F(StylesApp, SavedAndReopenedDrawingKeepsTheStorage) {
   ASSERT_EQ(app().OnkLoadDwgMsg(), AcRx::kRetOK);
   rvstSettingsDrawing(db)->setRoundProfileElevationPrecision(3);
   ASSERT_EQ(app().OnkSaveMsg(), AcRx::kRetOK);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     ("rv-styles-app-" + std::to_string(::getpid()) + ".dwg");
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("rv-styles-app-" + std::to_string(::getpid()) + ".dwg");
   ASSERT_EQ(db->saveAs(reinterpret_cast<const ACHAR*>(file.u16string().c_str())), Acad::eOk);
   AcApDocument* reopened = nullptr;
-  ASSERT_EQ(acDocManager->openDocument(reinterpret_cast<const ACHAR*>(file.u16string().c_str()), reopened),
-            Acad::eOk);
+  ASSERT_EQ(acDocManager->openDocument(reinterpret_cast<const ACHAR*>(file.u16string().c_str()), reopened), Acad::eOk);
   opened.push_back(reopened);
   std::filesystem::remove(file);
   AcDbDatabase* back = reopened->database();
@@ -389,11 +386,13 @@ TEST_F(StylesApp, ReactorIsDetachedFromEveryDrawingBeforeItGoes) {
 }
 
 TEST_F(StylesApp, CurveStationOffsetConverterLivesWithTheModule) {
-  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementCurveSO), &rvstCurveStationOffsetConvertLocation);
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementCurveSO),
+            &rvstCurveStationOffsetConvertLocation);
   ASSERT_EQ(app().OnkUnloadAppMsg(), AcRx::kRetOK);
   EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementCurveSO), nullptr);
   ASSERT_EQ(app().OnkInitAppMsg(), AcRx::kRetOK);
-  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementCurveSO), &rvstCurveStationOffsetConvertLocation);
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementCurveSO),
+            &rvstCurveStationOffsetConvertLocation);
 }
 
 TEST_F(StylesApp, TablesWithTheSameNameKeepTheirOwnEntries) {
@@ -436,8 +435,8 @@ TEST_F(StylesApp, RequiredModulesHoldTheKernelOnceAndTheModuleIsAnObjectEnabler)
 }
 
 TEST_F(StylesApp, ClassesAndServiceComeAndGoWithTheModule) {
-  const ACHAR* const names[] = {u"RvDbStyleCopyHelper", u"RvDbStyleObject", u"RvDbStyleEntity", u"RvDbStyleCurve",
-                                u"RvDbSettings", u"RvDbSettingsBase", u"RvDbTreeNode"};
+  const ACHAR* const names[] = {u"RvDbStyleCopyHelper", u"RvDbStyleObject",  u"RvDbStyleEntity", u"RvDbStyleCurve",
+                                u"RvDbSettings",        u"RvDbSettingsBase", u"RvDbTreeNode"};
   app().RegisterDatabaseObjects();
   for (const ACHAR* name : names) EXPECT_NE(acrxFindClass(name), nullptr) << rv::toUtf8(name);
   EXPECT_EQ(acrxFindClass(u"RvDbSettingsBase")->myParent(), acrxFindClass(u"RvDbSettings"));

@@ -43,9 +43,10 @@ void appendAreaDecoratorCircle(AcDbHatch& hatch, double x, double y, double r) {
 }
 
 void appendAreaDecoratorRectangle(AcDbHatch& hatch, double w, double h) {
-  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal,
-                             areaDecoratorPoints({AcGePoint2d(0, 0), AcGePoint2d(w, 0), AcGePoint2d(w, h), AcGePoint2d(0, h)}),
-                             AcGeDoubleArray()),
+  ASSERT_EQ(hatch.appendLoop(
+                AcDbHatch::kExternal,
+                areaDecoratorPoints({AcGePoint2d(0, 0), AcGePoint2d(w, 0), AcGePoint2d(w, h), AcGePoint2d(0, h)}),
+                AcGeDoubleArray()),
             Acad::eOk);
 }
 
@@ -78,10 +79,9 @@ TEST_F(AreaDecoratorTest, HatchesGiveTheAreaAndPerimeterOfTheirRegion) {
 }
 
 TEST_F(AreaDecoratorTest, RegionsGiveTheirCodeAreaAndPerimeter) {
-  AcDbLine sides[] = {AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)),
-                      AcDbLine(AcGePoint3d(10, 0, 0), AcGePoint3d(10, 8, 0)),
-                      AcDbLine(AcGePoint3d(10, 8, 0), AcGePoint3d(0, 8, 0)),
-                      AcDbLine(AcGePoint3d(0, 8, 0), AcGePoint3d(0, 0, 0))};
+  AcDbLine sides[] = {
+      AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), AcDbLine(AcGePoint3d(10, 0, 0), AcGePoint3d(10, 8, 0)),
+      AcDbLine(AcGePoint3d(10, 8, 0), AcGePoint3d(0, 8, 0)), AcDbLine(AcGePoint3d(0, 8, 0), AcGePoint3d(0, 0, 0))};
   AcDbCircle hole(AcGePoint3d(5, 4, 0), AcGeVector3d::kZAxis, 2);
   AcDbVoidPtrArray outline, made;
   for (AcDbLine& side : sides) outline.append(&side);

@@ -276,9 +276,9 @@ TEST_F(CurveDecoratorTest, NullCurveAnswersNotApplicableAndNoValues) {
   EXPECT_EQ(decorator.getParamAtDist(0.5, value), Acad::eNotApplicable);
   EXPECT_EQ(decorator.getAcGeCurve(geometry), Acad::eNotApplicable);
   EXPECT_EQ(decorator.startStation(), 0.0);
-  for (double measure : {decorator.length2d(), decorator.length3d(), decorator.area(), decorator.station(AcGePoint2d(0, 0)),
-                         decorator.param3dAtStation(0), decorator.startDirection(), decorator.endDirection(),
-                         decorator.curveParam(0.5)})
+  for (double measure :
+       {decorator.length2d(), decorator.length3d(), decorator.area(), decorator.station(AcGePoint2d(0, 0)),
+        decorator.param3dAtStation(0), decorator.startDirection(), decorator.endDirection(), decorator.curveParam(0.5)})
     EXPECT_EQ(measure, kNo);
   EXPECT_EQ(decorator.pointLocation(0.0), AcGePoint2d(kNo, kNo));
   EXPECT_EQ(decorator.startPosition(), AcGePoint3d(kNo, kNo, kNo));

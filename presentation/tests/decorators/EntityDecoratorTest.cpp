@@ -171,8 +171,16 @@ TEST_F(EntityDecoratorTest, SelectionFilterWithAndWithoutLayers) {
   AcArray<CString> layers;
   layers.append(u"A");
   layers.append(u"B");
-  EXPECT_EQ(filterItems(RvDbEntityDecorator::entityTypeResbuf(codes, &layers, nullptr)),
-            (Items{{-4, u"<AND"}, {-4, u"<OR"}, {0, u"LINE"}, {0, u"LWPOLYLINE"}, {-4, u"OR>"}, {-4, u"<OR"}, {8, u"A"}, {8, u"B"}, {-4, u"OR>"}, {-4, u"AND>"}}));
+  EXPECT_EQ(filterItems(RvDbEntityDecorator::entityTypeResbuf(codes, &layers, nullptr)), (Items{{-4, u"<AND"},
+                                                                                                {-4, u"<OR"},
+                                                                                                {0, u"LINE"},
+                                                                                                {0, u"LWPOLYLINE"},
+                                                                                                {-4, u"OR>"},
+                                                                                                {-4, u"<OR"},
+                                                                                                {8, u"A"},
+                                                                                                {8, u"B"},
+                                                                                                {-4, u"OR>"},
+                                                                                                {-4, u"AND>"}}));
   AcArray<CString> noLayers;
   EXPECT_EQ(filterItems(RvDbEntityDecorator::entityTypeResbuf(codes, &noLayers, nullptr)).size(), 4u);
   EXPECT_EQ(RvDbEntityDecorator::entityTypeResbuf(AcArray<RvSt::EntityType>(), &layers, nullptr), nullptr);

@@ -148,7 +148,8 @@ TEST(Arrow, DiscsAndFilledShapes) {
   expectPoint(dot.lineStart, AcGePoint3d(1, 0, 1));
   const Drawn box = drawArrow(14, AcGePoint3d(0, 0, 0), 2.0, kArrowPi / 2);
   const std::vector<AcGePoint3d> corners = allPoints(box.list);
-  for (const AcGePoint3d& c : {AcGePoint3d(-1, 1, 0), AcGePoint3d(-1, -1, 0), AcGePoint3d(1, -1, 0), AcGePoint3d(1, 1, 0)})
+  for (const AcGePoint3d& c :
+       {AcGePoint3d(-1, 1, 0), AcGePoint3d(-1, -1, 0), AcGePoint3d(1, -1, 0), AcGePoint3d(1, 1, 0)})
     EXPECT_TRUE(hasPoint(corners, c));
   expectPoint(box.lineStart, AcGePoint3d(0, 1, 0));
 }

@@ -42,12 +42,9 @@ struct BackgroundCase {
 
 TEST_F(BackgroundColor, FollowsPlottingAndTheSpaceShown) {
   const BackgroundCase cases[] = {
-      {false, false, true, 0x10, 0x20, 0x30},
-      {false, false, false, 0xA0, 0xB0, 0xC0},
-      {true, false, true, 0x10, 0x20, 0x30},
-      {true, false, false, 0xA0, 0xB0, 0xC0},
-      {true, true, true, 255, 255, 255},
-      {true, true, false, 255, 255, 255},
+      {false, false, true, 0x10, 0x20, 0x30}, {false, false, false, 0xA0, 0xB0, 0xC0},
+      {true, false, true, 0x10, 0x20, 0x30},  {true, false, false, 0xA0, 0xB0, 0xC0},
+      {true, true, true, 255, 255, 255},      {true, true, false, 255, 255, 255},
   };
   for (const BackgroundCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.withContext << c.plotting << c.modelSpace);

@@ -111,8 +111,8 @@ TEST(Borders, RoundedRectangleCornersAreQuarterCircles) {
   BorderSettings s;
   RvGiWorldDraw capture;
   const AcGeBoundBlock2d box(AcGePoint2d(0, 0), AcGePoint2d(4, 2));
-  rvstDrawBoundBorder(&capture, box, 1.0, 1, 0.5, true, false, s.frameColor, s.linetype, AcDb::kLnWt030,
-                      s.background, s.maskColor);
+  rvstDrawBoundBorder(&capture, box, 1.0, 1, 0.5, true, false, s.frameColor, s.linetype, AcDb::kLnWt030, s.background,
+                      s.maskColor);
   AcArray<void*> entities;
   capture.entityArray(entities);
   ASSERT_EQ(entities.length(), 1);

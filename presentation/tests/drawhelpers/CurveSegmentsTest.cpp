@@ -186,7 +186,8 @@ TEST(CurveSegments, HostPolylineSegments) {
 TEST(CurveSegments, LinesArcsAndOtherCurves) {
   AcDbLine hostLine(AcGePoint3d(1, 1, 2), AcGePoint3d(4, 5, 3));
   RvDbLine kernelLine(AcGePoint3d(1, 1, 2), AcGePoint3d(4, 5, 3));
-  for (const AcDbCurve* curve : {static_cast<const AcDbCurve*>(&hostLine), static_cast<const AcDbCurve*>(&kernelLine)}) {
+  for (const AcDbCurve* curve :
+       {static_cast<const AcDbCurve*>(&hostLine), static_cast<const AcDbCurve*>(&kernelLine)}) {
     const Segment s = segmentOf(curve, 0.0);
     ASSERT_TRUE(s.ok);
     expectLine(s, AcGePoint2d(1, 1), AcGePoint2d(4, 5));

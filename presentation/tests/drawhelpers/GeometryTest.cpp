@@ -14,8 +14,9 @@ TEST(GeometryHelpers, AzimuthsAndBearings) {
   EXPECT_NEAR(rvgeDirectionToAzimuth(0.0, false, kGeometryPi / 2, true), kGeometryPi / 2, 1e-12);
   EXPECT_NEAR(rvgeDirectionToAzimuth(kGeometryPi / 2, false, kGeometryPi / 2, true), 0.0, 1e-12);
   EXPECT_NEAR(rvgeDirectionToAzimuth(kGeometryPi, false, kGeometryPi / 2, true), 3 * kGeometryPi / 2, 1e-12);
-  EXPECT_NEAR(rvgeAzimuthToDirection(rvgeDirectionToAzimuth(0.7, false, kGeometryPi / 2, true), false, kGeometryPi / 2, true), 0.7,
-              1e-12);
+  EXPECT_NEAR(
+      rvgeAzimuthToDirection(rvgeDirectionToAzimuth(0.7, false, kGeometryPi / 2, true), false, kGeometryPi / 2, true),
+      0.7, 1e-12);
   double bearing = 0.0;
   CString text;
   rvgeAzimuthToBearing(3 * kGeometryPi / 4, bearing, text);
@@ -59,13 +60,19 @@ TEST(GeometryHelpers, NormalPointOnArcs) {
     bool found;
     AcGePoint2d expected;
   } cases[] = {
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(3, 3), true, AcGePoint2d(std::sqrt(2.0), std::sqrt(2.0))},
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(-1, -1), true, AcGePoint2d(std::sqrt(2.0), std::sqrt(2.0))},
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(1, -1), false, AcGePoint2d(-1e20, -1e20)},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(3, 3), true,
+       AcGePoint2d(std::sqrt(2.0), std::sqrt(2.0))},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(-1, -1), true,
+       AcGePoint2d(std::sqrt(2.0), std::sqrt(2.0))},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(1, -1), false,
+       AcGePoint2d(-1e20, -1e20)},
       // An arc from 300 to 60 degrees crosses the zero angle; the point on the X axis lies over it.
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, -kGeometryPi / 3, kGeometryPi / 3), AcGePoint2d(5, 0), true, AcGePoint2d(2, 0)},
-      {AcGeCircArc2d(AcGePoint2d(1, 1), 1.0, 5 * kGeometryPi / 3, 7 * kGeometryPi / 3), AcGePoint2d(1.5, 1), true, AcGePoint2d(2, 1)},
-      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(0, 0), false, AcGePoint2d(-1e20, -1e20)},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, -kGeometryPi / 3, kGeometryPi / 3), AcGePoint2d(5, 0), true,
+       AcGePoint2d(2, 0)},
+      {AcGeCircArc2d(AcGePoint2d(1, 1), 1.0, 5 * kGeometryPi / 3, 7 * kGeometryPi / 3), AcGePoint2d(1.5, 1), true,
+       AcGePoint2d(2, 1)},
+      {AcGeCircArc2d(AcGePoint2d(0, 0), 2.0, 0.0, kGeometryPi / 2), AcGePoint2d(0, 0), false,
+       AcGePoint2d(-1e20, -1e20)},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     AcGePoint2d out(7, 7);

@@ -62,7 +62,17 @@ TEST(RvGeDwgIO, EveryStoredVariantTypeReadsBackEqual) {
     VARTYPE type;
     Adesk::Int64 bits;
     Adesk::Int64 mask;
-  } cases[] = {{VT_I1, -5, 0xff}, {VT_UI1, 200, 0xff}, {VT_UI2, 65000, 0xffff}, {VT_UI4, 4000000000, 0xffffffff}, {VT_INT, -7, 0xffffffff}, {VT_UINT, 7, 0xffffffff}, {VT_ERROR, 0x80004005, 0xffffffff}, {VT_I8, -(Adesk::Int64(1) << 60), -1}, {VT_UI8, Adesk::Int64(1) << 62, -1}, {VT_CY, 123456789012345, -1}, {VT_NULL, 0, 0}};
+  } cases[] = {{VT_I1, -5, 0xff},
+               {VT_UI1, 200, 0xff},
+               {VT_UI2, 65000, 0xffff},
+               {VT_UI4, 4000000000, 0xffffffff},
+               {VT_INT, -7, 0xffffffff},
+               {VT_UINT, 7, 0xffffffff},
+               {VT_ERROR, 0x80004005, 0xffffffff},
+               {VT_I8, -(Adesk::Int64(1) << 60), -1},
+               {VT_UI8, Adesk::Int64(1) << 62, -1},
+               {VT_CY, 123456789012345, -1},
+               {VT_NULL, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     const COleVariant read = roundTrip(typed(c.type, c.bits));

@@ -148,8 +148,7 @@ TEST_P(ExpressionValues, EvaluateToTheWorkedValue) {
   EXPECT_NEAR(value, GetParam().expected, 1e-12 * std::max(1.0, std::fabs(GetParam().expected)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExpressionValues,
-                         ::testing::ValuesIn(kValueCases));
+INSTANTIATE_TEST_SUITE_P(Table, ExpressionValues, ::testing::ValuesIn(kValueCases));
 
 struct MessageCase {
   const char16_t* text;
@@ -211,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ExpressionMessages, ::testing::ValuesIn(kMessage
 // Texts that parse but whose evaluation fails: the no-value marker and false, nothing thrown.
 TEST_F(ExpressionTest, FailedEvaluationsGiveTheNoValueMarker) {
   // A negation is not folded while parsing, so SQRT(-1) fails only when evaluated.
-  for (const char16_t* text : {u"SQRT(-1)", u"1/{Ноль}", u"SQRT({Минус})", u"{Пропало} + 1", u"ЕСЛИ({Ноль}=0, 1/{Ноль}, 0)",
-                               u"COT({Ноль})"}) {
+  for (const char16_t* text :
+       {u"SQRT(-1)", u"1/{Ноль}", u"SQRT({Минус})", u"{Пропало} + 1", u"ЕСЛИ({Ноль}=0, 1/{Ноль}, 0)", u"COT({Ноль})"}) {
     RvRsExpression* tested = expression(u"Сбой", text);
     ASSERT_NE(tested, nullptr);
     EXPECT_TRUE(tested->isValid());
@@ -234,7 +233,13 @@ TEST_F(ExpressionTest, BooleanResults) {
     int boolean;
     int value;
   };
-  const Case cases[] = {{u"1<2", 1, 1}, {u"НЕ(1<2)", 1, 0}, {u"ЕСЛИ(1, 1<2, 1>2)", 1, 1}, {u"(Истина)", 1, 1}, {u"И({Длина}>1, Ложь)", 1, 0}, {u"1+1", 0, -5}, {u"ЕСЛИ(1<2, 3, 4)", 0, -5}};
+  const Case cases[] = {{u"1<2", 1, 1},
+                        {u"НЕ(1<2)", 1, 0},
+                        {u"ЕСЛИ(1, 1<2, 1>2)", 1, 1},
+                        {u"(Истина)", 1, 1},
+                        {u"И({Длина}>1, Ложь)", 1, 0},
+                        {u"1+1", 0, -5},
+                        {u"ЕСЛИ(1<2, 3, 4)", 0, -5}};
   for (const Case& c : cases) {
     RvRsExpression* tested = expression(u"Лог", c.text);
     EXPECT_EQ(tested->isBooleanResult(), c.boolean) << CStringA(c.text).GetString();
@@ -243,9 +248,7 @@ TEST_F(ExpressionTest, BooleanResults) {
     EXPECT_EQ(value, c.value);
     std::unique_ptr<RvStValue> format(tested->valueFormat());
     EXPECT_EQ(format == nullptr, c.boolean == 1);
-    if (format) {
-      EXPECT_EQ(format->name(), CString(u"_Лог"));
-    }
+    if (format) { EXPECT_EQ(format->name(), CString(u"_Лог")); }
     storage.removeLast();
   }
 }
@@ -336,9 +339,9 @@ TEST_F(ExpressionTest, TokensLongerThanTheLanguageReadsAreRefused) {
   double value = 0.0;
   ASSERT_TRUE(tested->getValue(value));
   EXPECT_NEAR(value, 1.0 / 9.0 * std::pow(10.0, RvRsExpression::kMaxTokenLength), 1e120);
-  for (const std::u16string& text : {std::u16string(RvRsExpression::kMaxTokenLength + 1, u'1'),
-                                     u"{" + std::u16string(5000, u'ж') + u"}",
-                                     std::u16string(300, u'S'), u"[" + std::u16string(200, u'_') + u"]"}) {
+  for (const std::u16string& text :
+       {std::u16string(RvRsExpression::kMaxTokenLength + 1, u'1'), u"{" + std::u16string(5000, u'ж') + u"}",
+        std::u16string(300, u'S'), u"[" + std::u16string(200, u'_') + u"]"}) {
     tested->setExpression(CString(text));
     CString message;
     EXPECT_FALSE(tested->isValid(&message));

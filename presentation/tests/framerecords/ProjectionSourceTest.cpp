@@ -90,7 +90,8 @@ TEST(ProjectionSources, RenamingRefusesEmptySameAndTakenNames) {
     const char16_t* name;
     bool accepted;
     const char16_t* after;
-  } cases[] = {{u"PIPES", false, u"Wells"}, {u"wells", false, u"Wells"}, {u"", false, u"Wells"}, {u"Trays", true, u"Trays"}};
+  } cases[] = {
+      {u"PIPES", false, u"Wells"}, {u"wells", false, u"Wells"}, {u"", false, u"Wells"}, {u"Trays", true, u"Trays"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.accepted);
     EXPECT_EQ(wells->setName(c.name), c.accepted);
@@ -103,7 +104,8 @@ TEST(ProjectionSources, ObjectTypeNames) {
   struct Case {
     int code;
     const char16_t* text;
-  } cases[] = {{0, u"Проекция"}, {1, u"Точка платформы"}, {3, u"2D полилиния"}, {7, u"Геолиния"}, {12, u"Клотоида"}, {13, u"Сеть"}, {14, u"Проекция"}, {-3, u"Проекция"}};
+  } cases[] = {{0, u"Проекция"},  {1, u"Точка платформы"}, {3, u"2D полилиния"}, {7, u"Геолиния"},
+               {12, u"Клотоида"}, {13, u"Сеть"},           {14, u"Проекция"},    {-3, u"Проекция"}};
   RvRsProjectionSource source(nullptr);
   for (const Case& c : cases) {
     source.setObjectType(static_cast<RvSt::ProjectionObjectType>(c.code));
@@ -190,7 +192,8 @@ TEST_F(ProjectionFilingTest, SourceRefusingItsVersionRefusesTheWholeSet) {
     EXPECT_EQ(readSet(*set, record, &db), c.status);
     EXPECT_EQ(set->count(), 1);
     RvRsProjectionSource source(nullptr);
-    AcDbBinaryDwgFiler again(reinterpret_cast<const Adesk::UInt8*>(record.data()), record.size(), AcDb::kFileFiler, &db);
+    AcDbBinaryDwgFiler again(reinterpret_cast<const Adesk::UInt8*>(record.data()), record.size(), AcDb::kFileFiler,
+                             &db);
     EXPECT_EQ(source.dwgInFields(&again), c.status);
   }
 }

@@ -70,11 +70,10 @@ struct SectionStyleId {
 using FieldParts = std::tuple<StartStation, EndStation, StartElevation, EndElevation, StationDynamic, ElevationDynamic,
                               Position, ScaleHorizontal, ScaleVertical, UseFaults, Faults, UseWipeoutInView,
                               UseWipeoutInBand, ShowTooltip, ClipLabels, AutoUpdate, OverloadStyle, SectionStyleId>;
-constexpr std::array kFieldNames = {"startStation", "endStation", "startElevation", "endElevation",
-                                    "stationDynamic", "elevationDynamic", "position", "scaleHorizontal",
-                                    "scaleVertical", "useFaults", "faults", "useWipeoutInView",
-                                    "useWipeoutInBand", "showTooltip", "clipLabels", "autoUpdate",
-                                    "overloadStyle", "sectionStyleId"};
+constexpr std::array kFieldNames = {
+    "startStation",     "endStation",      "startElevation", "endElevation", "stationDynamic", "elevationDynamic",
+    "position",         "scaleHorizontal", "scaleVertical",  "useFaults",    "faults",         "useWipeoutInView",
+    "useWipeoutInBand", "showTooltip",     "clipLabels",     "autoUpdate",   "overloadStyle",  "sectionStyleId"};
 
 // Each needed member function of the view on its own.
 struct GripGlyph {
@@ -99,7 +98,7 @@ struct Desc {
   static AcRxClass* desc() { return nullptr; }
 };
 using HookParts = std::tuple<GripGlyph, LeftStation, RightStation, AxisMiddle, IntersectSegment, Desc>;
-constexpr std::array kHookNames = {"gripGlyph", "leftStation", "rightStation",
+constexpr std::array kHookNames = {"gripGlyph",  "leftStation",      "rightStation",
                                    "axisMiddle", "intersectSegment", "desc"};
 
 // Each needed member of a label set on its own (a band set needs only the owner and its copy).

@@ -218,7 +218,11 @@ TEST_F(DisplayStyleTest, DisplayTexts) {
   struct WeightCase {
     AcDb::LineWeight weight;
     const char16_t* text;
-  } weights[] = {{AcDb::kLnWt025, u"0.25 мм"}, {AcDb::kLnWtByLwDefault, u"ПоУмолчанию"}, {AcDb::kLnWtByBlock, u"ПоБлоку"}, {AcDb::kLnWtByLayer, u"ПоСлою"}, {AcDb::kLnWt211, u"2.11 мм"}};
+  } weights[] = {{AcDb::kLnWt025, u"0.25 мм"},
+                 {AcDb::kLnWtByLwDefault, u"ПоУмолчанию"},
+                 {AcDb::kLnWtByBlock, u"ПоБлоку"},
+                 {AcDb::kLnWtByLayer, u"ПоСлою"},
+                 {AcDb::kLnWt211, u"2.11 мм"}};
   for (const WeightCase& c : weights) {
     style.setLineWeight(c.weight);
     EXPECT_EQ(style.lineWeightString(), CString(c.text));

@@ -30,11 +30,9 @@ TEST(DraggedStackTest, EveryAttachmentPutsTheStackWhereItSays) {
     double bottom, blockBottom;
   };
   const Case cases[] = {
-      {0, -3.5, -3.5},  // hanging a border gap under the point
-      {1, -1.5, -1.5},  // the point at mid height of the line
-      {2, -1.5, -1.5},
-      {3, -1.5, -1.5},
-      {4, 0.5, 0.5},  // standing a border gap above the point
+      {0, -3.5, -3.5},                                  // hanging a border gap under the point
+      {1, -1.5, -1.5},                                  // the point at mid height of the line
+      {2, -1.5, -1.5}, {3, -1.5, -1.5}, {4, 0.5, 0.5},  // standing a border gap above the point
       {7, 0.0, 0.0},
   };
   for (const Case& c : cases) {

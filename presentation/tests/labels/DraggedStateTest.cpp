@@ -140,7 +140,8 @@ TEST_F(DraggedStateTest, DamagedRecordsLeaveTheSettings) {
     EXPECT_EQ(read.textHeight().value(), 2.6);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& bytes) {
+      valid,
+      [&](const std::string& bytes) {
         RvRsLabelDraggedState read(nullptr);
         readRecord(read, bytes, &db);
       },

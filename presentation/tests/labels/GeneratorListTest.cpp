@@ -19,9 +19,7 @@ public:
     int kind = 0;
   };
 
-  explicit TestGenerator(int kind = 0, AcDbObject* owner = nullptr) : RvRsLabelGenerator(owner) {
-    mData.kind = kind;
-  }
+  explicit TestGenerator(int kind = 0, AcDbObject* owner = nullptr) : RvRsLabelGenerator(owner) { mData.kind = kind; }
   TestGenerator(const TestGenerator& other) : TestGenerator() { *this = other; }
   TestGenerator& operator=(const TestGenerator& other) {
     return assignWithMinors(*this, other, &TestGenerator::mData, &TestGenerator::mMinors, &TestGenerator::adoptMinor);

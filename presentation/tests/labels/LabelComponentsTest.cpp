@@ -193,11 +193,8 @@ TEST_F(LabelPieceTest, LineOffsetsAndReversedGraph) {
     double x, y;
     AcGePoint2d start, end;
   } const cases[] = {
-      {true, 0, 0, {10, 5}, {9, 5}},
-      {true, 2, 0, {8, 5}, {7, 5}},
-      {true, 0, 2, {10, 7}, {9, 7}},
-      {false, 2, 0, {12, 5}, {13, 5}},
-      {false, 0, 2, {10, 7}, {11, 7}},
+      {true, 0, 0, {10, 5}, {9, 5}},   {true, 2, 0, {8, 5}, {7, 5}},    {true, 0, 2, {10, 7}, {9, 7}},
+      {false, 2, 0, {12, 5}, {13, 5}}, {false, 0, 2, {10, 7}, {11, 7}},
   };
   auto* line = add<RvRsLabelEntityLine>();
   for (const Case& c : cases) {
@@ -311,7 +308,8 @@ TEST_F(LabelPieceTest, StoredAnchorLoopsLeaveNoPositionAndDoNotHang) {
   const AcGeVector2d direction = a->acadDirection();
   EXPECT_TRUE(std::isfinite(direction.x) && std::isfinite(direction.y));
   const AcDbObjectId labelled = addLabelledLine(addLayer(u"Петля"));
-  for (const RvRsLabelEntity* piece : {static_cast<const RvRsLabelEntity*>(a), static_cast<const RvRsLabelEntity*>(c)}) {
+  for (const RvRsLabelEntity* piece :
+       {static_cast<const RvRsLabelEntity*>(a), static_cast<const RvRsLabelEntity*>(c)}) {
     EXPECT_EQ(drawnPiece(*piece, labelled).size(), 0u);
   }
 }
@@ -520,11 +518,8 @@ TEST_F(LabelPieceTest, BlockScalesFromStationData) {
     long asInteger;
     double expected;
   } const cases[] = {
-      {true, 1.5, false, 0, 3.0},
-      {true, -1.0, true, 4, 2.0},
-      {false, 0, true, 4, 8.0},
-      {false, 0, true, 0, 2.0},
-      {false, 0, false, 0, 2.0},
+      {true, 1.5, false, 0, 3.0}, {true, -1.0, true, 4, 2.0}, {false, 0, true, 4, 8.0},
+      {false, 0, true, 0, 2.0},   {false, 0, false, 0, 2.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -713,12 +708,12 @@ TEST_F(LabelPieceTest, OlderBlockRecordsKeepTheSettingsTheyLack) {
     ASSERT_EQ(source.writeCommon(&filer), Acad::eOk);
     filer.writeUInt32(version);
     std::vector<RvStProperty*> settings = {&source.anchorEntity(), &source.anchorPoint(), &source.block(),
-                                           &source.height(), &source.angle(), &source.attachment(),
-                                           &source.offsetX(), &source.offsetY()};
+                                           &source.height(),       &source.angle(),       &source.attachment(),
+                                           &source.offsetX(),      &source.offsetY()};
     if (version == 2) {
-      for (RvStProperty* s : std::initializer_list<RvStProperty*>{&source.useScale(), &source.scaleHorizontal(),
-                                                                  &source.scaleVertical(), &source.count(),
-                                                                  &source.step()}) {
+      for (RvStProperty* s :
+           std::initializer_list<RvStProperty*>{&source.useScale(), &source.scaleHorizontal(), &source.scaleVertical(),
+                                                &source.count(), &source.step()}) {
         settings.push_back(s);
       }
     }
@@ -732,8 +727,7 @@ TEST_F(LabelPieceTest, OlderBlockRecordsKeepTheSettingsTheyLack) {
     }
     for (RvStProperty* s : settings) ASSERT_EQ(s->dwgOutFields(&filer), Acad::eOk);
     RvRsLabelEntityBlock read;
-    ASSERT_EQ(readRecord(read, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db),
-              Acad::eOk);
+    ASSERT_EQ(readRecord(read, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db), Acad::eOk);
     EXPECT_EQ(read.block().value(), definition);
     EXPECT_EQ(read.attachment().value(), 4u);
     EXPECT_EQ(read.lineweight().value(), 20u);
@@ -919,7 +913,8 @@ TEST_F(LabelPieceTest, DamagedComponentRecordsLeaveTheComponentAsItWas) {
   });
   for (const std::string* valid : {&lineBytes, &blockBytes, &leaderBytes}) {
     rvdamage::forEachByteChange(
-        *valid, [&](const std::string& bytes) {
+        *valid,
+        [&](const std::string& bytes) {
           RvRsLabelEntityLine l;
           readRecord(l, bytes, &db);
           RvRsLabelEntityBlock b;

@@ -65,12 +65,12 @@ void fillProbePiece(ProbeLabelPiece& piece) {
 void expectSameProbeFields(ProbeLabelPiece& read, ProbeLabelPiece& source) {
   EXPECT_EQ(read.name(), source.name());
   EXPECT_EQ(read.description(), source.description());
-  RvStProperty* const readSettings[] = {&read.visibility(), &read.isPlotGeneration(), &read.displayMode(),
-                                        &read.elevationSD(), &read.startElevationSD(), &read.endElevationSD(),
+  RvStProperty* const readSettings[] = {&read.visibility(),       &read.isPlotGeneration(), &read.displayMode(),
+                                        &read.elevationSD(),      &read.startElevationSD(), &read.endElevationSD(),
                                         &read.draggedVisibility()};
-  RvStProperty* const sourceSettings[] = {&source.visibility(), &source.isPlotGeneration(), &source.displayMode(),
-                                          &source.elevationSD(), &source.startElevationSD(),
-                                          &source.endElevationSD(), &source.draggedVisibility()};
+  RvStProperty* const sourceSettings[] = {
+      &source.visibility(),       &source.isPlotGeneration(), &source.displayMode(),      &source.elevationSD(),
+      &source.startElevationSD(), &source.endElevationSD(),   &source.draggedVisibility()};
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(readSettings[i]->locked(), sourceSettings[i]->locked());
@@ -94,8 +94,8 @@ std::string probeBytesOfVersion(Adesk::UInt32 version, ProbeLabelPiece& source, 
     filer.writeString(source.name().GetString());
     filer.writeString(source.description().GetString());
   }
-  RvStProperty* const all[] = {&source.visibility(), &source.isPlotGeneration(), &source.displayMode(),
-                               &source.elevationSD(), &source.startElevationSD(), &source.endElevationSD(),
+  RvStProperty* const all[] = {&source.visibility(),       &source.isPlotGeneration(), &source.displayMode(),
+                               &source.elevationSD(),      &source.startElevationSD(), &source.endElevationSD(),
                                &source.draggedVisibility()};
   for (int i = 0; i < settings; ++i) all[i]->dwgOutFields(&filer);
   return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
@@ -171,7 +171,9 @@ TEST_F(LabelEntityTest, LayoutGivesEachKindItsNextFreeName) {
   const struct {
     RvSt::LabelEntityType kind;
     const char16_t* name;
-  } cases[] = {{RvSt::kLabelEntityText, u"Текст.1"}, {RvSt::kLabelEntityText, u"Текст.2"}, {RvSt::kLabelEntityLine, u"Отрезок.1"}, {RvSt::kLabelEntityBlock, u"Блок.1"}, {RvSt::kLabelEntityLeader, u"Примитив.1"}, {RvSt::kLabelEntityText, u"Текст.3"}};
+  } cases[] = {{RvSt::kLabelEntityText, u"Текст.1"},      {RvSt::kLabelEntityText, u"Текст.2"},
+               {RvSt::kLabelEntityLine, u"Отрезок.1"},    {RvSt::kLabelEntityBlock, u"Блок.1"},
+               {RvSt::kLabelEntityLeader, u"Примитив.1"}, {RvSt::kLabelEntityText, u"Текст.3"}};
   for (const auto& row : cases) {
     auto* piece = new ProbeLabelPiece(row.kind);
     ASSERT_TRUE(layout.append(piece));
@@ -293,8 +295,8 @@ TEST_F(LabelEntityTest, OlderVersionsReadTheirFieldsAndKeepTheRest) {
       expected.setName(source.name());
       expected.setDescription(source.description());
     }
-    RvStProperty* const from[] = {&source.visibility(), &source.isPlotGeneration(), &source.displayMode(),
-                                  &source.elevationSD(), &source.startElevationSD(), &source.endElevationSD(),
+    RvStProperty* const from[] = {&source.visibility(),       &source.isPlotGeneration(), &source.displayMode(),
+                                  &source.elevationSD(),      &source.startElevationSD(), &source.endElevationSD(),
                                   &source.draggedVisibility()};
     if (row.settings >= 2) {
       expected.visibility() = static_cast<RvStPropertyBoolean&>(*from[0]);

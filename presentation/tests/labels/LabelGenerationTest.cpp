@@ -153,7 +153,8 @@ TEST_F(LabelGenerationTest, TheStyleIsTheDatabaseOneUntilTheLabelOverridesIt) {
     EXPECT_EQ(style->objectId(), styleId);
     style->close();
   }
-  edit(id, [&](GenerationProbeLabel& label) { label.setComponentOverridenText(CString(u"ТЕКСТ.1"), CString(u"Иной")); });
+  edit(id,
+       [&](GenerationProbeLabel& label) { label.setComponentOverridenText(CString(u"ТЕКСТ.1"), CString(u"Иной")); });
   Opened<GenerationProbeLabel> label(id);
   int fromDatabase = -1;
   RvDbLabelStyle* copy = label->active(fromDatabase);

@@ -72,9 +72,17 @@ std::string layoutComponentBytes(const RvRsLabelEntity& component, AcDbDatabase*
 }
 
 std::vector<RvStProperty*> labelLayoutSettings(RvRsLabelLayout& l) {
-  return {&l.textStyle(), &l.visibility(), &l.displayMode(), &l.useScale(),
-          &l.layer(), &l.orientationReference(), &l.planReadableText(), &l.planReadableBias(),
-          &l.planReadableFlip(), &l.forceInsertionType(), &l.forceInsideCurve()};
+  return {&l.textStyle(),
+          &l.visibility(),
+          &l.displayMode(),
+          &l.useScale(),
+          &l.layer(),
+          &l.orientationReference(),
+          &l.planReadableText(),
+          &l.planReadableBias(),
+          &l.planReadableFlip(),
+          &l.forceInsertionType(),
+          &l.forceInsideCurve()};
 }
 
 void expectSameLabelLayout(RvRsLabelLayout& read, RvRsLabelLayout& expected, AcDbDatabase* db) {
@@ -108,10 +116,12 @@ std::string layoutBytesOfVersion(Adesk::UInt32 version, RvRsLabelLayout& source,
   filer.writeUInt32(version);
   if (version == 0) return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
   // The stored order puts the layer before useScale; planReadableFlip only from version 4.
-  RvStProperty* const stored[] = {&source.textStyle(), &source.visibility(), &source.displayMode(),
-                                  &source.layer(), &source.useScale(), &source.orientationReference(),
-                                  &source.planReadableText(), &source.planReadableBias(), &source.planReadableFlip(),
-                                  &source.forceInsertionType(), &source.forceInsideCurve()};
+  RvStProperty* const stored[] = {&source.textStyle(),        &source.visibility(),
+                                  &source.displayMode(),      &source.layer(),
+                                  &source.useScale(),         &source.orientationReference(),
+                                  &source.planReadableText(), &source.planReadableBias(),
+                                  &source.planReadableFlip(), &source.forceInsertionType(),
+                                  &source.forceInsideCurve()};
   for (RvStProperty* setting : stored) {
     if (setting == &source.planReadableFlip() && version < 4) continue;
     setting->dwgOutFields(&filer);
@@ -306,14 +316,15 @@ TEST_F(LabelLayoutTest, UnknownKindsAndFailingComponentsStopTheReader) {
   // The head without its component count, then a count of one.
   const std::string noComponents = layoutInt32Bytes(0, &db);
   auto withOne = [&](Adesk::Int32 code, const std::string& record) {
-    return head.substr(0, head.size() - noComponents.size()) + layoutInt32Bytes(1, &db) +
-           layoutInt32Bytes(code, &db) + record;
+    return head.substr(0, head.size() - noComponents.size()) + layoutInt32Bytes(1, &db) + layoutInt32Bytes(code, &db) +
+           record;
   };
-  ASSERT_EQ([&] {
-    RvRsLabelLayout read(nullptr);
-    return readRecord(read, withOne(RvSt::kLabelEntityText, text), &db);
-  }(),
-            Acad::eOk);
+  ASSERT_EQ(
+      [&] {
+        RvRsLabelLayout read(nullptr);
+        return readRecord(read, withOne(RvSt::kLabelEntityText, text), &db);
+      }(),
+      Acad::eOk);
   const struct {
     Adesk::Int32 code;
     Acad::ErrorStatus status;
@@ -347,7 +358,8 @@ TEST_F(LabelLayoutTest, DamagedRecordsLeaveTheLayout) {
     expectSameLabelLayout(read, fresh, &db);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& bytes) {
+      valid,
+      [&](const std::string& bytes) {
         RvRsLabelLayout read(nullptr);
         readRecord(read, bytes, &db);
       },

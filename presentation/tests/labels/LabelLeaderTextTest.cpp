@@ -53,7 +53,8 @@ protected:
     auto* text = new RvRsLabelEntityText(nullptr);
     EXPECT_TRUE(layout.append(text));
     text->contents() = contents;
-    text->height() = width / rvTestFontWidth(std::u16string_view(contents.GetString(), size_t(contents.GetLength())), 1.0);
+    text->height() =
+        width / rvTestFontWidth(std::u16string_view(contents.GetString(), size_t(contents.GetLength())), 1.0);
     EXPECT_EQ(text->setAnchorEntity(anchor), 1);
     text->anchorPoint() = 0u;
     text->attachment() = 0u;  // top left, host 1

@@ -237,9 +237,9 @@ TEST_F(LabelStyleTest, AllKindsSurviveSaveAndReopenAtEveryVersion) {
 std::string layoutRecordAt(RvRsLabelLayout& source, Adesk::UInt32 version, AcDbDatabase* db) {
   AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
   filer.writeUInt32(version);
-  RvStProperty* const leading[] = {&source.textStyle(), &source.visibility(), &source.displayMode(),
-                                   &source.layer(), &source.useScale(), &source.orientationReference(),
-                                   &source.planReadableText(), &source.planReadableBias()};
+  RvStProperty* const leading[] = {
+      &source.textStyle(), &source.visibility(),           &source.displayMode(),      &source.layer(),
+      &source.useScale(),  &source.orientationReference(), &source.planReadableText(), &source.planReadableBias()};
   for (RvStProperty* setting : leading) EXPECT_EQ(setting->dwgOutFields(&filer), Acad::eOk);
   if (version >= 4) source.planReadableFlip().dwgOutFields(&filer);
   source.forceInsertionType().dwgOutFields(&filer);
@@ -323,13 +323,15 @@ TEST_F(LabelStyleTest, DamagedStyleRecordsNeverCrashAndLoseNothing) {
     EXPECT_FALSE(read.allowCurvedText());
   });
   rvdamage::forEachByteChange(
-      styleBytes, [&](const std::string& bytes) {
+      styleBytes,
+      [&](const std::string& bytes) {
         RvDbLabelStyle read;
         readRecord(read, bytes, &db);
       },
       3);
   rvdamage::forEachByteChange(
-      layoutBytes, [&](const std::string& bytes) {
+      layoutBytes,
+      [&](const std::string& bytes) {
         RvRsLabelLayout read(nullptr);
         readRecord(read, bytes, &db);
       },

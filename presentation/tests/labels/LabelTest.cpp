@@ -289,7 +289,8 @@ TEST_F(LabelTest, DamagedLabelRecordsLeaveTheLabel) {
     EXPECT_EQ(read.placement().placementType(), RvSt::kPlacementNone);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& bytes) {
+      valid,
+      [&](const std::string& bytes) {
         RvDbLabel read;
         fileIn(&read, std::vector<Adesk::UInt8>(bytes.begin(), bytes.end()), &db);
       },

@@ -86,8 +86,7 @@ TEST_F(LabelTextDrawTest, OffsetsMoveAlongAndToTheLeftOfTheDirection) {
     bool dragged;
     double x, y;
   } cases[] = {
-      {AcGeVector2d(1, 0), 0, 0, 0, false, 10, 5},
-      {AcGeVector2d(1, 0), 2, 3, 0, false, 12, 8},
+      {AcGeVector2d(1, 0), 0, 0, 0, false, 10, 5}, {AcGeVector2d(1, 0), 2, 3, 0, false, 12, 8},
       {AcGeVector2d(1, 0), 2, 3, 1, false, 12, 2},  // flipped: to the right
       {AcGeVector2d(1, 0), 2, 3, 1, true, 13, 9},   // dragged by (1, 1): not flipped
       {AcGeVector2d(0, 4), 2, 3, 0, false, 7, 7},   // the direction is normalised
@@ -150,7 +149,18 @@ TEST_F(LabelTextDrawTest, BoxPointsLieOnTheTextBox) {
   const struct {
     Adesk::UInt8 code;
     double x, y;
-  } cases[] = {{3, 10 - w / 2, 5 + h / 2}, {4, 10, 5 + h / 2}, {5, 10 + w / 2, 5 + h / 2}, {6, 10 - w / 2, 5}, {7, 10, 5}, {8, 10 + w / 2, 5}, {9, 10 - w / 2, 5 - h / 2}, {10, 10, 5 - h / 2}, {11, 10 + w / 2, 5 - h / 2}, {2, 0, 0}, {12, 0, 0}, {0, 0, 0}};
+  } cases[] = {{3, 10 - w / 2, 5 + h / 2},
+               {4, 10, 5 + h / 2},
+               {5, 10 + w / 2, 5 + h / 2},
+               {6, 10 - w / 2, 5},
+               {7, 10, 5},
+               {8, 10 + w / 2, 5},
+               {9, 10 - w / 2, 5 - h / 2},
+               {10, 10, 5 - h / 2},
+               {11, 10 + w / 2, 5 - h / 2},
+               {2, 0, 0},
+               {12, 0, 0},
+               {0, 0, 0}};
   for (const auto& row : cases) {
     SCOPED_TRACE(static_cast<int>(row.code));
     expectTextPoint(text->acadPointLocation(row.code), row.x, row.y);
@@ -312,7 +322,11 @@ TEST_F(LabelTextDrawTest, MaskAndBorderComeBeforeTheTextAndNothingOnAFrozenLayer
     bool textVisible;
     bool frame;
     size_t count;
-  } cases[] = {{visible, true, false, 3u}, {visible, true, true, 1u}, {frozen, true, false, 0u}, {off, true, false, 0u}, {visible, false, false, 0u}};
+  } cases[] = {{visible, true, false, 3u},
+               {visible, true, true, 1u},
+               {frozen, true, false, 0u},
+               {off, true, false, 0u},
+               {visible, false, false, 0u}};
   for (const auto& row : cases) {
     SCOPED_TRACE(&row - cases);
     layout.layer() = row.layer;
@@ -336,8 +350,7 @@ public:
   void removeAnchor(const CString&) override {}
   int checkAnchor(const CString&) const override { return 1; }
   AcGePoint2d acadPointLocation(Adesk::UInt8 code) const override {
-    return code == 0 ? AcGePoint2d(0, 0) : code == 2 ? AcGePoint2d(10, 0)
-                                                     : AcGePoint2d(5, 0);
+    return code == 0 ? AcGePoint2d(0, 0) : code == 2 ? AcGePoint2d(10, 0) : AcGePoint2d(5, 0);
   }
   void drawEntity(AcGiWorldDraw*, AcDbEntity*, AcDbEntity*, bool) const override {}
   int needFlipText() const override { return mFlipped; }

@@ -118,18 +118,15 @@ void fillLabelText(RvRsLabelEntityText& text, AcDbObjectId linetype) {
 
 // The 24 settings in declared order.
 std::vector<RvStProperty*> labelTextSettings(RvRsLabelEntityText& t) {
-  return {&t.anchorEntity(), &t.anchorPoint(), &t.contents(), &t.height(),
-          &t.angle(), &t.attachment(), &t.justification(), &t.offsetX(),
-          &t.offsetY(), &t.color(), &t.lineweight(), &t.emptyValueMode(),
-          &t.allowCurvedText(), &t.draggedShelfMode(), &t.maskVisibility(), &t.maskColor(),
-          &t.maskGap(), &t.maskWipeout(), &t.borderVisibility(), &t.borderType(),
-          &t.borderGap(), &t.borderColor(), &t.borderLinetype(), &t.borderLineweight()};
+  return {&t.anchorEntity(), &t.anchorPoint(),    &t.contents(),        &t.height(),           &t.angle(),
+          &t.attachment(),   &t.justification(),  &t.offsetX(),         &t.offsetY(),          &t.color(),
+          &t.lineweight(),   &t.emptyValueMode(), &t.allowCurvedText(), &t.draggedShelfMode(), &t.maskVisibility(),
+          &t.maskColor(),    &t.maskGap(),        &t.maskWipeout(),     &t.borderVisibility(), &t.borderType(),
+          &t.borderGap(),    &t.borderColor(),    &t.borderLinetype(),  &t.borderLineweight()};
 }
 
 // A setting's flags and value as its own filing gives them.
-std::string labelSettingBytes(const RvStProperty& setting, AcDbDatabase* db) {
-  return recordBytes(setting, db);
-}
+std::string labelSettingBytes(const RvStProperty& setting, AcDbDatabase* db) { return recordBytes(setting, db); }
 
 void expectSameLabelText(RvRsLabelEntityText& read, RvRsLabelEntityText& expected, AcDbDatabase* db) {
   EXPECT_EQ(read.name(), expected.name());
@@ -357,17 +354,16 @@ TEST_F(LabelTextTest, SaveAndReloadKeepEverySetting) {
 namespace {
 // A text record of a stored version built by hand from the source's settings; a version 3 record
 // carries `draggedFlag` as its dragged visibility.
-std::string labelTextBytesOfVersion(Adesk::UInt32 version, FiledLabelText& source, bool draggedFlag,
-                                    AcDbDatabase* db) {
+std::string labelTextBytesOfVersion(Adesk::UInt32 version, FiledLabelText& source, bool draggedFlag, AcDbDatabase* db) {
   AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
   source.writeCommonPart(&filer);
   filer.writeUInt32(version);
   auto write = [&](RvStProperty& setting) { setting.dwgOutFields(&filer); };
   if (version > 0) {
-    RvStProperty* const first[] = {&source.anchorEntity(), &source.anchorPoint(), &source.contents(),
-                                   &source.height(), &source.angle(), &source.attachment(),
-                                   &source.justification(), &source.offsetX(), &source.offsetY(),
-                                   &source.color(), &source.lineweight()};
+    RvStProperty* const first[] = {&source.anchorEntity(),  &source.anchorPoint(), &source.contents(),
+                                   &source.height(),        &source.angle(),       &source.attachment(),
+                                   &source.justification(), &source.offsetX(),     &source.offsetY(),
+                                   &source.color(),         &source.lineweight()};
     for (RvStProperty* setting : first) write(*setting);
     if (version >= 2) write(source.emptyValueMode());
     if (version == 3) {
@@ -375,9 +371,9 @@ std::string labelTextBytesOfVersion(Adesk::UInt32 version, FiledLabelText& sourc
       write(flag);
     }
     if (version >= 3) write(source.draggedShelfMode());
-    RvStProperty* const frame[] = {&source.maskVisibility(), &source.maskColor(), &source.maskGap(),
-                                   &source.maskWipeout(), &source.borderVisibility(), &source.borderType(),
-                                   &source.borderGap(), &source.borderColor(), &source.borderLinetype(),
+    RvStProperty* const frame[] = {&source.maskVisibility(),  &source.maskColor(),        &source.maskGap(),
+                                   &source.maskWipeout(),     &source.borderVisibility(), &source.borderType(),
+                                   &source.borderGap(),       &source.borderColor(),      &source.borderLinetype(),
                                    &source.borderLineweight()};
     for (RvStProperty* setting : frame) write(*setting);
     if (version >= 5) write(source.allowCurvedText());

@@ -270,15 +270,9 @@ TEST_F(LabelingTest, GeneratorRangeAndStepThatAreNoMeasuresAreRefused) {
     double start, end, step;
     bool read;
   } cases[] = {
-      {10.0, 90.0, 20.0, true},
-      {kRvDbNoValue, 90.0, 20.0, true},
-      {10.0, 90.0, 0.0, false},
-      {10.0, 90.0, -5.0, false},
-      {10.0, 90.0, kNaN, false},
-      {10.0, 90.0, kInf, false},
-      {kNaN, 90.0, 20.0, false},
-      {10.0, -kInf, 20.0, false},
-      {1e300, 90.0, 20.0, false},
+      {10.0, 90.0, 20.0, true},  {kRvDbNoValue, 90.0, 20.0, true}, {10.0, 90.0, 0.0, false},
+      {10.0, 90.0, -5.0, false}, {10.0, 90.0, kNaN, false},        {10.0, 90.0, kInf, false},
+      {kNaN, 90.0, 20.0, false}, {10.0, -kInf, 20.0, false},       {1e300, 90.0, 20.0, false},
       {10.0, 90.0, 1e16, false},
   };
   for (const auto& c : cases) {
@@ -314,8 +308,8 @@ TEST_F(LabelingTest, GeneratorAndLabelNoteTheirStyleAsALabelStyle) {
   };
   RvRsLabelGenerator readGenerator;
   RvRsLabel readLabel;
-  for (const auto& kinds : {notedKinds(readGenerator, recordBytes(generator, &db)),
-                            notedKinds(readLabel, recordBytes(label, &db))}) {
+  for (const auto& kinds :
+       {notedKinds(readGenerator, recordBytes(generator, &db)), notedKinds(readLabel, recordBytes(label, &db))}) {
     ASSERT_EQ(kinds.size(), 1u);
     EXPECT_EQ(kinds[0].id, style);
     EXPECT_EQ(kinds[0].kind, RvDbLabelStyle::desc());

@@ -364,7 +364,8 @@ TEST_F(MarkerStyleTest, VersionZeroReadsTheFieldsAndNewerIsRefused) {
     filer.writeHardPointerId(AcDbHardPointerId(AcDbObjectId::kNull));
     filer.writeUInt8(1);
     RvDbMarkerStyle read;
-    const Acad::ErrorStatus es = readRecord(read, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db);
+    const Acad::ErrorStatus es =
+        readRecord(read, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db);
     if (version == 0) {
       EXPECT_EQ(es, Acad::eOk);
       EXPECT_EQ(read.markerType(), RvSt::kMarkerPlus);
@@ -387,7 +388,8 @@ TEST_F(MarkerStyleTest, DamagedBytesNeverCrash) {
     EXPECT_EQ(read.markerSize(), 1.25);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& bytes) {
+      valid,
+      [&](const std::string& bytes) {
         RvDbMarkerStyle read;
         readRecord(read, bytes, &db);
       },

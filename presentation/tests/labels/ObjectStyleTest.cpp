@@ -99,10 +99,14 @@ private:
 
 std::vector<std::u16string> namesOf(const RvDbObjectStyle& style) {
   std::vector<std::u16string> names;
-  for (int i = 0; i < style.displayStyle2dCount(); ++i) names.push_back(u"2:" + std::u16string(style.displayStyle2dAt(i)->name().GetString()));
-  for (int i = 0; i < style.displayStyle3dCount(); ++i) names.push_back(u"3:" + std::u16string(style.displayStyle3dAt(i)->name().GetString()));
-  for (int i = 0; i < style.displayHatchStyle2dCount(); ++i) names.push_back(u"h2:" + std::u16string(style.displayHatchStyle2dAt(i)->name().GetString()));
-  for (int i = 0; i < style.displayHatchStyle3dCount(); ++i) names.push_back(u"h3:" + std::u16string(style.displayHatchStyle3dAt(i)->name().GetString()));
+  for (int i = 0; i < style.displayStyle2dCount(); ++i)
+    names.push_back(u"2:" + std::u16string(style.displayStyle2dAt(i)->name().GetString()));
+  for (int i = 0; i < style.displayStyle3dCount(); ++i)
+    names.push_back(u"3:" + std::u16string(style.displayStyle3dAt(i)->name().GetString()));
+  for (int i = 0; i < style.displayHatchStyle2dCount(); ++i)
+    names.push_back(u"h2:" + std::u16string(style.displayHatchStyle2dAt(i)->name().GetString()));
+  for (int i = 0; i < style.displayHatchStyle3dCount(); ++i)
+    names.push_back(u"h3:" + std::u16string(style.displayHatchStyle3dAt(i)->name().GetString()));
   return names;
 }
 }  // namespace
@@ -185,7 +189,8 @@ TEST_F(ObjectStyleTest, DamagedBytesAreRefusedOrReadWhole) {
     EXPECT_NE(readRecord(read, bytes, &db), Acad::eOk);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& bytes) {
+      valid,
+      [&](const std::string& bytes) {
         RvLabelsTestObjectStyle read;
         readRecord(read, bytes, &db);
       },
@@ -199,7 +204,8 @@ TEST_F(ObjectStyleTest, ArrowsAlongALine) {
   ASSERT_EQ(list.size(), 9u);
   const double tips[3] = {26, 51, 76};
   for (int i = 0; i < 3; ++i)
-    expectArrow(list, 3 * i, AcGePoint3d(tips[i], 0, 0), AcGePoint3d(tips[i] - 2, 1, 0), AcGePoint3d(tips[i] - 2, -1, 0));
+    expectArrow(list, 3 * i, AcGePoint3d(tips[i], 0, 0), AcGePoint3d(tips[i] - 2, 1, 0),
+                AcGePoint3d(tips[i] - 2, -1, 0));
 }
 
 TEST_F(ObjectStyleTest, ArrowsAlongAPolyline) {
@@ -210,7 +216,8 @@ TEST_F(ObjectStyleTest, ArrowsAlongAPolyline) {
   ASSERT_EQ(list.size(), 9u);
   const double tips[3] = {26, 51, 76};
   for (int i = 0; i < 3; ++i)
-    expectArrow(list, 3 * i, AcGePoint3d(tips[i], 0, 0), AcGePoint3d(tips[i] - 2, 1, 0), AcGePoint3d(tips[i] - 2, -1, 0));
+    expectArrow(list, 3 * i, AcGePoint3d(tips[i], 0, 0), AcGePoint3d(tips[i] - 2, 1, 0),
+                AcGePoint3d(tips[i] - 2, -1, 0));
   // A bend at 50: the second and third arrows point up the second leg.
   AcDbPolyline bent;
   bent.addVertexAt(0, AcGePoint2d(0, 0));

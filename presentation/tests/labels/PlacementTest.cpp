@@ -86,8 +86,7 @@ TEST_F(PlacementTest, ANewPlacementHasNoValue) {
   AcDbBinaryDwgFiler expected(AcDb::kFileFiler, &db);
   expected.writeUInt32(1);
   expected.writeInt16(-1);
-  EXPECT_EQ(recordBytes(placement, &db),
-            std::string(reinterpret_cast<const char*>(expected.data()), expected.size()));
+  EXPECT_EQ(recordBytes(placement, &db), std::string(reinterpret_cast<const char*>(expected.data()), expected.size()));
 }
 
 TEST_F(PlacementTest, TwoPointsGiveThePointOnTheirSegmentAndSlope) {
@@ -113,8 +112,7 @@ TEST_F(PlacementTest, TwoPointsGiveThePointOnTheirSegmentAndSlope) {
     EXPECT_NEAR(at.z, c.z, kPlaceTol);
   }
   // A pair standing on one plan point has no sloped line to answer: the origin.
-  const RvStPlacement vertical =
-      RvStPlacement::newTwoPoints(AcGePoint3d(3, 3, 0), AcGePoint3d(3, 3, 9), 0.5, nullptr);
+  const RvStPlacement vertical = RvStPlacement::newTwoPoints(AcGePoint3d(3, 3, 0), AcGePoint3d(3, 3, 9), 0.5, nullptr);
   EXPECT_EQ(vertical.locationFromPlacement3d(AcDbObjectId::kNull), AcGePoint3d::kOrigin);
 }
 
@@ -195,7 +193,8 @@ TEST_F(PlacementTest, ObjectsThatCannotAnswerGiveNoValueAndLeaveThePlacement) {
   expectPlanPoint(distance.locationFromPlacement(notCurve), kPlaceNone, kPlaceNone);
   expectPlanVector(distance.directionFromPlacement(notCurve), 1, 0);
   EXPECT_FALSE(distance.updatePlacementFromLocation(AcGePoint3d(2, 2, 0), notCurve, RvStPlacement::kLocation));
-  EXPECT_FALSE(distance.updatePlacementFromLocation(AcGePoint3d(2, 2, 0), AcDbObjectId::kNull, RvStPlacement::kLocation));
+  EXPECT_FALSE(
+      distance.updatePlacementFromLocation(AcGePoint3d(2, 2, 0), AcDbObjectId::kNull, RvStPlacement::kLocation));
   EXPECT_EQ(distance.distance(), 4.0);
   // A distance beyond the curve has no point; a station-offset placement has no converter of its own.
   RvStPlacement beyond = RvStPlacement::newDistance(40.0, nullptr);
@@ -229,7 +228,8 @@ TEST_F(PlacementTest, CurveStationOffsetHasNoValueUntilItsConverterIsRegistered)
 
 TEST_F(PlacementTest, TheFirstConverterOfATypeWinsUntilItsModuleGoes) {
   ScopedPlacementConverter first(RvSt::kPlacementGradeSE, &placementTestGradeConverter);
-  EXPECT_FALSE(RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementGradeSE, &placementTestOtherConverter));
+  EXPECT_FALSE(
+      RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementGradeSE, &placementTestOtherConverter));
   EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementGradeSE), &placementTestGradeConverter);
   EXPECT_EQ(RvStPlacement::removePlacementConvertLocationFunc(&placementTestOtherConverter), 0);
   EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementGradeSE), &placementTestGradeConverter);
@@ -286,8 +286,7 @@ TEST_F(PlacementTest, TheRaisedCacheAnswersForEveryPlacement) {
   try {
     RvStPlacement::CacheScope cache(AcGePoint2d(7, 8), AcGeVector2d(0, 1));
     throw std::runtime_error("stop");
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   EXPECT_FALSE(RvStPlacement::isCaсhed);
   // A label generated inside another's generation raises its own values; the outer label's come back
   // when it ends.
@@ -320,7 +319,8 @@ TEST_F(PlacementTest, EqualityComparesTheFieldsOfTheType) {
   elementWithStation.setStation(77);
   EXPECT_TRUE(element == elementWithStation);
   EXPECT_FALSE(RvStPlacement() == RvStPlacement());
-  EXPECT_FALSE(RvStPlacement::newStationOffset(1, 2, nullptr) == RvStPlacement::newCurveSO(1, 2, AcGePoint2d(), nullptr));
+  EXPECT_FALSE(RvStPlacement::newStationOffset(1, 2, nullptr) ==
+               RvStPlacement::newCurveSO(1, 2, AcGePoint2d(), nullptr));
   EXPECT_TRUE(RvStPlacement::newCurveSO(1, 2, AcGePoint2d(5, 5), nullptr) ==
               RvStPlacement::newCurveSO(1, 2, AcGePoint2d(6, 6), nullptr));
   EXPECT_TRUE(RvStPlacement::newTwoPoints(AcGePoint3d(0, 0, 1), AcGePoint3d(1, 0, 2), 0.5, nullptr) !=
@@ -425,7 +425,8 @@ TEST_F(PlacementTest, NumbersThatAreNoMeasuresAreRefused) {
     double station;
     double pointY;
     bool read;
-  } rows[] = {{inf, 1.0, false}, {1.0, -inf, false}, {std::nan(""), 1.0, false}, {1e300, 1.0, false}, {-1e20, 1.0, true}, {2.5, -1e20, true}};
+  } rows[] = {{inf, 1.0, false},   {1.0, -inf, false}, {std::nan(""), 1.0, false},
+              {1e300, 1.0, false}, {-1e20, 1.0, true}, {2.5, -1e20, true}};
   for (const auto& row : rows) {
     AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
     filer.writeUInt32(1);
@@ -434,7 +435,8 @@ TEST_F(PlacementTest, NumbersThatAreNoMeasuresAreRefused) {
     filer.writeDouble(1.75);
     filer.writePoint2d(AcGePoint2d(7.25, row.pointY));
     RvStPlacement read = before;
-    const Acad::ErrorStatus es = readRecord(read, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db);
+    const Acad::ErrorStatus es =
+        readRecord(read, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db);
     EXPECT_EQ(es == Acad::eOk, row.read) << row.station << " " << row.pointY;
     if (!row.read) expectSamePlacement(read, before);
   }

@@ -51,9 +51,7 @@ TEST_F(SelectorFactoryTest, SelectorPicksTheFirstRangeHoldingTheValue) {
   for (const Case& c : cases) {
     AcDbObjectId picked = AcDbObjectId::kNull;
     EXPECT_EQ(selector.getStyleId(c.value, picked), c.found) << c.value;
-    EXPECT_EQ(picked, c.style == 1 ? styleA() : c.style == 2 ? styleB()
-                                                             : AcDbObjectId::kNull)
-        << c.value;
+    EXPECT_EQ(picked, c.style == 1 ? styleA() : c.style == 2 ? styleB() : AcDbObjectId::kNull) << c.value;
   }
 }
 
@@ -92,11 +90,13 @@ TEST_F(SelectorFactoryTest, SelectorFiling) {
   EXPECT_EQ(read.at(0).styleId, styleA());
   // Version 1 with count 0: an empty list and the stored switch.
   RvRsStyleSelector emptied(selector);
-  ASSERT_EQ(readRecord(emptied, handBytes(&db, [](AcDbDwgFiler& f) {
-                         f.writeUInt32(1);
-                         f.writeBool(false);
-                         f.writeInt32(0);
-                       }),
+  ASSERT_EQ(readRecord(emptied,
+                       handBytes(&db,
+                                 [](AcDbDwgFiler& f) {
+                                   f.writeUInt32(1);
+                                   f.writeBool(false);
+                                   f.writeInt32(0);
+                                 }),
                        &db),
             Acad::eOk);
   EXPECT_FALSE(emptied.useSelector());
@@ -105,11 +105,13 @@ TEST_F(SelectorFactoryTest, SelectorFiling) {
   RvRsStyleSelector kept(selector);
   EXPECT_EQ(readRecord(kept, handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(0); }), &db), Acad::eOk);
   EXPECT_EQ(readRecord(kept, handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(2); }), &db), Acad::eMakeMeProxy);
-  EXPECT_NE(readRecord(kept, handBytes(&db, [](AcDbDwgFiler& f) {
-                         f.writeUInt32(1);
-                         f.writeBool(false);
-                         f.writeInt32(-1);
-                       }),
+  EXPECT_NE(readRecord(kept,
+                       handBytes(&db,
+                                 [](AcDbDwgFiler& f) {
+                                   f.writeUInt32(1);
+                                   f.writeBool(false);
+                                   f.writeInt32(-1);
+                                 }),
                        &db),
             Acad::eOk);
   EXPECT_TRUE(kept.useSelector());

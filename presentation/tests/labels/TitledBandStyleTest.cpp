@@ -40,12 +40,9 @@ TEST(TitledBandStyleTest, TheTitleValuesComeFromTheBandAndTheStyle) {
     const char16_t* expected;
   };
   const Case cases[] = {
-      {u"Тип полоски", true, true, u"Данные профиля"},
-      {u"Описание полоски", true, true, u"Полоса 1"},
-      {u"Стиль полоски", true, true, u"Стиль полос"},
-      {u"Тип полоски", false, true, u""},
-      {u"Описание полоски", false, true, u""},
-      {u"Стиль полоски", true, false, u""},
+      {u"Тип полоски", true, true, u"Данные профиля"}, {u"Описание полоски", true, true, u"Полоса 1"},
+      {u"Стиль полоски", true, true, u"Стиль полос"},  {u"Тип полоски", false, true, u""},
+      {u"Описание полоски", false, true, u""},         {u"Стиль полоски", true, false, u""},
   };
   for (const Case& c : cases) {
     COleVariant value(7.0);

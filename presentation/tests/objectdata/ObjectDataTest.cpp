@@ -358,8 +358,14 @@ TEST_F(ObjectData, SetsDefinitionsAndEveryValueTypeSurviveSaveAndReload) {
   COleVariant big;
   big.vt = VT_I8;
   big.llVal = 1234567890123LL;
-  const COleVariant values[] = {COleVariant(short(1)), i4(-7), COleVariant(0.1 + 0.2), COleVariant(u"текст;с|знаками"),
-                                COleVariant(short(1), VT_BOOL), date, big, COleVariant()};
+  const COleVariant values[] = {COleVariant(short(1)),
+                                i4(-7),
+                                COleVariant(0.1 + 0.2),
+                                COleVariant(u"текст;с|знаками"),
+                                COleVariant(short(1), VT_BOOL),
+                                date,
+                                big,
+                                COleVariant()};
   const CString names[] = {u"Покрытие", u"Полосы", u"Ширина", u"Ссылка"};
   for (size_t i = 0; i < std::size(values); ++i) {
     SCOPED_TRACE(i);
@@ -417,8 +423,8 @@ TEST_F(ObjectData, SetsDefinitionsAndEveryValueTypeSurviveSaveAndReload) {
 namespace {
 // The bytes of a storage with one object, written by hand: base prefix, version, count, the object
 // and its record with the older value form (type byte, then the payload for 2, 3, 5 and 8).
-ODBytes handStorage(AcDbDatabase& drawing, const AcDbObjectId& object, Adesk::UInt32 baseVersion,
-                    Adesk::UInt32 version, Adesk::UInt32 recordVersion) {
+ODBytes handStorage(AcDbDatabase& drawing, const AcDbObjectId& object, Adesk::UInt32 baseVersion, Adesk::UInt32 version,
+                    Adesk::UInt32 recordVersion) {
   RvDbDataStorage prefixSource;
   AcDbBinaryDwgFiler w(AcDb::kFileFiler, &drawing);
   prefixSource.RvDbStyleObject::dwgOutFields(&w);

@@ -44,7 +44,8 @@ void fillTangentSpiralCurve(RvRsAlignmentPlan& plan) {
   plan.append(spiral);
   const AcGePoint2d centre(end.x - 300 * std::sin(dir), end.y + 300 * std::cos(dir));
   const double a0 = std::atan2(end.y - centre.y, end.x - centre.x) + 100.0 / 300;
-  plan.append(new RvRsPlanEntityCurve(end, centre, AcGePoint2d(centre.x + 300 * std::cos(a0), centre.y + 300 * std::sin(a0)), 0));
+  plan.append(new RvRsPlanEntityCurve(end, centre,
+                                      AcGePoint2d(centre.x + 300 * std::cos(a0), centre.y + 300 * std::sin(a0)), 0));
 }
 }  // namespace
 
@@ -112,15 +113,16 @@ TEST(AlignmentPlan, PolylinesAlongTheChainAndLineCrossings) {
   RvRsAlignmentPlan plan;
   fillCorner(plan);
   AcGePolyline2d all;
-  ASSERT_EQ(plan.getPolyline(all, -1e20, -1e20, RvSt::kFixingEnds, 0, 0, RvSt::kFixingEnds, 0, 0,
-                             RvSt::kFixingEnds, 0, 0),
-            1);
+  ASSERT_EQ(
+      plan.getPolyline(all, -1e20, -1e20, RvSt::kFixingEnds, 0, 0, RvSt::kFixingEnds, 0, 0, RvSt::kFixingEnds, 0, 0),
+      1);
   ASSERT_EQ(all.numFitPoints(), 3);
   expectChainPoint(all.fitPointAt(0), 0, 0);
   expectChainPoint(all.fitPointAt(1), 10, 0);
   expectChainPoint(all.fitPointAt(2), 10, 10);
   AcGePolyline2d part;
-  ASSERT_EQ(plan.getPolyline(part, 5, 15, RvSt::kFixingEnds, 0, 0, RvSt::kFixingEnds, 0, 0, RvSt::kFixingEnds, 0, 0), 1);
+  ASSERT_EQ(plan.getPolyline(part, 5, 15, RvSt::kFixingEnds, 0, 0, RvSt::kFixingEnds, 0, 0, RvSt::kFixingEnds, 0, 0),
+            1);
   ASSERT_EQ(part.numFitPoints(), 3);
   expectChainPoint(part.fitPointAt(0), 5, 0);
   expectChainPoint(part.fitPointAt(1), 10, 0);

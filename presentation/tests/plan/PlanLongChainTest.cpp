@@ -28,14 +28,16 @@ void longChainTangent(RvRsAlignmentPlan& plan, double length) {
 // A spiral, an arc of the radius and sweep and a spiral, turning left (side 1) or right (side -1).
 void longChainCurve(RvRsAlignmentPlan& plan, double radius, double sweep, double spiral, int side) {
   const double sign = side > 0 ? -1.0 : 1.0;
-  plan.append(new RvRsPlanEntitySpiral(plan.endPoint(), sign * kLongChainStraight, plan.endDirection(), radius, spiral, 0));
+  plan.append(
+      new RvRsPlanEntitySpiral(plan.endPoint(), sign * kLongChainStraight, plan.endDirection(), radius, spiral, 0));
   const AcGePoint2d s = plan.endPoint();
   const double dir = plan.endDirection();
   const AcGePoint2d centre(s.x - side * radius * std::sin(dir), s.y + side * radius * std::cos(dir));
   const double a1 = std::atan2(s.y - centre.y, s.x - centre.x) + side * sweep;
   plan.append(new RvRsPlanEntityCurve(
       s, centre, AcGePoint2d(centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)), side > 0 ? 0 : 1));
-  plan.append(new RvRsPlanEntitySpiral(plan.endPoint(), sign * radius, plan.endDirection(), kLongChainStraight, spiral, 0));
+  plan.append(
+      new RvRsPlanEntitySpiral(plan.endPoint(), sign * radius, plan.endDirection(), kLongChainStraight, spiral, 0));
 }
 
 // About 60 elements: curves of both senses, a bare arc, a break, and a hairpin that brings the chain
@@ -55,7 +57,8 @@ RvRsAlignmentPlan longChain() {
   const double r = 120.0;
   const AcGePoint2d centre(s.x - r * std::sin(dir), s.y + r * std::cos(dir));
   const double a0 = std::atan2(s.y - centre.y, s.x - centre.x);
-  plan.append(new RvRsPlanEntityCurve(s, centre, AcGePoint2d(centre.x + r * std::cos(a0 + 3.0), centre.y + r * std::sin(a0 + 3.0)), 0));
+  plan.append(new RvRsPlanEntityCurve(
+      s, centre, AcGePoint2d(centre.x + r * std::cos(a0 + 3.0), centre.y + r * std::sin(a0 + 3.0)), 0));
   longChainTangent(plan, 500.0);
   plan.append(new RvRsPlanEntityBreak(plan.endPoint(), plan.endDirection(), plan.endDirection()));
   for (int k = 0; k < 4; ++k) {
@@ -166,17 +169,20 @@ TEST(AlignmentPlanLongChain, EveryChangeIsSeenByTheNextQuery) {
       {"tangent appended", [](RvRsAlignmentPlan& p) { longChainTangent(p, 800.0); }},
       {"chain moved", [](RvRsAlignmentPlan& p) { p.move(AcGeVector2d(35.0, -12.0)); }},
       {"chain rotated", [](RvRsAlignmentPlan& p) { p.rotateBy(0.3, AcGePoint2d(100, 100)); }},
-      {"element assigned", [](RvRsAlignmentPlan& p) {
+      {"element assigned",
+       [](RvRsAlignmentPlan& p) {
          RvRsPlanEntityTangent other(0, 0, 55, 55);
          *p.at(0)->asTangent() = other;
        }},
-      {"chain assigned", [](RvRsAlignmentPlan& p) {
+      {"chain assigned",
+       [](RvRsAlignmentPlan& p) {
          RvRsAlignmentPlan other;
          longChainCurve(other, 250.0, 0.6, 40.0, 1);
          for (int k = 0; k < 10; ++k) longChainTangent(other, 90.0);
          p = other;
        }},
-      {"chain read", [](RvRsAlignmentPlan& p) {
+      {"chain read",
+       [](RvRsAlignmentPlan& p) {
          RvRsAlignmentPlan other = longChain();
          other.move(AcGeVector2d(500.0, 500.0));
          AcDbBinaryDwgFiler out;

@@ -326,7 +326,8 @@ TEST(PlanPoints, OlderArrayForm) {
   AcGePoint2dArray points, back, ahead;
   AcArray<double> stations;
   AcArray<int> clockwise, backIndices, aheadIndices;
-  EXPECT_EQ(corner.getTangentIntersectionPoints(points, stations, clockwise, &back, &ahead, &backIndices, &aheadIndices), 1);
+  EXPECT_EQ(
+      corner.getTangentIntersectionPoints(points, stations, clockwise, &back, &ahead, &backIndices, &aheadIndices), 1);
   ASSERT_EQ(points.length(), 1);
   expectPiPoint(points[0], 10, 0);
   EXPECT_DOUBLE_EQ(stations[0], 10);

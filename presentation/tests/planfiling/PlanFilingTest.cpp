@@ -299,7 +299,8 @@ TEST(PlanFiling, NewerVersionsAreRefusedWith301) {
     int typeCode;
     Adesk::UInt32 baseVersion;
     Adesk::UInt32 ownVersion;
-  } cases[] = {{"base", 0, 2, 1}, {"tangent", 0, 1, 2}, {"curve", 1, 1, 3}, {"spiral", 2, 1, 3}, {"break", 4, 1, 2}, {"switch", 5, 1, 2}};
+  } cases[] = {{"base", 0, 2, 1},   {"tangent", 0, 1, 2}, {"curve", 1, 1, 3},
+               {"spiral", 2, 1, 3}, {"break", 4, 1, 2},   {"switch", 5, 1, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AcDbBinaryDwgFiler w;
@@ -359,7 +360,8 @@ TEST(PlanFiling, DamagedRecordsAreRefusedAndChangeNothing) {
     plan.pointLocation(plan.endStation() / 2, 1);
     return es;
   };
-  rvdamage::forEachPrefix(text, [&](const std::string& prefix) { EXPECT_NE(readPlan(prefix), Acad::eOk) << prefix.size(); });
+  rvdamage::forEachPrefix(text,
+                          [&](const std::string& prefix) { EXPECT_NE(readPlan(prefix), Acad::eOk) << prefix.size(); });
   rvdamage::forEachByteChange(text, [&](const std::string& changed) { readPlan(changed); });
   // Each element alone, too.
   for (int i = 0; i < source.count(); ++i) {

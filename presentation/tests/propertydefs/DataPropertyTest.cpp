@@ -465,12 +465,9 @@ TEST(DataPropertyOthers, BooleanDisplayAndDefaults) {
     COleVariant value;
     const char16_t* shown;
   };
-  const Case cases[] = {{COleVariant(short(1)), u"Да"},
-                        {COleVariant(short(0)), u"Нет"},
-                        {COleVariant(short(2)), u"Нет"},
-                        {COleVariant(short(1), VT_BOOL), u"Да"},
-                        {COleVariant(short(0), VT_BOOL), u"Нет"},
-                        {COleVariant(u"Да"), u"."}};
+  const Case cases[] = {{COleVariant(short(1)), u"Да"},           {COleVariant(short(0)), u"Нет"},
+                        {COleVariant(short(2)), u"Нет"},          {COleVariant(short(1), VT_BOOL), u"Да"},
+                        {COleVariant(short(0), VT_BOOL), u"Нет"}, {COleVariant(u"Да"), u"."}};
   for (const Case& c : cases) EXPECT_EQ(p.valueToDisplayString(c.value), c.shown);
   EXPECT_TRUE(isError(p.displayStringToValue(u"да")));
   const COleVariant no = p.displayStringToValue(u"Нет");
@@ -515,7 +512,8 @@ TEST(DataPropertyOthers, HyperlinkDisplayAndSortByCaption) {
     const char16_t* value;
     const char16_t* shown;
   };
-  const Case cases[] = {{u"Отчёт|C:\\a\\b.pdf", u"Отчёт"}, {u"|C:\\a\\b.pdf", u"C:\\a\\b.pdf"}, {u"целиком", u"целиком"}};
+  const Case cases[] = {
+      {u"Отчёт|C:\\a\\b.pdf", u"Отчёт"}, {u"|C:\\a\\b.pdf", u"C:\\a\\b.pdf"}, {u"целиком", u"целиком"}};
   for (const Case& c : cases) EXPECT_EQ(p.valueToDisplayString(COleVariant(c.value)), c.shown);
   EXPECT_EQ(p.valueToDisplayString(propertyI4(1)), u".");
   EXPECT_TRUE(isError(p.displayStringToValue(u"Отчёт")));

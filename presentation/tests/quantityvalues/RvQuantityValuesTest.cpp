@@ -173,9 +173,9 @@ TEST_F(QuantityValues, ValuesMadeFromDefinitionsAndAttachTypeTexts) {
   const struct {
     int type;
     const char16_t* text;
-  } texts[] = {
-      {0, u"Количество, шт"}, {1, u"Длина, м"}, {2, u"Площадь, м2"}, {3, u""}, {-1, u""}};
-  for (const auto& row : texts) EXPECT_EQ(RvRsQuantityValue::quantityAttachTypeStringValue(row.type), CString(row.text));
+  } texts[] = {{0, u"Количество, шт"}, {1, u"Длина, м"}, {2, u"Площадь, м2"}, {3, u""}, {-1, u""}};
+  for (const auto& row : texts)
+    EXPECT_EQ(RvRsQuantityValue::quantityAttachTypeStringValue(row.type), CString(row.text));
 }
 
 TEST_F(QuantityValues, AmountsByAttachTypeAndExpression) {
@@ -521,8 +521,9 @@ TEST_F(QuantityValues, ValueSaveAndReloadAndItsVersions) {
   // Every prefix is refused and leaves the value as it was.
   for (size_t n = 0; n < bytes.size(); ++n) {
     RvRsQuantityValue cut;
-    EXPECT_NE(readValue(cut, std::vector<Adesk::UInt8>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)), &db),
-              Acad::eOk);
+    EXPECT_NE(
+        readValue(cut, std::vector<Adesk::UInt8>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)), &db),
+        Acad::eOk);
     expectSameValue(cut, RvRsQuantityValue());
   }
   EXPECT_EQ(readValue(back, record(2, true), &db), Acad::eMakeMeProxy);
@@ -566,8 +567,9 @@ TEST_F(QuantityValues, StorageSaveAndReloadComparesEveryValue) {
   // Every prefix of the record is refused and leaves no lists.
   for (size_t n = 0; n < bytes.size(); n += 2) {
     RvDbQuantityStorage cut;
-    EXPECT_NE(fileIn(&cut, std::vector<Adesk::UInt8>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)), &db),
-              Acad::eOk);
+    EXPECT_NE(
+        fileIn(&cut, std::vector<Adesk::UInt8>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)), &db),
+        Acad::eOk);
     EXPECT_EQ(cut.referenceCount(gravel), 0);
   }
   // Changed bytes never crash and never leave a list with a null object.

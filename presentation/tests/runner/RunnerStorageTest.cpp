@@ -105,7 +105,8 @@ Storage readStorage(const std::filesystem::path& file) {
   }
   object->close();
   RvBsSettingsDictionary settings(&db);
-  if (settings.setSection(u"\\VESTREL\\Common", false) == Acad::eOk) settings.read(u"EmptyValueString", storage.emptyValueString);
+  if (settings.setSection(u"\\VESTREL\\Common", false) == Acad::eOk)
+    settings.read(u"EmptyValueString", storage.emptyValueString);
   return storage;
 }
 
@@ -151,8 +152,7 @@ TEST_F(RunnerStorage, NewDrawingGetsTheStorageAndKeepsItThroughSaveAndReopen) {
   const RunResult result = run("--new --save '" + saved.string() + "' --reopen");
   ASSERT_EQ(result.status, 0) << result.output;
   for (const char* name : kModules) {
-    EXPECT_NE(result.output.find(moduleFile(name)), std::string::npos) << name << "\n"
-                                                                       << result.output;
+    EXPECT_NE(result.output.find(moduleFile(name)), std::string::npos) << name << "\n" << result.output;
   }
   EXPECT_EQ(result.output.find("not loaded"), std::string::npos) << result.output;
   const Storage storage = readStorage(saved);

@@ -417,8 +417,9 @@ TEST_F(SemanticData, StorageSaveAndReload) {
   // Every prefix of the record is refused and leaves no records.
   for (size_t n = 0; n < bytes.size(); n += 3) {
     RvDbSemanticStorage cut;
-    EXPECT_NE(fileIn(&cut, std::vector<Adesk::UInt8>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)), &db),
-              Acad::eOk);
+    EXPECT_NE(
+        fileIn(&cut, std::vector<Adesk::UInt8>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)), &db),
+        Acad::eOk);
     AcDbObjectIdArray none;
     cut.getObjectIdArray(height, none);
     EXPECT_TRUE(none.isEmpty());

@@ -102,7 +102,8 @@ TEST_F(DbSettings, FiledLayoutIsNamesTypesAndValuesInRegistrationOrder) {
   settings.a = 3;
   settings.b = 0.5;
   settings.c = u"x";
-  const Bytes expected = record(44, {{u"A", 0, 3, 0, nullptr}, {u"B", 1, 0, 0.5, nullptr}, {u"C", 2, 0, 0, u"x"}, {u"D", 3, 0, 0, nullptr}});
+  const Bytes expected = record(
+      44, {{u"A", 0, 3, 0, nullptr}, {u"B", 1, 0, 0.5, nullptr}, {u"C", 2, 0, 0, u"x"}, {u"D", 3, 0, 0, nullptr}});
   EXPECT_EQ(bytesOf(settings), expected);
 }
 
@@ -175,10 +176,10 @@ TEST_F(DbSettings, NegativeCountIsRefused) {
 
 // --- the base settings ---
 
-const char16_t* const kBaseNames[] = {u"OutputScale", u"FormatInteger", u"FormatString", u"FormatDouble",
-                                      u"FormatDistance", u"FormatCoordinate", u"FormatElevation", u"FormatAngle",
-                                      u"FormatDirection", u"FormatArea", u"FormatVolume", u"FormatGrade",
-                                      u"FormatStation", u"FormatPaper"};
+const char16_t* const kBaseNames[] = {u"OutputScale",     u"FormatInteger",    u"FormatString",    u"FormatDouble",
+                                      u"FormatDistance",  u"FormatCoordinate", u"FormatElevation", u"FormatAngle",
+                                      u"FormatDirection", u"FormatArea",       u"FormatVolume",    u"FormatGrade",
+                                      u"FormatStation",   u"FormatPaper"};
 
 TEST_F(DbSettings, BaseRegistersFourteenValuesWithTheValueClassesDefaults) {
   RvDbSettingsBase settings;
@@ -188,12 +189,12 @@ TEST_F(DbSettings, BaseRegistersFourteenValuesWithTheValueClassesDefaults) {
     EXPECT_EQ(settings.registeredType(i), i == 0 ? RvDbSettings::kReal : RvDbSettings::kString);
   }
   EXPECT_EQ(settings.outputScale(), 1.0);
-  const CString expected[] = {RvStValueInteger::formatStringDefault(), RvStValueString::formatStringDefault(),
-                              RvStValueDouble::formatStringDefault(), RvStValueDistance::formatStringDefault(),
+  const CString expected[] = {RvStValueInteger::formatStringDefault(),    RvStValueString::formatStringDefault(),
+                              RvStValueDouble::formatStringDefault(),     RvStValueDistance::formatStringDefault(),
                               RvStValueCoordinate::formatStringDefault(), RvStValueDistance::formatStringDefault(),
-                              RvStValueAngle::formatStringDefault(), RvStValueDirection::formatStringDefault(),
-                              RvStValueArea::formatStringDefault(), RvStValueVolume::formatStringDefault(),
-                              RvStValueGrade::formatStringDefault(), RvStValueStation::formatStringDefault(),
+                              RvStValueAngle::formatStringDefault(),      RvStValueDirection::formatStringDefault(),
+                              RvStValueArea::formatStringDefault(),       RvStValueVolume::formatStringDefault(),
+                              RvStValueGrade::formatStringDefault(),      RvStValueStation::formatStringDefault(),
                               RvStValueDouble::formatStringDefault()};
   for (int type = 0; type <= 12; ++type) {
     EXPECT_EQ(settings.valueFormat(RvSt::ValueType(type)), expected[type]) << type;
@@ -223,7 +224,8 @@ void fillBase(RvDbSettingsBase& settings) {
 
 void expectSameBase(const RvDbSettingsBase& a, const RvDbSettingsBase& b) {
   EXPECT_EQ(a.outputScale(), b.outputScale());
-  for (int type = 0; type <= 12; ++type) EXPECT_EQ(a.valueFormat(RvSt::ValueType(type)), b.valueFormat(RvSt::ValueType(type)));
+  for (int type = 0; type <= 12; ++type)
+    EXPECT_EQ(a.valueFormat(RvSt::ValueType(type)), b.valueFormat(RvSt::ValueType(type)));
 }
 
 TEST_F(DbSettings, BaseSavedAndReloadedKeepsEveryField) {

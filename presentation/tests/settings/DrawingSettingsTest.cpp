@@ -23,7 +23,8 @@ const CString kSection = u"\\VESTREL\\Common";
 // Every field of two settings objects, value formats included.
 void expectSameSettings(RvStSettingsDrawing& a, RvStSettingsDrawing& b) {
   for (int type = 0; type <= 12; ++type) {
-    EXPECT_EQ(a.settingsValue(RvSt::ValueType(type))->formatString(), b.settingsValue(RvSt::ValueType(type))->formatString())
+    EXPECT_EQ(a.settingsValue(RvSt::ValueType(type))->formatString(),
+              b.settingsValue(RvSt::ValueType(type))->formatString())
         << type;
   }
   EXPECT_EQ(a.visibleOsnapByLayer(), b.visibleOsnapByLayer());
@@ -116,7 +117,8 @@ struct SwitchCase {
 };
 
 TEST_F(DrawingSettings, SwitchTextsAreReadAsNumbersOrLeaveTheSwitch) {
-  const SwitchCase cases[] = {{u"0", 0}, {u"-12", -12}, {u"+5", 5}, {u".", INT_MIN}, {u"слово", 1}, {u"", 1}, {u"1.5", 1}, {u"--1", 1}};
+  const SwitchCase cases[] = {{u"0", 0},     {u"-12", -12}, {u"+5", 5},  {u".", INT_MIN},
+                              {u"слово", 1}, {u"", 1},      {u"1.5", 1}, {u"--1", 1}};
   for (const SwitchCase& c : cases) {
     SCOPED_TRACE(rv::toUtf8(c.text));
     AcDbDatabase drawing;
@@ -162,7 +164,8 @@ TEST_F(DrawingSettings, OutputScaleLivesWithTheKernelPerDatabase) {
 class RvTestDialogSettings : public RvStSettings {
 public:
   RvTestDialogSettings() { registerAll(); }
-  RvTestDialogSettings(const RvTestDialogSettings& other) : RvStSettings(other), count(other.count), scale(other.scale), title(other.title) {
+  RvTestDialogSettings(const RvTestDialogSettings& other)
+      : RvStSettings(other), count(other.count), scale(other.scale), title(other.title) {
     registerAll();
   }
   // Members by value; the base keeps each object's own registrations.

@@ -44,9 +44,7 @@ TEST(StationValue, EmptyBracketsAreRefusedAndAFieldWithoutThemNamesNoSetting) {
     RvStValueStation configured(u"<[ПК(B3|Tu)]>");
     const CString before = configured.formatString();
     configured.setFormatString(c.format);
-    if (!c.accepted) {
-      EXPECT_EQ(configured.formatString(), before);
-    }
+    if (!c.accepted) { EXPECT_EQ(configured.formatString(), before); }
   }
 }
 

@@ -94,9 +94,8 @@ protected:
 
 TEST_F(DocumentFolders, AnEmptyDrawingGetsExactlyTheFoldersOfTheTree) {
   ASSERT_EQ(manager.createDatabase(&db), 1);
-  EXPECT_EQ(keysOf(rvstGetDocumentsRoot(&db)),
-            (AcArray<CString>{u"Module_General_Root", u"Module_Civil_Root", u"Module_Alignment_Root",
-                              u"Module_Network_Root"}));
+  EXPECT_EQ(keysOf(rvstGetDocumentsRoot(&db)), (AcArray<CString>{u"Module_General_Root", u"Module_Civil_Root",
+                                                                 u"Module_Alignment_Root", u"Module_Network_Root"}));
   for (const FolderRow& row : kExpectedFolders) {
     SCOPED_TRACE(row.type);
     const AcDbObjectId id = manager.root(static_cast<RvSt::DocumentType>(row.type), &db);
@@ -109,8 +108,7 @@ TEST_F(DocumentFolders, AnEmptyDrawingGetsExactlyTheFoldersOfTheTree) {
   }
   EXPECT_EQ(keysOf(manager.root(RvSt::Common_Tables, &db)),
             (AcArray<CString>{u"Common_Table_EntityPoint", u"Common_Table_EntityLine", u"Common_Table_EntityArea",
-                              u"Common_Table_EntitySummary", u"Common_Table_LayerSummary",
-                              u"Common_Table_Complex"}));
+                              u"Common_Table_EntitySummary", u"Common_Table_LayerSummary", u"Common_Table_Complex"}));
   EXPECT_EQ(keysOf(manager.rootModuleGeneral(&db)),
             (AcArray<CString>{u"Common_Root", u"CurveEntity_Root", u"QuantityTakeoff_Root"}));
   EXPECT_EQ(nodeCount(), static_cast<int>(std::size(kExpectedFolders)));
@@ -140,7 +138,11 @@ TEST_F(DocumentFolders, RepairsAddTheFoldersOfLaterMarks) {
     bool layerSummary, quantities, complex;
   };
   // Mark 1 lacks everything later; marks 3 and 4 only the complex folder; mark 5 and above nothing.
-  const Case cases[] = {{1, true, true, true}, {2, false, true, true}, {3, false, false, true}, {4, false, false, true}, {5, false, false, false}};
+  const Case cases[] = {{1, true, true, true},
+                        {2, false, true, true},
+                        {3, false, false, true},
+                        {4, false, false, true},
+                        {5, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mark);
     AcDbDatabase drawing;

@@ -198,8 +198,8 @@ TEST_F(TableBuild, FiltersCompareNumbersWhereverBothSidesAreNumbers) {
     bool withAnd;
     std::vector<std::u16string> kept;
   };
-  const std::vector<std::vector<CString>> items = {
-      {u"10", u"a"}, {u"6", u"b"}, {u"3", u"a"}, {u"word", u"b"}, {u"cab", u"a"}, {u"AB", u"b"}};
+  const std::vector<std::vector<CString>> items = {{u"10", u"a"},   {u"6", u"b"},   {u"3", u"a"},
+                                                   {u"word", u"b"}, {u"cab", u"a"}, {u"AB", u"b"}};
   const Case cases[] = {
       // One word in the column does not turn the others into texts: 10 > 5 stays.
       {RvSt::kFilterGreater, u"5", false, true, {u"10", u"6", u"word", u"cab", u"AB"}},

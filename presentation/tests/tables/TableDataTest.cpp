@@ -138,7 +138,8 @@ TEST_F(TableData, ModuleNamesFollowTheDocumentType) {
     int type;
     const char16_t* name;
   };
-  const Case cases[] = {{99, u""}, {100, u"ОБЩЕЕ"}, {250, u"ТОПОПЛАН"}, {300, u"ГЕНПЛАН"}, {412, u"СЕТИ"}, {599, u"ТРАССЫ"}, {600, u"КОРИДОРЫ"}};
+  const Case cases[] = {{99, u""},      {100, u"ОБЩЕЕ"},  {250, u"ТОПОПЛАН"}, {300, u"ГЕНПЛАН"},
+                        {412, u"СЕТИ"}, {599, u"ТРАССЫ"}, {600, u"КОРИДОРЫ"}};
   for (const Case& c : cases) {
     RvTestTableData table;
     table.type = static_cast<RvSt::DocumentType>(c.type);

@@ -77,9 +77,7 @@ protected:
     try {
       cellAt(sheet, row, column)->PutValue(_variant_t(_bstr_t(u"x")));
       return false;
-    } catch (const _com_error&) {
-      return true;
-    }
+    } catch (const _com_error&) { return true; }
   }
 
   std::filesystem::path folder;

@@ -231,14 +231,10 @@ TEST_F(TableStyle, CellsComposeTheirTemplatesByTheEmptyValueMode) {
     const char16_t* expected;
   };
   const Case cases[] = {
-      {u"text<[A]>", 0, {u"7"}, u"text7"},
-      {u"text<[A]>", 0, {u"<нет>"}, u"text"},
-      {u"text<[A]>", 1, {u"<нет>"}, u""},
-      {u"text<[A]>", 2, {u"<нет>"}, u"---"},
-      {u"text<[A]>", 3, {u"<нет>"}, u"text????"},
-      {u"<[A]>-<[B]>", 0, {u"1", u"2"}, u"1-2"},
-      {u"Ф$ <[A]>", 0, {u"US$5"}, u"ФØ US$5"},
-      {u"<[Z(Pa)]> x", 0, {u"1"}, u"<[Z]> x"},
+      {u"text<[A]>", 0, {u"7"}, u"text7"},        {u"text<[A]>", 0, {u"<нет>"}, u"text"},
+      {u"text<[A]>", 1, {u"<нет>"}, u""},         {u"text<[A]>", 2, {u"<нет>"}, u"---"},
+      {u"text<[A]>", 3, {u"<нет>"}, u"text????"}, {u"<[A]>-<[B]>", 0, {u"1", u"2"}, u"1-2"},
+      {u"Ф$ <[A]>", 0, {u"US$5"}, u"ФØ US$5"},    {u"<[Z(Pa)]> x", 0, {u"1"}, u"<[Z]> x"},
       {u"<[A open", 0, {u"1"}, u"<[A open"},
   };
   for (const Case& c : cases) {

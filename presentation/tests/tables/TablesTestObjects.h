@@ -35,9 +35,7 @@ public:
   static int itemValue(const RvTestTableData& table, const CString& name, COleVariant& value, const RvStValue*) {
     const int item = table.currentItem();
     if (item < 0 || item >= static_cast<int>(table.items.size())) return 0;
-    const int column = name == u"A" ? 0 : name == u"B" ? 1
-                                      : name == u"C"   ? 2
-                                                       : -1;
+    const int column = name == u"A" ? 0 : name == u"B" ? 1 : name == u"C" ? 2 : -1;
     const auto& row = table.items[item];
     if (column < 0 || column >= static_cast<int>(row.size()) || row[column] == u"<нет>") return 0;
     value = COleVariant(row[column]);

@@ -7,10 +7,7 @@
 #include "RvStStyleClass.h"
 
 namespace {
-enum class Kind { kNone,
-                  kObject,
-                  kSet,
-                  kBand };
+enum class Kind { kNone, kObject, kSet, kBand };
 
 // A branch manager that notes which creator was asked, with which name and drawing.
 struct Branch {

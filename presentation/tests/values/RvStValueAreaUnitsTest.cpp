@@ -156,8 +156,8 @@ TEST(AreaInternationalUnits, DisplayAndPromptsAgreeWithExactArithmetic) {
       for (int decimals = 0; decimals <= 6; ++decimals) {
         ASSERT_FALSE(beyondTenDecimalsDecides(area, *unit, decimals)) << text << " decimals " << decimals;
         for (char mode : modes) {
-          const CString format = CString(u"<[(U") + unit->code + u"|P" + char16_t(u'0' + decimals) + u"|R" +
-                                 char16_t(mode) + u")]>";
+          const CString format =
+              CString(u"<[(U") + unit->code + u"|P" + char16_t(u'0' + decimals) + u"|R" + char16_t(mode) + u")]>";
           const RvStValueArea value(format);
           const std::string expected = roundedExactly(area, *unit, decimals, mode);
           EXPECT_EQ(value.valueString(stored), areaText(expected)) << text << " " << format.ToUtf8();
@@ -178,12 +178,9 @@ TEST(AreaInternationalUnits, WorkedByHand) {
     double stored;
     const char16_t* shown;
   } cases[] = {
-      {u"<[(Usq_acre|P3)]>", 50000.0, u"12.355"},
-      {u"<[(Usq_acre|P2)]>", 1e6, u"247.11"},
-      {u"<[(Usq_acre|P4)]>", 20234.282112, u"5.0000"},
-      {u"<[(Usq_acre|P0|Ru)]>", 20234.282112, u"5"},
-      {u"<[(Usq_acre|P6|Rt)]>", 20234.282112, u"5.000000"},
-      {u"<[(Usq_mile|P4)]>", 5e6, u"1.9305"},
+      {u"<[(Usq_acre|P3)]>", 50000.0, u"12.355"},           {u"<[(Usq_acre|P2)]>", 1e6, u"247.11"},
+      {u"<[(Usq_acre|P4)]>", 20234.282112, u"5.0000"},      {u"<[(Usq_acre|P0|Ru)]>", 20234.282112, u"5"},
+      {u"<[(Usq_acre|P6|Rt)]>", 20234.282112, u"5.000000"}, {u"<[(Usq_mile|P4)]>", 5e6, u"1.9305"},
       {u"<[(Usq_mile|P0|Rs)]>", 1294994.055168, u"0"},  // half a square mile, to even
       {u"<[(Usq_mile|P0|Rn)]>", 1294994.055168, u"1"},
   };

@@ -41,9 +41,9 @@ std::string exactDecimalRound(const std::string& literal, int decimals, int mode
 CString utf(const std::string& s) { return CString::FromUtf8(s); }
 
 TEST(ValueDoubleTest, RoundingModesAgreeWithRoundingTheDecimalLiteral) {
-  const char* literals[] = {"1.005", "1.015", "1.231", "1.23", "1.239", "1.125", "1.135", "2.345", "2.5",
-                            "3.5", "1.2", "0.1", "1.1251", "0.125", "0.3", "9.995", "99.999", "0",
-                            "12.34", "2.675", "1.0000000001", "123456.785", "0.05", "7"};
+  const char* literals[] = {"1.005",  "1.015", "1.231", "1.23",  "1.239",        "1.125",      "1.135", "2.345",
+                            "2.5",    "3.5",   "1.2",   "0.1",   "1.1251",       "0.125",      "0.3",   "9.995",
+                            "99.999", "0",     "12.34", "2.675", "1.0000000001", "123456.785", "0.05",  "7"};
   const int modes[] = {RvSt::kRoundNearest, RvSt::kRoundUp, RvSt::kRoundTruncate, RvSt::kRoundHalfEven};
   for (const char* literal : literals) {
     for (int mode : modes) {
@@ -137,19 +137,11 @@ struct PromptCase {
 
 TEST(ValueDoubleTest, PromptTextsReadBack) {
   const PromptCase cases[] = {
-      {u"<[V]>", u".", 1, -1e20},
-      {u"<[V]>", u" 2.5 ", 1, 2.5},
-      {u"<[V]>", u"-1e3", 1, -1000.0},
-      {u"<[V]>", u"1d2", 1, 100.0},
-      {u"<[V(Sb)]>", u"(3.20)", 1, -3.2},
-      {u"<[V]>", u"(3.20)", 0, 0},
-      {u"<[V(Ac)]>", u"3,50", 1, 3.5},
-      {u"<[V(Ac)]>", u",", 1, -1e20},  // the comma stands for the full stop of a missing value
-      {u"<[V]>", u"3,50", 0, 0},
-      {u"<[V]>", u"1 000", 0, 0},
-      {u"<[V]>", u"abc", 0, 0},
-      {u"<[V]>", u"", 0, 0},
-      {u"<[V(Sb)]>", u"()", 0, 0},
+      {u"<[V]>", u".", 1, -1e20},      {u"<[V]>", u" 2.5 ", 1, 2.5},       {u"<[V]>", u"-1e3", 1, -1000.0},
+      {u"<[V]>", u"1d2", 1, 100.0},    {u"<[V(Sb)]>", u"(3.20)", 1, -3.2}, {u"<[V]>", u"(3.20)", 0, 0},
+      {u"<[V(Ac)]>", u"3,50", 1, 3.5}, {u"<[V(Ac)]>", u",", 1, -1e20},  // the comma stands for the full stop of a missing value
+      {u"<[V]>", u"3,50", 0, 0},       {u"<[V]>", u"1 000", 0, 0},         {u"<[V]>", u"abc", 0, 0},
+      {u"<[V]>", u"", 0, 0},           {u"<[V(Sb)]>", u"()", 0, 0},
   };
   for (const PromptCase& c : cases) {
     RvStValueDouble value(c.field);
@@ -168,7 +160,9 @@ TEST(ValueDistanceTest, UnitsFromTheirDefinitions) {
     const char16_t* code;
     double metres;
     const char16_t* caption;
-  } units[] = {{u"ds_mm", 0.001, u"мм"}, {u"ds_cm", 0.01, u"см"}, {u"ds_dm", 0.1, u"дм"}, {u"ds_m", 1.0, u"м"}, {u"ds_km", 1000.0, u"км"}, {u"ds_in", 0.0254, u"дюйм"}, {u"ds_ft", 0.3048, u"фут"}, {u"ds_yd", 0.9144, u"ярд"}, {u"ds_mile", 1609.344, u"миля"}};
+  } units[] = {{u"ds_mm", 0.001, u"мм"},   {u"ds_cm", 0.01, u"см"},    {u"ds_dm", 0.1, u"дм"},
+               {u"ds_m", 1.0, u"м"},       {u"ds_km", 1000.0, u"км"},  {u"ds_in", 0.0254, u"дюйм"},
+               {u"ds_ft", 0.3048, u"фут"}, {u"ds_yd", 0.9144, u"ярд"}, {u"ds_mile", 1609.344, u"миля"}};
   for (const auto& u : units) {
     RvStValueDistance value(CString(u"<[L(U") + u.code + u"|P4)]>");
     EXPECT_EQ(value.valueString(u.metres), CString(u"1.0000")) << CString(u.code).ToUtf8();
@@ -248,9 +242,10 @@ TEST(ValueKindsTest, CastsAndKinds) {
 }
 
 TEST(ValueKindsTest, EveryKindShowsTheRealMarkerAsAFullStop) {
-  const std::unique_ptr<RvStValue> values[] = {std::make_unique<RvStValueInteger>(), std::make_unique<RvStValueString>(),
-                                               std::make_unique<RvStValueDouble>(), std::make_unique<RvStValueDistance>(),
-                                               std::make_unique<RvStValueElevation>(), std::make_unique<RvStValuePaper>()};
+  const std::unique_ptr<RvStValue> values[] = {
+      std::make_unique<RvStValueInteger>(),   std::make_unique<RvStValueString>(),
+      std::make_unique<RvStValueDouble>(),    std::make_unique<RvStValueDistance>(),
+      std::make_unique<RvStValueElevation>(), std::make_unique<RvStValuePaper>()};
   for (const auto& v : values) {
     EXPECT_EQ(v->valueString(-1e20), CString(u"."));
     if (v->valueType() == RvSt::kValueInteger || v->valueType() == RvSt::kValueString) {
@@ -282,7 +277,20 @@ TEST(ValueIntegerTest, SignDisplays) {
     const char16_t* sign;
     int value;
     const char16_t* text;
-  } cases[] = {{u"Sn", -5, u"-5"}, {u"Sb", -5, u"(5)"}, {u"Sa", -5, u"-5"}, {u"Sd", -5, u"5"}, {u"Sa", 5, u"+5"}, {u"San", 5, u"-5"}, {u"Sa", 0, u"0"}, {u"Sn", 0, u"0"}, {u"San", 0, u"-0"}, {u"San", -5, u"5"}, {u"Ss_b", -5, u"5"}, {u"Ss_a", 5, u"5"}, {u"Sn", INT32_MAX, u"2147483647"}, {u"Sb", INT32_MIN + 1, u"(2147483647)"}};
+  } cases[] = {{u"Sn", -5, u"-5"},
+               {u"Sb", -5, u"(5)"},
+               {u"Sa", -5, u"-5"},
+               {u"Sd", -5, u"5"},
+               {u"Sa", 5, u"+5"},
+               {u"San", 5, u"-5"},
+               {u"Sa", 0, u"0"},
+               {u"Sn", 0, u"0"},
+               {u"San", 0, u"-0"},
+               {u"San", -5, u"5"},
+               {u"Ss_b", -5, u"5"},
+               {u"Ss_a", 5, u"5"},
+               {u"Sn", INT32_MAX, u"2147483647"},
+               {u"Sb", INT32_MIN + 1, u"(2147483647)"}};
   for (const auto& c : cases) {
     RvStValueInteger value(CString(u"<[N(") + c.sign + u")]>");
     EXPECT_EQ(value.valueString(c.value), CString(c.text)) << CString(c.sign).ToUtf8() << " " << c.value;
@@ -301,7 +309,13 @@ TEST(ValueStringTest, Capitalisation) {
     const char16_t* caps;
     const char16_t* text;
     const char16_t* shown;
-  } cases[] = {{u"Cp", u"улица Ленина", u"улица Ленина"}, {u"Cu", u"улица Ленина", u"УЛИЦА ЛЕНИНА"}, {u"Cl", u"Улица ЛЕНИНА", u"улица ленина"}, {u"Ct", u"улица  ленина", u"Улица  Ленина"}, {u"Ct", u" улица", u" Улица"}, {u"Ct", u"юго-запад\tдом", u"Юго-запад\tдом"}, {u"Ct", u"", u""}};
+  } cases[] = {{u"Cp", u"улица Ленина", u"улица Ленина"},
+               {u"Cu", u"улица Ленина", u"УЛИЦА ЛЕНИНА"},
+               {u"Cl", u"Улица ЛЕНИНА", u"улица ленина"},
+               {u"Ct", u"улица  ленина", u"Улица  Ленина"},
+               {u"Ct", u" улица", u" Улица"},
+               {u"Ct", u"юго-запад\tдом", u"Юго-запад\tдом"},
+               {u"Ct", u"", u""}};
   for (const auto& c : cases) {
     RvStValueString value(CString(u"<[T(") + c.caps + u")]>");
     EXPECT_EQ(value.valueString(CString(c.text)), CString(c.shown)) << CString(c.text).ToUtf8();

@@ -126,7 +126,8 @@ TEST(ValueFieldTest, MinimalWidthReadsAnyDecimalInteger) {
   const struct {
     const char16_t* token;
     int width;
-  } cases[] = {{u"W12", 12}, {u"W-3", -3}, {u"W+4", 4}, {u"W", 0}, {u"Wx", 0}, {u"W7x9", 7}, {u"W99999999999", INT32_MAX}};
+  } cases[] = {
+      {u"W12", 12}, {u"W-3", -3}, {u"W+4", 4}, {u"W", 0}, {u"Wx", 0}, {u"W7x9", 7}, {u"W99999999999", INT32_MAX}};
   for (const auto& c : cases) {
     RvSt::StationMinimalWidthType width = static_cast<RvSt::StationMinimalWidthType>(55);
     EXPECT_EQ(FieldProbe::read(c.token, width), 1);
@@ -200,10 +201,10 @@ TEST(ValueFieldTest, InsertValueFormatsAVariant) {
 
 // Fields refused by each kind leave the name and every setting as they were.
 TEST(ValueFieldTest, RefusedFieldsChangeNothing) {
-  const char16_t* distanceRefused[] = {
-      u"<[L(P9)]>", u"<[L(Rx)]>", u"<[L(p3)]>", u"<[L(UDS_M)]>", u"<[L(P1|P2)]>",
-      u"<[L(Fco_c)]>", u"<[L(Uan_deg)]>", u"<[L(P1|)]>", u"<[L()]>", u"<[L(Ua)]>",
-      u"<[L(O)]>", u"<[L(Uds_m|Uds_km)]>", u"L(P1)", u"<[L(Ta)]>"};
+  const char16_t* distanceRefused[] = {u"<[L(P9)]>",    u"<[L(Rx)]>",    u"<[L(p3)]>",      u"<[L(UDS_M)]>",
+                                       u"<[L(P1|P2)]>", u"<[L(Fco_c)]>", u"<[L(Uan_deg)]>", u"<[L(P1|)]>",
+                                       u"<[L()]>",      u"<[L(Ua)]>",    u"<[L(O)]>",       u"<[L(Uds_m|Uds_km)]>",
+                                       u"L(P1)",        u"<[L(Ta)]>"};
   for (const char16_t* field : distanceRefused) {
     RvStValueDistance value(u"<[Старое(Uds_km|P4|Ru)]>");
     const CString before = value.formatString();

@@ -22,7 +22,10 @@ TEST(ConversionsTest, NumbersToTexts) {
     int width;
     char16_t fill;
     const char16_t* text;
-  } cases[] = {{3.14159, 2, 0, u'0', u"3.14"}, {5.5, 1, 3, u'0', u"005.5"}, {-1e20, 0, 0, u'0', u"."}, {-1e20, 5, 3, u'0', u"."}, {2.345, 2, 0, u'0', u"2.35"}, {-2.345, 2, 0, u'0', u"-2.35"}, {1.005, 2, 0, u'0', u"1.01"}, {-0.001, 2, 0, u'0', u"0.00"}, {-5.5, 1, 3, u' ', u"-  5.5"}, {12345.6, 0, 3, u'0', u"12346"}, {0.5, 0, 0, u'0', u"1"}, {7.0, -2, 0, u'0', u"7"}};
+  } cases[] = {{3.14159, 2, 0, u'0', u"3.14"},  {5.5, 1, 3, u'0', u"005.5"},   {-1e20, 0, 0, u'0', u"."},
+               {-1e20, 5, 3, u'0', u"."},       {2.345, 2, 0, u'0', u"2.35"},  {-2.345, 2, 0, u'0', u"-2.35"},
+               {1.005, 2, 0, u'0', u"1.01"},    {-0.001, 2, 0, u'0', u"0.00"}, {-5.5, 1, 3, u' ', u"-  5.5"},
+               {12345.6, 0, 3, u'0', u"12346"}, {0.5, 0, 0, u'0', u"1"},       {7.0, -2, 0, u'0', u"7"}};
   for (const auto& c : cases) {
     EXPECT_EQ(rvstDoubleToString(c.value, c.decimals, c.width, c.fill), CString(c.text)) << c.value;
   }
@@ -69,7 +72,8 @@ TEST(ConversionsTest, Lineweights) {
   EXPECT_EQ(rvstStringToLineweight(u""), -3);
   EXPECT_EQ(rvstStringToLineweight(u"."), -3);
   // Every standard lineweight reads back to itself.
-  const int standard[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+  const int standard[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
+                          53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
   for (int w : standard) EXPECT_EQ(rvstStringToLineweight(rvstLineweightToString(w)), w) << w;
 }
 
@@ -127,7 +131,9 @@ TEST(ValueFactoryTest, KindsNamesAndFormats) {
   const struct {
     int kind;
     CString defaultFormat;
-  } measured[] = {{6, RvStValueAngle::formatStringDefault()}, {7, RvStValueDirection::formatStringDefault()}, {8, RvStValueArea::formatStringDefault()}, {9, RvStValueVolume::formatStringDefault()}, {10, RvStValueGrade::formatStringDefault()}, {11, RvStValueStation::formatStringDefault()}};
+  } measured[] = {{6, RvStValueAngle::formatStringDefault()},  {7, RvStValueDirection::formatStringDefault()},
+                  {8, RvStValueArea::formatStringDefault()},   {9, RvStValueVolume::formatStringDefault()},
+                  {10, RvStValueGrade::formatStringDefault()}, {11, RvStValueStation::formatStringDefault()}};
   for (const auto& m : measured) {
     std::unique_ptr<RvStValue> value(rvstDefaultValue(m.kind, u"Имя"));
     ASSERT_NE(value, nullptr) << m.kind;
@@ -144,7 +150,8 @@ TEST(ValueFactoryTest, KindsNamesAndFormats) {
   EXPECT_EQ(length->formatString(), CString(u"<[Длина(Uds_m|P2|Rn|Sn|Ap|En|Of)]>"));
   // The format string first, then the name.
   EXPECT_EQ(rvstDefaultValueFormatString(3, u"Имя", u"<[Другое(P3)]>"), CString(u"<[Имя(Uds_m|P3|Rn|Sn|Ap|En|Of)]>"));
-  EXPECT_EQ(rvstDefaultValueFormatString(3, nullptr, u"<[Другое(P3)]>"), CString(u"<[Другое(Uds_m|P3|Rn|Sn|Ap|En|Of)]>"));
+  EXPECT_EQ(rvstDefaultValueFormatString(3, nullptr, u"<[Другое(P3)]>"),
+            CString(u"<[Другое(Uds_m|P3|Rn|Sn|Ap|En|Of)]>"));
   EXPECT_EQ(rvstDefaultValueFormatString(3, nullptr, u"<[Другое(P9)]>"), CString(u"<[(Uds_m|P2|Rn|Sn|Ap|En|Of)]>"));
 }
 
@@ -153,7 +160,9 @@ TEST(ValueFactoryTest, RoundToDecimals) {
     double value;
     int decimals;
     double rounded;
-  } cases[] = {{0.125, 2, 0.13}, {-0.125, 2, -0.13}, {0.0, 2, 0.0}, {2.345, 2, 2.35}, {-2.345, 2, -2.35}, {1.005, 2, 1.01}, {1.004, 2, 1.0}, {7.5, 0, 8.0}, {-7.5, 0, -8.0}, {1234.5, -1, 1234.5}, {0.1, 1, 0.1}, {1e300, 2, 1e300}, {0.3, 400, 0.3}};
+  } cases[] = {{0.125, 2, 0.13}, {-0.125, 2, -0.13}, {0.0, 2, 0.0},  {2.345, 2, 2.35}, {-2.345, 2, -2.35},
+               {1.005, 2, 1.01}, {1.004, 2, 1.0},    {7.5, 0, 8.0},  {-7.5, 0, -8.0},  {1234.5, -1, 1234.5},
+               {0.1, 1, 0.1},    {1e300, 2, 1e300},  {0.3, 400, 0.3}};
   for (const auto& c : cases) EXPECT_EQ(rvstRoundPrec(c.value, c.decimals), c.rounded) << c.value << " " << c.decimals;
   EXPECT_EQ(rvstRoundPrec(HUGE_VAL, 2), HUGE_VAL);
   EXPECT_EQ(rvstRoundPrec(-HUGE_VAL, 2), -HUGE_VAL);

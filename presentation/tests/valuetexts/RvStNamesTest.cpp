@@ -110,7 +110,16 @@ TEST(NamesTest, NumberSuffixesAndPropertyTexts) {
   const struct {
     const char16_t* name;
     const char16_t* trimmed;
-  } cases[] = {{u"Стиль (3)", u"Стиль"}, {u"Стиль (a)", u"Стиль (a)"}, {u"A (1) (2)", u"A (1) (2)"}, {u"  Стиль (12)  ", u"Стиль"}, {u"Стиль (.)", u"Стиль"}, {u"Стиль (-1)", u"Стиль"}, {u"Стиль ()", u"Стиль ()"}, {u"Стиль", u"Стиль"}, {u"(3)", u"(3)"}, {u"", u""}};
+  } cases[] = {{u"Стиль (3)", u"Стиль"},
+               {u"Стиль (a)", u"Стиль (a)"},
+               {u"A (1) (2)", u"A (1) (2)"},
+               {u"  Стиль (12)  ", u"Стиль"},
+               {u"Стиль (.)", u"Стиль"},
+               {u"Стиль (-1)", u"Стиль"},
+               {u"Стиль ()", u"Стиль ()"},
+               {u"Стиль", u"Стиль"},
+               {u"(3)", u"(3)"},
+               {u"", u""}};
   for (const auto& c : cases) EXPECT_EQ(rvstTrimNameNumber(c.name), CString(c.trimmed)) << CString(c.name).ToUtf8();
   EXPECT_EQ(rvstStringGetPropertyName(u"Длина|Длина трассы"), CString(u"Длина"));
   EXPECT_EQ(rvstStringGetPropertyDescription(u"Длина|Длина трассы"), CString(u"Длина трассы"));

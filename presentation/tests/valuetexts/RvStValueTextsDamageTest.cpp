@@ -41,9 +41,7 @@ TEST(ValueTextsDamageTest, RoundedUpPromptsReadBackWithinAWholeUnit) {
 
 TEST(ValueTextsDamageTest, CutAndChangedTexts) {
   for (const char* valid : kValidTexts) {
-    auto read = [](const std::string& bytes) {
-      EXPECT_TRUE(rvExerciseValueText(CString::FromUtf8(bytes))) << bytes;
-    };
+    auto read = [](const std::string& bytes) { EXPECT_TRUE(rvExerciseValueText(CString::FromUtf8(bytes))) << bytes; };
     rvdamage::forEachPrefix(valid, read);
     rvdamage::forEachByteChange(valid, read);
   }

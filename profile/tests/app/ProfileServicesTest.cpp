@@ -59,8 +59,8 @@ TEST(ProfileServices, CurvesGiveTheirRadiusAndNoGrade) {
   };
   for (const Case& c : {Case{RvRsProfilePVI::kCurveCircular, 200}, Case{RvRsProfilePVI::kCurveParabolic, 40}}) {
     auto profile = servicesProfile({{100, 10}, {200, 20}, {300, 10}});
-    const int condition = c.type == RvRsProfilePVI::kCurveCircular ? RvRsProfilePVI::kByRadius
-                                                                   : RvRsProfilePVI::kByLengthProjection;
+    const int condition =
+        c.type == RvRsProfilePVI::kCurveCircular ? RvRsProfilePVI::kByRadius : RvRsProfilePVI::kByLengthProjection;
     ASSERT_TRUE(profile->pviAt(1)->setCurve(c.type, condition, c.parameter, 0, 0));
     ASSERT_TRUE(profile->calculate());
     const SegmentAnswer a = segmentAt(*profile, 200);
@@ -73,8 +73,8 @@ TEST(ProfileServices, PVIListsHoldOneEntryPerPVI) {
   AcArray<double> lists[16];
   const auto call = [&](RvDbProfile& profile, AcArray<AcGePoint2d>* starts, AcArray<AcGePoint2d>* ends) {
     return alignmentProfileDataPVI(&profile, lists[0], lists[1], lists[2], lists[3], lists[4], lists[5], lists[6],
-                                   lists[7], lists[8], lists[9], lists[10], lists[11], lists[12], lists[13],
-                                   lists[14], lists[15], starts, ends);
+                                   lists[7], lists[8], lists[9], lists[10], lists[11], lists[12], lists[13], lists[14],
+                                   lists[15], starts, ends);
   };
   auto empty = servicesProfile({});
   EXPECT_TRUE(call(*empty, nullptr, nullptr));
@@ -171,8 +171,7 @@ TEST_F(ProfileServicesDrawing, TheModuleInstallsItsServicesAndTakesThemBackAtUnl
   EXPECT_EQ(alignment->profileDataExtremumFunc, &alignmentProfileDataExtremum);
   EXPECT_EQ(alignment->profileDataPVIFunc, &alignmentProfileDataPVI);
   EXPECT_EQ(alignment->profileErrorDataFunc, &alignmentProfileErrorData);
-  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementStationElevation),
-            &profileViewConvertLocation);
+  EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementStationElevation), &profileViewConvertLocation);
   EXPECT_EQ(RvStPlacement::placementConvertLocationFunc(RvSt::kPlacementGradeSE), &profileViewConvertLocation);
   rvpfObjectsApp()->OnkUnloadAppMsg();
   EXPECT_EQ(alignment->profileDataAtStationFunc, nullptr);

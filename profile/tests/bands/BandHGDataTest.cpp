@@ -152,9 +152,9 @@ protected:
   };
   Groups groups() {
     Groups g;
-    g.result = RvMtProfile::getAlignmentBandHG_PI_Array(g.records, g.kinds, g.groupStarts, g.groupEnds,
-                                                        g.recordIndices, g.entryStarts, g.entryEnds, g.curveStarts,
-                                                        g.curveEnds, g.exitStarts, g.exitEnds);
+    g.result = RvMtProfile::getAlignmentBandHG_PI_Array(g.records, g.kinds, g.groupStarts, g.groupEnds, g.recordIndices,
+                                                        g.entryStarts, g.entryEnds, g.curveStarts, g.curveEnds,
+                                                        g.exitStarts, g.exitEnds);
     return g;
   }
   // A value of the element at the index; the call's result.
@@ -210,7 +210,9 @@ TEST_F(BandHGDataTest, ClassifiesEveryKindWithRangesAndLeavesSwitchesOut) {
     int index;
     double length;
   };
-  const Row rows[] = {{0, 0, 100}, {1, 1, 40}, {2, 2, 50}, {3, 3, 40}, {0, 4, 100}, {9, 5, 0}, {0, 6, 50}, {4, 7, 30}, {5, 8, 20}, {8, 9, 40}, {5, 10, 30}, {6, 11, 30}, {0, 12, 40}, {1, 13, 20}, {2, 14, 10}, {7, 15, 20}, {2, 16, 20}, {3, 17, 20}, {0, 18, 30}};
+  const Row rows[] = {{0, 0, 100}, {1, 1, 40},  {2, 2, 50},  {3, 3, 40},  {0, 4, 100}, {9, 5, 0},   {0, 6, 50},
+                      {4, 7, 30},  {5, 8, 20},  {8, 9, 40},  {5, 10, 30}, {6, 11, 30}, {0, 12, 40}, {1, 13, 20},
+                      {2, 14, 10}, {7, 15, 20}, {2, 16, 20}, {3, 17, 20}, {0, 18, 30}};
   ASSERT_EQ(e.kinds.length(), int(std::size(rows)));
   ASSERT_EQ(e.starts.length(), e.kinds.length());
   ASSERT_EQ(e.ends.length(), e.kinds.length());
@@ -228,7 +230,8 @@ TEST_F(BandHGDataTest, ClassifiesEveryKindWithRangesAndLeavesSwitchesOut) {
 TEST_F(BandHGDataTest, SpiralsWithBothEndsStraightCountAsFromTangent) {
   // A spiral whose radius is infinite at both ends: right gives 1, left 4.
   for (const bool right : {true, false}) {
-    const AcDbObjectId id = addPlanAlignment(1, [right](PlanBuilder& b) { b.tangent(10).spiral(kInf, kInf, 10, right); });
+    const AcDbObjectId id =
+        addPlanAlignment(1, [right](PlanBuilder& b) { b.tangent(10).spiral(kInf, kInf, 10, right); });
     holdBand(id);
     const Elements e = elements();
     ASSERT_EQ(e.kinds.length(), 2);
@@ -260,9 +263,8 @@ TEST_F(BandHGDataTest, FullLengthRangesFoldSpiralsIntoTheCurve) {
 }
 
 TEST_F(BandHGDataTest, BreaksWithStationSideAndIndex) {
-  holdBand(addPlanAlignment(1, [](PlanBuilder& b) {
-    b.tangent(100).breakBy(0.3, true).tangent(50).breakBy(0.2, false).tangent(25);
-  }));
+  holdBand(addPlanAlignment(
+      1, [](PlanBuilder& b) { b.tangent(100).breakBy(0.3, true).tangent(50).breakBy(0.2, false).tangent(25); }));
   const Breaks b = breaks();
   ASSERT_EQ(b.stations.length(), 2);
   EXPECT_NEAR(b.stations[0], 100, 1e-9);
@@ -339,17 +341,16 @@ TEST_F(BandHGDataTest, GroupsWithPartRanges) {
     const RvRsAlignmentPlan::PIInfo& r = g.records[g.recordIndices[k]];
     EXPECT_TRUE(r.piType == RvSt::kPISpiralCurveSpiral || r.piType == RvSt::kPISpirals) << k;
     const double got[8] = {g.groupStarts[k], g.groupEnds[k], g.entryStarts[k], g.entryEnds[k],
-                           g.curveStarts[k], g.curveEnds[k], g.exitStarts[k], g.exitEnds[k]};
+                           g.curveStarts[k], g.curveEnds[k], g.exitStarts[k],  g.exitEnds[k]};
     const double want[8] = {rows[k].group[0], rows[k].group[1], rows[k].entry[0], rows[k].entry[1],
-                            rows[k].curve[0], rows[k].curve[1], rows[k].exit[0], rows[k].exit[1]};
+                            rows[k].curve[0], rows[k].curve[1], rows[k].exit[0],  rows[k].exit[1]};
     for (int j = 0; j < 8; ++j) EXPECT_NEAR(got[j], want[j], 1e-6) << k << " " << j;
   }
 }
 
 TEST_F(BandHGDataTest, SpiralCurveWithoutExitSpiralEndsAtTheCurve) {
-  holdBand(addPlanAlignment(1, [](PlanBuilder& b) {
-    b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).tangent(100);
-  }));
+  holdBand(addPlanAlignment(
+      1, [](PlanBuilder& b) { b.tangent(100).spiral(kInf, 200, 40, true).curve(200, 50, true).tangent(100); }));
   const Groups g = groups();
   ASSERT_EQ(g.kinds.length(), 1);
   EXPECT_EQ(g.kinds[0], RvPf::BandHG_ComboSpiCurSpiPlus);
@@ -489,12 +490,13 @@ TEST_F(BandHGDataTest, CurvePINumberIsThePIListNumber) {
 
 TEST_F(BandHGDataTest, UnknownNamesAndMissingValuesAnswerZeroAndLeaveTheValue) {
   // A compound curve (two right arcs back to back) has no single circular curve.
-  holdBand(addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100).curve(100, 30, true).curve(200, 30, true).tangent(100); }));
+  holdBand(addPlanAlignment(
+      1, [](PlanBuilder& b) { b.tangent(100).curve(100, 30, true).curve(200, 30, true).tangent(100); }));
   const Groups g = groups();
   ASSERT_EQ(g.kinds.length(), 1);
   EXPECT_EQ(g.kinds[0], RvPf::BandHG_MultiCurve);
-  for (const ACHAR* name : {u"ВУ - Кривизна", u"ВУ - Радиус", u"ВУ - Биссектриса", u"Нет такого значения",
-                            u"Длина предыдущей клотоиды"}) {
+  for (const ACHAR* name :
+       {u"ВУ - Кривизна", u"ВУ - Радиус", u"ВУ - Биссектриса", u"Нет такого значения", u"Длина предыдущей клотоиды"}) {
     COleVariant v(3.5);
     EXPECT_EQ(value(1, name, v), 0) << CStringA(name);
     EXPECT_EQ(v.dblVal, 3.5) << CStringA(name);
@@ -645,7 +647,8 @@ TEST_F(BandHGDrawTest, GraphLevelsOfTangentsCurvesAndSpirals) {
 TEST_F(BandHGDrawTest, RoundCurveNarrowerThanTwoShiftsHasNoLevelLine) {
   // The view draws a station as half a drawing unit: a curve of 6 is 3 wide, narrower than 2 s = 10;
   // one of 30 is 15 wide.
-  holdBand(addPlanAlignment(1, [](PlanBuilder& b) { b.tangent(100).curve(100, 6, true).tangent(100).curve(100, 30, true).tangent(50); }));
+  holdBand(addPlanAlignment(
+      1, [](PlanBuilder& b) { b.tangent(100).curve(100, 6, true).tangent(100).curve(100, 30, true).tangent(50); }));
   ASSERT_NEAR(x(106) - x(100), 3, 1e-9);
   RvDbProfileViewBandStyleHG style;
   graphOnly(style);
@@ -690,7 +693,9 @@ TEST_F(BandHGDrawTest, GraphSegmentsForLabels) {
     bool round;
     double p[2], q[2];
   };
-  const Case cases[] = {{1, 0, 2, false, {100, 12.5}, {140, 17.5}}, {5, 0, 0, false, {100, 7.5}, {140, 7.5}}, {2, 0, 0, true, {105, 17.5}, {135, 17.5}}, {2, 1, 3, true, {100, 17.5}, {140, 17.5}}, {8, 5, 5, false, {100, 7.5}, {140, 7.5}}, {6, 5, 0, false, {100, 7.5}, {140, 12.5}}};
+  const Case cases[] = {{1, 0, 2, false, {100, 12.5}, {140, 17.5}}, {5, 0, 0, false, {100, 7.5}, {140, 7.5}},
+                        {2, 0, 0, true, {105, 17.5}, {135, 17.5}},  {2, 1, 3, true, {100, 17.5}, {140, 17.5}},
+                        {8, 5, 5, false, {100, 7.5}, {140, 7.5}},   {6, 5, 0, false, {100, 7.5}, {140, 12.5}}};
   for (const Case& c : cases) {
     style.setGraphRoundCurve(c.round);
     probe.calculateGrahpSegment(c.kind, c.previous, c.next);
@@ -725,7 +730,8 @@ TEST_F(BandHGDrawTest, LabelsOfPIsAndGroupsCarryTheirOwnNumbers) {
   style.displayLabelPI_Left()->setVisible(true);
   style.displayLabelPI_Right()->setVisible(true);
   // A text of the PI number in the group and PI layouts.
-  for (RvRsLabelLayout* layout : {&style.layoutComboSpiCurSpiMinus(), &style.layoutPI_Right(), &style.layoutPI_Left()}) {
+  for (RvRsLabelLayout* layout :
+       {&style.layoutComboSpiCurSpiMinus(), &style.layoutPI_Right(), &style.layoutPI_Left()}) {
     auto* text = new RvRsLabelEntityText;
     text->setName(u"Номер");
     text->contents().setValue(u"<[ВУ - Номер(Sn)]>");
@@ -784,9 +790,8 @@ TEST_F(BandHGDrawTest, FormsPlacePIsAtTheirOwnStations) {
 TEST_F(BandHGDrawTest, ProjectedSchematicBumpsAndHalfEllipses) {
   // H 10: a curve drawn 5 long (L = H/2) is a bump, one drawn 4 long a half ellipse, below the line
   // for a left curve. The view draws a station as half a drawing unit.
-  const AcDbObjectId id = addPlanAlignment(1, [](PlanBuilder& b) {
-    b.tangent(100).curve(100, 8, false).tangent(100).curve(100, 10, true).tangent(50);
-  });
+  const AcDbObjectId id = addPlanAlignment(
+      1, [](PlanBuilder& b) { b.tangent(100).curve(100, 8, false).tangent(100).curve(100, 10, true).tangent(50); });
   holdBand(id);
   RvDbProfileViewBandStyleHG style;
   style.setHeight(10);

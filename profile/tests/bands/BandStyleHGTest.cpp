@@ -315,7 +315,9 @@ TEST_F(BandStyleHGTest, CopyFromAnotherClassIsRefused) {
 }
 
 TEST_F(BandStyleHGTest, VersionTwoWithThreeDisplaysReadsAsTheFullList) {
-  const std::string bytes = olderRecord(3, 2, [](AcDbDwgFiler& f) { writeLayouts(f, {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 20}); });
+  const std::string bytes = olderRecord(3, 2, [](AcDbDwgFiler& f) {
+    writeLayouts(f, {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 20});
+  });
   HG read;
   read.setDrawLabelMode(RvPf::kDrawLabelMode1);
   ASSERT_EQ(readRecord(read, bytes, &db), Acad::eOk);
@@ -350,13 +352,56 @@ TEST_F(BandStyleHGTest, OlderVersionsReadTheirFields) {
   const std::initializer_list<int> five = {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 18, 19, 20};
   const Case cases[] = {
       {3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 19, 20}, [](AcDbDwgFiler& f) { f.writeBool(true); }, 0, true, false, nullptr},
-      {4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 19, 20}, [](AcDbDwgFiler& f) { f.writeBool(true); f.writeBool(false); }, 0, false, false, nullptr},
-      {5, five, [](AcDbDwgFiler& f) { f.writeBool(true); f.writeBool(false); }, 1, false, false, nullptr},
-      {6, five, [](AcDbDwgFiler& f) { f.writeInt32(4); f.writeBool(false); }, 4, false, false, nullptr},
-      {7, five, [&](AcDbDwgFiler& f) { f.writeInt32(4); f.writeBool(false); strings(f); }, 4, false, false, u"S"},
-      {8, five, [&](AcDbDwgFiler& f) { f.writeInt32(4); f.writeBool(false); f.writeBoolean(1); strings(f); }, 4,
-       false, false, u"S"},
-      {9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20}, [&](AcDbDwgFiler& f) { f.writeInt32(4); f.writeBool(false); f.writeBool(true); f.writeBoolean(1); strings(f); }, 4, false, true, u"S"},
+      {4,
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 19, 20},
+       [](AcDbDwgFiler& f) {
+         f.writeBool(true);
+         f.writeBool(false);
+       },
+       0,
+       false,
+       false,
+       nullptr},
+      {5, five,
+       [](AcDbDwgFiler& f) {
+         f.writeBool(true);
+         f.writeBool(false);
+       },
+       1, false, false, nullptr},
+      {6, five,
+       [](AcDbDwgFiler& f) {
+         f.writeInt32(4);
+         f.writeBool(false);
+       },
+       4, false, false, nullptr},
+      {7, five,
+       [&](AcDbDwgFiler& f) {
+         f.writeInt32(4);
+         f.writeBool(false);
+         strings(f);
+       },
+       4, false, false, u"S"},
+      {8, five,
+       [&](AcDbDwgFiler& f) {
+         f.writeInt32(4);
+         f.writeBool(false);
+         f.writeBoolean(1);
+         strings(f);
+       },
+       4, false, false, u"S"},
+      {9,
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20},
+       [&](AcDbDwgFiler& f) {
+         f.writeInt32(4);
+         f.writeBool(false);
+         f.writeBool(true);
+         f.writeBoolean(1);
+         strings(f);
+       },
+       4,
+       false,
+       true,
+       u"S"},
   };
   for (const Case& c : cases) {
     const std::string bytes = olderRecord(26, c.version, [&](AcDbDwgFiler& f) {
@@ -396,8 +441,9 @@ TEST_F(BandStyleHGTest, VersionNineWithTwentySixDisplaysGainsGraphAndPositions) 
       },
       [](HGStyleAccess& s) {
         // The stored generation: the 26 components in the older order and names.
-        const ACHAR* names[] = {u"Прямая", u"Клотоида (П_К+)", u"Кривая (+)", u"Клотоида (К_П+)", u"Клотоида (П_К-)",
-                                u"Кривая (-)", u"Клотоида (К_П-)", u"Клотоида (К_К+)", u"Клотоида (К_К-)"};
+        const ACHAR* names[] = {u"Прямая",          u"Клотоида (П_К+)", u"Кривая (+)",
+                                u"Клотоида (К_П+)", u"Клотоида (П_К-)", u"Кривая (-)",
+                                u"Клотоида (К_П-)", u"Клотоида (К_К+)", u"Клотоида (К_К-)"};
         for (int i = 0; i < 9; ++i) s.renameDisplay(3 + i, names[i]);
       });
   HG read;
@@ -486,9 +532,7 @@ TEST_F(BandStyleHGTest, DamagedRecordsAreRefused) {
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     style.setGraphCurveShift(0.9);
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
-    if (prefix.size() > basePart) {
-      EXPECT_EQ(style.graphCurveShift(), 0.9) << prefix.size();
-    }
+    if (prefix.size() > basePart) { EXPECT_EQ(style.graphCurveShift(), 0.9) << prefix.size(); }
     EXPECT_GE(style.displayStyle2dCount(), HG::kDisplayCount) << prefix.size();
     SCOPED_TRACE(prefix.size());
     rvpfbandtest::expectSameBandBase(style, made);
@@ -506,7 +550,8 @@ TEST_F(BandStyleHGTest, DamagedRecordsAreRefused) {
   const auto caption = [](const LayoutRow& row) { return row.caption; };
   rvpfbandtest::expectBandRegistry(style, kExpectedLayouts, caption);
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         readRecord(style, changed, &db);
         ASSERT_NE(style.displayProjBordersLabel(), nullptr);
       },
@@ -833,10 +878,8 @@ TEST_F(BandStyleHGTest, TheCurveSummaryShowsOneSignBehindEachPrefix) {
     RvStFeatureData& data = layout->featureData();
     data.clearData();
     data.setFeatureGetValueFunc(&hgLeftCurveValue);
-    for (const auto& [kind, name] : {std::pair<int, const ACHAR*>{6, u"ВУ - Угол поворота"},
-                                     {3, u"Радиус"},
-                                     {3, u"Длина"},
-                                     {3, u"Тангенс"}})
+    for (const auto& [kind, name] :
+         {std::pair<int, const ACHAR*>{6, u"ВУ - Угол поворота"}, {3, u"Радиус"}, {3, u"Длина"}, {3, u"Тангенс"}})
       data.valueAppend(rvstDefaultValue(kind, name), 1, 0, 0);
     auto* summary = dynamic_cast<RvRsLabelEntityText*>(layout->at(0));
     ASSERT_NE(summary, nullptr);

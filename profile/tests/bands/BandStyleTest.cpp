@@ -114,7 +114,10 @@ TEST_F(BandStyleTest, LayoutRegistryByMode) {
     int index;
     RvRsLabelLayout* layout;
     const char16_t* name;
-  } cases[] = {{RvPf::kDrawLabelMode0, 0, &first, u"Первый"}, {RvPf::kDrawLabelMode0, 1, &both, u"Общий"}, {RvPf::kDrawLabelMode0, 2, &third, u"Третий"}, {RvPf::kDrawLabelMode0, 3, nullptr, u""}, {RvPf::kDrawLabelMode1, 0, &second, u"Второй"}, {RvPf::kDrawLabelMode1, 1, &both, u"Общий"}, {RvPf::kDrawLabelMode1, 2, nullptr, u""}, {RvPf::kDrawLabelMode1, -1, nullptr, u""}};
+  } cases[] = {{RvPf::kDrawLabelMode0, 0, &first, u"Первый"},  {RvPf::kDrawLabelMode0, 1, &both, u"Общий"},
+               {RvPf::kDrawLabelMode0, 2, &third, u"Третий"},  {RvPf::kDrawLabelMode0, 3, nullptr, u""},
+               {RvPf::kDrawLabelMode1, 0, &second, u"Второй"}, {RvPf::kDrawLabelMode1, 1, &both, u"Общий"},
+               {RvPf::kDrawLabelMode1, 2, nullptr, u""},       {RvPf::kDrawLabelMode1, -1, nullptr, u""}};
   for (const Case& c : cases) {
     EXPECT_EQ(style.layoutObjectAt(c.index, c.mode), c.layout) << c.mode << " " << c.index;
     EXPECT_EQ(style.layoutNameAt(c.index, c.mode), CString(c.name)) << c.mode << " " << c.index;
@@ -132,7 +135,8 @@ TEST_F(BandStyleTest, StationRanges) {
   struct Case {
     double value, from, to;
     int inside;
-  } cases[] = {{100, 100, 200, 1}, {200, 100, 200, 1}, {150, 100, 200, 1}, {100 - 1e-3, 100, 200, 0}, {200.01, 100, 200, 0}, {100 - 1e-12, 100, 200, 1}, {200 + 1e-12, 100, 200, 1}};
+  } cases[] = {{100, 100, 200, 1},    {200, 100, 200, 1},         {150, 100, 200, 1},        {100 - 1e-3, 100, 200, 0},
+               {200.01, 100, 200, 0}, {100 - 1e-12, 100, 200, 1}, {200 + 1e-12, 100, 200, 1}};
   for (const Case& c : cases) EXPECT_EQ(style.inRange(c.value, c.from, c.to), c.inside) << c.value;
   // Over a band of a view: the band's own ends where set, else the view's.
   RvDbProfileView view;
@@ -286,9 +290,9 @@ TEST_F(BandStyleTest, OlderVersionsAndRepairedAttachment) {
     EXPECT_EQ(style.drawLabelMode(), c.mode) << c.version;
   }
   RvDbProfileViewBandStyle newer;
-  EXPECT_EQ(readRecord(newer, bandObjectStylePart(&db) + handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(4); }),
-                       &db),
-            Acad::eMakeMeProxy);
+  EXPECT_EQ(
+      readRecord(newer, bandObjectStylePart(&db) + handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(4); }), &db),
+      Acad::eMakeMeProxy);
   EXPECT_EQ(newer.height(), 8.0);
 }
 
@@ -314,9 +318,7 @@ TEST_F(BandStyleTest, DamagedRecordsAreRefused) {
     RvDbProfileViewBandStyle style;
     style.setTitleTextContent(u"Прежний");
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
-    if (prefix.size() > base) {
-      EXPECT_EQ(style.titleTextContent(), CString(u"Прежний")) << prefix.size();
-    }
+    if (prefix.size() > base) { EXPECT_EQ(style.titleTextContent(), CString(u"Прежний")) << prefix.size(); }
   });
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     RvDbProfileViewBandStyle style;

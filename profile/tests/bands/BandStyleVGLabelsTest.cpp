@@ -175,7 +175,9 @@ TEST_F(BandStyleVGLabelsTest, CurveGraphAnchorsFollowTheFigure) {
     double end;
   };
   // Crest levels: base 0, middle 7; sag levels: top 10, middle 3.
-  const Case cases[] = {{1, 0.01, 0.005, 0.0, 7.0}, {1, 0.02, -0.02, 0.0, 0.0}, {1, -0.02, -0.01, 7.0, 0.0}, {1, 0.0, -0.02, 7.0, 0.0}, {1, 0.02, 0.0, 0.0, 7.0}, {2, -0.01, -0.002, 10.0, 3.0}, {2, -0.02, 0.02, 10.0, 10.0}, {2, 0.01, 0.02, 3.0, 10.0}, {2, 0.0, 0.02, 3.0, 10.0}};
+  const Case cases[] = {{1, 0.01, 0.005, 0.0, 7.0},   {1, 0.02, -0.02, 0.0, 0.0}, {1, -0.02, -0.01, 7.0, 0.0},
+                        {1, 0.0, -0.02, 7.0, 0.0},    {1, 0.02, 0.0, 0.0, 7.0},   {2, -0.01, -0.002, 10.0, 3.0},
+                        {2, -0.02, 0.02, 10.0, 10.0}, {2, 0.01, 0.02, 3.0, 10.0}, {2, 0.0, 0.02, 3.0, 10.0}};
   for (const Case& c : cases) {
     VG::Element e = crest();
     e.curveSide = c.side;
@@ -231,8 +233,7 @@ TEST_F(BandStyleVGLabelsTest, FactoryLayouts) {
   for (int k = 0; k < VG::kLayoutCount; ++k) EXPECT_EQ(ground.layoutAt(VG::LayoutKind(k)).count(), k < 3 ? 1 : 0) << k;
   ground.updateDefaultCurve();
   const int completed[VG::kLayoutCount] = {1, 1, 1, 5, 5, 0, 4, 4, 0, 0, 0, 4, 4, 0, 0};
-  for (int k = 0; k < VG::kLayoutCount; ++k)
-    EXPECT_EQ(ground.layoutAt(VG::LayoutKind(k)).count(), completed[k]) << k;
+  for (int k = 0; k < VG::kLayoutCount; ++k) EXPECT_EQ(ground.layoutAt(VG::LayoutKind(k)).count(), completed[k]) << k;
 }
 
 }  // namespace rvpfvglabelstest

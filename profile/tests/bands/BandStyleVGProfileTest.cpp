@@ -31,8 +31,8 @@ protected:
 
 // PVIs (0, 10), (100, 12), (250, 9) without curves: +2 % over 100 m, then -2 % over 150 m.
 TEST_F(BandStyleVGProfileTest, TangentValuesComeFromThePVIsOfTheProfile) {
-  auto profile = rvpfentitytest::detachedProfile({AcGePoint2d(0.0, 10.0), AcGePoint2d(100.0, 12.0),
-                                                  AcGePoint2d(250.0, 9.0)});
+  auto profile =
+      rvpfentitytest::detachedProfile({AcGePoint2d(0.0, 10.0), AcGePoint2d(100.0, 12.0), AcGePoint2d(250.0, 9.0)});
   context.profile = profile.get();
   context.pviIndex = 1;
   struct Case {

@@ -70,7 +70,11 @@ struct VGLayoutRow {
   int mode;
 };
 const VGLayoutRow kVGExpectedLayouts[] = {
-    {u"Восходящая прямая", 2}, {u"Нисходящая прямая", 2}, {u"Горизонтальная прямая", 2}, {u"Выпуклая кривая", 0}, {u"Вогнутая кривая", 0}, {u"Выпуклая кривая ( + - )", 1}, {u"Выпуклая кривая ( + + )", 1}, {u"Выпуклая кривая ( - - )", 1}, {u"Выпуклая кривая ( 0 - )", 1}, {u"Выпуклая кривая ( + 0 )", 1}, {u"Вогнутая кривая ( - + )", 1}, {u"Вогнутая кривая ( - - )", 1}, {u"Вогнутая кривая ( + + )", 1}, {u"Вогнутая кривая ( 0 + )", 1}, {u"Вогнутая кривая ( - 0 )", 1}};
+    {u"Восходящая прямая", 2},       {u"Нисходящая прямая", 2},       {u"Горизонтальная прямая", 2},
+    {u"Выпуклая кривая", 0},         {u"Вогнутая кривая", 0},         {u"Выпуклая кривая ( + - )", 1},
+    {u"Выпуклая кривая ( + + )", 1}, {u"Выпуклая кривая ( - - )", 1}, {u"Выпуклая кривая ( 0 - )", 1},
+    {u"Выпуклая кривая ( + 0 )", 1}, {u"Вогнутая кривая ( - + )", 1}, {u"Вогнутая кривая ( - - )", 1},
+    {u"Вогнутая кривая ( + + )", 1}, {u"Вогнутая кривая ( 0 + )", 1}, {u"Вогнутая кривая ( - 0 )", 1}};
 
 // Access to the display list for building older records.
 struct VGStyleAccess : RvDbProfileViewBandStyleVG {
@@ -492,9 +496,7 @@ TEST_F(BandStyleVGTest, DamagedRecordsAreRefused) {
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     style.setGraphTangentShift(0.9);
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
-    if (prefix.size() > basePart) {
-      EXPECT_EQ(style.graphTangentShift(), 0.9) << prefix.size();
-    }
+    if (prefix.size() > basePart) { EXPECT_EQ(style.graphTangentShift(), 0.9) << prefix.size(); }
     SCOPED_TRACE(prefix.size());
     rvpfbandtest::expectSameBandBase(style, made);
     EXPECT_EQ(style.useProjectGraphic(), made.useProjectGraphic());
@@ -508,7 +510,8 @@ TEST_F(BandStyleVGTest, DamagedRecordsAreRefused) {
   const auto layoutName = [](const VGLayoutRow& row) { return row.name; };
   rvpfbandtest::expectBandRegistry(style, kVGExpectedLayouts, layoutName);
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         readRecord(style, changed, &db);
         ASSERT_NE(style.displayProjCurveLabel(), nullptr);
       },

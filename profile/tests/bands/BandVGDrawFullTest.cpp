@@ -274,7 +274,9 @@ TEST_F(BandVGDrawFullTest, GradesAreRoundedToThePrecisionBeforeTheirSignIsTaken)
     int precision;
     double rounded;
   };
-  const Rounding roundings[] = {{0.00004, 4, 0.0}, {0.00005, 4, 0.0001}, {-0.00005, 4, -0.0001}, {0.0123456, 2, 0.01}, {0.0123456, -1, 0.0123456}, {0.0123456, -7, 0.0123456}, {-0.0123456, 0, 0.0}};
+  const Rounding roundings[] = {{0.00004, 4, 0.0},    {0.00005, 4, 0.0001},       {-0.00005, 4, -0.0001},
+                                {0.0123456, 2, 0.01}, {0.0123456, -1, 0.0123456}, {0.0123456, -7, 0.0123456},
+                                {-0.0123456, 0, 0.0}};
   for (const Rounding& r : roundings) {
     style.setGradePrecision(r.precision);
     EXPECT_NEAR(style.roundedGrade(r.grade), r.rounded, 1e-15) << r.grade << " at " << r.precision;
@@ -288,7 +290,9 @@ TEST_F(BandVGDrawFullTest, TicksAndTangentsWithoutCurvesMeetAtThePVIs) {
   const RvGiDisplayList list = drawFull(*profile);
   // Ticks at both ends, then the line, per tangent; PVI to PVI and no curve.
   const std::vector<Segment> want = {
-      {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(0), 10, 0)}, {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(100), 0, 0)}, {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(100), 10, 0)}, {AcGePoint3d(x(100), 0, 0), AcGePoint3d(x(100), 10, 0)}, {AcGePoint3d(x(200), 10, 0), AcGePoint3d(x(200), 0, 0)}, {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(200), 0, 0)}};
+      {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(0), 10, 0)},     {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(100), 0, 0)},
+      {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(100), 10, 0)},   {AcGePoint3d(x(100), 0, 0), AcGePoint3d(x(100), 10, 0)},
+      {AcGePoint3d(x(200), 10, 0), AcGePoint3d(x(200), 0, 0)}, {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(200), 0, 0)}};
   expectSegments(lines(list), want, "tangents to PVIs");
   EXPECT_TRUE(style.layout_data.tangentsToPvi);
 }

@@ -103,22 +103,22 @@ TEST_F(BandVGDrawProjTest, ThreePVIsDrawBoundariesLinesAndTextsInOrder) {
   const RvGiDisplayList list = drawProj(*profile);
   const double a = x(0), b = x(100), c = x(250);
   expectSegments(lines(list),
-                 {seg(a, 0, a, 10), seg(a, 0, b, 10), seg(b, 0, b, 10), seg(b, 10, c, 0), seg(c, 0, c, 10)},
-                 "lines");
+                 {seg(a, 0, a, 10), seg(a, 0, b, 10), seg(b, 0, b, 10), seg(b, 10, c, 0), seg(c, 0, c, 10)}, "lines");
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].kind == RvGiPrimitive::kPolyline) { EXPECT_EQ(list[i].traits.colorIndex, 1) << i; }
   }
   const CString lengthFormat = style.projTangentLengthFormat();
   // Rising: grade text bottom right, 0.2 left of and above the line's middle; falling: bottom left, 0.2
   // right. Lengths are in stations (100 and 150), not drawing units; stations at the tangents' ends.
-  expectTexts(list,
-              {{gradeText(0.02), AcGePoint3d((a + b) / 2 - 0.2, 5.2, 0), AcDbMText::kBottomRight, false, 1.6},
-               {distanceText(lengthFormat, 100), AcGePoint3d((a + b) / 2, 0.2, 0), AcDbMText::kBottomCenter, false, 1.6},
-               {stationText(100), AcGePoint3d(b - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6},
-               {gradeText(0.02), AcGePoint3d((b + c) / 2 + 0.2, 5.2, 0), AcDbMText::kBottomLeft, false, 1.6},
-               {distanceText(lengthFormat, 150), AcGePoint3d((b + c) / 2, 0.2, 0), AcDbMText::kBottomCenter, false, 1.6},
-               {stationText(250), AcGePoint3d(c - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6}},
-              "texts");
+  expectTexts(
+      list,
+      {{gradeText(0.02), AcGePoint3d((a + b) / 2 - 0.2, 5.2, 0), AcDbMText::kBottomRight, false, 1.6},
+       {distanceText(lengthFormat, 100), AcGePoint3d((a + b) / 2, 0.2, 0), AcDbMText::kBottomCenter, false, 1.6},
+       {stationText(100), AcGePoint3d(b - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6},
+       {gradeText(0.02), AcGePoint3d((b + c) / 2 + 0.2, 5.2, 0), AcDbMText::kBottomLeft, false, 1.6},
+       {distanceText(lengthFormat, 150), AcGePoint3d((b + c) / 2, 0.2, 0), AcDbMText::kBottomCenter, false, 1.6},
+       {stationText(250), AcGePoint3d(c - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6}},
+      "texts");
   EXPECT_NE(distanceText(lengthFormat, 100), distanceText(lengthFormat, b - a));
 }
 
@@ -189,14 +189,15 @@ TEST_F(BandVGDrawProjTest, CurveTextsRadiusLengthAndEndStation) {
   const double p = x(50), q = x(150);
   const CString radius = style.projCurveRadiusFormat();
   // The parabola's radius: its length over the change of grade, 100 / 0.03.
-  expectTexts(list,
-              {{stationText(50), AcGePoint3d(p - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6},
-               {distanceText(radius, 100.0 / 0.03), AcGePoint3d((p + q) / 2, 5.2, 0), AcDbMText::kBottomCenter, false, 1.6},
-               {distanceText(style.projCurveLengthFormat(), 100), AcGePoint3d((p + q) / 2, 4.8, 0),
-                AcDbMText::kTopCenter, false, 1.6},
-               {stationText(150), AcGePoint3d(q - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6},
-               {stationText(200), AcGePoint3d(x(200) - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6}},
-              "curve texts");
+  expectTexts(
+      list,
+      {{stationText(50), AcGePoint3d(p - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6},
+       {distanceText(radius, 100.0 / 0.03), AcGePoint3d((p + q) / 2, 5.2, 0), AcDbMText::kBottomCenter, false, 1.6},
+       {distanceText(style.projCurveLengthFormat(), 100), AcGePoint3d((p + q) / 2, 4.8, 0), AcDbMText::kTopCenter,
+        false, 1.6},
+       {stationText(150), AcGePoint3d(q - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6},
+       {stationText(200), AcGePoint3d(x(200) - 0.2, 5, 0), AcDbMText::kBottomCenter, true, 1.6}},
+      "curve texts");
   // A circular curve shows its own radius.
   auto arc = rvpfentitytest::detachedProfile({AcGePoint2d(0, 10), AcGePoint2d(100, 12), AcGePoint2d(200, 11)});
   ASSERT_TRUE(arc->pviAt(1)->setCurveCircular(1, 2000.0, 0));

@@ -16,9 +16,7 @@ void BandVGDrawFixture::SetUp() {
   style.setHeight(10.0);
 }
 
-void BandVGDrawFixture::TearDown() {
-  ProfileEntityDrawingTest::TearDown();
-}
+void BandVGDrawFixture::TearDown() { ProfileEntityDrawingTest::TearDown(); }
 
 double BandVGDrawFixture::x(double station) const { return view.transToAcad(station, 0.0, false).x; }
 

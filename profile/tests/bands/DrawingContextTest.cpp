@@ -192,8 +192,8 @@ TEST_F(DrawingContextTest, HoldsCloseTheirSlotsOnEveryWayOutAndNest) {
 }
 
 TEST_F(DrawingContextTest, StationTextsWithoutAnAlignment) {
-  for (auto text : {&RvMtProfile::stationToStringView, &RvMtProfile::stationToStringProfile,
-                    &RvMtProfile::stationToStringBandHG}) {
+  for (auto text :
+       {&RvMtProfile::stationToStringView, &RvMtProfile::stationToStringProfile, &RvMtProfile::stationToStringBandHG}) {
     EXPECT_EQ(text(-1e20, nullptr), CString(u"?????"));
     std::unique_ptr<RvStValue> format(rvstDefaultValue(11));
     ASSERT_NE(format, nullptr);
@@ -295,9 +295,8 @@ TEST_F(DrawingContextTest, ViewStationTextsGoThroughTheHeldAlignment) {
 // 175 lies 25 past mark 1, 300 lies 70 past mark 2.
 TEST_F(DrawingContextTest, StationTextsFollowTheOrderAndTheEquations) {
   RvDbProfileView decreasing, equated;
-  decreasing.setAlignmentId(addAlignment(1000.0, {AcGePoint2d(0, 0), AcGePoint2d(300, 0)}, [](RvDbAlignment& a) {
-    a.setStationOrder(RvSt::kStationOrderDecreasing);
-  }));
+  decreasing.setAlignmentId(addAlignment(1000.0, {AcGePoint2d(0, 0), AcGePoint2d(300, 0)},
+                                         [](RvDbAlignment& a) { a.setStationOrder(RvSt::kStationOrderDecreasing); }));
   equated.setAlignmentId(addAlignment(0.0, {AcGePoint2d(0, 0), AcGePoint2d(500, 0)}, [](RvDbAlignment& a) {
     a.setUseEquations(true);
     RvStStationEquation::Value record(150.0, 230.0);

@@ -39,10 +39,20 @@ constexpr Adesk::Int32 kTopMarker = 2147483647;
 
 // The fourteen criteria in filing order, read as numbers.
 std::vector<double> errorBandCriteria(const RvDbProfileViewBandStyleError& s) {
-  return {double(s.checkGeometry()), double(s.checkGradeMinimum()), s.gradeMinimum(), double(s.checkGrade()),
-          s.gradeIn(), s.gradeOut(), double(s.checkGradeChange()), s.gradeChangeCrest(),
-          s.gradeChangeSag(), double(s.checkRadius()), s.radiusCrest(), s.radiusSag(),
-          double(s.checkLength()), s.length()};
+  return {double(s.checkGeometry()),
+          double(s.checkGradeMinimum()),
+          s.gradeMinimum(),
+          double(s.checkGrade()),
+          s.gradeIn(),
+          s.gradeOut(),
+          double(s.checkGradeChange()),
+          s.gradeChangeCrest(),
+          s.gradeChangeSag(),
+          double(s.checkRadius()),
+          s.radiusCrest(),
+          s.radiusSag(),
+          double(s.checkLength()),
+          s.length()};
 }
 
 void setErrorBandCriteria(RvDbProfileViewBandStyleError& s) {
@@ -137,7 +147,8 @@ TEST_F(ErrorBandStyleTest, NewStyleDefaults) {
     int color;
   } cases[] = {{style.displaySign(), u"Значок ошибки", 1},
                {style.displaySymbol(), u"Символ ошибки", 5},
-               {style.displayRegion(), u"Зона минимального уклона", RvRsDisplayStyle(u"x", nullptr, true, false).color().colorIndex()}};
+               {style.displayRegion(), u"Зона минимального уклона",
+                RvRsDisplayStyle(u"x", nullptr, true, false).color().colorIndex()}};
   for (const Case& c : cases) {
     ASSERT_NE(c.display, nullptr);
     EXPECT_EQ(c.display->name(), CString(c.name));
@@ -147,7 +158,8 @@ TEST_F(ErrorBandStyleTest, NewStyleDefaults) {
   ASSERT_NE(style.displayHatchRegion(), nullptr);
   EXPECT_EQ(style.displayHatchRegion()->name(), CString(u"Зона минимального уклона"));
   const char16_t* symbols[] = {u"+", u"Г", u"У", u"У", u"Р", u"Д", u"?", u"?"};
-  for (int kind = 0; kind < 8; ++kind) EXPECT_EQ(RvDbProfileViewBandStyleError::errorSymbol(kind), CString(symbols[kind]));
+  for (int kind = 0; kind < 8; ++kind)
+    EXPECT_EQ(RvDbProfileViewBandStyleError::errorSymbol(kind), CString(symbols[kind]));
   EXPECT_EQ(RvDbProfileViewBandStyleError::errorSymbol(-1), CString(u"?"));
   EXPECT_EQ(std::u16string(RvDbProfileViewBandStyleError::desc()->dxfName()), u"RVDBPROFILEVIEWBANDSTYLEERROR");
 }
@@ -244,9 +256,7 @@ TEST_F(ErrorBandStyleTest, DamagedRecordsAreRefused) {
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     RvDbProfileViewBandStyleError style;
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
-    if (prefix.size() > base) {
-      EXPECT_EQ(errorBandCriteria(style), kErrorBandDefaults) << prefix.size();
-    }
+    if (prefix.size() > base) { EXPECT_EQ(errorBandCriteria(style), kErrorBandDefaults) << prefix.size(); }
   });
   // One style made with a name, title, criteria and components of its own takes every prefix: a refused
   // record (cut in the bases' part or in the criteria) leaves each of its fields, its display components

@@ -296,9 +296,9 @@ TEST_F(ProfileDataBandProjTest, PicturesOfATwoProfileBandFullAndProjected) {
     style.setProjectGraphicMode(form.mode);
     list.clear();
     RvGiRecordingContext context(list);
-    ASSERT_EQ(style.drawBand(context.worldDraw(), -40, &view, profile1.get(), profile2.get(), 0, 400, 0, nullptr,
-                             nullptr),
-              1);
+    ASSERT_EQ(
+        style.drawBand(context.worldDraw(), -40, &view, profile1.get(), profile2.get(), 0, 400, 0, nullptr, nullptr),
+        1);
     int texts = 0;
     for (size_t i = 0; i < list.size(); ++i) texts += list[i].kind == RvGiPrimitive::kText ? 1 : 0;
     EXPECT_GT(texts, 0) << CStringA(form.file).GetString();

@@ -225,7 +225,8 @@ protected:
   }
   std::vector<std::pair<double, double>> intervals() const {
     std::vector<std::pair<double, double>> out;
-    for (const FullBandMark* m : marksOf(FullBand::kDistance)) out.emplace_back(m->data.startStation, m->data.endStation);
+    for (const FullBandMark* m : marksOf(FullBand::kDistance))
+      out.emplace_back(m->data.startStation, m->data.endStation);
     return out;
   }
   RvDbProfileView view;
@@ -528,14 +529,14 @@ TEST_F(ProfileDataBandDrawTest, TheViewEndsTextsStandInsideTheBand) {
   marks.clear();
   RvGiDisplayList list;
   RvGiRecordingContext context(list);
-  ASSERT_EQ(style.drawBandFull(context.worldDraw(), 0.0, &view, profile.get(), nullptr, 0.0, 1000.0, 0.0, nullptr,
-                               nullptr),
-            1);
+  ASSERT_EQ(
+      style.drawBandFull(context.worldDraw(), 0.0, &view, profile.get(), nullptr, 0.0, 1000.0, 0.0, nullptr, nullptr),
+      1);
   const auto stations = marksOf(FullBand::kStation);
   ASSERT_GE(stations.size(), 2u);
   // The band's sides, from two stations' marks, which stand where their stations are.
-  const double step = (stations[1]->data.left - stations[0]->data.left) /
-                      (stations[1]->data.station - stations[0]->data.station);
+  const double step =
+      (stations[1]->data.left - stations[0]->data.left) / (stations[1]->data.station - stations[0]->data.station);
   const double side0 = stations[0]->data.left - step * stations[0]->data.station;
   const double side1 = side0 + step * 1000.0;
   std::vector<std::pair<double, double>> spans;

@@ -118,7 +118,8 @@ void expectSameDataBandSettings(const DataBand& a, const DataBand& b) {
   EXPECT_EQ(a.projStationFormat(), b.projStationFormat()) << "projStationFormat";
   EXPECT_EQ(a.projElevationTextHeight(), b.projElevationTextHeight()) << "projElevationTextHeight";
   EXPECT_EQ(a.projElevationFormat(), b.projElevationFormat()) << "projElevationFormat";
-  EXPECT_EQ(a.projElevationDifferenceTextHeight(), b.projElevationDifferenceTextHeight()) << "projElevationDifferenceTextHeight";
+  EXPECT_EQ(a.projElevationDifferenceTextHeight(), b.projElevationDifferenceTextHeight())
+      << "projElevationDifferenceTextHeight";
   EXPECT_EQ(a.projElevationDifferenceFormat(), b.projElevationDifferenceFormat()) << "projElevationDifferenceFormat";
   EXPECT_EQ(a.projPointStart(), b.projPointStart()) << "projPointStart";
   EXPECT_EQ(a.projPointEnd(), b.projPointEnd()) << "projPointEnd";
@@ -330,9 +331,9 @@ TEST_F(DataBandStyleTest, NewStyleKindsDisplaysAndDefaults) {
   EXPECT_EQ(style.roundDistancePrecision(), 0) << "roundDistancePrecision";
   // No current document in the tests: the drawing-wide formats stay empty; the station format is fixed.
   ASSERT_EQ(acDocManager->curDocument(), nullptr);
-  for (const CString& format : {style.projKilometreFormat(), style.projElevationFormat(),
-                                style.projElevationDifferenceFormat(), style.projDistanceFormat(),
-                                style.projEquationFormat()}) {
+  for (const CString& format :
+       {style.projKilometreFormat(), style.projElevationFormat(), style.projElevationDifferenceFormat(),
+        style.projDistanceFormat(), style.projEquationFormat()}) {
     EXPECT_TRUE(format.IsEmpty());
   }
   EXPECT_EQ(style.projStationFormat(), CString(u"Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s"));
@@ -361,19 +362,15 @@ TEST_F(DataBandStyleTest, IntermediateStationsEndForAnyStep) {
     double from, to, step;
     std::vector<double> expected;
   } cases[] = {
-      {0, 200, 50, {50, 100, 150}},
-      {10, 160, 50, {50, 100, 150}},
-      {100, 250, 100, {200}},
-      {0, 50, 50, {}},
-      {0, 1000, -50, {}},
-      {0, 1000, 0, {}},
-      {0, 1000, NAN, {}},
-      {0, 1000, INFINITY, {}},
-      {500, 100, 50, {}},
-      {0, 1e12, 1e-3, {}},
+      {0, 200, 50, {50, 100, 150}}, {10, 160, 50, {50, 100, 150}},
+      {100, 250, 100, {200}},       {0, 50, 50, {}},
+      {0, 1000, -50, {}},           {0, 1000, 0, {}},
+      {0, 1000, NAN, {}},           {0, 1000, INFINITY, {}},
+      {500, 100, 50, {}},           {0, 1e12, 1e-3, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DataBand::intermediateStations(c.from, c.to, c.step), c.expected) << c.from << " " << c.to << " " << c.step;
+    EXPECT_EQ(DataBand::intermediateStations(c.from, c.to, c.step), c.expected)
+        << c.from << " " << c.to << " " << c.step;
   }
   // A view from 0 to 1000 with interval 50: 50, 100, ... 950.
   const std::vector<double> points = DataBand::intermediateStations(0, 1000, 50);
@@ -440,17 +437,27 @@ TEST_F(DataBandStyleTest, LayoutsPublishTheirValuesAndLocations) {
                                                  u"Площадь Профиля 2",
                                                  u"Разность площади Профиль 1 - Профиль 2",
                                                  u"Разность площади Профиль 2 - Профиль 1"};
-  const std::vector<const char16_t*> pvi = {u"Номер точки перелома", u"Пикет точки перелома",
-                                            u"Отметка точки перелома", u"Отметка на кривой",
-                                            u"Входной уклон", u"Выходной уклон",
-                                            u"Разность уклонов", u"Отметка другого профиля",
-                                            u"Разность отметок Этот - Другой", u"Разность отметок Другой - Этот"};
+  const std::vector<const char16_t*> pvi = {u"Номер точки перелома",
+                                            u"Пикет точки перелома",
+                                            u"Отметка точки перелома",
+                                            u"Отметка на кривой",
+                                            u"Входной уклон",
+                                            u"Выходной уклон",
+                                            u"Разность уклонов",
+                                            u"Отметка другого профиля",
+                                            u"Разность отметок Этот - Другой",
+                                            u"Разность отметок Другой - Этот"};
   struct Case {
     int kind;
     const std::vector<const char16_t*>* values;
     bool interval;
     bool pviCallback;
-  } cases[] = {{0, &station, false, false}, {1, &kilometre, false, false}, {2, &station, false, false}, {3, &point, false, false}, {4, &equation, true, false}, {5, &irregular, true, false}, {6, &station, false, false}, {7, &pvi, false, true}, {8, &pvi, false, true}, {9, &point, false, false}, {10, &point, false, false}, {11, &point, false, false}, {12, &point, false, false}, {13, &point, false, false}, {14, &point, false, false}, {15, &point, false, false}, {16, &point, false, false}, {17, &distance, true, false}};
+  } cases[] = {{0, &station, false, false}, {1, &kilometre, false, false}, {2, &station, false, false},
+               {3, &point, false, false},   {4, &equation, true, false},   {5, &irregular, true, false},
+               {6, &station, false, false}, {7, &pvi, false, true},        {8, &pvi, false, true},
+               {9, &point, false, false},   {10, &point, false, false},    {11, &point, false, false},
+               {12, &point, false, false},  {13, &point, false, false},    {14, &point, false, false},
+               {15, &point, false, false},  {16, &point, false, false},    {17, &distance, true, false}};
   for (const Case& c : cases) {
     RvRsLabelLayout& layout = style.layoutOfKind(c.kind);
     const RvStFeatureData& data = layout.featureData();
@@ -483,7 +490,8 @@ TEST_F(DataBandStyleTest, LocationsOfTheLabelledSegment) {
   struct Case {
     unsigned number;
     double x, y;
-  } cases[] = {{80, 10, 50}, {81, 20, 50}, {82, 30, 50}, {83, 10, 45}, {84, 20, 45}, {85, 30, 45}, {86, 10, 40}, {87, 20, 40}, {88, 30, 40}};
+  } cases[] = {{80, 10, 50}, {81, 20, 50}, {82, 30, 50}, {83, 10, 45}, {84, 20, 45},
+               {85, 30, 45}, {86, 10, 40}, {87, 20, 40}, {88, 30, 40}};
   for (const Case& c : cases) {
     AcGePoint2d point(-1, -1);
     EXPECT_EQ(DataBand::layout_FeatureGetLocation(context, c.number, point, nullptr), 1) << c.number;
@@ -543,9 +551,9 @@ TEST_F(DataBandStyleTest, ValuesOfTheMarkBeingLabelled) {
   COleVariant hundred;
   EXPECT_EQ(DataBand::layout_FeatureGetValue(context, u"Расстояние", hundred, nullptr), 1);
   // Without profiles every profile value is missing; unknown names are not answered.
-  for (const char16_t* name : {u"Отметка Профиля 1", u"Отметка Профиля 2", u"Разность отметок Профиль 1 - Профиль 2",
-                               u"Площадь Профиля 1", u"Разность площади Профиль 2 - Профиль 1",
-                               u"Значение разности длин", u"Номер точки перелома", u"расстояние"}) {
+  for (const char16_t* name :
+       {u"Отметка Профиля 1", u"Отметка Профиля 2", u"Разность отметок Профиль 1 - Профиль 2", u"Площадь Профиля 1",
+        u"Разность площади Профиль 2 - Профиль 1", u"Значение разности длин", u"Номер точки перелома", u"расстояние"}) {
     COleVariant kept(CString(u"прежнее"));
     EXPECT_EQ(DataBand::layout_FeatureGetValue(context, name, kept, nullptr), 0);
     EXPECT_EQ(dataBandText(kept), u"прежнее");
@@ -600,9 +608,9 @@ TEST_F(DataBandStyleTest, DefaultLayoutComponents) {
                                                                                      : 1;
     EXPECT_EQ(style.layoutOfKind(kind).count(), expected) << kind;
   }
-  const std::vector<std::u16string> cell = {u"Левая граница", u"Правая граница", u"Верхняя граница",
-                                            u"Нижняя граница", u"Крест (1)", u"Крест (2)",
-                                            u"Крест (3)", u"Крест (4)", u"Длина резаного пикета"};
+  const std::vector<std::u16string> cell = {u"Левая граница",  u"Правая граница", u"Верхняя граница",
+                                            u"Нижняя граница", u"Крест (1)",      u"Крест (2)",
+                                            u"Крест (3)",      u"Крест (4)",      u"Длина резаного пикета"};
   EXPECT_EQ(dataBandComponentNames(style.layoutEquation()), cell);
   EXPECT_EQ(dataBandComponentNames(style.layoutIrregular()), cell);
   EXPECT_EQ(dataBandComponentNames(style.layoutDistance()),
@@ -611,7 +619,8 @@ TEST_F(DataBandStyleTest, DefaultLayoutComponents) {
     int index;
     unsigned from, to;
     double dx, dy;
-  } lines[] = {{0, 80, 86, 0, 0}, {1, 82, 88, 0, 0}, {2, 80, 82, 0, 0}, {3, 86, 88, 0, 0}, {4, 80, 84, -3, 3}, {5, 86, 84, -3, -3}, {6, 82, 84, 3, 3}, {7, 88, 84, 3, -3}};
+  } lines[] = {{0, 80, 86, 0, 0},  {1, 82, 88, 0, 0},   {2, 80, 82, 0, 0}, {3, 86, 88, 0, 0},
+               {4, 80, 84, -3, 3}, {5, 86, 84, -3, -3}, {6, 82, 84, 3, 3}, {7, 88, 84, 3, -3}};
   for (const LineCase& c : lines) {
     RvRsLabelEntityLine* line = style.layoutEquation().at(c.index)->asLine();
     ASSERT_NE(line, nullptr) << c.index;
@@ -694,8 +703,7 @@ TEST_F(DataBandStyleTest, DefaultVariants) {
       for (int kind = 0; kind < kDataBandKinds; ++kind) {
         const bool shown = std::find(c.shown.begin(), c.shown.end(), kind) != c.shown.end();
         const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), kind) != c.hidden.end();
-        const bool expected = shown ? true : hidden ? false
-                                                    : before;
+        const bool expected = shown ? true : hidden ? false : before;
         EXPECT_EQ(style.displayOfKind(kind)->visible(), expected) << c.height << " " << kind;
       }
       EXPECT_EQ(style.displayProjStation()->visible(), before);
@@ -740,20 +748,15 @@ std::vector<std::u16string> dataBandNamesAt(std::initializer_list<int> indices) 
 
 std::vector<std::u16string> dataBandStoredDisplayNames(Adesk::UInt32 version, bool irregularIn7) {
   switch (version) {
-    case 1:
-      return {u"Граница полоски", u"Граница заголовка", u"Текст заголовка", u"а", u"б", u"в", u"г"};
+    case 1: return {u"Граница полоски", u"Граница заголовка", u"Текст заголовка", u"а", u"б", u"в", u"г"};
     case 2:
-    case 3:
-      return dataBandNamesAt({0, 1, 2, 4, 5, 6, 7, 12, 13, 19, 20});
-    case 4:
-      return dataBandNamesAt({0, 1, 2, 4, 5, 6, 7, 10, 11, 12, 13, 19, 20});
-    case 5:
-      return dataBandNamesAt({0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 19, 20});
-    case 6:
-      return dataBandNamesAt({0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28});
+    case 3: return dataBandNamesAt({0, 1, 2, 4, 5, 6, 7, 12, 13, 19, 20});
+    case 4: return dataBandNamesAt({0, 1, 2, 4, 5, 6, 7, 10, 11, 12, 13, 19, 20});
+    case 5: return dataBandNamesAt({0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 19, 20});
+    case 6: return dataBandNamesAt({0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28});
     case 7:
-      return irregularIn7 ? dataBandNamesAt({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 24, 25,
-                                             26, 27, 28})
+      return irregularIn7 ? dataBandNamesAt(
+                                {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
                           : dataBandStoredDisplayNames(6, false);
     default: {
       std::vector<std::u16string> all;
@@ -765,20 +768,14 @@ std::vector<std::u16string> dataBandStoredDisplayNames(Adesk::UInt32 version, bo
 
 std::vector<int> dataBandStoredKinds(Adesk::UInt32 version) {
   switch (version) {
-    case 1:
-      return {2, 3, 9, 10};
+    case 1: return {2, 3, 9, 10};
     case 2:
-    case 3:
-      return {1, 2, 3, 4, 9, 10, 16, 17};
-    case 4:
-      return {1, 2, 3, 4, 7, 8, 9, 10, 16, 17};
+    case 3: return {1, 2, 3, 4, 9, 10, 16, 17};
+    case 4: return {1, 2, 3, 4, 7, 8, 9, 10, 16, 17};
     case 5:
-    case 6:
-      return {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 16, 17};
-    case 7:
-      return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 17};
-    default:
-      return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    case 6: return {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 16, 17};
+    case 7: return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 17};
+    default: return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
   }
 }
 
@@ -895,7 +892,8 @@ TEST_F(DataBandStyleTest, OlderVersionsReadToTheCurrentForm) {
   struct Case {
     Adesk::UInt32 version;
     bool irregularIn7;
-  } cases[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}, {7, true}, {8, false}, {9, false}};
+  } cases[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false},
+               {6, false}, {7, false}, {7, true},  {8, false}, {9, false}};
   for (const Case& c : cases) {
     for (bool storedEquation : {true, false}) {
       const Adesk::UInt32 v = c.version;
@@ -924,16 +922,17 @@ TEST_F(DataBandStyleTest, OlderVersionsReadToTheCurrentForm) {
       EXPECT_EQ(style.profile1UseVGP(), v < 2);
       EXPECT_EQ(style.profile2UseVGP(), true);
       EXPECT_EQ(style.stationDataUse(), v < 2);
-      const bool expectedEquation = v < 2 ? false : v <= 8 ? !storedEquation
-                                                           : storedEquation;
+      const bool expectedEquation = v < 2 ? false : v <= 8 ? !storedEquation : storedEquation;
       EXPECT_EQ(style.equationUse(), expectedEquation);
       EXPECT_EQ(style.muteDistance(), v >= 2 ? 60.0 : 100.0);
       EXPECT_EQ(style.distanceSDPercent(), v >= 9 ? 0.5 : 1.0);
       EXPECT_TRUE(style.roundDistance());
       EXPECT_EQ(style.roundDistancePrecision(), 0);
       EXPECT_EQ(style.useProjectGraphic(), v >= 6);
-      EXPECT_EQ(style.projectGraphicMode(), v >= 6 ? RvPf::kProjectGraphicElevationDifference : RvPf::kProjectGraphicNone);
-      EXPECT_EQ(style.projStationFormat(), v >= 6 ? CString(u"пк") : CString(u"Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s"));
+      EXPECT_EQ(style.projectGraphicMode(),
+                v >= 6 ? RvPf::kProjectGraphicElevationDifference : RvPf::kProjectGraphicNone);
+      EXPECT_EQ(style.projStationFormat(),
+                v >= 6 ? CString(u"пк") : CString(u"Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s"));
       EXPECT_EQ(style.projEquationFormat(), v >= 6 ? CString(u"рез") : CString());
       EXPECT_EQ(style.projMinTextHeight(), v >= 6 ? 0.3 : 0.5);
       EXPECT_EQ(style.irregularPrecision(), v >= 7 ? 0.05 : 0.01);
@@ -958,8 +957,8 @@ TEST_F(DataBandStyleTest, VersionZeroNewerAndShortDisplayLists) {
   DataBand zero;
   zero.setPrecision(77);
   const DataBandStoredDisplays threeDisplays(dataBandNamesAt({0, 1, 2}));
-  ASSERT_EQ(readRecord(zero, recordBytes(threeDisplays, &db) + handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(0); }),
-                       &db),
+  ASSERT_EQ(readRecord(
+                zero, recordBytes(threeDisplays, &db) + handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(0); }), &db),
             Acad::eOk);
   EXPECT_EQ(zero.precision(), 77);
   expectDataBandDisplayNames(zero);
@@ -1050,8 +1049,8 @@ TEST_F(DataBandStyleTest, DamagedRecordsAreRefused) {
   });
   for (Adesk::UInt32 version = 1; version <= 9; ++version) {
     const DataBandStoredDisplays oldBase(dataBandStoredDisplayNames(version, false));
-    const std::string old =
-        dataBandShortRecord(&db, dataBandOldRecord(&db, version, false, false, false), recordBytes(oldBase, &db).size());
+    const std::string old = dataBandShortRecord(&db, dataBandOldRecord(&db, version, false, false, false),
+                                                recordBytes(oldBase, &db).size());
     rvdamage::writeSeed("profile_band_style", ("data_band_style_v" + std::to_string(version)).c_str(), old);
     // Every prefix that ends in the settings after the layouts, and every sixteenth one before them (the
     // layouts' own prefixes are those of the current record above).

@@ -169,12 +169,13 @@ TEST_F(ProfileValidateTest, ArcZoneAboutTheApex) {
   // A sag the same way.
   const AcGePoint2d low(1000, 50 + r);
   const auto onSag = [&](double x) { return AcGePoint2d(x, low.y - std::sqrt(r * r - (x - 1000) * (x - 1000))); };
-  ASSERT_TRUE(style.getGradeMinimumRegionForVerticalCurve(AcGeCircArc2d(onSag(850), onSag(1000), onSag(1150)), g, zone));
+  ASSERT_TRUE(
+      style.getGradeMinimumRegionForVerticalCurve(AcGeCircArc2d(onSag(850), onSag(1000), onSag(1150)), g, zone));
   EXPECT_NEAR(zone.x, 1000 - half, 1e-6);
   EXPECT_NEAR(zone.y, 1000 + half, 1e-6);
   // Wholly on the rising side (grades about 3 % to 1 %): no zone.
-  EXPECT_FALSE(style.getGradeMinimumRegionForVerticalCurve(AcGeCircArc2d(onCircle(700), onCircle(800), onCircle(900)),
-                                                           g, zone));
+  EXPECT_FALSE(
+      style.getGradeMinimumRegionForVerticalCurve(AcGeCircArc2d(onCircle(700), onCircle(800), onCircle(900)), g, zone));
   // Wholly flat: the whole arc.
   ASSERT_TRUE(style.getGradeMinimumRegionForVerticalCurve(AcGeCircArc2d(onCircle(980), onCircle(1000), onCircle(1020)),
                                                           g, zone));

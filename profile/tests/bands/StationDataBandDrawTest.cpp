@@ -89,7 +89,8 @@ protected:
     RvGiRecordingOptions options;
     options.regenType = regen;
     RvGiRecordingContext context(list, options);
-    const int drawn = style.drawBand(context.worldDraw(), kBottom, &view, profile.get(), 0, 2000, &data, selector, index);
+    const int drawn =
+        style.drawBand(context.worldDraw(), kBottom, &view, profile.get(), 0, 2000, &data, selector, index);
     if (result) *result = drawn;
     return list;
   }
@@ -117,7 +118,12 @@ TEST_F(StationDataBandDrawTest, ValuesTheLabelsRead) {
     const char16_t* name;
     int answer;
     std::u16string text;
-  } texts[] = {{u"Значение данных 3", 1, u"в"}, {u"Значение данных", 1, u"а"}, {u"Значение данных  ", 1, u"а"}, {u"Значение данных 2", 1, u"б"}, {u"Значение данных 0", 0, u""}, {u"Значение данных x", 0, u""}, {u"Значение данных 4", 0, u""}, {u"Моё Значение данных", 0, u""}, {u"Что-то другое", 0, u""}, {u"Отметка", 0, u""}, {u"Отметка начала", 0, u""}};
+  } texts[] = {{u"Значение данных 3", 1, u"в"}, {u"Значение данных", 1, u"а"},
+               {u"Значение данных  ", 1, u"а"}, {u"Значение данных 2", 1, u"б"},
+               {u"Значение данных 0", 0, u""},  {u"Значение данных x", 0, u""},
+               {u"Значение данных 4", 0, u""},  {u"Моё Значение данных", 0, u""},
+               {u"Что-то другое", 0, u""},      {u"Отметка", 0, u""},
+               {u"Отметка начала", 0, u""}};
   for (const Case& c : texts) {
     SCOPED_TRACE(std::string(CStringA(CString(c.name))));
     COleVariant result(CString(u"прежнее"));
@@ -126,7 +132,9 @@ TEST_F(StationDataBandDrawTest, ValuesTheLabelsRead) {
   }
   // The profile's elevation at the value: 100 + 500 / 100.
   COleVariant elevation;
-  ASSERT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Пикет - отметка на профиле", elevation, nullptr), 1);
+  ASSERT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Пикет - отметка на профиле", elevation,
+                                                         nullptr),
+            1);
   ASSERT_EQ(elevation.vt, VT_R8);
   EXPECT_NEAR(elevation.dblVal, 105.0, 1e-9);
   COleVariant station;
@@ -140,7 +148,9 @@ TEST_F(StationDataBandDrawTest, ValuesTheLabelsRead) {
   EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Отметка начала", own, nullptr), 0);
   // Beyond the profile there is no elevation.
   style.layout_data.index = 1;
-  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Пикет - отметка на профиле", elevation, nullptr), 0);
+  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Пикет - отметка на профиле", elevation,
+                                                         nullptr),
+            0);
   // A column shown as "." has no value.
   value->setValue(1, CString(u"."));
   style.layout_data.index = 0;
@@ -161,7 +171,9 @@ TEST_F(StationDataBandDrawTest, LocationsOfTheLabelledValue) {
   } cases[] = {{80, true, 50, 108}, {84, true, 100, 104}, {88, true, 150, 100}, {79, false, 0, 0}, {89, false, 0, 0}};
   for (const Case& c : cases) {
     AcGePoint2d point(-1, -1);
-    EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetLocation(style.layout_data, c.number, point, nullptr), c.found ? 1 : 0) << c.number;
+    EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetLocation(style.layout_data, c.number, point, nullptr),
+              c.found ? 1 : 0)
+        << c.number;
     if (c.found) { EXPECT_EQ(point, AcGePoint2d(c.x, c.y)) << c.number; }
   }
   // Without a view or a record nothing is located.

@@ -79,7 +79,7 @@ StationDataComponentView stationDataTextView(RvRsLabelEntity* entity) {
   auto* text = dynamic_cast<RvRsLabelEntityText*>(entity);
   if (text == nullptr) return {};
   return {std::u16string(text->name()), text->anchorPoint().value(), text->height().value(),
-          text->offsetX().value(), text->offsetY().value(), text->attachment().value()};
+          text->offsetX().value(),      text->offsetY().value(),     text->attachment().value()};
 }
 
 void expectSameStationDataLayout(RvRsLabelLayout& a, RvRsLabelLayout& b) {
@@ -133,9 +133,9 @@ TEST_F(StationDataBandStyleTest, NewStyleDefaultsAndLayouts) {
   expectConnectedStationDataLayouts(style);
   // Values in order: the point's own, then the data value and its twenty numbered forms.
   const std::vector<std::u16string> point = stationDataValueNames(style.layoutStation().featureData());
-  const std::vector<std::u16string> pointHead = {u"Пикет - значение", u"Пикет - отметка на профиле", u"Отметка",
-                                                 u"Отметка начала", u"Отметка конца", u"Значение данных",
-                                                 u"Значение данных 1"};
+  const std::vector<std::u16string> pointHead = {
+      u"Пикет - значение", u"Пикет - отметка на профиле", u"Отметка", u"Отметка начала", u"Отметка конца",
+      u"Значение данных",  u"Значение данных 1"};
   EXPECT_EQ(std::vector<std::u16string>(point.begin(), point.begin() + 7), pointHead);
   EXPECT_EQ(point.back(), u"Значение данных 20");
   const std::vector<std::u16string> range = stationDataValueNames(style.layoutRangeStation().featureData());
@@ -205,7 +205,11 @@ TEST_F(StationDataBandStyleTest, DataColumnNames) {
     const char16_t* name;
     bool data;
     int column;
-  } cases[] = {{u"Значение данных 3", true, 2}, {u"Значение данных", true, 0}, {u"Значение данных   ", true, 0}, {u"Значение данных 1", true, 0}, {u"Значение данных 20", true, 19}, {u"Значение данных 0", false, -1}, {u"Значение данных x", false, -1}, {u"Значение данных -2", false, -1}, {u"Моё Значение данных", false, -1}, {u"Отметка", false, -1}};
+  } cases[] = {{u"Значение данных 3", true, 2},     {u"Значение данных", true, 0},
+               {u"Значение данных   ", true, 0},    {u"Значение данных 1", true, 0},
+               {u"Значение данных 20", true, 19},   {u"Значение данных 0", false, -1},
+               {u"Значение данных x", false, -1},   {u"Значение данных -2", false, -1},
+               {u"Моё Значение данных", false, -1}, {u"Отметка", false, -1}};
   for (const Case& c : cases) {
     int column = -1;
     EXPECT_EQ(RvDbProfileViewBandStyleSD::dataColumnOfName(c.name, column), c.data);
@@ -253,8 +257,9 @@ TEST_F(StationDataBandStyleTest, SaveReopenAndCopies) {
 TEST_F(StationDataBandStyleTest, OlderAndNewerVersions) {
   RvDbProfileViewBandStyleSD older;
   older.createDefault();
-  ASSERT_EQ(readRecord(older, stationDataBasePart(&db) + handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(0); }), &db),
-            Acad::eOk);
+  ASSERT_EQ(
+      readRecord(older, stationDataBasePart(&db) + handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(0); }), &db),
+      Acad::eOk);
   EXPECT_EQ(older.layoutRangeStation().count(), 3);
   RvDbProfileViewBandStyleSD newer;
   const Acad::ErrorStatus es =
@@ -307,7 +312,12 @@ TEST_F(StationDataBandStyleTest, LabelLocationsInTheBand) {
     bool range;
     bool found;
     double x, y;
-  } cases[] = {{80, true, true, 50, 108}, {81, true, true, 100, 108}, {82, true, true, 150, 108}, {83, true, true, 50, 104}, {84, true, true, 100, 104}, {85, true, true, 150, 104}, {86, true, true, 50, 100}, {87, true, true, 100, 100}, {88, true, true, 150, 100}, {79, true, false, 0, 0}, {89, true, false, 0, 0}, {81, false, true, 100, 108}, {84, false, true, 100, 104}, {87, false, true, 100, 100}, {80, false, false, 0, 0}, {82, false, false, 0, 0}, {83, false, false, 0, 0}, {85, false, false, 0, 0}, {86, false, false, 0, 0}, {88, false, false, 0, 0}};
+  } cases[] = {
+      {80, true, true, 50, 108},   {81, true, true, 100, 108},  {82, true, true, 150, 108}, {83, true, true, 50, 104},
+      {84, true, true, 100, 104},  {85, true, true, 150, 104},  {86, true, true, 50, 100},  {87, true, true, 100, 100},
+      {88, true, true, 150, 100},  {79, true, false, 0, 0},     {89, true, false, 0, 0},    {81, false, true, 100, 108},
+      {84, false, true, 100, 104}, {87, false, true, 100, 100}, {80, false, false, 0, 0},   {82, false, false, 0, 0},
+      {83, false, false, 0, 0},    {85, false, false, 0, 0},    {86, false, false, 0, 0},   {88, false, false, 0, 0}};
   for (const Case& c : cases) {
     AcGePoint2d point(-1, -1);
     const bool found = c.range ? RvDbProfileViewBandStyleSD::rangeLocation(&view, 100, 300, 108, 100, c.number, point)
@@ -329,13 +339,13 @@ TEST_F(StationDataBandStyleTest, WhichValuesAreLabelled) {
   struct Case {
     double start, end, from, to;
     bool shown;
-  } ranges[] = {{100, 100.002, 0, 2000, false},  // drawn 0.001 wide
-                {100, 100.0022, 0, 2000, true},  // drawn 0.0011 wide
-                {-1, 300, -10, 2000, false},     // starts before the view
-                {100, 2000 + 1e-12, 0, 3000, true},
-                {100, 300, 0, 200, false},  // ends beyond the band
+  } ranges[] = {{100, 100.002, 0, 2000, false},                                 // drawn 0.001 wide
+                {100, 100.0022, 0, 2000, true},                                 // drawn 0.0011 wide
+                {-1, 300, -10, 2000, false},                                    // starts before the view
+                {100, 2000 + 1e-12, 0, 3000, true}, {100, 300, 0, 200, false},  // ends beyond the band
                 {300, 100, 0, 2000, true}};
-  for (const Case& c : ranges) EXPECT_EQ(style.rangeShown(&view, c.start, c.end, c.from, c.to), c.shown) << c.start << " " << c.end;
+  for (const Case& c : ranges)
+    EXPECT_EQ(style.rangeShown(&view, c.start, c.end, c.from, c.to), c.shown) << c.start << " " << c.end;
   const Case points[] = {{0, 0, 0, 2000, true}, {2001, 0, 0, 3000, false}, {500, 0, 600, 900, false}};
   for (const Case& c : points) EXPECT_EQ(style.pointShown(&view, c.start, c.from, c.to), c.shown) << c.start;
   style.displayRangeStation()->setVisible(false);

@@ -91,8 +91,8 @@ TEST_F(ProfileGeneratorTest, DefaultsFollowTheRecordTable) {
   EXPECT_EQ(g.stationDataName(), CString());
   for (bool flag : {g.workPointStart(), g.workPointEnd(), g.workPointKilometre(), g.workPointStationMajor(),
                     g.workPointStationMinor(), g.workPointPVIProfile1(), g.workPointPVIProfile2(),
-                    g.workPointVGProfile1(), g.workPointVGProfile2(), g.workPointStationData(),
-                    g.workPointIntersect(), g.workPointExtremumProfile1(), g.workPointExtremumProfile2()})
+                    g.workPointVGProfile1(), g.workPointVGProfile2(), g.workPointStationData(), g.workPointIntersect(),
+                    g.workPointExtremumProfile1(), g.workPointExtremumProfile2()})
     EXPECT_TRUE(flag);
   EXPECT_FALSE(g.useWorkElevationStyles());
   EXPECT_FALSE(g.showPVILabelInCurve());
@@ -335,7 +335,11 @@ TEST_F(ProfileGeneratorTest, OlderVersionsReadTheirRowsAndKeepTheRest) {
     bool readsWorkPoints;
     bool readsExtremum;
     bool readsCurvePVI;
-  } cases[] = {{0, false, false, false}, {1, false, false, false}, {2, true, false, false}, {3, true, true, false}, {4, true, true, true}};
+  } cases[] = {{0, false, false, false},
+               {1, false, false, false},
+               {2, true, false, false},
+               {3, true, true, false},
+               {4, true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
     OldRecord record;
@@ -420,8 +424,7 @@ TEST_F(ProfileGeneratorTest, ChangedBytesAreReadOrRefusedWithoutHarm) {
 TEST_F(ProfileGeneratorTest, MinorNestingHasADepthLimit) {
   const int deepest = Generator::kMaxMinorDepth + 1;
   Generator g;
-  ASSERT_EQ(readRecord(g, handBytes(&db, [&](AcDbDwgFiler& f) { writeGeneratorChain(f, deepest); }), &db),
-            Acad::eOk);
+  ASSERT_EQ(readRecord(g, handBytes(&db, [&](AcDbDwgFiler& f) { writeGeneratorChain(f, deepest); }), &db), Acad::eOk);
   int depth = 1;
   for (const Generator* at = &g; at->minorCount() == 1; at = at->minorAt(0)) ++depth;
   EXPECT_EQ(depth, deepest);

@@ -61,9 +61,7 @@ protected:
   void expectNumbers(Gen::GeneratorType kind, int pviIndex, rvpffieldtest::GeneratorValueCallback callback,
                      std::initializer_list<NumberCase> cases) {
     label(kind, pviIndex);
-    for (const NumberCase& c : cases) {
-      expectNumber(askField(callback, c.name), c.expected, c.name);
-    }
+    for (const NumberCase& c : cases) { expectNumber(askField(callback, c.name), c.expected, c.name); }
   }
 };
 
@@ -89,12 +87,11 @@ TEST_F(ProfileLabelFieldsTest, TangentIntoTheCurvedPVI) {
 
 TEST_F(ProfileLabelFieldsTest, TangentOfTheFirstPVIHasNoValues) {
   label(Gen::kTangent, 0);
-  for (const char16_t* name : {u"Длина горизонтальной проекции", u"Уклон", u"Пикет начала",
-                               u"Отметка предыдущей точки перелома"}) {
+  for (const char16_t* name :
+       {u"Длина горизонтальной проекции", u"Уклон", u"Пикет начала", u"Отметка предыдущей точки перелома"}) {
     EXPECT_EQ(askField(&Gen::layout_FeatureGetValueTangent, name).result, 0);
   }
-  expectNumber(askField(&Gen::layout_FeatureGetValueTangent, u"Отметка следующей точки перелома"), 102.0,
-               u"next");
+  expectNumber(askField(&Gen::layout_FeatureGetValueTangent, u"Отметка следующей точки перелома"), 102.0, u"next");
 }
 
 TEST_F(ProfileLabelFieldsTest, ParabolaMeasuresFollowTheClosedFormulas) {
@@ -152,8 +149,7 @@ TEST_F(ProfileLabelFieldsTest, HalfLengthsAnswerOnlyForAsymmetricCurves) {
                  {u"Длина проекции асимметричной кривой 2", 50.0},
                  {u"Длина асимметричный кривой 2", 50.0},
                  {u"Длина проекции кривой", 80.0}});
-  EXPECT_EQ(textOf(askField(&Gen::layout_FeatureGetValueCurve, u"Тип кривой")),
-            CString(u"Асимметричная парабола"));
+  EXPECT_EQ(textOf(askField(&Gen::layout_FeatureGetValueCurve, u"Тип кривой")), CString(u"Асимметричная парабола"));
 }
 
 TEST_F(ProfileLabelFieldsTest, CircularCurveTurnsByTheGradeAngles) {
@@ -190,8 +186,8 @@ TEST_F(ProfileLabelFieldsTest, PVIFieldsWithAndWithoutAnotherProfile) {
   EXPECT_EQ(textOf(askField(&Gen::layout_FeatureGetValuePVI, u"Пикет точки перелома")),
             RvMtProfile::stationToStringProfile(100.0, nullptr));
   EXPECT_EQ(askField(&Gen::layout_FeatureGetValuePVI, u"Описание точки перелома").result, 1);
-  for (const char16_t* name : {u"Отметка другого профиля", u"Разность отметок Этот - Другой",
-                               u"Разность отметок Другой - Этот"}) {
+  for (const char16_t* name :
+       {u"Отметка другого профиля", u"Разность отметок Этот - Другой", u"Разность отметок Другой - Этот"}) {
     EXPECT_EQ(askField(&Gen::layout_FeatureGetValuePVI, name).result, 0);
   }
   useOtherProfile(99.5);
@@ -236,8 +232,8 @@ TEST_F(ProfileLabelFieldsTest, FeatureDataAnswerFromTheContextTheyAreBoundTo) {
 
 TEST_F(ProfileLabelFieldsTest, UnknownNamesAndMissingPVIsAreNoValue) {
   const rvpffieldtest::GeneratorValueCallback callbacks[] = {
-      &Gen::layout_FeatureGetValueStation, &Gen::layout_FeatureGetValuePVI, &Gen::layout_FeatureGetValueTangent,
-      &Gen::layout_FeatureGetValueCurve, &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
+      &Gen::layout_FeatureGetValueStation,    &Gen::layout_FeatureGetValuePVI, &Gen::layout_FeatureGetValueTangent,
+      &Gen::layout_FeatureGetValueCurve,      &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
       &Gen::layout_FeatureGetValueStationData};
   label(Gen::kPVI, 1, 50.0);
   for (const auto callback : callbacks) {
@@ -253,7 +249,8 @@ TEST_F(ProfileLabelFieldsTest, UnknownNamesAndMissingPVIsAreNoValue) {
   }
   // The explicit forms take the PVI they are given.
   COleVariant value;
-  EXPECT_EQ(Gen::layout_FeatureGetValueTangent(static_cast<const RvRsProfilePVI*>(nullptr), u"Уклон", value, nullptr), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetValueTangent(static_cast<const RvRsProfilePVI*>(nullptr), u"Уклон", value, nullptr),
+            0);
   EXPECT_EQ(Gen::layout_FeatureGetValueCurve(profile->pviAt(1), u"Длина хорды", value, nullptr), 1);
   EXPECT_NEAR(value.dblVal, 40.0, 1e-9);
 }
@@ -357,15 +354,19 @@ protected:
 
 TEST_F(ProfileLabelFieldsDataTest, ColumnValuesByNumber) {
   pointRow(21);
-  const TextCase cases[] = {{u"Значение данных", u"т1"}, {u"Значение данных 1", u"т1"}, {u"Значение данных  2 ", u"т2"}, {u"Значение данных 20", u"т20"}, {u"Значение данных 21", u"т21"}};
+  const TextCase cases[] = {{u"Значение данных", u"т1"},
+                            {u"Значение данных 1", u"т1"},
+                            {u"Значение данных  2 ", u"т2"},
+                            {u"Значение данных 20", u"т20"},
+                            {u"Значение данных 21", u"т21"}};
   for (const TextCase& c : cases) {
     const FieldAnswer answer = askField(&Gen::layout_FeatureGetValueStationData, c.name);
     EXPECT_EQ(answer.result, 1);
     EXPECT_EQ(textOf(answer), c.expected);
   }
-  for (const char16_t* name : {u"Значение данных 0", u"Значение данных 22", u"Значение данных -1",
-                               u"Значение данных x", u"Значение данных 1.5", u"Моё Значение данных",
-                               u"Значение данных 99999999999999999999"}) {
+  for (const char16_t* name :
+       {u"Значение данных 0", u"Значение данных 22", u"Значение данных -1", u"Значение данных x",
+        u"Значение данных 1.5", u"Моё Значение данных", u"Значение данных 99999999999999999999"}) {
     EXPECT_EQ(askField(&Gen::layout_FeatureGetValueStationData, name).result, 0);
   }
 }
@@ -383,9 +384,9 @@ TEST_F(ProfileLabelFieldsDataTest, PointGroupAndStoredElevations) {
   expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет - отметка на профиле"), 101.0, u"p");
   EXPECT_EQ(textOf(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет - значение")),
             RvMtProfile::stationToStringProfile(50.0, nullptr));
-  for (const char16_t* name : {u"Пикет начала - значение", u"Пикет середины - отметка на профиле",
-                               u"Пикет конца - значение", u"Пикет - отметка другого профиля",
-                               u"Пикет - разность отметок Этот - Другой"}) {
+  for (const char16_t* name :
+       {u"Пикет начала - значение", u"Пикет середины - отметка на профиле", u"Пикет конца - значение",
+        u"Пикет - отметка другого профиля", u"Пикет - разность отметок Этот - Другой"}) {
     EXPECT_EQ(askField(&Gen::layout_FeatureGetValueStationData, name).result, 0);
   }
   // Stored elevations answer only when the record uses them.
@@ -403,12 +404,10 @@ TEST_F(ProfileLabelFieldsDataTest, PointGroupAndStoredElevations) {
   EXPECT_EQ(askField(&Gen::layout_FeatureGetValueStationData, u"Отметка начала").result, 0);
   // Another profile at exactly 0 still gives differences.
   useOtherProfile(0.0);
-  expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Разность отметок Отметка - Другой"), 100.25,
-               u"so");
-  expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Разность отметок Другой - Отметка"), -100.25,
-               u"os");
-  expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет - разность отметок Другой - Этот"),
-               -101.0, u"group");
+  expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Разность отметок Отметка - Другой"), 100.25, u"so");
+  expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Разность отметок Другой - Отметка"), -100.25, u"os");
+  expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет - разность отметок Другой - Этот"), -101.0,
+               u"group");
 }
 
 TEST_F(ProfileLabelFieldsDataTest, RangeGroupsUseTheRangeStations) {
@@ -424,8 +423,7 @@ TEST_F(ProfileLabelFieldsDataTest, RangeGroupsUseTheRangeStations) {
   expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет начала - отметка на профиле"), 101.0, u"s");
   expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет конца - отметка на профиле"), 101.0, u"e");
   // The middle station 100 lies on the curve's crest.
-  expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет середины - отметка на профиле"), 101.8,
-               u"m");
+  expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет середины - отметка на профиле"), 101.8, u"m");
   EXPECT_EQ(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет - значение").result, 0);
   expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Отметка начала"), 99.0, u"stored start");
   expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Разность отметок Этот - Отметка начала"), 2.0,
@@ -478,14 +476,45 @@ struct DeclarationCase {
 
 TEST_F(ProfileLabelFieldsTest, EachKindDeclaresItsFieldsAnchorsAndCallbacks) {
   const DeclarationCase cases[] = {
-      {Gen::kStationMajor, &Gen::layout_FeatureGetValueStation, 3, u"Значение пикета", u"Уклон на пикете", {20, 21, 22}},
+      {Gen::kStationMajor,
+       &Gen::layout_FeatureGetValueStation,
+       3,
+       u"Значение пикета",
+       u"Уклон на пикете",
+       {20, 21, 22}},
       {Gen::kStartEnd, &Gen::layout_FeatureGetValueStation, 3, u"Значение пикета", u"Уклон на пикете", {20, 21, 22}},
-      {Gen::kPVI, &Gen::layout_FeatureGetValuePVI, 14, u"Название трассы", u"Разность отметок Другой - Этот", {10, 11, 12, 13, 14}},
-      {Gen::kTangent, &Gen::layout_FeatureGetValueTangent, 8, u"Длина горизонтальной проекции", u"Изменение отметки", {30, 31, 32, 33, 34, 35}},
-      {Gen::kCurveSag, &Gen::layout_FeatureGetValueCurve, 30, u"Номер точки перелома", u"Отметка экстремума кривой", {10, 12, 13, 40, 41, 49, 44, 45, 46, 47, 48}},
+      {Gen::kPVI,
+       &Gen::layout_FeatureGetValuePVI,
+       14,
+       u"Название трассы",
+       u"Разность отметок Другой - Этот",
+       {10, 11, 12, 13, 14}},
+      {Gen::kTangent,
+       &Gen::layout_FeatureGetValueTangent,
+       8,
+       u"Длина горизонтальной проекции",
+       u"Изменение отметки",
+       {30, 31, 32, 33, 34, 35}},
+      {Gen::kCurveSag,
+       &Gen::layout_FeatureGetValueCurve,
+       30,
+       u"Номер точки перелома",
+       u"Отметка экстремума кривой",
+       {10, 12, 13, 40, 41, 49, 44, 45, 46, 47, 48}},
       {Gen::kHGP, &Gen::layout_FeatureGetValueHGP, 7, u"Значение пикета", u"Уклон на пикете", {160, 161, 162, 163}},
-      {Gen::kWorkElevation, &Gen::layout_FeatureGetValueVGP, 5, u"Значение пикета", u"Разность отметок Другой - Этот", {50, 51, 52, 53, 54}},
-      {Gen::kStationData, &Gen::layout_FeatureGetValueStationData, 3 + 20 + 15 + 1 + 20, u"Название трассы", u"Значение данных 20", {60, 140, 144, 148, 61, 72, 62, 63, 73, 1100, 64, 141, 145, 149, 65, 74, 66, 67, 75, 1101, 100, 142, 146, 150, 101, 102, 103, 104, 68, 143, 147, 151, 69, 76, 70, 71, 77, 1102}},
+      {Gen::kWorkElevation,
+       &Gen::layout_FeatureGetValueVGP,
+       5,
+       u"Значение пикета",
+       u"Разность отметок Другой - Этот",
+       {50, 51, 52, 53, 54}},
+      {Gen::kStationData,
+       &Gen::layout_FeatureGetValueStationData,
+       3 + 20 + 15 + 1 + 20,
+       u"Название трассы",
+       u"Значение данных 20",
+       {60,   140, 144, 148, 61,  72,  62,  63,  73,  1100, 64,  141, 145, 149, 65, 74, 66, 67, 75,
+        1101, 100, 142, 146, 150, 101, 102, 103, 104, 68,   143, 147, 151, 69,  76, 70, 71, 77, 1102}},
   };
   RvDbLabelStyle style;
   for (const DeclarationCase& c : cases) {
@@ -513,7 +542,17 @@ TEST_F(ProfileLabelFieldsTest, DeclaredKindsAndHiddenFields) {
     const char16_t* name;
     RvSt::ValueType kind;
     int shown;
-  } cases[] = {{u"Номер точки перелома", RvSt::kValueInteger, 1}, {u"Пикет точки перелома", RvSt::kValueStation, 1}, {u"Тип кривой", RvSt::kValueString, 1}, {u"Кривизна", RvSt::kValueDouble, 1}, {u"Угол поворота круговой кривой", RvSt::kValueAngle, 1}, {u"Входной уклон", RvSt::kValueGrade, 1}, {u"Длина кривой", RvSt::kValueDistance, 0}, {u"Тангенс", RvSt::kValueDistance, 0}, {u"Длина горизонтальной проекции", RvSt::kValueDistance, 0}, {u"Длина асимметричный кривой 1", RvSt::kValueDistance, 0}, {u"Длина асимметричный кривой 2", RvSt::kValueDistance, 0}};
+  } cases[] = {{u"Номер точки перелома", RvSt::kValueInteger, 1},
+               {u"Пикет точки перелома", RvSt::kValueStation, 1},
+               {u"Тип кривой", RvSt::kValueString, 1},
+               {u"Кривизна", RvSt::kValueDouble, 1},
+               {u"Угол поворота круговой кривой", RvSt::kValueAngle, 1},
+               {u"Входной уклон", RvSt::kValueGrade, 1},
+               {u"Длина кривой", RvSt::kValueDistance, 0},
+               {u"Тангенс", RvSt::kValueDistance, 0},
+               {u"Длина горизонтальной проекции", RvSt::kValueDistance, 0},
+               {u"Длина асимметричный кривой 1", RvSt::kValueDistance, 0},
+               {u"Длина асимметричный кривой 2", RvSt::kValueDistance, 0}};
   for (const auto& c : cases) {
     int index = -1;
     for (int i = 0; i < data.valueCount(); ++i) {
@@ -605,8 +644,8 @@ TEST_F(ProfileLabelFieldsDataTest, DamagedFieldNamesAreAnsweredOrRefused) {
   pointRow(3);
   useOtherProfile(99.0);
   const rvpffieldtest::GeneratorValueCallback callbacks[] = {
-      &Gen::layout_FeatureGetValueStation, &Gen::layout_FeatureGetValuePVI, &Gen::layout_FeatureGetValueTangent,
-      &Gen::layout_FeatureGetValueCurve, &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
+      &Gen::layout_FeatureGetValueStation,    &Gen::layout_FeatureGetValuePVI, &Gen::layout_FeatureGetValueTangent,
+      &Gen::layout_FeatureGetValueCurve,      &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
       &Gen::layout_FeatureGetValueStationData};
   const auto askAll = [&](const std::string& bytes) {
     const CString name = CString::FromUtf8(bytes);

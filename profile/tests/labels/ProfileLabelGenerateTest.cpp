@@ -96,8 +96,7 @@ protected:
     return out;
   }
 
-  static void expectStations(const std::vector<double>& actual, const std::vector<double>& expected,
-                             const char* what) {
+  static void expectStations(const std::vector<double>& actual, const std::vector<double>& expected, const char* what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-6) << what << " #" << i;
   }
@@ -164,10 +163,10 @@ TEST_F(ProfileLabelGenerateTest, AKilometreMarkThatIsAlsoAMajorMarkIsLabelledOnc
   writable->close();
   generator.setProfile(otherId);
   generator.setGeneratorType(Gen::kWorkElevation);
-  for (auto setter : {&Gen::setWorkPointStart, &Gen::setWorkPointEnd, &Gen::setWorkPointStationMinor,
-                      &Gen::setWorkPointPVIProfile1, &Gen::setWorkPointPVIProfile2, &Gen::setWorkPointVGProfile1,
-                      &Gen::setWorkPointVGProfile2, &Gen::setWorkPointIntersect, &Gen::setWorkPointExtremumProfile1,
-                      &Gen::setWorkPointExtremumProfile2}) {
+  for (auto setter :
+       {&Gen::setWorkPointStart, &Gen::setWorkPointEnd, &Gen::setWorkPointStationMinor, &Gen::setWorkPointPVIProfile1,
+        &Gen::setWorkPointPVIProfile2, &Gen::setWorkPointVGProfile1, &Gen::setWorkPointVGProfile2,
+        &Gen::setWorkPointIntersect, &Gen::setWorkPointExtremumProfile1, &Gen::setWorkPointExtremumProfile2}) {
     (generator.*setter)(false);
   }
   // Station 0 is both the kilometre mark and a major mark; the marks beyond the profile get no label.

@@ -55,7 +55,8 @@ protected:
 
 TEST_F(ProfileLabelPlaceTest, PVIAnchors) {
   label(Gen::kPVI, 1);
-  expectAnchorsAt({{10, 100, 102}, {11, 100, 102}, {12, 100, rvpffieldtest::kViewTop}, {13, 100, rvpffieldtest::kViewBottom}});
+  expectAnchorsAt(
+      {{10, 100, 102}, {11, 100, 102}, {12, 100, rvpffieldtest::kViewTop}, {13, 100, rvpffieldtest::kViewBottom}});
   expectNoAnchor({14, 20, 40, 49, 9999});
   useOtherProfile(95.0);
   expectAnchorsAt({{14, 100, 95}});
@@ -160,7 +161,14 @@ TEST_F(ProfileLabelPlaceTest, StationAnchorsOfTheStationKinds) {
   const Gen::GeneratorType kinds[] = {Gen::kStationMajor, Gen::kHGP, Gen::kVGPNegative};
   for (Gen::GeneratorType kind : kinds) {
     label(kind, -1, 50.0);
-    expectAnchorsAt({{20, 50, 101}, {50, 50, 101}, {160, 50, 101}, {21, 50, 101}, {22, 50, 90}, {54, 50, 90}, {53, 50, 110}, {162, 50, 110}});
+    expectAnchorsAt({{20, 50, 101},
+                     {50, 50, 101},
+                     {160, 50, 101},
+                     {21, 50, 101},
+                     {22, 50, 90},
+                     {54, 50, 90},
+                     {53, 50, 110},
+                     {162, 50, 110}});
     expectNoAnchor({52, 30});
   }
   // Off the profile there is no elevation to stand on.

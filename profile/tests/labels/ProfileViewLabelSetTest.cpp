@@ -81,12 +81,14 @@ TEST_F(ProfileViewLabelSetTest, OldSetsReadAsLegacyRecordsNewOnesAsIds) {
   ASSERT_EQ(readRecord(copy, recordBytes(set, &db), &db), Acad::eOk);
   EXPECT_EQ(copy.countOld(), 0);
   // A current set drops the legacy records.
-  ASSERT_EQ(readRecord(set, handBytes(&db, [&](AcDbDwgFiler& f) {
-                         f.writeUInt32(2);
-                         f.writeInt32(2);
-                         f.writeSoftPointerId(AcDbSoftPointerId());
-                         f.writeSoftPointerId(AcDbSoftPointerId(idA()));
-                       }),
+  ASSERT_EQ(readRecord(set,
+                       handBytes(&db,
+                                 [&](AcDbDwgFiler& f) {
+                                   f.writeUInt32(2);
+                                   f.writeInt32(2);
+                                   f.writeSoftPointerId(AcDbSoftPointerId());
+                                   f.writeSoftPointerId(AcDbSoftPointerId(idA()));
+                                 }),
                        &db),
             Acad::eOk);
   EXPECT_EQ(set.countOld(), 0);

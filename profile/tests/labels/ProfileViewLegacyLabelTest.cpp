@@ -32,7 +32,8 @@ using LegacyAnswer = rvpffieldtest::FieldAnswer;
 // The module's converter of view placements for the test's length; the registry is given back.
 struct LegacyViewConverter {
   LegacyViewConverter() {
-    added = RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementStationElevation, &profileViewConvertLocation);
+    added = RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementStationElevation,
+                                                              &profileViewConvertLocation);
     added |= RvStPlacement::appendPlacementConvertLocationFunc(RvSt::kPlacementGradeSE, &profileViewConvertLocation);
   }
   ~LegacyViewConverter() {
@@ -110,8 +111,9 @@ protected:
     endRecord();
     EXPECT_EQ(acdbOpenObject(openView, viewId, AcDb::kForRead), Acad::eOk);
     label.initLabelDraw(nullptr, openView);
-    Placed out = placed(RvStFeatureData::LocationCallback(&RvDbProfileViewLabel::layout_FeatureGetLocation, &label.layout_data),
-                        RvStFeatureData::DirectionCallback(&RvDbProfileViewLabel::layout_FeatureGetDirection, &label.layout_data));
+    Placed out = placed(
+        RvStFeatureData::LocationCallback(&RvDbProfileViewLabel::layout_FeatureGetLocation, &label.layout_data),
+        RvStFeatureData::DirectionCallback(&RvDbProfileViewLabel::layout_FeatureGetDirection, &label.layout_data));
     label.endLabelDraw(nullptr, openView);
     endRecord();
     return out;

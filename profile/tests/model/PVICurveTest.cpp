@@ -178,14 +178,10 @@ TEST_F(PVIParabolaCurveTest, DataAtStationsOfTheSpan) {
   };
   const double tol = AcGeContext::gTol.equalPoint();
   const Case cases[] = {
-      {80 - 10 * tol, false, 0, 0},
-      {80 - tol / 2, true, 9.6, 0.02},  // within the tolerance: the span's start
-      {80, true, 9.6, 0.02},
-      {110, true, 9.75, -0.01},
-      {120, true, 9.6, -0.02},
-      {150, true, 9.0, -0.02},  // on the tangent after, to the plain next PVI
-      {200, true, 8.0, -0.02},
-      {200 + 10 * tol, false, 0, 0},
+      {80 - 10 * tol, false, 0, 0}, {80 - tol / 2, true, 9.6, 0.02},  // within the tolerance: the span's start
+      {80, true, 9.6, 0.02},        {110, true, 9.75, -0.01},
+      {120, true, 9.6, -0.02},      {150, true, 9.0, -0.02},  // on the tangent after, to the plain next PVI
+      {200, true, 8.0, -0.02},      {200 + 10 * tol, false, 0, 0},
   };
   for (const Case& c : cases) {
     double elevation = 0, grade = 0, radius = 0;
@@ -403,8 +399,8 @@ TEST_F(PVICurveTest, GripsGiveTheConditionsValue) {
   chain[1].setCurveCondition(RvRsProfilePVI::kByLengthProjection);
   const AcGePoint2d end(100 + 20 * std::cos(corner.thetaOut), 2 + 20 * std::sin(corner.thetaOut));
   ASSERT_TRUE(chain[1].setCurveEndPoint(end));
-  EXPECT_NEAR(chain[1].curveConditionalLengthProjection(),
-              20 * (std::cos(corner.thetaIn) + std::cos(corner.thetaOut)), 1e-6);
+  EXPECT_NEAR(chain[1].curveConditionalLengthProjection(), 20 * (std::cos(corner.thetaIn) + std::cos(corner.thetaOut)),
+              1e-6);
 
   PVIChain parabolic{{0, 8}, {100, 10}, {200, 8}};
   ASSERT_TRUE(parabolic[1].setCurveParabolic(0, 40, 0));

@@ -35,7 +35,9 @@ void fillFilingPVI(PVITestRecord& pvi) {
 }
 
 // The arc of the older records: centre (50, -100), radius 100, from angle 0 to π/2 (stations 150 to 50).
-AcGeCircArc2d filingOldArc() { return AcGeCircArc2d(AcGePoint2d(50, -100), 100, 0, M_PI / 2, AcGeVector2d(1, 0), false); }
+AcGeCircArc2d filingOldArc() {
+  return AcGeCircArc2d(AcGePoint2d(50, -100), 100, 0, M_PI / 2, AcGeVector2d(1, 0), false);
+}
 
 // A record of versions 0 to 4, written by hand.
 std::string filingOldRecord(uint32_t version, uint8_t curveType) {
@@ -155,10 +157,8 @@ TEST(PVIFilingTest, OlderLayoutsReadWhatTheyHold) {
     bool useInReport;
   };
   const Case cases[] = {
-      {0, true, AcGePoint2d(-1e20, -1e20), true},
-      {1, true, AcGePoint2d(-1e20, -1e20), true},
-      {2, false, AcGePoint2d(-1e20, -1e20), true},
-      {3, false, AcGePoint2d(6000, 7000), true},
+      {0, true, AcGePoint2d(-1e20, -1e20), true},  {1, true, AcGePoint2d(-1e20, -1e20), true},
+      {2, false, AcGePoint2d(-1e20, -1e20), true}, {3, false, AcGePoint2d(6000, 7000), true},
       {4, false, AcGePoint2d(6000, 7000), false},
   };
   for (const Case& c : cases) {

@@ -12,8 +12,8 @@ using ProfileDrawingDamageStyle = RvDbProfileStyle;
 class ProfileDrawingDamage : public rvpfdrawtest::ProfileDrawFixture {};
 
 TEST_F(ProfileDrawingDamage, EveryByteChangedIsRefusedOrReportedOrChangesAValueOnly) {
-  const AcDbObjectId style = addDrawStyle({ProfileDrawingDamageStyle::kTangent, ProfileDrawingDamageStyle::kCurve,
-                                           ProfileDrawingDamageStyle::kParabola});
+  const AcDbObjectId style = addDrawStyle(
+      {ProfileDrawingDamageStyle::kTangent, ProfileDrawingDamageStyle::kCurve, ProfileDrawingDamageStyle::kParabola});
   const AcDbObjectId view = addDrawView(0, 0, 240, 40);
   addDrawProfile({{0, 10}, {80, 20}, {160, 10}, {240, 15}}, style, {view}, [&](RvDbProfile& p) {
     ASSERT_TRUE(p.pviAt(1)->setCurveCircular(1, 100, 0));

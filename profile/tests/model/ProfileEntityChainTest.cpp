@@ -108,8 +108,8 @@ TEST_F(ProfileEntityChainTest, RegistrationGivesTheClassNameParentAndDxfName) {
   EXPECT_EQ(CString(cls->dxfName()), u"RVDBPROFILE");
   const CString app = cls->appName();
   const CString tabs(u"\t\t\t\t\t\t");
-  EXPECT_EQ(app.Find(CString(u"RvProfile") + tabs + u"|Product Desc:     Профиль" + tabs + u"|Company:          ВЕСТРА" + tabs +
-                     u"|WEB Address:      "),
+  EXPECT_EQ(app.Find(CString(u"RvProfile") + tabs + u"|Product Desc:     Профиль" + tabs +
+                     u"|Company:          ВЕСТРА" + tabs + u"|WEB Address:      "),
             0)
       << CString(app).GetLength();
   RvDbProfile profile;

@@ -55,7 +55,9 @@ AcDbObjectId ProfileEntityDrawingTest::addStandardProfileStyle() {
   return id;
 }
 
-std::string profileBytes(const RvDbProfile& profile, AcDbDatabase* db) { return rvpfviewtest::recordBytes(profile, db); }
+std::string profileBytes(const RvDbProfile& profile, AcDbDatabase* db) {
+  return rvpfviewtest::recordBytes(profile, db);
+}
 
 Acad::ErrorStatus readProfile(RvDbProfile& profile, const std::string& bytes, AcDbDatabase* db) {
   return rvpfviewtest::readRecord(profile, bytes, db);

@@ -123,10 +123,10 @@ TEST_F(ProfileGripTest, ACircularCurveOffersStartEndAndMiddleAfterTheTangentGrip
   });
   RvGripEdit edit(id);
   ASSERT_EQ(edit.select(), Acad::eOk);
-  const std::vector<int> expected = {RvDbProfile::kGripPVI, RvDbProfile::kGripPVI,
+  const std::vector<int> expected = {RvDbProfile::kGripPVI,        RvDbProfile::kGripPVI,
                                      RvDbProfile::kGripTangentMid, RvDbProfile::kGripCurveStart,
-                                     RvDbProfile::kGripCurveEnd, RvDbProfile::kGripCurveMid,
-                                     RvDbProfile::kGripPVI, RvDbProfile::kGripTangentMid};
+                                     RvDbProfile::kGripCurveEnd,   RvDbProfile::kGripCurveMid,
+                                     RvDbProfile::kGripPVI,        RvDbProfile::kGripTangentMid};
   ASSERT_EQ(typesOf(edit.grips()), expected);
   const double c = std::cos(std::atan(0.1));
   const double s = std::sin(std::atan(0.1));
@@ -442,8 +442,8 @@ TEST_F(ProfileGripTest, AProfileOfAnotherProjectOffersNone) {
     GUID guid;
     Acad::ErrorStatus status;
   };
-  for (const Case& c : {Case{0, own, Acad::eNotImplementedYet}, Case{1, other, Acad::eNotImplementedYet},
-                        Case{1, own, Acad::eOk}}) {
+  for (const Case& c :
+       {Case{0, own, Acad::eNotImplementedYet}, Case{1, other, Acad::eNotImplementedYet}, Case{1, own, Acad::eOk}}) {
     rvutSetProjectData(c.state, c.guid);
     RvDbProfile* profile = nullptr;
     ASSERT_EQ(acdbOpenObject(profile, id, AcDb::kForRead), Acad::eOk);
@@ -488,15 +488,15 @@ TEST_F(ProfileGripTest, NodeSnapAddsEveryPVIPoint) {
   ASSERT_EQ(acdbOpenObject(profile, id, AcDb::kForRead), Acad::eOk);
   AcGePoint3dArray snaps;
   AcDbIntArray geomIds;
-  EXPECT_EQ(profile->getOsnapPoints(AcDb::kOsModeNode, 1, AcGePoint3d(60, 60, 0), AcGePoint3d(), AcGeMatrix3d(),
-                                    snaps, geomIds),
+  EXPECT_EQ(profile->getOsnapPoints(AcDb::kOsModeNode, 1, AcGePoint3d(60, 60, 0), AcGePoint3d(), AcGeMatrix3d(), snaps,
+                                    geomIds),
             Acad::eOk);
   for (const AcGePoint3d& p : {AcGePoint3d(50, 50, 0), AcGePoint3d(100, 100, 0), AcGePoint3d(150, 50, 0)})
     EXPECT_TRUE(snaps.contains(p)) << p.x << " " << p.y;
   snaps.removeAll();
   for (Adesk::GsMarker marker : {Adesk::GsMarker(0), Adesk::GsMarker(2)})
-    EXPECT_EQ(profile->getOsnapPoints(AcDb::kOsModeNode, marker, AcGePoint3d(60, 60, 0), AcGePoint3d(),
-                                      AcGeMatrix3d(), snaps, geomIds),
+    EXPECT_EQ(profile->getOsnapPoints(AcDb::kOsModeNode, marker, AcGePoint3d(60, 60, 0), AcGePoint3d(), AcGeMatrix3d(),
+                                      snaps, geomIds),
               Acad::eNotImplementedYet);
   profile->close();
 }
@@ -508,17 +508,28 @@ TEST_F(ProfileGripTest, BulkChangesWorkOnTheStationRange) {
     std::initializer_list<AcGePoint2d> after;
   };
   const Case cases[] = {
-      {"relative zero", [](RvDbProfile& p) { return p.changeElevation(0, true, 0, 1000); }, {{100, 10}, {200, 20}, {300, 10}, {400, 15}}},
-      {"absolute zero", [](RvDbProfile& p) { return p.changeElevation(0, false, 150, 350); }, {{100, 10}, {200, 0}, {300, 0}, {400, 15}}},
-      {"relative", [](RvDbProfile& p) { return p.changeElevation(2.5, true, 200, 400); }, {{100, 10}, {200, 22.5}, {300, 12.5}, {400, 17.5}}},
+      {"relative zero",
+       [](RvDbProfile& p) { return p.changeElevation(0, true, 0, 1000); },
+       {{100, 10}, {200, 20}, {300, 10}, {400, 15}}},
+      {"absolute zero",
+       [](RvDbProfile& p) { return p.changeElevation(0, false, 150, 350); },
+       {{100, 10}, {200, 0}, {300, 0}, {400, 15}}},
+      {"relative",
+       [](RvDbProfile& p) { return p.changeElevation(2.5, true, 200, 400); },
+       {{100, 10}, {200, 22.5}, {300, 12.5}, {400, 17.5}}},
       // Grade in 0.05 from PVI 1 onwards: each elevation follows the one set before it.
-      {"grade in", [](RvDbProfile& p) { return p.changeGradeIn(0.05, 200, 400); }, {{100, 10}, {200, 15}, {300, 20}, {400, 25}}},
+      {"grade in",
+       [](RvDbProfile& p) { return p.changeGradeIn(0.05, 200, 400); },
+       {{100, 10}, {200, 15}, {300, 20}, {400, 25}}},
       // Grade out 0.05 up to PVI 2, last to first: 300 from 400, then 200 from 300, then 100 from 200.
-      {"grade out", [](RvDbProfile& p) { return p.changeGradeOut(0.05, 100, 300); }, {{100, 0}, {200, 5}, {300, 10}, {400, 15}}},
+      {"grade out",
+       [](RvDbProfile& p) { return p.changeGradeOut(0.05, 100, 300); },
+       {{100, 0}, {200, 5}, {300, 10}, {400, 15}}},
   };
   for (const Case& c : cases) {
     auto profile = std::make_unique<RvDbProfile>();
-    for (const AcGePoint2d& p : {AcGePoint2d(100, 10), AcGePoint2d(200, 20), AcGePoint2d(300, 10), AcGePoint2d(400, 15)})
+    for (const AcGePoint2d& p :
+         {AcGePoint2d(100, 10), AcGePoint2d(200, 20), AcGePoint2d(300, 10), AcGePoint2d(400, 15)})
       ASSERT_NE(profile->pviAppend(p.x, p.y), nullptr);
     EXPECT_TRUE(c.change(*profile)) << c.what;
     std::vector<AcGePoint2d> points;

@@ -204,8 +204,10 @@ TEST_F(ProfileQueriesTest, AnEditOfThePVIsIsAnsweredAtTheNextRead) {
   const Case shifted[] = {
       {40, 40.0 / 60, 1.0 / 60}, {110, 110.0 / 60, 1.0 / 60}, {150, 2 - 30 * 3.0 / 80, -3.0 / 80}, {300, 1.0, 0.02}};
   // The first PVI's tangent to (120,2) up to 120, the third's from (50,-1) to (300,1) beyond.
-  const Case moved[] = {
-      {40, 40.0 / 60, 1.0 / 60}, {110, 110.0 / 60, 1.0 / 60}, {150, -1 + 2.0 * 100 / 250, 2.0 / 250}, {300, 1.0, 2.0 / 250}};
+  const Case moved[] = {{40, 40.0 / 60, 1.0 / 60},
+                        {110, 110.0 / 60, 1.0 / 60},
+                        {150, -1 + 2.0 * 100 / 250, 2.0 / 250},
+                        {300, 1.0, 2.0 / 250}};
   const auto check = [](const RvDbProfile& p, const auto& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.station);

@@ -107,7 +107,8 @@ TEST_F(ProfileQueryViewsTest, DirectionInTheViewIsTheDrawnStep) {
     EXPECT_NEAR(d.y, c.expected.y, 1e-9) << c.station;
   }
   const auto tiny = detachedProfile({{0, 0}, {0.0015, 0}});
-  for (double station : {0.0, 0.001, 0.0015}) EXPECT_EQ(tiny->directionAt(station, view.object()), AcGeVector2d::kXAxis);
+  for (double station : {0.0, 0.001, 0.0015})
+    EXPECT_EQ(tiny->directionAt(station, view.object()), AcGeVector2d::kXAxis);
 }
 
 // The profile (0,10)-(100,10) shows at y = 50 in the view at the origin and at y = 1050 in the view
@@ -132,8 +133,8 @@ TEST_F(ProfileQueryViewsTest, ClosestSegmentNamesTheViewWhereItWasNearest) {
 }
 
 TEST_F(ProfileQueryViewsTest, SubentityPathsNameTheViewParts) {
-  const AcDbObjectId id = addProfileIn({{0, 10}, {100, 10}}, {addViewAt(AcGePoint3d::kOrigin),
-                                                              addViewAt(AcGePoint3d(0, 1000, 0))});
+  const AcDbObjectId id =
+      addProfileIn({{0, 10}, {100, 10}}, {addViewAt(AcGePoint3d::kOrigin), addViewAt(AcGePoint3d(0, 1000, 0))});
   AcDbObjectPointer<RvDbProfile> profile(id, AcDb::kForRead);
   struct Case {
     Adesk::GsMarker marker;
@@ -144,8 +145,8 @@ TEST_F(ProfileQueryViewsTest, SubentityPathsNameTheViewParts) {
   for (const Case& c : {Case{1, true}, Case{2, true}, Case{chain, true}, Case{3, false}, Case{areas, false}}) {
     int count = -1;
     AcDbFullSubentPath* paths = nullptr;
-    const Acad::ErrorStatus es = profile->getSubentPathsAtGsMarker(AcDb::kClassSubentType, c.marker, AcGePoint3d::kOrigin,
-                                                                   AcGeMatrix3d::kIdentity, count, paths);
+    const Acad::ErrorStatus es = profile->getSubentPathsAtGsMarker(
+        AcDb::kClassSubentType, c.marker, AcGePoint3d::kOrigin, AcGeMatrix3d::kIdentity, count, paths);
     std::unique_ptr<AcDbFullSubentPath[]> owned(paths);
     if (!c.answered) {
       EXPECT_EQ(es, Acad::eInvalidInput) << c.marker;
@@ -165,8 +166,8 @@ TEST_F(ProfileQueryViewsTest, SubentityPathsNameTheViewParts) {
 
 // Highlighting a view part lights that part only, whichever view comes first.
 TEST_F(ProfileQueryViewsTest, HighlightLightsThePartThePathNames) {
-  const AcDbObjectId id = addProfileIn({{0, 10}, {100, 10}}, {addViewAt(AcGePoint3d::kOrigin),
-                                                              addViewAt(AcGePoint3d(0, 1000, 0))});
+  const AcDbObjectId id =
+      addProfileIn({{0, 10}, {100, 10}}, {addViewAt(AcGePoint3d::kOrigin), addViewAt(AcGePoint3d(0, 1000, 0))});
   const AcDbObjectId plainId = addProfileIn({{0, 10}, {100, 10}}, {});
   AcDbObjectPointer<RvDbProfile> profile(id, AcDb::kForRead);
   AcDbObjectPointer<RvDbProfile> plain(plainId, AcDb::kForRead);

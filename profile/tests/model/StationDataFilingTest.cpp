@@ -74,8 +74,8 @@ TEST_F(StationDataFilingTest, RowSurvivesSaveAndReload) {
 TEST_F(StationDataFilingTest, RowBytesFollowTheLayout) {
   StationDataTestRow row;
   AcArray<CString> texts{CString(u"v"), CString(u"v")};
-  row.setData(10.0, -1, 20.0, 0, 30.0, 2147483647, 1.5, 2.5, 3.5, AcDbIntArray{0, 1}, AcGeDoubleArray{0.0, 0.25},
-              texts, true);
+  row.setData(10.0, -1, 20.0, 0, 30.0, 2147483647, 1.5, 2.5, 3.5, AcDbIntArray{0, 1}, AcGeDoubleArray{0.0, 0.25}, texts,
+              true);
   EXPECT_EQ(recordBytes(row, &db), handBytes(&db, [](AcDbDwgFiler& f) { writeSdRowV5(f, 2); }));
 }
 
@@ -120,14 +120,16 @@ TEST_F(StationDataFilingTest, OlderRowVersionsRead) {
   }
   // Version 1: one value between the stations and the visibility.
   StationDataTestRow first;
-  ASSERT_EQ(readRecord(first, handBytes(&db, [](AcDbDwgFiler& f) {
-                         f.writeUInt32(1);
-                         f.writeDouble(10.0);
-                         f.writeDouble(kSdFileNoStation);
-                         f.writeDouble(kSdFileNoStation);
-                         writeSdValue(f, 9, 2.5, u"текст");
-                         f.writeBool(false);
-                       }),
+  ASSERT_EQ(readRecord(first,
+                       handBytes(&db,
+                                 [](AcDbDwgFiler& f) {
+                                   f.writeUInt32(1);
+                                   f.writeDouble(10.0);
+                                   f.writeDouble(kSdFileNoStation);
+                                   f.writeDouble(kSdFileNoStation);
+                                   writeSdValue(f, 9, 2.5, u"текст");
+                                   f.writeBool(false);
+                                 }),
                        &db),
             Acad::eOk);
   EXPECT_EQ(first.station(), 10.0);
@@ -142,14 +144,15 @@ TEST_F(StationDataFilingTest, NewerVersionsAreRefusedWith301) {
   StationDataTestRow row;
   EXPECT_EQ(readRecord(row, handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(6); }), &db), Acad::eMakeMeProxy);
   StationDataTestRecord record;
-  EXPECT_EQ(readRecord(record, handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(5); }), &db),
-            Acad::eMakeMeProxy);
+  EXPECT_EQ(readRecord(record, handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(5); }), &db), Acad::eMakeMeProxy);
   RvDbProfileStationDataSet set;
   RvDbStationDataSet base;
-  EXPECT_EQ(readRecord(set, handBytes(&db, [&](AcDbDwgFiler& f) {
-                         base.dwgOutFields(&f);
-                         f.writeUInt32(2);
-                       }),
+  EXPECT_EQ(readRecord(set,
+                       handBytes(&db,
+                                 [&](AcDbDwgFiler& f) {
+                                   base.dwgOutFields(&f);
+                                   f.writeUInt32(2);
+                                 }),
                        &db),
             Acad::eMakeMeProxy);
   // A newer row inside a record gives its status to the record, which stays as it was.
@@ -347,10 +350,12 @@ TEST_F(StationDataFilingTest, SetVersionZeroReadsNothingMore) {
   RvDbProfileStationDataSet set;
   rvpfsdtest::fillStationDataSet(set);
   RvDbStationDataSet base;
-  ASSERT_EQ(readRecord(set, handBytes(&db, [&](AcDbDwgFiler& f) {
-                         base.dwgOutFields(&f);
-                         f.writeUInt32(0);
-                       }),
+  ASSERT_EQ(readRecord(set,
+                       handBytes(&db,
+                                 [&](AcDbDwgFiler& f) {
+                                   base.dwgOutFields(&f);
+                                   f.writeUInt32(0);
+                                 }),
                        &db),
             Acad::eOk);
   EXPECT_EQ(set.count(), 2);
@@ -407,24 +412,28 @@ TEST_F(StationDataFilingTest, DamagedRowsAndRecordsAreRefusedAndChangeNothing) {
   // Counts the stream does not hold, and negative counts.
   for (Adesk::Int32 count : {0x7fffffff, -1}) {
     StationDataTestRecord record;
-    EXPECT_NE(readRecord(record, handBytes(&db, [&](AcDbDwgFiler& f) {
-                           f.writeUInt32(2);
-                           f.writeString(u"r");
-                           f.writeString(u"");
-                           f.writeBool(false);
-                           f.writeInt32(count);
-                         }),
+    EXPECT_NE(readRecord(record,
+                         handBytes(&db,
+                                   [&](AcDbDwgFiler& f) {
+                                     f.writeUInt32(2);
+                                     f.writeString(u"r");
+                                     f.writeString(u"");
+                                     f.writeBool(false);
+                                     f.writeInt32(count);
+                                   }),
                          &db),
               Acad::eOk);
     StationDataTestRow row;
-    EXPECT_NE(readRecord(row, handBytes(&db, [&](AcDbDwgFiler& f) {
-                           f.writeUInt32(2);
-                           f.writeDouble(1.0);
-                           f.writeDouble(2.0);
-                           f.writeDouble(3.0);
-                           f.writeBool(true);
-                           f.writeInt32(count);
-                         }),
+    EXPECT_NE(readRecord(row,
+                         handBytes(&db,
+                                   [&](AcDbDwgFiler& f) {
+                                     f.writeUInt32(2);
+                                     f.writeDouble(1.0);
+                                     f.writeDouble(2.0);
+                                     f.writeDouble(3.0);
+                                     f.writeBool(true);
+                                     f.writeInt32(count);
+                                   }),
                          &db),
               Acad::eOk);
     EXPECT_EQ(row.station(), kSdFileNoStation);

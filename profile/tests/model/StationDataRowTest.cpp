@@ -44,10 +44,7 @@ TEST_F(StationDataRowTest, SetStationMakesItLiteralAndSetStationPVIKeepsTheStati
 
 // The range setters: which edits exchange the ends and which do not.
 TEST_F(StationDataRowTest, RangeSettersKeepTheRangeOrdered) {
-  enum Edit { kStart,
-              kEnd,
-              kStartPVI,
-              kEndPVI };
+  enum Edit { kStart, kEnd, kStartPVI, kEndPVI };
   struct Case {
     const char* what;
     double start;

@@ -120,7 +120,9 @@ TEST_F(AsymmetricCurveDrawingTest, StoredCountOutOfReasonIsHeldToTheSamplingBoun
     int stored;
     unsigned vertices;
   };
-  const Case cases[] = {{-5, 2u * (Asym::kMinSampledSegments + 2)}, {0, 2u * (Asym::kMinSampledSegments + 2)}, {2000000000, 2u * (Asym::kMaxSampledSegments + 2)}};
+  const Case cases[] = {{-5, 2u * (Asym::kMinSampledSegments + 2)},
+                        {0, 2u * (Asym::kMinSampledSegments + 2)},
+                        {2000000000, 2u * (Asym::kMaxSampledSegments + 2)}};
   for (const Case& k : cases) {
     auto* c = new Asym(AcGePoint2d(100, 10), 0.2, -0.2, -0.1, 20, 20);
     c->setSegmentCount(k.stored);
@@ -226,12 +228,11 @@ TEST_F(AsymmetricCurveDrawingTest, GripGlyphsOnlyForTheClassKinds) {
     record.kind = kind;
     AcDbGripData grip;
     grip.setAppData(&record);
-    EXPECT_FALSE(Asym::grip_worldDraw(&grip, nullptr, AcDbObjectId::kNull, AcDbGripOperations::kWarmGrip, nullptr,
-                                      1.0))
+    EXPECT_FALSE(Asym::grip_worldDraw(&grip, nullptr, AcDbObjectId::kNull, AcDbGripOperations::kWarmGrip, nullptr, 1.0))
         << kind;
   }
-  EXPECT_FALSE(Asym::grip_worldDraw(nullptr, nullptr, AcDbObjectId::kNull, AcDbGripOperations::kWarmGrip, nullptr,
-                                    1.0));
+  EXPECT_FALSE(
+      Asym::grip_worldDraw(nullptr, nullptr, AcDbObjectId::kNull, AcDbGripOperations::kWarmGrip, nullptr, 1.0));
 }
 
 struct AsymDragCase {
@@ -242,7 +243,8 @@ struct AsymDragCase {
 TEST_F(AsymmetricCurveDrawingTest, DragsPastTheNeighboursChangeNothing) {
   // The shift point to the end station or beyond, to the start station or before; the start and end
   // past the shift point; the middles past their halves' ends.
-  const AsymDragCase cases[] = {{2, 20, 1}, {2, 30, 0}, {2, -20, 1}, {2, -25, 0}, {0, 20, 0}, {4, -20, 0}, {1, 10, 1}, {3, -10, 1}};
+  const AsymDragCase cases[] = {{2, 20, 1}, {2, 30, 0},  {2, -20, 1}, {2, -25, 0},
+                                {0, 20, 0}, {4, -20, 0}, {1, 10, 1},  {3, -10, 1}};
   for (const AsymDragCase& k : cases) {
     const AcDbObjectId id = standardId();
     releaseGrip(id, k.grip, AcGeVector3d(k.dStation / 2, 5 * k.dElevation, 0));

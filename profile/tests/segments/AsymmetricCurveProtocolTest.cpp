@@ -76,8 +76,8 @@ TEST_F(AsymmetricCurveProtocolTest, ParamsRunOverBothHalves) {
   struct Case {
     double t, station, elevation;
   };
-  for (const Case& k : {Case{0, 100, 10}, Case{10, 110, asymY1(10)}, Case{20, 120, 10}, Case{30, 130, asymY2(10)},
-                        Case{40, 140, 7}}) {
+  for (const Case& k :
+       {Case{0, 100, 10}, Case{10, 110, asymY1(10)}, Case{20, 120, 10}, Case{30, 130, asymY2(10)}, Case{40, 140, 7}}) {
     AcGePoint3d p;
     ASSERT_EQ(c->getPointAtParam(k.t, p), Acad::eOk) << k.t;
     expectDrawnAt(p, k.station, k.elevation);
@@ -171,9 +171,7 @@ TEST_F(AsymmetricCurveProtocolTest, ClosestPointComesFromTheNearerHalf) {
 }
 
 // The elevation of the standard curve at the station.
-double asymStandardAt(double station) {
-  return station <= 120 ? asymY1(station - 100) : asymY2(station - 120);
-}
+double asymStandardAt(double station) { return station <= 120 ? asymY1(station - 100) : asymY2(station - 120); }
 
 void expectPieceFollowsCurve(const RvDbProfileEntity* piece) {
   const double from = piece->startStation();

@@ -78,8 +78,8 @@ TEST(AsymmetricCurveTest, FourPointsInAnyOrderGiveTheSameCurve) {
     expectAsymValues(c, {0, 0, 0.2, -0.2, -0.1, 20, 20});
     EXPECT_NEAR(c.maxElevation(), 1, 1e-12);   // the first half's vertex at station 10
     EXPECT_NEAR(c.minElevation(), -3, 1e-12);  // the second half's vertex lies beyond its end
-  } while (std::next_permutation(points, points + 4,
-                                 [](const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x; }));
+  } while (
+      std::next_permutation(points, points + 4, [](const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x; }));
 }
 
 TEST(AsymmetricCurveTest, HalvesMeetAtTheShiftPointWithACommonGrade) {

@@ -77,10 +77,9 @@ TEST_F(CircularCurveEditTest, EnablePredicatesFollowTheFlags) {
   for (const Case& c : cases) {
     Curve curve = sagOfRadius100();
     for (int flag : c.flags) curve.setBlockByType(flag, true);
-    const std::array<int, 8> actual = {curve.enableStartStation(), curve.enableEndStation(),
-                                       curve.enableStartElevation(), curve.enableEndElevation(),
-                                       curve.enableStartGrade(), curve.enableEndGrade(),
-                                       curve.enableLengthProj(), curve.enableRadius()};
+    const std::array<int, 8> actual = {
+        curve.enableStartStation(), curve.enableEndStation(), curve.enableStartElevation(), curve.enableEndElevation(),
+        curve.enableStartGrade(),   curve.enableEndGrade(),   curve.enableLengthProj(),     curve.enableRadius()};
     EXPECT_EQ(actual, c.enabled) << c.name;
   }
 }

@@ -50,8 +50,7 @@ TEST(ParabolaGeometry, ThreePointsAndVertex) {
 TEST(ParabolaGeometry, DegenerateConstructionsGiveTheDefault) {
   const AcGePoint2d a(0, 0), b(5, 1), c(10, 0);
   const RvGeParabola cases[] = {RvGeParabola(a, AcGePoint2d(0, 1), c), RvGeParabola(a, AcGePoint2d(12, 1), c),
-                                RvGeParabola(a, b, AcGePoint2d(5, 3)),
-                                RvGeParabola(a, AcGeVector2d(0, 1), c)};
+                                RvGeParabola(a, b, AcGePoint2d(5, 3)), RvGeParabola(a, AcGeVector2d(0, 1), c)};
   for (const RvGeParabola& p : cases) {
     EXPECT_EQ(p.basePoint(), AcGePoint2d::kOrigin);
     EXPECT_EQ(p.gradeIn(), 0);
@@ -353,9 +352,7 @@ TEST(ParabolaGeometry, ChordHeightPointsAndTheirLimits) {
     const AcGePoint2d mid(0.5 * (points[i].x + points[i + 1].x), 0.5 * (points[i].y + points[i + 1].y));
     const double height = sampledNearest(p, mid, 200000).distanceTo(mid);
     EXPECT_LE(height, h + 1e-4) << i;
-    if (i + 2 < points.length()) {
-      EXPECT_NEAR(height, h, 1e-4) << i;
-    }
+    if (i + 2 < points.length()) { EXPECT_NEAR(height, h, 1e-4) << i; }
   }
   // Heights that cannot be met end with the two ends.
   for (double bad : {0.0, -1.0, std::nan("")}) {

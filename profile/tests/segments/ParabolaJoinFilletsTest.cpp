@@ -45,9 +45,9 @@ TEST(ParabolaJoinFillets, DirectionToParabola) {
   EXPECT_NEAR(q.lengthProj(), p.lengthProj(), 1e-9);
   // The mirror image: a curve leaving the mirrored crest and ending at the mirrored point.
   RvGeParabola m;
-  ASSERT_EQ(RvGeParabola::fillet_PV_PointEnd(mirroredAt(kJoinCrest, 100), AcGeVector2d(1, -0.01),
-                                             AcGePoint2d(100, 11), m, 0),
-            1);
+  ASSERT_EQ(
+      RvGeParabola::fillet_PV_PointEnd(mirroredAt(kJoinCrest, 100), AcGeVector2d(1, -0.01), AcGePoint2d(100, 11), m, 0),
+      1);
   const RvGeParabola back = mirroredAt(p, 100);
   EXPECT_NEAR(m.basePoint().x, back.basePoint().x, 1e-9);
   EXPECT_NEAR(m.basePoint().y, back.basePoint().y, 1e-9);

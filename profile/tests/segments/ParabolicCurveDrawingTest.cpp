@@ -212,7 +212,8 @@ TEST_F(ParabolicDrawingTest, SnapPointsByMode) {
     AcDb::OsnapMode mode;
     int count;
   };
-  const Case cases[] = {{AcDb::kOsModeEnd, 2}, {AcDb::kOsModeMid, 1}, {AcDb::kOsModeCen, 1}, {AcDb::kOsModeNear, 1}, {AcDb::kOsModeTan, 1}, {AcDb::kOsModeQuad, 0}};
+  const Case cases[] = {{AcDb::kOsModeEnd, 2},  {AcDb::kOsModeMid, 1}, {AcDb::kOsModeCen, 1},
+                        {AcDb::kOsModeNear, 1}, {AcDb::kOsModeTan, 1}, {AcDb::kOsModeQuad, 0}};
   for (const Case& k : cases) {
     AcGePoint3dArray snaps;
     snaps.append(AcGePoint3d(-1, -1, 0));  // kept: snaps are appended

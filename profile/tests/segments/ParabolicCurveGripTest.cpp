@@ -17,14 +17,7 @@ namespace {
 using PbGrip = RvDbProfileEntityCurveParabolic;
 
 // Grip order of the curve.
-enum PbGripIndex { kPbStart,
-                   kPbEnd,
-                   kPbMiddle,
-                   kPbStartAlong,
-                   kPbEndAlong,
-                   kPbMove,
-                   kPbStartGrade,
-                   kPbEndGrade };
+enum PbGripIndex { kPbStart, kPbEnd, kPbMiddle, kPbStartAlong, kPbEndAlong, kPbMove, kPbStartGrade, kPbEndGrade };
 
 class ParabolicGripTest : public rvpfsegtest::SegmentDrawingTest {
 protected:

@@ -92,7 +92,8 @@ TEST_F(SegmentPictureTest, CircularCurveDrawsItsSampledArcAndArrow) {
   const AcDbObjectId id = addSegment(crest);
   const RvGiDisplayList list = drawingOf(id);
   ASSERT_EQ(list.size(), 10u + 3u);  // ten pieces and the arrow
-  EXPECT_TRUE(list[0].points.front().isEqualTo(AcGePoint3d(0.5 * (500 - 20 / std::sqrt(2.0)), 5 * 20 / std::sqrt(2.0), 0)));
+  EXPECT_TRUE(
+      list[0].points.front().isEqualTo(AcGePoint3d(0.5 * (500 - 20 / std::sqrt(2.0)), 5 * 20 / std::sqrt(2.0), 0)));
   // A stored count out of reason is held to the sampling bounds.
   RvDbProfileEntityCurveCircular* curve = nullptr;
   ASSERT_EQ(acdbOpenObject(curve, id, AcDb::kForWrite), Acad::eOk);

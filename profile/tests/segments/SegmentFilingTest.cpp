@@ -143,21 +143,25 @@ TEST_F(SegmentFilingTest, UnknownVersionsAreRefused) {
               Acad::eMakeMeProxy);
   }
   RvDbProfileEntityTangent t;
-  EXPECT_EQ(readRecord(t, styledPart() + handBytes(&db, [&](AcDbDwgFiler& f) {
-                            f.writeUInt32(2);
-                            f.writeUInt32(2);
-                          }),
+  EXPECT_EQ(readRecord(t,
+                       styledPart() + handBytes(&db,
+                                                [&](AcDbDwgFiler& f) {
+                                                  f.writeUInt32(2);
+                                                  f.writeUInt32(2);
+                                                }),
                        &db),
             Acad::eMakeMeProxy);
   // Circular: only version 1 of its own, after a base block of version 1.
   for (const Adesk::UInt32 version : {0u, 2u}) {
     RvDbProfileEntityCurveCircular c;
-    EXPECT_EQ(readRecord(c, styledPart() + handBytes(&db, [&](AcDbDwgFiler& f) {
-                              f.writeUInt32(1);
-                              f.writeHardPointerId(AcDbHardPointerId(viewId));
-                              f.writeBool(true);
-                              f.writeUInt32(version);
-                            }),
+    EXPECT_EQ(readRecord(c,
+                         styledPart() + handBytes(&db,
+                                                  [&](AcDbDwgFiler& f) {
+                                                    f.writeUInt32(1);
+                                                    f.writeHardPointerId(AcDbHardPointerId(viewId));
+                                                    f.writeBool(true);
+                                                    f.writeUInt32(version);
+                                                  }),
                          &db),
               Acad::eMakeMeProxy);
   }

@@ -25,7 +25,8 @@ TEST(SegmentRegistrationTest, ClassesParentsAndDxfNames) {
   };
   const Case cases[] = {
       {RvDbProfileEntity::desc(), u"RvDbProfileEntity", u"RvDbStyleCurve", u"(none)"},
-      {RvDbProfileEntityTangent::desc(), u"RvDbProfileEntityTangent", u"RvDbProfileEntity", u"RVDBPROFILEENTITYTANGENT"},
+      {RvDbProfileEntityTangent::desc(), u"RvDbProfileEntityTangent", u"RvDbProfileEntity",
+       u"RVDBPROFILEENTITYTANGENT"},
       {RvDbProfileEntityCurveCircular::desc(), u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntity",
        u"ACRX_T(\"RvDbProfileEntityCurveCircular\")"},
       {RvDbProfileEntityCurveParabolic::desc(), u"RvDbProfileEntityCurveParabolic", u"RvDbProfileEntity",

@@ -56,10 +56,7 @@ TEST(TangentSegmentTest, EndFixedLengthKeptStartStationMovesOnTheCircle) {
 
 // Which point and quantity locks let each point setter through, on (0,0)-(4,2) with the value 1.
 TEST(TangentSegmentTest, LockRulesOfThePointSetters) {
-  enum Setter { kStartStation,
-                kStartElevation,
-                kEndStation,
-                kEndElevation };
+  enum Setter { kStartStation, kStartElevation, kEndStation, kEndElevation };
   struct Case {
     int pointLock, quantityLock;
     Setter setter;
@@ -138,7 +135,8 @@ TEST(TangentSegmentTest, GradeSetterReportsOnlyAChange) {
   EXPECT_TRUE(stations.setGradeByBlockType(0.25));
   expectTangentPoints(stations, 0, 0, 4, 1);
   EXPECT_FALSE(stations.setGradeByBlockType(0.25));  // already that grade
-  Tangent elevations = lockedTangent(AcGePoint2d(0, 0), AcGePoint2d(4, 2), Tangent::kBlockStart, Tangent::kBlockElevation);
+  Tangent elevations =
+      lockedTangent(AcGePoint2d(0, 0), AcGePoint2d(4, 2), Tangent::kBlockStart, Tangent::kBlockElevation);
   EXPECT_TRUE(elevations.setGradeByBlockType(0.25));
   expectTangentPoints(elevations, 0, 0, 8, 2);
   // A level grade with the rise kept has no run: refused, unchanged.

@@ -8,4 +8,7 @@
 #include "RvDbProfileViewBandStyleSD.h"
 #include "rvcopyanswers.h"
 
-TEST(ProfileCopyFromAnswers, OneAnswerForEachFault) { rvtest::expectCopyFromAnswersOf<RvDbProfileStyle, RvDbProfileViewBandStyleProfile, RvDbProfileViewBandStyleError, RvDbProfileViewBandStyleSD>(); }
+TEST(ProfileCopyFromAnswers, OneAnswerForEachFault) {
+  rvtest::expectCopyFromAnswersOf<RvDbProfileStyle, RvDbProfileViewBandStyleProfile, RvDbProfileViewBandStyleError,
+                                  RvDbProfileViewBandStyleSD>();
+}

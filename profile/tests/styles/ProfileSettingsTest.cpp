@@ -49,8 +49,8 @@ private:
   std::vector<std::unique_ptr<AcDbObjectId>> mIds;
 };
 
-const int kProfileSettingsStyleTypes[] = {20, 31, 32, 33, 34, 35, 36, 37, 38, 41, 42, 43,
-                                          50, 70, 81, 82, 91, 92, 93, 94, 95, 96};
+const int kProfileSettingsStyleTypes[] = {20, 31, 32, 33, 34, 35, 36, 37, 38, 41, 42,
+                                          43, 50, 70, 81, 82, 91, 92, 93, 94, 95, 96};
 const ACHAR* const kProfileSettingsCaptions[] = {u"Прямая", u"Круговая кривая", u"Параболическая кривая",
                                                  u"Асимметричная парабола"};
 
@@ -86,7 +86,8 @@ void expectSameProfileSettings(const RvDbSettingsProfile& a, const RvDbSettingsP
 
 TEST_F(ProfileSettingsTest, ANewObjectIsEmptyWithStepsOfOneAndRegistersThirtySevenValuesInOrder) {
   RvDbSettingsProfile settings(&db);
-  for (int type : kProfileSettingsStyleTypes) EXPECT_TRUE(settings.styleId(static_cast<RvPf::StyleType>(type)).isNull());
+  for (int type : kProfileSettingsStyleTypes)
+    EXPECT_TRUE(settings.styleId(static_cast<RvPf::StyleType>(type)).isNull());
   EXPECT_EQ(settings.stationSnapStep(), 1.0);
   EXPECT_EQ(settings.elevationSnapStep(), 1.0);
   EXPECT_EQ(settings.useStationSnap(), 0);
@@ -168,7 +169,8 @@ TEST_F(ProfileSettingsTest, SaveAndReloadKeepsEveryValue) {
   settings.setStartFaultStyleId(idA());
   settings.setMidFaultStyleId(idB());
   settings.setEndFaultStyleId(idC());
-  for (int i = 0; i < 4; ++i) settings.setProfileEntityTypeCaption(i, CString(u"Подпись ") + CString(kProfileSettingsCaptions[i]));
+  for (int i = 0; i < 4; ++i)
+    settings.setProfileEntityTypeCaption(i, CString(u"Подпись ") + CString(kProfileSettingsCaptions[i]));
   RvDbSettingsProfile back(&db);
   ASSERT_EQ(readRecord(back, recordBytes(settings, &db), &db), Acad::eOk);
   expectSameProfileSettings(settings, back);
@@ -239,7 +241,8 @@ TEST_F(ProfileSettingsTest, DamagedRecordsAreRefusedAndChangeNothing) {
     EXPECT_NE(readRecord(back, prefix, &db), Acad::eOk) << prefix.size();
     expectSameProfileSettings(back, untouched);
   });
-  rvpfviewtest::DamageScratch<RvDbSettingsProfile> scratch([this] { return std::make_unique<RvDbSettingsProfile>(&db); });
+  rvpfviewtest::DamageScratch<RvDbSettingsProfile> scratch(
+      [this] { return std::make_unique<RvDbSettingsProfile>(&db); });
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     if (scratch.read(changed, &db) != Acad::eOk) return;
     // Whatever was taken files again and upgrades.

@@ -25,8 +25,10 @@ class ProfileStyleOlderLists : public RvDbObjectStyle {
 public:
   ProfileStyleOlderLists(const std::vector<const ACHAR*>& names2d, const std::vector<const ACHAR*>& names3d,
                          int hatches) {
-    for (const ACHAR* n : names2d) mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(CString(n), this, true, false));
-    for (const ACHAR* n : names3d) mDisplayStyles3d.push_back(std::make_unique<RvRsDisplayStyle>(CString(n), this, true, false));
+    for (const ACHAR* n : names2d)
+      mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(CString(n), this, true, false));
+    for (const ACHAR* n : names3d)
+      mDisplayStyles3d.push_back(std::make_unique<RvRsDisplayStyle>(CString(n), this, true, false));
     for (int i = 0; i < hatches; ++i) {
       mDisplayHatchStyles2d.push_back(std::make_unique<RvRsDisplayHatchStyle>(CString(u"Штриховка"), this));
       mDisplayHatchStyles3d.push_back(std::make_unique<RvRsDisplayHatchStyle>(CString(u"Штриховка"), this));
@@ -34,8 +36,11 @@ public:
   }
 };
 
-const std::vector<const ACHAR*> kProfileStyleSixNames = {u"Прямая", u"Круговая кривая", u"Стрелка направления",
-                                                         u"Продолжение прямых", u"Точка закрепления кривой",
+const std::vector<const ACHAR*> kProfileStyleSixNames = {u"Прямая",
+                                                         u"Круговая кривая",
+                                                         u"Стрелка направления",
+                                                         u"Продолжение прямых",
+                                                         u"Точка закрепления кривой",
                                                          u"Точка перелома профиля"};
 
 class ProfileStyleTest : public rvpfviewtest::ViewDrawingTest {

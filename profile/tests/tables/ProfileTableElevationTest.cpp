@@ -134,11 +134,11 @@ TEST_F(ProfileTableElevation, OnlyExactlyEqualStationsMerge) {
 TEST_F(ProfileTableElevation, ProfileGeometryAddsPVIAndCurveStations) {
   const AcDbObjectId alignment = addAlignment(0.0, {AcGePoint2d(0, 0), AcGePoint2d(200, 0)});
   // A parabola of 40 at the middle PVI: its ends 80 and 120, its top at 100 (symmetric grades).
-  const AcDbObjectId red = addProfileOf(alignment, {AcGePoint2d(0, 100), AcGePoint2d(100, 102), AcGePoint2d(200, 100)},
-                                        [](RvDbProfile& p) {
-                                          ASSERT_TRUE(p.pviAt(1)->setCurveParabolic(0, 40.0, 0.0));
-                                          ASSERT_TRUE(p.calculate());
-                                        });
+  const AcDbObjectId red =
+      addProfileOf(alignment, {AcGePoint2d(0, 100), AcGePoint2d(100, 102), AcGePoint2d(200, 100)}, [](RvDbProfile& p) {
+        ASSERT_TRUE(p.pviAt(1)->setCurveParabolic(0, 40.0, 0.0));
+        ASSERT_TRUE(p.calculate());
+      });
   const AcDbObjectId id = addStepTable(alignment, 0.0, [&](RvDbTableDataProfileElevation& t) {
     t.setUseAdditionalStation(false);
     t.setProfileRedId(red);
@@ -177,11 +177,9 @@ TEST_F(ProfileTableElevation, WorkElevationGoesToFillOrCut) {
 
 TEST_F(ProfileTableElevation, RedGradesInAndOutOnlyAtARedPVI) {
   const AcDbObjectId alignment = addAlignment(0.0, {AcGePoint2d(0, 0), AcGePoint2d(200, 0)});
-  const AcDbObjectId red =
-      addProfileOf(alignment, {AcGePoint2d(0, 100), AcGePoint2d(100, 102), AcGePoint2d(200, 100)});
-  const AcDbObjectId id = addStepTable(alignment, 50.0, [&](RvDbTableDataProfileElevation& t) {
-    t.setProfileRedId(red);
-  });
+  const AcDbObjectId red = addProfileOf(alignment, {AcGePoint2d(0, 100), AcGePoint2d(100, 102), AcGePoint2d(200, 100)});
+  const AcDbObjectId id =
+      addStepTable(alignment, 50.0, [&](RvDbTableDataProfileElevation& t) { t.setProfileRedId(red); });
   double number = 0;
   ASSERT_TRUE(valueAtStation(id, 100.0, u"Уклон - Проектный входной", number));
   EXPECT_NEAR(number, 0.02, 1e-12);

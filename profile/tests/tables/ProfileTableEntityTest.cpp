@@ -122,13 +122,13 @@ TEST_F(ProfileTableEntity, AFixedRangeKeepsOnlyTheElementsInside) {
 
 TEST_F(ProfileTableEntity, AZeroLengthTangentGivesOnlyItsCurveRow) {
   // Curves of 100 at 100 (50..150) and at 200 (150..250): nothing is left between them.
-  const AcDbObjectId profile =
-      addProfileOf(alignment, {AcGePoint2d(0, 100), AcGePoint2d(100, 102), AcGePoint2d(200, 100), AcGePoint2d(300, 102)},
-                   [](RvDbProfile& p) {
-                     ASSERT_TRUE(p.pviAt(1)->setCurveParabolic(0, 100.0, 0.0));
-                     ASSERT_TRUE(p.pviAt(2)->setCurveParabolic(0, 100.0, 0.0));
-                     ASSERT_TRUE(p.calculate());
-                   });
+  const AcDbObjectId profile = addProfileOf(
+      alignment, {AcGePoint2d(0, 100), AcGePoint2d(100, 102), AcGePoint2d(200, 100), AcGePoint2d(300, 102)},
+      [](RvDbProfile& p) {
+        ASSERT_TRUE(p.pviAt(1)->setCurveParabolic(0, 100.0, 0.0));
+        ASSERT_TRUE(p.pviAt(2)->setCurveParabolic(0, 100.0, 0.0));
+        ASSERT_TRUE(p.calculate());
+      });
   EXPECT_EQ(rowsOf(addEntityTable(profile)),
             (std::vector<EntityTestRow>{{1, false}, {1, true}, {2, true}, {3, false}}));
 }

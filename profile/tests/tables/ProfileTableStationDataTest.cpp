@@ -151,8 +151,8 @@ TEST_F(ProfileTableStationData, PointFieldsAnswerOnPointRecordsOnly) {
     EXPECT_FALSE(profileTableText(value).empty());
     ASSERT_TRUE(profileTableValue(get, u"Номер строки", value));
     EXPECT_EQ(profileTableNumber(value), 1);
-    for (const char16_t* name : {u"Начало диапазона - пикет", u"Конец диапазона - отметка",
-                                 u"Начало диапазона - отметка на профиле"})
+    for (const char16_t* name :
+         {u"Начало диапазона - пикет", u"Конец диапазона - отметка", u"Начало диапазона - отметка на профиле"})
       EXPECT_FALSE(profileTableValue(get, name, value)) << std::u16string(name).size();
   }));
   // Without the other profile its field has no value.
@@ -192,14 +192,10 @@ TEST_F(ProfileTableStationData, DataColumnsAnswerByNumberUpToTheRecordsColumns) 
     bool has;
     const char16_t* text;
   } cases[] = {
-      {u"Значение данных 21", true, u"r0c21"},
-      {u"Значение данных 2", true, u"r0c2"},
-      {u"Значение данных  3 ", true, u"r0c3"},
-      {u"Значение данных 0", false, u""},
-      {u"Значение данных 22", false, u""},
-      {u"Значение данных -1", false, u""},
-      {u"Значение данных x", false, u""},
-      {u"Моё Значение данных 2", false, u""},
+      {u"Значение данных 21", true, u"r0c21"}, {u"Значение данных 2", true, u"r0c2"},
+      {u"Значение данных  3 ", true, u"r0c3"}, {u"Значение данных 0", false, u""},
+      {u"Значение данных 22", false, u""},     {u"Значение данных -1", false, u""},
+      {u"Значение данных x", false, u""},      {u"Моё Значение данных 2", false, u""},
       {u"Неизвестное поле", false, u""},
   };
   ASSERT_TRUE(buildRows<RvDbTableDataProfileStationData>(addStationDataTable(u"Скважины"), [&](int row) {

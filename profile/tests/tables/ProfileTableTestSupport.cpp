@@ -58,8 +58,7 @@ void ProfileTableDrawing::SetUp() {
   ASSERT_EQ(RvPfStyleManager().createDatabase(&db), 1);
 }
 
-AcDbObjectId ProfileTableDrawing::addProfileOf(const AcDbObjectId& alignmentId,
-                                               std::initializer_list<AcGePoint2d> pvis,
+AcDbObjectId ProfileTableDrawing::addProfileOf(const AcDbObjectId& alignmentId, std::initializer_list<AcGePoint2d> pvis,
                                                const std::function<void(RvDbProfile&)>& adjust) {
   auto* profile = new RvDbProfile();
   profile->setAlignmentId(alignmentId);

@@ -179,13 +179,15 @@ TEST_F(BandRecordTest, OlderRecordsReadAsTheirLayoutsSay) {
   const AcDbObjectId style = idA();
   // Version 1: no alignment, no station range, one name, no selector.
   RvRsProfileViewBand v1 = filledBand();
-  ASSERT_EQ(readRecord(v1, handBytes(&db, [&](AcDbDwgFiler& f) {
-                         f.writeUInt32(1);
-                         writeHead(f, 0, style);
-                         writeProfiles(f);
-                         f.writeDouble(3.0);
-                         f.writeString(u"");
-                       }),
+  ASSERT_EQ(readRecord(v1,
+                       handBytes(&db,
+                                 [&](AcDbDwgFiler& f) {
+                                   f.writeUInt32(1);
+                                   writeHead(f, 0, style);
+                                   writeProfiles(f);
+                                   f.writeDouble(3.0);
+                                   f.writeString(u"");
+                                 }),
                        &db),
             Acad::eOk);
   EXPECT_EQ(v1.type(), RvRsProfileViewBand::kBandProfileData);
@@ -205,25 +207,27 @@ TEST_F(BandRecordTest, OlderRecordsReadAsTheirLayoutsSay) {
   // Version 2 holds the alignment; version 3 adds the selector; version 4 the station range.
   for (Adesk::UInt32 version : {2u, 3u, 4u}) {
     RvRsProfileViewBand band = filledBand();
-    ASSERT_EQ(readRecord(band, handBytes(&db, [&](AcDbDwgFiler& f) {
-                           f.writeUInt32(version);
-                           writeHead(f, 3, style);
-                           f.writeSoftPointerId(AcDbSoftPointerId());
-                           writeProfiles(f);
-                           if (version >= 4) {
-                             f.writeBool(false);
-                             f.writeDouble(10.0);
-                             f.writeBool(false);
-                             f.writeDouble(20.0);
-                           }
-                           f.writeDouble(1.0);
-                           f.writeString(u"Имя");
-                           if (version >= 3) {
-                             f.writeUInt32(1);
-                             f.writeBool(false);
-                             f.writeInt32(0);
-                           }
-                         }),
+    ASSERT_EQ(readRecord(band,
+                         handBytes(&db,
+                                   [&](AcDbDwgFiler& f) {
+                                     f.writeUInt32(version);
+                                     writeHead(f, 3, style);
+                                     f.writeSoftPointerId(AcDbSoftPointerId());
+                                     writeProfiles(f);
+                                     if (version >= 4) {
+                                       f.writeBool(false);
+                                       f.writeDouble(10.0);
+                                       f.writeBool(false);
+                                       f.writeDouble(20.0);
+                                     }
+                                     f.writeDouble(1.0);
+                                     f.writeString(u"Имя");
+                                     if (version >= 3) {
+                                       f.writeUInt32(1);
+                                       f.writeBool(false);
+                                       f.writeInt32(0);
+                                     }
+                                   }),
                          &db),
               Acad::eOk)
         << version;

@@ -53,8 +53,8 @@ TEST_F(BandSetTest, ListEditsKeepTheLinks) {
   } cases[] = {
       {"append three", [](RvDbProfileViewBandSet&, unsigned short) {}, u"PQR"},
       {"insert at 0", [](RvDbProfileViewBandSet& s, unsigned short l) { s.insertAt(0, namedBand(u"X"), l); }, u"XPQR"},
-      {"insert in the middle",
-       [](RvDbProfileViewBandSet& s, unsigned short l) { s.insertAt(2, namedBand(u"X"), l); }, u"PQXR"},
+      {"insert in the middle", [](RvDbProfileViewBandSet& s, unsigned short l) { s.insertAt(2, namedBand(u"X"), l); },
+       u"PQXR"},
       {"insert at the count appends",
        [](RvDbProfileViewBandSet& s, unsigned short l) { s.insertAt(3, namedBand(u"X"), l); }, u"PQRX"},
       {"remove the middle", [](RvDbProfileViewBandSet& s, unsigned short l) { s.removeAt(1, l); }, u"PR"},
@@ -64,8 +64,8 @@ TEST_F(BandSetTest, ListEditsKeepTheLinks) {
       {"move Q down", [](RvDbProfileViewBandSet& s, unsigned short l) { EXPECT_TRUE(s.moveBandDown(1, l)); }, u"PRQ"},
       {"move the first up", [](RvDbProfileViewBandSet& s, unsigned short l) { EXPECT_FALSE(s.moveBandUp(0, l)); },
        u"PQR"},
-      {"move the last down",
-       [](RvDbProfileViewBandSet& s, unsigned short l) { EXPECT_FALSE(s.moveBandDown(2, l)); }, u"PQR"},
+      {"move the last down", [](RvDbProfileViewBandSet& s, unsigned short l) { EXPECT_FALSE(s.moveBandDown(2, l)); },
+       u"PQR"},
   };
   for (unsigned short location : {0, 1, 7}) {
     const unsigned short list = location == 0 ? 0 : 1;
@@ -132,8 +132,10 @@ TEST_F(BandSetTest, AliasRules) {
     bool (*edit)(RvDbProfileViewBandSet&);
     bool result;
   } cases[] = {
-      {"append a new name", [](RvDbProfileViewBandSet& s) { return s.aliasAppend(u"Земля", AcDbObjectId::kNull); }, true},
-      {"append an empty name", [](RvDbProfileViewBandSet& s) { return s.aliasAppend(u"", AcDbObjectId::kNull); }, false},
+      {"append a new name", [](RvDbProfileViewBandSet& s) { return s.aliasAppend(u"Земля", AcDbObjectId::kNull); },
+       true},
+      {"append an empty name", [](RvDbProfileViewBandSet& s) { return s.aliasAppend(u"", AcDbObjectId::kNull); },
+       false},
       {"append a taken name", [](RvDbProfileViewBandSet& s) { return s.aliasAppend(u"Земля", AcDbObjectId::kNull); },
        false},
       {"append a name differing in case",
@@ -274,7 +276,8 @@ TEST_F(BandSetTest, NewerAndDamagedRecordsChangeNothing) {
     EXPECT_EQ(set.count(0), 0) << prefix.size();
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbProfileViewBandSet set;
         readRecord(set, changed, &db);
         listOf(set, 0);

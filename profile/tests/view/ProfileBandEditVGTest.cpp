@@ -74,8 +74,8 @@ protected:
     std::vector<BandEditVGLine> lines;
     for (const RvGiPrimitive& p : list.primitives()) {
       if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
-      lines.push_back({p.points[0].x, p.points[0].y, p.points[1].x, p.points[1].y, p.traits.selectionMarker,
-                       p.traits.colorIndex});
+      lines.push_back(
+          {p.points[0].x, p.points[0].y, p.points[1].x, p.points[1].y, p.traits.selectionMarker, p.traits.colorIndex});
     }
     return lines;
   }
@@ -89,9 +89,7 @@ protected:
       EXPECT_NEAR(got[i].x1, expected[i].x1, 1e-9) << i;
       EXPECT_NEAR(got[i].y1, expected[i].y1, 1e-9) << i;
       EXPECT_EQ(got[i].marker, expected[i].marker) << i;
-      if (withColor) {
-        EXPECT_EQ(got[i].color, expected[i].color) << i;
-      }
+      if (withColor) { EXPECT_EQ(got[i].color, expected[i].color) << i; }
     }
   }
 };
@@ -281,9 +279,9 @@ TEST_F(ProfileBandEditVGTest, StatusesOfMarkersGripsMovesAndDeletion) {
   for (Adesk::GsMarker marker : {Adesk::GsMarker(0), Adesk::GsMarker(-1), Adesk::GsMarker(kBandEditFrame)}) {
     int count = -1;
     AcDbFullSubentPath* paths = reinterpret_cast<AcDbFullSubentPath*>(&count);
-    EXPECT_EQ(entity.getSubentPathsAtGsMarker(AcDb::kClassSubentType, marker, AcGePoint3d::kOrigin, identity, count,
-                                              paths),
-              Acad::eInvalidInput)
+    EXPECT_EQ(
+        entity.getSubentPathsAtGsMarker(AcDb::kClassSubentType, marker, AcGePoint3d::kOrigin, identity, count, paths),
+        Acad::eInvalidInput)
         << marker;
     EXPECT_EQ(count, 0);
     EXPECT_EQ(paths, nullptr);
@@ -335,7 +333,9 @@ TEST_F(ProfileBandEditVGTest, RegisteredOnRequestOnly) {
   EXPECT_EQ(dwgVersion, 33);
   EXPECT_EQ(maintenance, 174);
   const CString tabs(u"\t\t\t\t\t\t");
-  EXPECT_EQ(CString(cls->appName()).Find(CString(u"RvProfile") + tabs + u"|Product Desc:     " + u"Object of RvDbProfileViewBandEditVG" + tabs + u"|Company:"),
+  EXPECT_EQ(CString(cls->appName())
+                .Find(CString(u"RvProfile") + tabs + u"|Product Desc:     " + u"Object of RvDbProfileViewBandEditVG" +
+                      tabs + u"|Company:"),
             0);
   // Registering again is harmless.
   RvDbProfileViewBandEditVG::rxInit(nullptr);

@@ -53,7 +53,8 @@ TEST_F(ProfileViewDressTest, FirstTickValues) {
   };
   // Elevations round to the interval: up for a positive start, toward zero for a negative one; a start
   // on a multiple is skipped only when asked.
-  const Case elevations[] = {{12.5, 10, true, 20}, {-12.5, 10, true, -10}, {20, 10, true, 30}, {20, 10, false, 20}, {0, 10, true, 10}, {-20, 10, false, -20}};
+  const Case elevations[] = {{12.5, 10, true, 20}, {-12.5, 10, true, -10}, {20, 10, true, 30},
+                             {20, 10, false, 20},  {0, 10, true, 10},      {-20, 10, false, -20}};
   for (const Case& c : elevations) {
     EXPECT_DOUBLE_EQ(RvDbProfileViewStyle::firstElevationTick(c.start, c.interval, c.skip), c.first) << c.start;
   }
@@ -144,8 +145,8 @@ TEST_F(ProfileViewDressTest, IntervalsThatDoNotAdvanceGiveNoTicks) {
     style.axeLeft().minorInterval = interval;
     style.axeTop().majorInterval = interval;
     style.axeTop().minorInterval = interval;
-    showOnly(style, {style.displayLeftAxeMajorTick(), style.displayLeftAxeMinorText(),
-                     style.displayTopAxeMajorGrid(), style.displayTopAxeMinorTick()});
+    showOnly(style, {style.displayLeftAxeMajorTick(), style.displayLeftAxeMinorText(), style.displayTopAxeMajorGrid(),
+                     style.displayTopAxeMinorTick()});
     RvDbProfileView view;
     frame(view, 0, 0, 100, 10);
     RvGiDisplayList list;

@@ -247,7 +247,8 @@ TEST_F(ProfileViewFilingTest, DamagedRecordsChangeNothing) {
     EXPECT_TRUE(ownBytes(view) == freshOwn) << prefix.size();
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbProfileView view;
         if (readRecord(view, changed, &db) != Acad::eOk) return;
         EXPECT_EQ(view.faultCount(), view.faultCount() > 0 ? view.faultCount() : 0);

@@ -50,8 +50,7 @@ protected:
     context.draw(view.object());
   }
   const ACHAR* nextStyleName() {
-    static const ACHAR* const kNames[] = {u"Сетка 1", u"Сетка 2", u"Сетка 3",
-                                          u"Сетка 4", u"Сетка 5", u"Сетка 6"};
+    static const ACHAR* const kNames[] = {u"Сетка 1", u"Сетка 2", u"Сетка 3", u"Сетка 4", u"Сетка 5", u"Сетка 6"};
     return kNames[mStyles++ % 6];
   }
 
@@ -114,7 +113,11 @@ TEST_F(ProfileViewGridClipTest, EachFlagClipsItsOwnGridOnly) {
   };
   // The left axis draws the horizontal grid lines, the bottom axis the vertical ones. A clip profile
   // that names no listed profile clips nothing.
-  const Case cases[] = {{true, false, 0, true, false}, {false, true, 0, false, true}, {false, false, 0, false, false}, {true, true, 1, false, false}, {true, true, -1, false, false}};
+  const Case cases[] = {{true, false, 0, true, false},
+                        {false, true, 0, false, true},
+                        {false, false, 0, false, false},
+                        {true, true, 1, false, false},
+                        {true, true, -1, false, false}};
   for (const Case& c : cases) {
     RvGiDisplayList list;
     drawView(clippedView(c.clipHorizontal, c.clipVertical, c.clipProfile), list);

@@ -88,9 +88,9 @@ TEST_F(ProfileViewGripTest, LabelSubentitiesByMarker) {
   AcDbFullSubentPath* paths = nullptr;
   const AcGeMatrix3d identity;
   for (const Adesk::GsMarker marker : {Adesk::GsMarker(0), Adesk::GsMarker(5), Adesk::GsMarker(INT_MIN)}) {
-    EXPECT_EQ(view.getSubentPathsAtGsMarker(AcDb::kClassSubentType, marker, AcGePoint3d::kOrigin, identity, numPaths,
-                                            paths),
-              Acad::eInvalidIndex);
+    EXPECT_EQ(
+        view.getSubentPathsAtGsMarker(AcDb::kClassSubentType, marker, AcGePoint3d::kOrigin, identity, numPaths, paths),
+        Acad::eInvalidIndex);
     EXPECT_EQ(numPaths, 0);
     EXPECT_EQ(paths, nullptr);
   }
@@ -107,8 +107,7 @@ TEST_F(ProfileViewGripTest, LabelSubentitiesByMarker) {
   ASSERT_EQ(markers.length(), 1);
   EXPECT_EQ(markers[0], -1);
   delete[] paths;
-  EXPECT_EQ(view.getGsMarkersAtSubentPath(AcDbFullSubentPath(AcDb::kClassSubentType, 3), markers),
-            Acad::eInvalidIndex);
+  EXPECT_EQ(view.getGsMarkersAtSubentPath(AcDbFullSubentPath(AcDb::kClassSubentType, 3), markers), Acad::eInvalidIndex);
   EXPECT_EQ(view.getGsMarkersAtSubentPath(AcDbFullSubentPath(AcDb::kFaceSubentType, -1), markers),
             Acad::eWrongSubentityType);
 }

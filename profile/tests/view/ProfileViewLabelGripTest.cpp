@@ -148,7 +148,9 @@ TEST_F(ProfileViewLabelGripTest, PathsThatNameNoOpenableLabelGiveNoGrips) {
     Acad::ErrorStatus status;
   };
   // Labels 0..3 exist in the set: -5 is beyond it; 0, positive and the smallest integer name none.
-  const Case cases[] = {{-5, Acad::eNotImplementedYet}, {0, Acad::eNotImplementedYet}, {3, Acad::eNotImplementedYet}, {INT_MIN, Acad::eNotImplementedYet}, {-3, Acad::eNotThatKindOfClass}, {-4, Acad::eWasErased}};
+  const Case cases[] = {{-5, Acad::eNotImplementedYet},  {0, Acad::eNotImplementedYet},
+                        {3, Acad::eNotImplementedYet},   {INT_MIN, Acad::eNotImplementedYet},
+                        {-3, Acad::eNotThatKindOfClass}, {-4, Acad::eWasErased}};
   AcDbObjectPointer<RvDbProfileView> view(viewId, AcDb::kForRead);
   for (const Case& c : cases) {
     const LabelGripsHeld held(*view, c.index);
@@ -259,8 +261,8 @@ TEST_F(ProfileViewLabelGripTest, GripsOfAViewOfAnotherProjectAreRefused) {
     GUID guid;
     Acad::ErrorStatus status;
   };
-  for (const Case& c : {Case{0, own, Acad::eNotImplementedYet}, Case{1, other, Acad::eNotImplementedYet},
-                        Case{1, own, Acad::eOk}}) {
+  for (const Case& c :
+       {Case{0, own, Acad::eNotImplementedYet}, Case{1, other, Acad::eNotImplementedYet}, Case{1, own, Acad::eOk}}) {
     rvutSetProjectData(c.state, c.guid);
     AcDbObjectPointer<RvDbProfileView> view(viewId, AcDb::kForRead);
     AcDbGripDataPtrArray frame;

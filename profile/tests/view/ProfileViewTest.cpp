@@ -99,7 +99,8 @@ TEST_F(ProfileViewTest, FrameSettersRefuseTurnedRanges) {
   struct Case {
     double value;
     bool station, elevation;
-  } cases[] = {{2000 + 1e-12, true, false}, {-1e-12, true, false}, {50 + 1e-12, true, false}, {2000.001, false, false}, {25, true, true}, {0, true, true}};
+  } cases[] = {{2000 + 1e-12, true, false}, {-1e-12, true, false}, {50 + 1e-12, true, false},
+               {2000.001, false, false},    {25, true, true},      {0, true, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(frame.isStationValid(c.value), c.station) << c.value;
     EXPECT_EQ(frame.isElevationValid(c.value), c.elevation) << c.value;
@@ -159,7 +160,8 @@ TEST_F(ProfileViewTest, BackAndForthIsTheIdentity) {
     const char* what;
     bool reversedView;
     bool faults;
-  } cases[] = {{"plain", false, false}, {"reversed", true, false}, {"faults", false, true}, {"reversed faults", true, true}};
+  } cases[] = {
+      {"plain", false, false}, {"reversed", true, false}, {"faults", false, true}, {"reversed faults", true, true}};
   for (const Case& c : cases) {
     RvDbProfileView view;
     view.setPosition(AcGePoint3d(-35, 12.5, 0));
@@ -236,7 +238,9 @@ TEST_F(ProfileViewTest, BoundsAxesAndAnchors) {
   struct Case {
     int anchor;
     double x, y;
-  } cases[] = {{0, 10, 20}, {1, 510, 145}, {2, 1010, 270}, {3, 10, 270}, {4, 510, 270}, {5, 1010, 270}, {6, 10, 145}, {7, 510, 145}, {8, 1010, 145}, {9, 10, 20}, {10, 510, 20}, {11, 1010, 20}, {12, 0, 0}, {255, 0, 0}};
+  } cases[] = {{0, 10, 20},    {1, 510, 145},  {2, 1010, 270}, {3, 10, 270},   {4, 510, 270},
+               {5, 1010, 270}, {6, 10, 145},   {7, 510, 145},  {8, 1010, 145}, {9, 10, 20},
+               {10, 510, 20},  {11, 1010, 20}, {12, 0, 0},     {255, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(view.acadLocationPoint(static_cast<RvSt::AnchorLocationType>(c.anchor)), AcGePoint2d(c.x, c.y))
         << c.anchor;

@@ -46,30 +46,38 @@ TEST_F(ViewLabelIdsTest, Filing) {
     Acad::ErrorStatus status;  // checked when not eOk
     int count;                 // ids afterwards; the set held idB before
   } cases[] = {
-      {"null ids are dropped", handBytes(&db, [&](AcDbDwgFiler& f) {
-         f.writeUInt32(2);
-         f.writeInt32(2);
-         f.writeSoftPointerId(AcDbSoftPointerId());
-         f.writeSoftPointerId(AcDbSoftPointerId(idA()));
-       }),
+      {"null ids are dropped",
+       handBytes(&db,
+                 [&](AcDbDwgFiler& f) {
+                   f.writeUInt32(2);
+                   f.writeInt32(2);
+                   f.writeSoftPointerId(AcDbSoftPointerId());
+                   f.writeSoftPointerId(AcDbSoftPointerId(idA()));
+                 }),
        true, Acad::eOk, 1},
-      {"an old record without labels", handBytes(&db, [](AcDbDwgFiler& f) {
-         f.writeUInt32(1);
-         f.writeInt32(0);
-       }),
+      {"an old record without labels",
+       handBytes(&db,
+                 [](AcDbDwgFiler& f) {
+                   f.writeUInt32(1);
+                   f.writeInt32(0);
+                 }),
        true, Acad::eOk, 0},
       {"version 0 empties", handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(0); }), true, Acad::eOk, 0},
       {"a newer record", handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(3); }), false, Acad::eMakeMeProxy, 1},
-      {"a negative count", handBytes(&db, [](AcDbDwgFiler& f) {
-         f.writeUInt32(2);
-         f.writeInt32(-1);
-       }),
+      {"a negative count",
+       handBytes(&db,
+                 [](AcDbDwgFiler& f) {
+                   f.writeUInt32(2);
+                   f.writeInt32(-1);
+                 }),
        false, Acad::eDwgObjectImproperlyRead, 1},
-      {"a count the stream does not hold", handBytes(&db, [&](AcDbDwgFiler& f) {
-         f.writeUInt32(2);
-         f.writeInt32(1000000);
-         f.writeSoftPointerId(AcDbSoftPointerId(idA()));
-       }),
+      {"a count the stream does not hold",
+       handBytes(&db,
+                 [&](AcDbDwgFiler& f) {
+                   f.writeUInt32(2);
+                   f.writeInt32(1000000);
+                   f.writeSoftPointerId(AcDbSoftPointerId(idA()));
+                 }),
        false, Acad::eOk, 1},
   };
   for (const Case& c : cases) {
@@ -77,18 +85,18 @@ TEST_F(ViewLabelIdsTest, Filing) {
     set.append(idB());
     const Acad::ErrorStatus status = readRecord(set, c.bytes, &db);
     EXPECT_EQ(status == Acad::eOk, c.accepted) << c.what;
-    if (c.status != Acad::eOk) {
-      EXPECT_EQ(status, c.status) << c.what;
-    }
+    if (c.status != Acad::eOk) { EXPECT_EQ(status, c.status) << c.what; }
     EXPECT_EQ(set.count(), c.count) << c.what;
   }
   // A label record the stream announces but does not hold leaves the set as it was.
   RvRsProfileViewLabelSet legacy;
   legacy.append(idB());
-  EXPECT_NE(readRecord(legacy, handBytes(&db, [](AcDbDwgFiler& f) {
-                         f.writeUInt32(1);
-                         f.writeInt32(1);
-                       }),
+  EXPECT_NE(readRecord(legacy,
+                       handBytes(&db,
+                                 [](AcDbDwgFiler& f) {
+                                   f.writeUInt32(1);
+                                   f.writeInt32(1);
+                                 }),
                        &db),
             Acad::eOk);
   EXPECT_EQ(legacy.at(0), idB());

@@ -175,7 +175,8 @@ TEST_F(ViewStyleTest, NewStyleDefaults) {
     EXPECT_EQ(c.axe.titlePosition, 1);
     EXPECT_EQ(c.axe.majorTickSize, 2.5);
     EXPECT_EQ(c.axe.minorTextHeight, 1.6);
-    EXPECT_EQ(c.axe.majorText, rvstDefaultValueFormatString(c.kind, c.kind == 5 ? u"Значение отметки" : u"Значение пикета"));
+    EXPECT_EQ(c.axe.majorText,
+              rvstDefaultValueFormatString(c.kind, c.kind == 5 ? u"Значение отметки" : u"Значение пикета"));
     EXPECT_TRUE(c.axe.minorText.IsEmpty());
   }
 }
@@ -300,15 +301,14 @@ TEST_F(ViewStyleTest, DamagedRecordsAreRefused) {
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
     style.setTitleContent(u"Прежний");
     EXPECT_NE(readRecord(style, prefix, &db), Acad::eOk) << prefix.size();
-    if (prefix.size() > prefixBase.size()) {
-      EXPECT_EQ(style.titleContent(), CString(u"Прежний")) << prefix.size();
-    }
+    if (prefix.size() > prefixBase.size()) { EXPECT_EQ(style.titleContent(), CString(u"Прежний")) << prefix.size(); }
     EXPECT_GE(style.displayStyle2dCount(), 38);
   });
   EXPECT_EQ(recordBytes(style, &db), before);
   rvpfviewtest::DamageScratch<RvDbProfileViewStyle> scratch([] { return std::make_unique<RvDbProfileViewStyle>(); });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         scratch.read(changed, &db);
         (void)scratch.record().displayRegionSpiral();
       },

@@ -37,7 +37,8 @@ constexpr RvSc::RegistrationSeparator kAppLong = RvSc::kSeparatorLong;
 constexpr RvSc::RegistrationSeparator kAppNoBlank = RvSc::kSeparatorLongWithoutBlank;
 constexpr RvSc::RegistrationSeparator kAppShort = RvSc::kSeparatorShort;
 const SectionAppClass kSectionAppClasses[] = {
-    {u"RvDbSampleLineStyle", u"RvDbObjectStyle", u"RVDBSAMPLELINESTYLE", u"RvSection", u"Стиль линии сечения", 0, kAppLong},
+    {u"RvDbSampleLineStyle", u"RvDbObjectStyle", u"RVDBSAMPLELINESTYLE", u"RvSection", u"Стиль линии сечения", 0,
+     kAppLong},
     {u"RvDbSampleLine", u"RvDbStyleEntity", u"RVDBSAMPLELINE", u"RvSection", u"Линия сечения", 0, kAppNoBlank},
     {u"RvDbSectionViewGroup", u"RvDbStyleEntity", u"RVDBSECTIONVIEWGROUP", u"RvPresentation", u"Группа окон сечения",
      0xBFF, kAppShort},
@@ -55,7 +56,8 @@ const SectionAppClass kSectionAppClasses[] = {
      u"Стиль поверхностей сечения", 0, kAppShort},
     {u"RvDbSectionStyleVolume", u"RvDbObjectStyle", u"RVDBSECTIONSTYLEVOLUME", u"RvSection", u"Стиль обемов сечения", 0,
      kAppShort},
-    {u"RvDbSectionStyleSet", u"RvDbLabelSet", u"RVDBSECTIONSTYLESET", u"RvSection", u"Стиль точек сечения", 0, kAppShort},
+    {u"RvDbSectionStyleSet", u"RvDbLabelSet", u"RVDBSECTIONSTYLESET", u"RvSection", u"Стиль точек сечения", 0,
+     kAppShort},
     {u"RvDbSection", u"RvDbStyleEntity", u"RVDBSECTION", u"RvSection", u"Сечение", 0, kAppShort},
     {u"RvDbCrossSection", u"RvDbStyleEntity", u"RVDBCROSSSECTION", u"RvSection", u"Сечение", 0, kAppShort},
     {u"RvDbSectionViewBandStyle", u"RvDbObjectStyle", u"RVDBSECTIONVIEWBANDSTYLE", u"RvSection",
@@ -195,16 +197,8 @@ TEST_F(SectionAppDrawing, TheValueTextsOfTheNoValueMarker) {
   ASSERT_EQ(acDocManager->setCurDocument(document), Acad::eOk);
   acdbHostApplicationServices()->setWorkingDatabase(document->database());
   CString (*const formatters[])(double) = {
-      rvscDoubleToString,
-      rvscDistanceToString,
-      rvscCoordinateToString,
-      rvscElevationToString,
-      rvscAngleToString,
-      rvscDirectionToString,
-      rvscAreaToString,
-      rvscVolumeToString,
-      rvscGradeToString,
-      rvscPaperToString,
+      rvscDoubleToString,    rvscDistanceToString, rvscCoordinateToString, rvscElevationToString, rvscAngleToString,
+      rvscDirectionToString, rvscAreaToString,     rvscVolumeToString,     rvscGradeToString,     rvscPaperToString,
   };
   for (const auto format : formatters) EXPECT_EQ(format(-1e20), u".");
   EXPECT_NE(rvscSettingsValue(3), nullptr);

@@ -184,8 +184,7 @@ protected:
     SectionDatabaseReactor::SetUp();
     AcDbObjectId rootB;
     alignmentB = rvsctest::addAlignmentWithRoot(db, rvsctest::arcPlan(), &rootB);
-    project = std::make_unique<ReactorTestProject>(db, kEraseProject,
-                                                   AcDbObjectIdArray{alignmentA, alignmentB});
+    project = std::make_unique<ReactorTestProject>(db, kEraseProject, AcDbObjectIdArray{alignmentA, alignmentB});
     viewOfA = rvsctest::addView(db, lineId);
     plainView = rvsctest::addView(db, otherId);
     viewOfB = rvsctest::addView(db, rvsctest::addLine(db, rootB, 40.0));

@@ -44,15 +44,12 @@ TEST(SectionModuleLoad, TheModuleLoadsWhatItNeedsAndItsDrawingIsSavedAndReopened
   EXPECT_EQ(made.output.find("Не удалось загрузить"), std::string::npos) << made.output;
   // As made and as reopened: the section settings and one standard style of each kind of the style tree
   // (three section-data band styles: the default, elevations and distances).
-  for (const std::string line : {"class:      RvDbSettingsSection             1\n",
-                                 "class:      RvDbSampleLineStyle             1\n",
-                                 "class:      RvDbSectionStyleSection         1\n",
-                                 "class:      RvDbCrossSectionLabelSet        1\n",
-                                 "class:      RvDbSectionViewStyle            1\n",
-                                 "class:      RvDbGroupPlotStyle              1\n",
-                                 "class:      RvDbSectionViewBandSet          1\n",
-                                 "class:      RvDbSectionViewBandStyleSection 3\n",
-                                 "class:      RvDbSectionViewBandStyleSegment 1\n"}) {
+  for (const std::string line :
+       {"class:      RvDbSettingsSection             1\n", "class:      RvDbSampleLineStyle             1\n",
+        "class:      RvDbSectionStyleSection         1\n", "class:      RvDbCrossSectionLabelSet        1\n",
+        "class:      RvDbSectionViewStyle            1\n", "class:      RvDbGroupPlotStyle              1\n",
+        "class:      RvDbSectionViewBandSet          1\n", "class:      RvDbSectionViewBandStyleSection 3\n",
+        "class:      RvDbSectionViewBandStyleSegment 1\n"}) {
     EXPECT_EQ(sectionLoadCount(made.output, line), 2u) << line << made.output;
   }
   // The modules it needs prepared the drawing too: their settings are there.

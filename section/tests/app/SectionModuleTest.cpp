@@ -24,7 +24,8 @@ TEST(SectionModuleLoad, LoadsAfterItsBaseModulesAndUnloads) {
     command += std::string(" ") + name + kSfx + ".dbx";
   const hostprogram::RunResult result = hostprogram::runCommand(command);
   EXPECT_EQ(result.status, 0) << result.output;
-  EXPECT_NE(result.output.find("loaded:     RvSection" + kSfx + ".dbx (MDI-aware)"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("loaded:     RvSection" + kSfx + ".dbx (MDI-aware)"), std::string::npos)
+      << result.output;
   EXPECT_NE(result.output.find("unloaded:   RvSection" + kSfx + ".dbx"), std::string::npos) << result.output;
 }
 

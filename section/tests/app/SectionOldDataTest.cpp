@@ -97,11 +97,8 @@ struct OldDataPoint {
 // Surface A owns the codes "a1" and "A2" and the points named A; B only the points named B. The point
 // coded A2 and named B belongs to both.
 const OldDataPoint kOldDataPoints[] = {
-    {10.0, 102.0, u"A1", u"", true},
-    {-10.0, 100.0, u"x", u"a", false},
-    {0.0, 101.0, u"A2", u"B", true},
-    {-5.0, 98.0, u"y", u"b", true},
-    {5.0, 97.0, u"x", u"B", true},
+    {10.0, 102.0, u"A1", u"", true}, {-10.0, 100.0, u"x", u"a", false}, {0.0, 101.0, u"A2", u"B", true},
+    {-5.0, 98.0, u"y", u"b", true},  {5.0, 97.0, u"x", u"B", true},
 };
 
 // A drawing of an earlier release: one alignment numbered 5 without a sections root, two sample lines

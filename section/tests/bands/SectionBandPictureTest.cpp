@@ -49,8 +49,8 @@ TEST_F(SectionBandPicture, BandsUnderTheGrid) {
   const AcDbObjectId viewStyleId = addViewStyle();
   {
     AcDbObjectPointer<RvDbSectionViewStyle> style(viewStyleId, AcDb::kForWrite);
-    for (RvRsDisplayStyle* line : {style->displayLeftAxeLine(), style->displayRightAxeLine(), style->displayTopAxeLine(),
-                                   style->displayBottomAxeLine()})
+    for (RvRsDisplayStyle* line : {style->displayLeftAxeLine(), style->displayRightAxeLine(),
+                                   style->displayTopAxeLine(), style->displayBottomAxeLine()})
       bandColour(line, 3);
   }
   auto* data = new RvDbSectionViewBandStyleSection;

@@ -28,7 +28,8 @@ protected:
       unchanged(read);
     });
     rvdamage::forEachByteChange(
-        valid, [&](const std::string& changed) {
+        valid,
+        [&](const std::string& changed) {
           Record read;
           if (readRecord(read, changed, &db) == Acad::eOk) ask(read);
         },

@@ -211,8 +211,8 @@ TEST_F(SectionBandStyles, DefaultLayouts) {
   EXPECT_EQ(style.layoutDistance().count(), 3);
   Segment segment;
   segment.createDefault();
-  for (RvRsLabelLayout* layout : {&segment.layoutUphillSegment(), &segment.layoutDownhillSegment(),
-                                  &segment.layoutHorizontalSegment()}) {
+  for (RvRsLabelLayout* layout :
+       {&segment.layoutUphillSegment(), &segment.layoutDownhillSegment(), &segment.layoutHorizontalSegment()}) {
     ASSERT_EQ(layout->count(), 5);
     EXPECT_EQ(layout->at(3)->name(), u"Уклон (Текст)");
   }

@@ -62,7 +62,8 @@ TEST(SectionViewBandList, ListOperationsKeepTheLinks) {
       {"move down", [](BandSet& s, unsigned short l) { EXPECT_TRUE(s.moveBandDown(0, l)); }, u"BAC"},
       {"move the first up", [](BandSet& s, unsigned short l) { EXPECT_FALSE(s.moveBandUp(0, l)); }, u"ABC"},
       {"move the last down", [](BandSet& s, unsigned short l) { EXPECT_FALSE(s.moveBandDown(2, l)); }, u"ABC"},
-      {"bad indexes", [](BandSet& s, unsigned short l) {
+      {"bad indexes",
+       [](BandSet& s, unsigned short l) {
          Band* spare = namedBand(u"X");
          EXPECT_FALSE(s.insertAt(-1, spare, l));
          EXPECT_FALSE(s.insertAt(4, spare, l));

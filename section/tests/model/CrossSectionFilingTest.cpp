@@ -66,9 +66,7 @@ TEST_F(CrossSectionFiling, ASectionWithPointsOverridesAndLabelsSurvivesReopening
   EXPECT_FALSE(section->isDinamicMode());
   EXPECT_EQ(section->name(), u"Проект");
   ASSERT_EQ(section->pointCount(), 3);
-  const struct {
-    double offset, elevation;
-  } points[] = {{-6, 101.5}, {0, 102}, {6, -1e20}};
+  const struct { double offset, elevation; } points[] = {{-6, 101.5}, {0, 102}, {6, -1e20}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(section->pointAt(i)->offset(), points[i].offset);
     EXPECT_EQ(section->pointAt(i)->elevation(), points[i].elevation);

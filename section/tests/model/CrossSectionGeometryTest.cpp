@@ -163,9 +163,7 @@ protected:
 // The line's offsets and the elevations of the points; the view widens 10..12 to 5..20 and -5..-3 to
 // -15..5. Points all at the no-value marker: false with 0 and 20.
 TEST_F(CrossSectionExtents, BoundariesAndTheirViewRange) {
-  const struct {
-    double low, high, viewLow, viewHigh;
-  } cases[] = {{10, 12, 5, 20}, {-5, -3, -15, 5}, {10, 10, 5, 20}};
+  const struct { double low, high, viewLow, viewHigh; } cases[] = {{10, 12, 5, 20}, {-5, -3, -15, 5}, {10, 10, 5, 20}};
   for (const auto& c : cases) {
     RvDbCrossSection section;
     section.setSampleLineId(lineId);

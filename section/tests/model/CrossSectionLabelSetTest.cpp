@@ -89,7 +89,11 @@ TEST(CrossSectionLabelSet, GeneratorNamesByKind) {
   const struct {
     int kind;
     const ACHAR* name;
-  } names[] = {{0, u"Главные смещения"}, {1, u"     Вспомогательные смещения"}, {2, u"Точки перелома сечения"}, {3, u"Прямые"}, {7, u""}};
+  } names[] = {{0, u"Главные смещения"},
+               {1, u"     Вспомогательные смещения"},
+               {2, u"Точки перелома сечения"},
+               {3, u"Прямые"},
+               {7, u""}};
   for (const auto& c : names) {
     generator.setGeneratorType(static_cast<Kind>(c.kind));
     EXPECT_EQ(generator.generatorName(), CString(c.name)) << c.kind;

@@ -85,9 +85,21 @@ TEST(OldSectionRecords, NewerRecordsAreRefusedAndVersionZeroReadsNothing) {
     Adesk::UInt32 newer;
     std::function<Acad::ErrorStatus(const std::string&)> read;
   } records[] = {
-      {7, [](const std::string& b) { RvRsSectionSurface r; return readRecord(r, b); }},
-      {3, [](const std::string& b) { RvRsSectionPoint r; return readRecord(r, b); }},
-      {3, [](const std::string& b) { RvRsSectionVolume r; return readRecord(r, b); }},
+      {7,
+       [](const std::string& b) {
+         RvRsSectionSurface r;
+         return readRecord(r, b);
+       }},
+      {3,
+       [](const std::string& b) {
+         RvRsSectionPoint r;
+         return readRecord(r, b);
+       }},
+      {3,
+       [](const std::string& b) {
+         RvRsSectionVolume r;
+         return readRecord(r, b);
+       }},
   };
   for (const auto& r : records) {
     AcDbBinaryDwgFiler newer(AcDb::kFileFiler);
@@ -146,7 +158,8 @@ protected:
       section->surfaceAppend(surface);
     }
     auto* volume = new RvRsSectionVolume;
-    for (int i = 0; i < RvRsSectionVolume::kTextCount; ++i) volume->setText(i, CString(u"о") + CString(char16_t(u'0' + i)));
+    for (int i = 0; i < RvRsSectionVolume::kTextCount; ++i)
+      volume->setText(i, CString(u"о") + CString(char16_t(u'0' + i)));
     volume->setFlag(false);
     volume->setColor(oldSectionRed());
     section->volumeAppend(volume);
@@ -245,7 +258,8 @@ void expectOldSectionLike(const RvDbSection& read, const RvDbSection& expected) 
   }
   ASSERT_EQ(read.volumeCount(), expected.volumeCount());
   for (int i = 0; i < read.volumeCount(); ++i) {
-    for (int k = 0; k < RvRsSectionVolume::kTextCount; ++k) EXPECT_EQ(read.volumeAt(i)->text(k), expected.volumeAt(i)->text(k));
+    for (int k = 0; k < RvRsSectionVolume::kTextCount; ++k)
+      EXPECT_EQ(read.volumeAt(i)->text(k), expected.volumeAt(i)->text(k));
     EXPECT_EQ(read.volumeAt(i)->flag(), expected.volumeAt(i)->flag());
     EXPECT_TRUE(read.volumeAt(i)->color() == expected.volumeAt(i)->color());
   }

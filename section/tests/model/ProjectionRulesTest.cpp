@@ -117,7 +117,8 @@ TEST_F(ProjectionRules, ANetworkUnderEveryRule) {
     const ACHAR* named;
     double elevation;
   };
-  const Case cases[] = {{0, u"", 100.35}, {4, u"", 100.6}, {5, u"", 100.1}, {2, u"Земля", 92.6}, {2, u"Нет такого", kNone}, {3, u"Рельеф", 205.1}, {3, u"Иной", kNone}};
+  const Case cases[] = {{0, u"", 100.35},          {4, u"", 100.6},       {5, u"", 100.1},    {2, u"Земля", 92.6},
+                        {2, u"Нет такого", kNone}, {3, u"Рельеф", 205.1}, {3, u"Иной", kNone}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
     AcGePoint2dArray points;

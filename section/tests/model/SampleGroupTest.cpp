@@ -70,8 +70,7 @@ TEST_F(SampleGroup, DefaultsAndTheCouplingOfModeAndRangeFlag) {
   const struct {
     RvSc::SampleGroupType type;
     bool useRange;
-  } cases[] = {
-      {RvSc::kGroupAllLines, true}, {RvSc::kGroupStationRange, true}, {RvSc::kGroupChosenLines, false}};
+  } cases[] = {{RvSc::kGroupAllLines, true}, {RvSc::kGroupStationRange, true}, {RvSc::kGroupChosenLines, false}};
   for (const auto& c : cases) {
     group.setType(c.type);
     EXPECT_EQ(group.useRange(), c.useRange) << int(c.type);
@@ -97,7 +96,8 @@ TEST_F(SampleGroup, RangeModeTakesTheLinesInsideTheRangeEndsIncluded) {
   ASSERT_EQ(got.size(), 5u);
   EXPECT_EQ(got[3], at150);
   EXPECT_EQ(got[4], at200);
-  for (const AcDbObjectId& id : {below, at100, above}) EXPECT_NE(std::find(got.begin(), got.begin() + 3, id), got.begin() + 3);
+  for (const AcDbObjectId& id : {below, at100, above})
+    EXPECT_NE(std::find(got.begin(), got.begin() + 3, id), got.begin() + 3);
   // An unset range takes nothing and stays unset.
   const AcDbObjectId unset = addGroup(RvSc::kGroupStationRange);
   EXPECT_TRUE(members(unset).empty());

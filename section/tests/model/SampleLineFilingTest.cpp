@@ -315,8 +315,7 @@ TEST_F(SampleLineFiling, ANewerLineIsRefusedAndAVersionZeroReadsNothingMore) {
   RvDbSampleLine line;
   prepare(line);
   EXPECT_EQ(rvsctest::readRecord(line, handRecord(7, [](AcDbBinaryDwgFiler&) {}), &db), Acad::eMakeMeProxy);
-  EXPECT_EQ(rvsctest::readRecord(line, handRecord(0, [](AcDbBinaryDwgFiler& f) { f.writeInt32(5); }), &db),
-            Acad::eOk);
+  EXPECT_EQ(rvsctest::readRecord(line, handRecord(0, [](AcDbBinaryDwgFiler& f) { f.writeInt32(5); }), &db), Acad::eOk);
   EXPECT_EQ(line.sampleLineNumber(), -1);
   EXPECT_EQ(line.nameContent(), u"Шаблон");
   EXPECT_EQ(line.sectionAt(0), e);

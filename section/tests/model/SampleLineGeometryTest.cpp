@@ -194,9 +194,8 @@ TEST_F(SampleLineGeometry, TheLeftWidthReachesLeftWhateverSignItIsStoredWith) {
     bool set;
     double given;
     double stored;
-  } cases[] = {{"the default", false, 0.0, 30.0},
-               {"set positive", true, 30.0, -30.0},
-               {"set negative", true, -30.0, -30.0}};
+  } cases[] = {
+      {"the default", false, 0.0, 30.0}, {"set positive", true, 30.0, -30.0}, {"set negative", true, -30.0, -30.0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto* made = new RvDbSampleLine;

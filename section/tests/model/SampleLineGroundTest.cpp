@@ -88,8 +88,8 @@ TEST_F(SampleLineGround, TheDrapedLineHasTheTerrainsHeights) {
     groundOf(terrain.height, ground);
     for (const double station : {50.0, 130.0, 220.0, 300.0}) {
       SCOPED_TRACE(station);
-      const AcDbObjectId lineId = rvsctest::addLine(db, root, station, 1.5707963267948966, kGroundHalfWidth,
-                                                    kGroundHalfWidth);
+      const AcDbObjectId lineId =
+          rvsctest::addLine(db, root, station, 1.5707963267948966, kGroundHalfWidth, kGroundHalfWidth);
       AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
       ASSERT_EQ(line.openStatus(), Acad::eOk);
       AcGePoint3dArray vertices;

@@ -186,8 +186,7 @@ TEST_F(SamplePoint, ANewerRecordIsRefusedAndAVersionZeroReadsNothing) {
     AcDbBinaryDwgFiler filer;
     filer.writeUInt32(version);
     filer.writeInt32(9);
-    EXPECT_EQ(rvsctest::readRecord(point, rvsctest::filedBytes(filer)),
-              version == 2 ? Acad::eMakeMeProxy : Acad::eOk);
+    EXPECT_EQ(rvsctest::readRecord(point, rvsctest::filedBytes(filer)), version == 2 ? Acad::eMakeMeProxy : Acad::eOk);
     EXPECT_EQ(point.name(), u"Прежнее");
     EXPECT_EQ(point.number(), -1);
   }

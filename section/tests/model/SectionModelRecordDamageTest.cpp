@@ -147,7 +147,8 @@ TEST_F(SectionModelRecordDamage, EveryCutOrChangedCrossSection) {
     EXPECT_EQ(read.labelSet().count(), 0);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbCrossSection read;
         if (readRecord(read, changed, &db) != Acad::eOk) return;
         askSection(read, &db);
@@ -191,7 +192,8 @@ TEST_F(SectionModelRecordDamage, EveryCutOrChangedSettings) {
     EXPECT_EQ(read.savedSettingsVersion(), 0);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbSettingsSection read(&db);
         if (readRecord(read, changed, &db) != Acad::eOk) return;
         read.upgradeDefault(&db);

@@ -97,7 +97,8 @@ TEST_F(SectionOldRecordDamage, EveryCutOrChangedOlderSection) {
     EXPECT_EQ(read.volumeCount(), 0);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbSection read;
         if (readRecord(read, changed, &db) != Acad::eOk) return;
         for (int i = 0; i < read.surfaceCount(); ++i) {

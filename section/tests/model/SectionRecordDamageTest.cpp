@@ -48,8 +48,7 @@ protected:
 // A line taken from damaged bytes answers its geometric queries and files itself again.
 void askLine(RvDbSampleLine& line, AcDbDatabase* db) {
   for (int i = 0; i < line.countSamplePoint(); ++i) EXPECT_EQ(line.samplePointAt(i)->ownerDbObject(), &line);
-  for (int i = 0; i < line.projectionSet().count(); ++i)
-    EXPECT_EQ(line.projectionSet().at(i)->ownerDbObject(), &line);
+  for (int i = 0; i < line.projectionSet().count(); ++i) EXPECT_EQ(line.projectionSet().at(i)->ownerDbObject(), &line);
   line.leftOffset();
   line.rightOffset();
   line.pointLocation(1.0);
@@ -109,7 +108,8 @@ TEST_F(SectionRecordDamage, EveryCutOrChangedSampleLine) {
     EXPECT_EQ(read.countSamplePoint(), 0);
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbSampleLine read;
         if (readRecord(read, changed, &db) != Acad::eOk) return;
         askLine(read, &db);

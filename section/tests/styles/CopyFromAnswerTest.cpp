@@ -12,4 +12,8 @@
 #include "RvDbSectionViewBandStyleSegment.h"
 #include "rvcopyanswers.h"
 
-TEST(SectionCopyFromAnswers, OneAnswerForEachFault) { rvtest::expectCopyFromAnswersOf<RvDbSampleLine, RvDbSampleLineStyle, RvDbSectionStyleSection, RvDbSectionStyleSet, RvDbGroupPlotStyle, RvDbSectionViewBandStyle, RvDbSectionViewBandStyleSection, RvDbSectionViewBandStyleSegment>(); }
+TEST(SectionCopyFromAnswers, OneAnswerForEachFault) {
+  rvtest::expectCopyFromAnswersOf<RvDbSampleLine, RvDbSampleLineStyle, RvDbSectionStyleSection, RvDbSectionStyleSet,
+                                  RvDbGroupPlotStyle, RvDbSectionViewBandStyle, RvDbSectionViewBandStyleSection,
+                                  RvDbSectionViewBandStyleSegment>();
+}

@@ -80,9 +80,8 @@ protected:
 TEST_F(SectionViewGridDraw, TheLeftAxisTicksByTheFirstTickRule) {
   showOnly(style, {6, 7});
   frame(view, -10, 10, 97.3, 121);
-  const Drawn drawn = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-    style.drawAxeLeft(draw, &view, d.marker, d.starts, d.ends, nullptr);
-  });
+  const Drawn drawn = drawWith(
+      [&](AcGiWorldDraw* draw, Drawn& d) { style.drawAxeLeft(draw, &view, d.marker, d.starts, d.ends, nullptr); });
   const double majors[] = {100, 110, 120};
   const double minors[] = {97.5, 102.5, 105, 107.5, 112.5, 115, 117.5};
   std::vector<double> expected;
@@ -104,21 +103,21 @@ TEST_F(SectionViewGridDraw, FirstTicksOnTheElevationAxes) {
   };
   // On a multiple the datum's tick is skipped when asked; off it the next multiple up, toward zero below
   // zero.
-  const Case cases[] = {{100, 10, true, 110}, {100, 10, false, 100}, {97.3, 10, true, 100}, {97.3, 10, false, 100}, {-3.7, 2, true, -2}, {-20, 10, false, -20}};
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Style::firstElevationTick(c.datum, c.interval, c.skip), c.first) << c.datum;
+  const Case cases[] = {{100, 10, true, 110},   {100, 10, false, 100}, {97.3, 10, true, 100},
+                        {97.3, 10, false, 100}, {-3.7, 2, true, -2},   {-20, 10, false, -20}};
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(Style::firstElevationTick(c.datum, c.interval, c.skip), c.first) << c.datum;
   // Datum 100 to 120 with the edge tick: minors at 102.5 ... 117.5 only; with the majors hidden every
   // minor is drawn, 100, 110 and 120 included.
   style.axeLeft().skipEdgeTick = false;
   frame(view, -10, 10, 100, 120);
   showOnly(style, {7});
-  const Drawn minorsOnly = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-    style.drawAxeLeft(draw, &view, d.marker, d.starts, d.ends, nullptr);
-  });
+  const Drawn minorsOnly = drawWith(
+      [&](AcGiWorldDraw* draw, Drawn& d) { style.drawAxeLeft(draw, &view, d.marker, d.starts, d.ends, nullptr); });
   EXPECT_EQ(minorsOnly.starts.length(), 9);
   showOnly(style, {6, 7});
-  const Drawn both = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-    style.drawAxeLeft(draw, &view, d.marker, d.starts, d.ends, nullptr);
-  });
+  const Drawn both = drawWith(
+      [&](AcGiWorldDraw* draw, Drawn& d) { style.drawAxeLeft(draw, &view, d.marker, d.starts, d.ends, nullptr); });
   expectPlaces(tickPlaces(both, true), {0, 10, 20, 2.5, 5, 7.5, 12.5, 15, 17.5});
 }
 
@@ -129,7 +128,8 @@ TEST_F(SectionViewGridDraw, TheTopAxisTicksInTwoRunsFromTheCentre) {
   style.axeTop().majorInterval = 5;
   frame(view, -17.3, 12, 0, 20);
   const auto drawTop = [&] {
-    return drawWith([&](AcGiWorldDraw* draw, Drawn& d) { style.drawAxeTop(draw, &view, d.marker, d.starts, d.ends, nullptr); });
+    return drawWith(
+        [&](AcGiWorldDraw* draw, Drawn& d) { style.drawAxeTop(draw, &view, d.marker, d.starts, d.ends, nullptr); });
   };
   expectPlaces(tickPlaces(drawTop(), false), {0, 5, 10, -5, -10, -15});
   style.axeTop().skipEdgeTick = true;
@@ -144,9 +144,8 @@ TEST_F(SectionViewGridDraw, NoRightRunLeftOfTheCentre) {
   showOnly(style, {30});
   style.axeBottom().majorInterval = 5;
   frame(view, -12, -1, 50, 60);
-  const Drawn drawn = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-    style.drawAxeBottom(draw, &view, d.marker, d.starts, d.ends, nullptr);
-  });
+  const Drawn drawn = drawWith(
+      [&](AcGiWorldDraw* draw, Drawn& d) { style.drawAxeBottom(draw, &view, d.marker, d.starts, d.ends, nullptr); });
   expectPlaces(tickPlaces(drawn, false), {-5, -10});
   EXPECT_NEAR(drawn.starts[0].y, -1.25, kGridTol);
   EXPECT_NEAR(drawn.ends[0].y, 1.25, kGridTol);
@@ -163,16 +162,14 @@ TEST_F(SectionViewGridDraw, AnIntervalThatIsNotPositiveDrawsNoTicks) {
       axe->majorInterval = interval;
       axe->minorInterval = interval;
     }
-    const Drawn none = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-      s.drawView(draw, &view, d.marker, d.starts, d.ends, nullptr);
-    });
+    const Drawn none =
+        drawWith([&](AcGiWorldDraw* draw, Drawn& d) { s.drawView(draw, &view, d.marker, d.starts, d.ends, nullptr); });
     EXPECT_EQ(none.list.size(), 0u);
     EXPECT_EQ(none.marker, 1);
     showOnly(s, {7});
     s.axeLeft().minorInterval = 10;
-    const Drawn minors = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-      s.drawAxeLeft(draw, &view, d.marker, d.starts, d.ends, nullptr);
-    });
+    const Drawn minors = drawWith(
+        [&](AcGiWorldDraw* draw, Drawn& d) { s.drawAxeLeft(draw, &view, d.marker, d.starts, d.ends, nullptr); });
     EXPECT_EQ(minors.starts.length(), 2);
   }
 }
@@ -190,11 +187,12 @@ TEST_F(SectionViewGridDraw, RecordedLinesCarryTheirMarkersAndSnapSegments) {
   EXPECT_EQ(drawn.ends.length(), drawn.starts.length());
   // Segment k is the two-point line drawn with marker 5 + k.
   for (int k = 0; k < drawn.starts.length(); ++k) {
-    const auto found = std::find_if(drawn.list.primitives().begin(), drawn.list.primitives().end(), [&](const RvGiPrimitive& p) {
-      return p.kind == RvGiPrimitive::kPolyline && p.traits.selectionMarker == 5 + k && p.points.size() == 2 &&
-             AcGePoint2d(p.points[0].x, p.points[0].y).isEqualTo(drawn.starts[k]) &&
-             AcGePoint2d(p.points[1].x, p.points[1].y).isEqualTo(drawn.ends[k]);
-    });
+    const auto found =
+        std::find_if(drawn.list.primitives().begin(), drawn.list.primitives().end(), [&](const RvGiPrimitive& p) {
+          return p.kind == RvGiPrimitive::kPolyline && p.traits.selectionMarker == 5 + k && p.points.size() == 2 &&
+                 AcGePoint2d(p.points[0].x, p.points[0].y).isEqualTo(drawn.starts[k]) &&
+                 AcGePoint2d(p.points[1].x, p.points[1].y).isEqualTo(drawn.ends[k]);
+        });
     EXPECT_NE(found, drawn.list.primitives().end()) << k;
   }
   // The left axis line comes first: from the lower left corner up.
@@ -207,10 +205,8 @@ TEST_F(SectionViewGridDraw, RecordedLinesCarryTheirMarkersAndSnapSegments) {
 // While dragging only the four axis lines are drawn.
 TEST_F(SectionViewGridDraw, WhileDraggingOnlyTheAxisLines) {
   frame(view, -20, 30, 0, 10);
-  const Drawn drawn = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-    style.drawView(draw, &view, d.marker, d.starts, d.ends, nullptr);
-  },
-                               true);
+  const Drawn drawn = drawWith(
+      [&](AcGiWorldDraw* draw, Drawn& d) { style.drawView(draw, &view, d.marker, d.starts, d.ends, nullptr); }, true);
   ASSERT_EQ(drawn.starts.length(), 4);
   const AcGePoint2d starts[] = {{-20, 0}, {30, 0}, {-20, 10}, {-20, 0}};
   const AcGePoint2d ends[] = {{-20, 10}, {30, 10}, {30, 10}, {30, 0}};
@@ -230,9 +226,8 @@ TEST_F(SectionViewGridDraw, GridLinesAreClippedAsTheFlagsSay) {
   const auto clippedGrids = [&](bool horizontal, bool vertical, AcGePolyline2d* given) {
     style.setClipHorizontalGrid(horizontal);
     style.setClipVerticalGrid(vertical);
-    const Drawn drawn = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-      style.drawView(draw, &view, d.marker, d.starts, d.ends, given);
-    });
+    const Drawn drawn = drawWith(
+        [&](AcGiWorldDraw* draw, Drawn& d) { style.drawView(draw, &view, d.marker, d.starts, d.ends, given); });
     std::pair<int, int> clipped{0, 0};
     for (const RvGiPrimitive& p : drawn.list.primitives()) {
       if (p.clips.empty()) continue;
@@ -261,9 +256,8 @@ TEST_F(SectionViewGridDraw, TheTitleBorderStandsTheGapOffTheText) {
   frame(view, -20, 20, 0, 20);
   showOnly(style, {0, 1});
   style.setTitleContent(u"Окно 5");
-  const Drawn drawn = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-    style.drawView(draw, &view, d.marker, d.starts, d.ends, nullptr);
-  });
+  const Drawn drawn = drawWith(
+      [&](AcGiWorldDraw* draw, Drawn& d) { style.drawView(draw, &view, d.marker, d.starts, d.ends, nullptr); });
   std::vector<const RvGiPrimitive*> sides;
   for (const RvGiPrimitive& p : drawn.list.primitives())
     if (p.kind == RvGiPrimitive::kPolyline) sides.push_back(&p);
@@ -284,9 +278,8 @@ TEST_F(SectionViewGridDraw, TheTitleBorderStandsTheGapOffTheText) {
 TEST_F(SectionViewGridDraw, TheCentreLine) {
   frame(view, -20, 20, 100, 110);
   showOnly(style, {34});
-  const Drawn drawn = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
-    style.drawView(draw, &view, d.marker, d.starts, d.ends, nullptr);
-  });
+  const Drawn drawn = drawWith(
+      [&](AcGiWorldDraw* draw, Drawn& d) { style.drawView(draw, &view, d.marker, d.starts, d.ends, nullptr); });
   ASSERT_EQ(drawn.starts.length(), 1);
   EXPECT_EQ(drawn.starts[0], AcGePoint2d(0, 0));
   EXPECT_EQ(drawn.ends[0], AcGePoint2d(0, 10));
@@ -317,8 +310,8 @@ TEST_F(SectionViewPicture, TheGridAxesTicksAndTitleOfAView) {
     };
     colour(style->displayLeftAxeMajorGrid(), 1);
     colour(style->displayTopAxeMajorGrid(), 5);
-    for (RvRsDisplayStyle* line : {style->displayLeftAxeLine(), style->displayRightAxeLine(), style->displayTopAxeLine(),
-                                   style->displayBottomAxeLine()})
+    for (RvRsDisplayStyle* line : {style->displayLeftAxeLine(), style->displayRightAxeLine(),
+                                   style->displayTopAxeLine(), style->displayBottomAxeLine()})
       colour(line, 3);
   }
   const AcDbObjectId viewId = addView(AcGePoint3d(100, 50, 0), u"Окно ПК 0+40");
@@ -340,7 +333,8 @@ TEST_F(SectionViewPicture, TheGridAxesTicksAndTitleOfAView) {
   const auto elevationLines = svgStrokes(svg, svgColour(1));
   ASSERT_EQ(elevationLines.size(), 3u);
   const double elevations[] = {100, 110, 120};
-  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(datumY - elevationLines[i].front().second, 4 * (elevations[i] - 97.3), 2e-3);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_NEAR(datumY - elevationLines[i].front().second, 4 * (elevations[i] - 97.3), 2e-3);
   const auto offsetLines = svgStrokes(svg, svgColour(5));
   ASSERT_EQ(offsetLines.size(), 6u);
   const double offsets[] = {0, 5, 10, -5, -10, -15};

@@ -263,7 +263,9 @@ TEST_F(SectionViewStyleTest, TitleValuesOfTheViewAndItsLine) {
   const struct {
     const ACHAR* name;
     double expected;
-  } numbers[] = {{u"Базовая отметка окна", 95}, {u"Ширина окна смещений", 30}, {u"Левое смещение", -12.5}, {u"Правое смещение", 17.5}, {u"Диапазон отметок", 25}, {u"Нижняя отметка", 95}, {u"Верхняя отметка", 120}};
+  } numbers[] = {{u"Базовая отметка окна", 95}, {u"Ширина окна смещений", 30}, {u"Левое смещение", -12.5},
+                 {u"Правое смещение", 17.5},    {u"Диапазон отметок", 25},     {u"Нижняя отметка", 95},
+                 {u"Верхняя отметка", 120}};
   for (const auto& n : numbers) EXPECT_EQ(value(n.name)->dblVal, n.expected) << rv::toUtf8(n.name);
   {
     AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);

@@ -77,22 +77,14 @@ const std::pair<const ACHAR*, int> kSettingsKeys[] = {
 
 // The style types in the order of the first 17 keys.
 constexpr RvSc::StyleType kStyleTypes[] = {
-    RvSc::kStyleLineObject,
-    RvSc::kStyleLineLabelLine,
-    RvSc::kStyleSectionObject,
-    RvSc::kStyleSectionLabelSet,
-    RvSc::kStyleSectionLabelPoint,
-    RvSc::kStyleSectionLabelTangent,
-    RvSc::kStyleSectionLabelOffset,
-    RvSc::kStyleViewObject,
-    RvSc::kStyleViewGroupPlot,
-    RvSc::kStyleViewLabelOffsetElevation,
-    RvSc::kStyleViewLabelGrade,
-    RvSc::kStyleViewLabelAlignment,
-    RvSc::kStyleViewLabelIntertrack,
-    RvSc::kStyleViewLabelProjection,
-    RvSc::kStyleViewBandSet,
-    RvSc::kStyleViewBandSection,
+    RvSc::kStyleLineObject,          RvSc::kStyleLineLabelLine,
+    RvSc::kStyleSectionObject,       RvSc::kStyleSectionLabelSet,
+    RvSc::kStyleSectionLabelPoint,   RvSc::kStyleSectionLabelTangent,
+    RvSc::kStyleSectionLabelOffset,  RvSc::kStyleViewObject,
+    RvSc::kStyleViewGroupPlot,       RvSc::kStyleViewLabelOffsetElevation,
+    RvSc::kStyleViewLabelGrade,      RvSc::kStyleViewLabelAlignment,
+    RvSc::kStyleViewLabelIntertrack, RvSc::kStyleViewLabelProjection,
+    RvSc::kStyleViewBandSet,         RvSc::kStyleViewBandSection,
     RvSc::kStyleViewBandSegment,
 };
 
@@ -229,7 +221,11 @@ TEST_F(SettingsSectionInDrawing, UpgradesBySavedGeneration) {
   const struct {
     int saved;
     bool labels, sources, viewLabel;
-  } cases[] = {{-1, true, true, true}, {0, true, true, true}, {2, false, false, true}, {3, false, false, false}, {5, false, false, false}};
+  } cases[] = {{-1, true, true, true},
+               {0, true, true, true},
+               {2, false, false, true},
+               {3, false, false, false},
+               {5, false, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.saved);
     std::vector<SettingsItem> items;
@@ -238,9 +234,9 @@ TEST_F(SettingsSectionInDrawing, UpgradesBySavedGeneration) {
     ASSERT_EQ(rvsctest::readRecord(settings, settingsRecord(db, items), &db), Acad::eOk);
     settings.upgradeDefault(&db);
     EXPECT_EQ(settings.savedSettingsVersion(), 3);
-    for (RvSc::StyleType type : {RvSc::kStyleSectionLabelSet, RvSc::kStyleSectionLabelOffset,
-                                 RvSc::kStyleViewLabelAlignment, RvSc::kStyleViewLabelIntertrack,
-                                 RvSc::kStyleViewLabelProjection})
+    for (RvSc::StyleType type :
+         {RvSc::kStyleSectionLabelSet, RvSc::kStyleSectionLabelOffset, RvSc::kStyleViewLabelAlignment,
+          RvSc::kStyleViewLabelIntertrack, RvSc::kStyleViewLabelProjection})
       EXPECT_EQ(settings.styleId(type), c.labels ? standard(type) : AcDbObjectId::kNull) << type;
     // Styles outside the label step and the manual source's shared style are never touched.
     EXPECT_TRUE(settings.styleId(RvSc::kStyleLineObject).isNull());
@@ -258,18 +254,16 @@ TEST_F(SettingsSectionInDrawing, UpgradesBySavedGeneration) {
 TEST_F(SettingsSectionInDrawing, StoredValuesByKeyAndNewerClassVersions) {
   RvDbSettingsSection settings(&db);
   settings.setUpdateViewAlignment(false);
-  const std::string record = settingsRecord(
-      db, {{u"UpdateViewAlignment", 7},
-           {u"Незнакомый", 3},
-           {u"SourceManual_Layer", 4},
-           {u"SourceRelief_Layer", CString(u"Р")}});
+  const std::string record = settingsRecord(db, {{u"UpdateViewAlignment", 7},
+                                                 {u"Незнакомый", 3},
+                                                 {u"SourceManual_Layer", 4},
+                                                 {u"SourceRelief_Layer", CString(u"Р")}});
   ASSERT_EQ(rvsctest::readRecord(settings, record, &db), Acad::eOk);
   EXPECT_TRUE(settings.updateViewAlignment());
   EXPECT_EQ(settings.sourceManual_Layer(), u"");
   EXPECT_EQ(settings.sourceRelief_Layer(), u"Р");
   RvDbSettingsSection newer(&db);
-  EXPECT_EQ(rvsctest::readRecord(newer, settingsRecord(db, {{u"UpdateViewAlignment", 0}}, 2), &db),
-            Acad::eMakeMeProxy);
+  EXPECT_EQ(rvsctest::readRecord(newer, settingsRecord(db, {{u"UpdateViewAlignment", 0}}, 2), &db), Acad::eMakeMeProxy);
   EXPECT_TRUE(newer.updateViewAlignment());
 }
 

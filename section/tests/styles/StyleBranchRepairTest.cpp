@@ -65,7 +65,8 @@ RvRsLabelEntityText* oldFieldText(const char16_t* name, const char16_t* contents
 
 CString componentText(RvRsLabelLayout& layout, const char16_t* name) {
   RvRsLabelEntity* component = layout.at(CString(name));
-  return component != nullptr && component->asText() != nullptr ? component->asText()->contents().value() : CString(u"?");
+  return component != nullptr && component->asText() != nullptr ? component->asText()->contents().value()
+                                                                : CString(u"?");
 }
 
 // The objects of the drawing of a class that are not erased.
@@ -145,12 +146,14 @@ protected:
     for (const char16_t* key : {u"View_Label_Alignment", u"View_Label_Intertrack", u"View_Label_Projection"})
       eraseBranchEntry(viewLabels, key);
     for (int type : {52, 53, 81, 82}) {
-      AcDbObjectPointer<RvDbLabelStyle> style(manager.styleStandard(static_cast<RvSc::StyleType>(type), &db), AcDb::kForWrite);
+      AcDbObjectPointer<RvDbLabelStyle> style(manager.styleStandard(static_cast<RvSc::StyleType>(type), &db),
+                                              AcDb::kForWrite);
       ASSERT_EQ(style.openStatus(), Acad::eOk);
       style->layout().useScale() = true;
       if (type == 81 || type == 82) style->canBeDragged() = false;
       if (type == 81) {
-        style->layout().append(oldFieldText(u"Старый", u"Отметка Поверхности 1 / Код Поверхности 2 / Отметка Поверхности 1"));
+        style->layout().append(
+            oldFieldText(u"Старый", u"Отметка Поверхности 1 / Код Поверхности 2 / Отметка Поверхности 1"));
         style->layout().append(oldFieldText(u"Разность", u"Разность отметок Поверхность 2 - Поверхность 1"));
       }
     }
@@ -162,15 +165,15 @@ protected:
   // Texts with old field names in every layout of a band style; the surface display components named
   // with "Поверхности" when asked.
   void setOldBandFields(const char16_t* name, bool oldDisplayNames) {
-    AcDbObjectPointer<RvDbSectionViewBandStyleSection> band(branchEntry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), name),
-                                                            AcDb::kForWrite);
+    AcDbObjectPointer<RvDbSectionViewBandStyleSection> band(
+        branchEntry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), name), AcDb::kForWrite);
     ASSERT_EQ(band.openStatus(), Acad::eOk);
     if (oldDisplayNames) {
       band->displaySurface1Point()->setName(u"Поверхности 1");
       band->displaySurface2Point()->setName(u"Поверхности 2");
     }
-    for (RvRsLabelLayout* layout : {&band->layoutSurface1Point(), &band->layoutSurface2Point(), &band->layoutMajorOffset(),
-                                    &band->layoutMinorOffset(), &band->layoutDistance()})
+    for (RvRsLabelLayout* layout : {&band->layoutSurface1Point(), &band->layoutSurface2Point(),
+                                    &band->layoutMajorOffset(), &band->layoutMinorOffset(), &band->layoutDistance()})
       layout->append(oldFieldText(u"Поле", u"Код Поверхности 1 Отметка Поверхности 1"));
   }
 
@@ -243,11 +246,10 @@ TEST_F(StyleBranchRepair, TheOldestLayoutBecomesTheCurrentOne) {
 
   // Labels no longer scale, the view labels may be dragged, their fields name sections.
   for (int type : {52, 53, 81, 82}) {
-    AcDbObjectPointer<RvDbLabelStyle> style(manager.styleStandard(static_cast<RvSc::StyleType>(type), &db), AcDb::kForRead);
+    AcDbObjectPointer<RvDbLabelStyle> style(manager.styleStandard(static_cast<RvSc::StyleType>(type), &db),
+                                            AcDb::kForRead);
     EXPECT_FALSE(style->layout().useScale().value()) << type;
-    if (type == 81 || type == 82) {
-      EXPECT_TRUE(style->canBeDragged().value()) << type;
-    }
+    if (type == 81 || type == 82) { EXPECT_TRUE(style->canBeDragged().value()) << type; }
     if (type != 81) continue;
     EXPECT_EQ(componentText(style->layout(), u"Старый"), u"Отметка Сечения 1 / Название Сечения 2 / Отметка Сечения 1");
     EXPECT_EQ(componentText(style->layout(), u"Разность"), u"Разность отметок Сечение 2 - Сечение 1");
@@ -259,8 +261,8 @@ TEST_F(StyleBranchRepair, TheOldestLayoutBecomesTheCurrentOne) {
         branchEntry(manager.styleRoot(RvSc::kStyleViewBandSection, &db), u"Отметки"), AcDb::kForRead);
     EXPECT_EQ(band->displaySurface1Point()->name(), u"Сечения 1");
     EXPECT_EQ(band->displaySurface2Point()->name(), u"Сечения 2");
-    for (RvRsLabelLayout* layout : {&band->layoutSurface1Point(), &band->layoutSurface2Point(), &band->layoutMajorOffset(),
-                                    &band->layoutMinorOffset()})
+    for (RvRsLabelLayout* layout : {&band->layoutSurface1Point(), &band->layoutSurface2Point(),
+                                    &band->layoutMajorOffset(), &band->layoutMinorOffset()})
       EXPECT_EQ(componentText(*layout, u"Поле"), u"Код Поверхности 1 Отметка Сечения 1");
     EXPECT_EQ(componentText(band->layoutDistance(), u"Поле"), u"Код Поверхности 1 Отметка Поверхности 1");
   }

@@ -137,7 +137,8 @@ void describeNode(const AcDbObjectId& nodeId, const std::string& path, std::vect
     }
     const bool isNode = RvDbTreeNode::cast(object) != nullptr;
     std::string line = path + "/" + scBranchText(key) + " " + scBranchText(object->isA()->name());
-    if (auto* style = RvDbStyleObject::cast(object)) line += " " + scBranchText(style->name()) + " " + scBranchText(style->typeString());
+    if (auto* style = RvDbStyleObject::cast(object))
+      line += " " + scBranchText(style->name()) + " " + scBranchText(style->typeString());
     line += object->ownerId() == nodeId ? " owned" : " foreign-owner";
     object->close();
     lines.push_back(line);
@@ -188,7 +189,8 @@ TEST_F(StyleManagerBranch, ANewDrawingGetsTheWholeBranch) {
     EXPECT_EQ(node->caption(), expected.caption) << expected.type;
     EXPECT_EQ(node->needSort(), expected.sorted) << expected.type;
     EXPECT_EQ(node->data(), expected.type == 10 ? 2 : 0) << expected.type;
-    const AcDbObjectId parent = expected.parent == 1 ? module : manager.styleRoot(static_cast<RvSc::StyleType>(expected.parent), &db);
+    const AcDbObjectId parent =
+        expected.parent == 1 ? module : manager.styleRoot(static_cast<RvSc::StyleType>(expected.parent), &db);
     EXPECT_EQ(node->ownerId(), parent) << expected.type;
     EXPECT_EQ(!node->expressionStorageId().isNull(), expected.storage) << expected.type;
     if (expected.storage) {
@@ -233,7 +235,8 @@ TEST_F(StyleManagerBranch, TheThreeSectionBandStyles) {
     double height;
     bool points;
     bool distances;
-  } bands[] = {{u"Стандартный", 15.0, true, false}, {u"Отметки", 15.0, true, false}, {u"Расстояния", 10.0, false, true}};
+  } bands[] = {
+      {u"Стандартный", 15.0, true, false}, {u"Отметки", 15.0, true, false}, {u"Расстояния", 10.0, false, true}};
   AcDbObjectId node = manager.styleRoot(RvSc::kStyleViewBandSection, &db);
   for (const auto& expected : bands) {
     AcDbObjectId id;
@@ -270,8 +273,8 @@ TEST_F(StyleManagerBranch, FoldersUnderTheStylesRootMoveUnderTheModuleRoot) {
   const AcDbObjectId stylesId = rvstGetStylesRoot(&db);
   {
     AcDbObjectPointer<RvDbTreeNode> styles(stylesId, AcDb::kForWrite);
-    for (const auto& [key, id] : {std::pair{u"Sample_Line", line}, std::pair{u"Section", section},
-                                  std::pair{u"Section_View", view}})
+    for (const auto& [key, id] :
+         {std::pair{u"Sample_Line", line}, std::pair{u"Section", section}, std::pair{u"Section_View", view}})
       styles->setAt(key, id, true);
     styles->remove(RvScStyleManager::kNodeKey_Module_Root);
   }
@@ -327,7 +330,8 @@ TEST_F(StyleManagerBranch, StyleTypesByClassOwnerAndKey) {
   ASSERT_EQ(manager.createDatabase(&db), 1);
   EXPECT_EQ(manager.styleType(manager.styleStandard(RvSc::kStyleLineLabelLine, &db)), RvSc::kStyleLineLabelLine);
   EXPECT_EQ(manager.styleType(manager.styleStandard(RvSc::kStyleViewBandSet, &db)), RvSc::kStyleViewBandSet);
-  EXPECT_EQ(manager.styleType(manager.styleRoot(RvSc::kStyleSectionLabelTangent, &db)), RvSc::kStyleSectionLabelTangent);
+  EXPECT_EQ(manager.styleType(manager.styleRoot(RvSc::kStyleSectionLabelTangent, &db)),
+            RvSc::kStyleSectionLabelTangent);
   EXPECT_EQ(manager.styleType(manager.root(&db)), RvSc::kStyleModuleRoot);
   EXPECT_EQ(manager.styleType(manager.styleRoot(RvSc::kStyleViewBandRoot, &db)), RvSc::kStyleViewBandRoot);
   EXPECT_EQ(manager.styleType(manager.styleExpressionStorage(RvSc::kStyleViewLabelGrade, &db)),
@@ -352,7 +356,8 @@ TEST_F(StyleManagerBranch, StyleTypesByClassOwnerAndKey) {
   // A label style kept inside a label style takes the type of the one that holds it.
   AcDbObjectId nested;
   {
-    AcDbObjectPointer<RvDbLabelStyle> holder(manager.styleStandard(RvSc::kStyleViewLabelAlignment, &db), AcDb::kForWrite);
+    AcDbObjectPointer<RvDbLabelStyle> holder(manager.styleStandard(RvSc::kStyleViewLabelAlignment, &db),
+                                             AcDb::kForWrite);
     ASSERT_EQ(holder.openStatus(), Acad::eOk);
     nested = holder->create(u"Вложенный");
   }
@@ -381,7 +386,8 @@ TEST_F(StyleManagerBranch, TheDrawingIsTheWorkingOneWhileItsBranchIsMade) {
   ASSERT_EQ(manager.createDatabase(&other), 1);
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), &db);
   // The band set's band took the standard section band style of `other`.
-  AcDbObjectPointer<RvDbSectionViewBandSet> bands(manager.styleStandard(RvSc::kStyleViewBandSet, &other), AcDb::kForRead);
+  AcDbObjectPointer<RvDbSectionViewBandSet> bands(manager.styleStandard(RvSc::kStyleViewBandSet, &other),
+                                                  AcDb::kForRead);
   ASSERT_EQ(bands.openStatus(), Acad::eOk);
   ASSERT_EQ(bands->bandBottomCount(), 1);
   EXPECT_EQ(bands->bandBottomAt(0)->style(), manager.styleStandard(RvSc::kStyleViewBandSection, &other));

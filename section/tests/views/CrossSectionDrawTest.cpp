@@ -115,11 +115,11 @@ TEST_F(CrossSectionDraw, FillAndCutAreasWithTheirLabels) {
 }
 
 TEST_F(CrossSectionDraw, APictureOfBothSectionsIsClippedToTheViewAndReopensTheSame) {
-  const AcDbObjectId sectionId = designOverGround(
-      {AcGePoint2d(-30, 10), AcGePoint2d(10, 10)}, {AcGePoint2d(-30, 9), AcGePoint2d(10, 11)},
-      {RvDbSectionStyleSection::kSegment, RvDbSectionStyleSection::kVolumeFillArea,
-       RvDbSectionStyleSection::kVolumeCutArea, RvDbSectionStyleSection::kVolumeFillLabel,
-       RvDbSectionStyleSection::kElevationFillLabel, RvDbSectionStyleSection::kElevationCutLabel});
+  const AcDbObjectId sectionId =
+      designOverGround({AcGePoint2d(-30, 10), AcGePoint2d(10, 10)}, {AcGePoint2d(-30, 9), AcGePoint2d(10, 11)},
+                       {RvDbSectionStyleSection::kSegment, RvDbSectionStyleSection::kVolumeFillArea,
+                        RvDbSectionStyleSection::kVolumeCutArea, RvDbSectionStyleSection::kVolumeFillLabel,
+                        RvDbSectionStyleSection::kElevationFillLabel, RvDbSectionStyleSection::kElevationCutLabel});
   const AcDbObjectId viewId = addView(AcGePoint3d(0, 0, 0));
   setView(viewId, -20, 20, 0, 20);
   const RvGiDisplayList list = draw(sectionId);
@@ -151,10 +151,10 @@ TEST_F(CrossSectionDraw, APictureOfBothSectionsIsClippedToTheViewAndReopensTheSa
 }
 
 TEST_F(CrossSectionDraw, WorkingMarksWithinTheViewRange) {
-  const AcDbObjectId sectionId = designOverGround(
-      {AcGePoint2d(-10 - 1e-11, 9.7), AcGePoint2d(0, 9.7), AcGePoint2d(10 + 1e-9, 9.7)},
-      {AcGePoint2d(-20, 10), AcGePoint2d(20, 10)},
-      {RvDbSectionStyleSection::kElevationFillLabel, RvDbSectionStyleSection::kElevationCutLabel});
+  const AcDbObjectId sectionId =
+      designOverGround({AcGePoint2d(-10 - 1e-11, 9.7), AcGePoint2d(0, 9.7), AcGePoint2d(10 + 1e-9, 9.7)},
+                       {AcGePoint2d(-20, 10), AcGePoint2d(20, 10)},
+                       {RvDbSectionStyleSection::kElevationFillLabel, RvDbSectionStyleSection::kElevationCutLabel});
   {
     AcDbObjectPointer<RvDbSectionStyleSection> style(branch.standards[RvSc::kStyleSectionObject], AcDb::kForWrite);
     style->setUseOtherSurfacePoints(false);
@@ -209,8 +209,8 @@ TEST_F(CrossSectionDraw, APointByItsPointStyle) {
 }
 
 TEST_F(CrossSectionDraw, TheClipOutlineEndsAtTheViewEdges) {
-  const AcDbObjectId sectionId = addSection(
-      {AcGePoint2d(-30, 5), AcGePoint2d(-10, 7), AcGePoint2d(0, 6), AcGePoint2d(10, 8), AcGePoint2d(30, 4)});
+  const AcDbObjectId sectionId =
+      addSection({AcGePoint2d(-30, 5), AcGePoint2d(-10, 7), AcGePoint2d(0, 6), AcGePoint2d(10, 8), AcGePoint2d(30, 4)});
   const AcDbObjectId viewId = addView(AcGePoint3d(0, 0, 0));
   setView(viewId, -20, 20, 0, 20);
   AcDbObjectPointer<RvDbCrossSection> section(sectionId, AcDb::kForRead);

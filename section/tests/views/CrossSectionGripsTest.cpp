@@ -92,11 +92,11 @@ TEST_F(CrossSectionGrips, SubentitiesAreTheDrawnViews) {
   ASSERT_EQ(count, 1);
   EXPECT_EQ(paths[0].subentId().index(), 3);
   delete[] paths;
-  EXPECT_EQ(section->getSubentPathsAtGsMarker(AcDb::kClassSubentType, 0, AcGePoint3d::kOrigin,
-                                              AcGeMatrix3d::kIdentity, count, paths, 0, nullptr),
+  EXPECT_EQ(section->getSubentPathsAtGsMarker(AcDb::kClassSubentType, 0, AcGePoint3d::kOrigin, AcGeMatrix3d::kIdentity,
+                                              count, paths, 0, nullptr),
             Acad::eInvalidIndex);
-  EXPECT_EQ(section->getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, 1, AcGePoint3d::kOrigin,
-                                              AcGeMatrix3d::kIdentity, count, paths, 0, nullptr),
+  EXPECT_EQ(section->getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, 1, AcGePoint3d::kOrigin, AcGeMatrix3d::kIdentity,
+                                              count, paths, 0, nullptr),
             Acad::eWrongSubentityType);
   // The second drawn view's grips: three; a marker the draw did not hand out answers 1.
   AcDbGripDataPtrArray grips;

@@ -41,8 +41,8 @@ TEST(CrossSectionLabelOffsets, MajorsExtendedAndMinorsAcrossASection) {
   std::vector<double> minors;
   Gen::appendMinorOffsets(extended, 2.0, minors);
   // Pair by pair away from 0, stopping before the next major.
-  expectOffsets(minors, {-22, -24, -26, -28, -12, -14, -16, -18, -2, -4, -6, -8, 2, 4, 6, 8,
-                         12, 14, 16, 18, 22, 24, 26, 28, 32, 34, 36, 38});
+  expectOffsets(minors, {-22, -24, -26, -28, -12, -14, -16, -18, -2, -4, -6, -8, 2,  4,
+                         6,   8,   12,  14,  16,  18,  22,  24,  26, 28, 32, 34, 36, 38});
   // A second minor generator appends its own to the list of the first.
   Gen::appendMinorOffsets({0, 10}, 5.0, minors);
   EXPECT_EQ(minors.size(), 29u);

@@ -197,9 +197,7 @@ TEST_F(GroupPlotStyle, RandomSizesKeepTheSpacingForEveryRuleAndCorner) {
         double previousEnd = 0.0;
         bool first = true;
         for (const auto& [start, end] : extents) {
-          if (!first) {
-            EXPECT_NEAR(start - previousEnd, space, 1e-6) << what << " rule " << r << " corner " << c;
-          }
+          if (!first) { EXPECT_NEAR(start - previousEnd, space, 1e-6) << what << " rule " << r << " corner " << c; }
           previousEnd = end;
           first = false;
         }

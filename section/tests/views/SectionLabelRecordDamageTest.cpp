@@ -53,7 +53,8 @@ TEST_F(SectionLabelRecordDamage, EveryCutOrChangedSampleLineStyle) {
   });
   // Styles hold many bytes in their component lists: every third byte is changed.
   rvdamage::forEachByteChange(
-      bytes, [&](const std::string& changed) {
+      bytes,
+      [&](const std::string& changed) {
         RvDbSampleLineStyle read;
         if (readRecord(read, changed, &db) == Acad::eOk) rvscfuzz::askSampleLineStyle(read, &db);
       },

@@ -116,9 +116,7 @@ protected:
   AcDbObjectId addProfile(std::initializer_list<AcGePoint2d> pvis, double curve, const CString& name) {
     auto* profile = new RvDbProfile;
     for (const AcGePoint2d& p : pvis) EXPECT_NE(profile->pviAppend(p.x, p.y), nullptr);
-    if (curve > 0.0) {
-      EXPECT_TRUE(profile->pviAt(1)->setCurveParabolic(0, curve, 0));
-    }
+    if (curve > 0.0) { EXPECT_TRUE(profile->pviAt(1)->setCurveParabolic(0, curve, 0)); }
     profile->setName(name);
     return rvsctest::appendEntity(db, profile);
   }
@@ -138,8 +136,8 @@ protected:
 // 48 + 0.02 * 75 - 0.04 / 200 * 25^2 = 49.375.
 TEST_F(SectionViewContent, AMarkFollowsItsAlignmentAndProfile) {
   const AcDbObjectId alignment = addAlignment({AcGePoint2d(-35, 5), AcGePoint2d(165, 5)}, u"Путь 2");
-  const AcDbObjectId profile = addProfile({AcGePoint2d(0, 48), AcGePoint2d(100, 50), AcGePoint2d(200, 48)}, 100.0,
-                                          u"Проектный");
+  const AcDbObjectId profile =
+      addProfile({AcGePoint2d(0, 48), AcGePoint2d(100, 50), AcGePoint2d(200, 48)}, 100.0, u"Проектный");
   const AcDbObjectId other = addProfile({AcGePoint2d(0, 40), AcGePoint2d(200, 40)}, 0.0, u"Земля");
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
   AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
@@ -185,8 +183,8 @@ TEST_F(SectionViewContent, AMarkFollowsItsAlignmentAndProfile) {
 
 // An alignment crossing the line twice, or one that does not open, leaves the mark as it was.
 TEST_F(SectionViewContent, AMarkWithoutOneCrossingIsLeftAsItWas) {
-  const AcDbObjectId curved = addAlignment(
-      {AcGePoint2d(30, 2), AcGePoint2d(50, 2), AcGePoint2d(50, 4), AcGePoint2d(30, 4)}, u"Петля");
+  const AcDbObjectId curved =
+      addAlignment({AcGePoint2d(30, 2), AcGePoint2d(50, 2), AcGePoint2d(50, 4), AcGePoint2d(30, 4)}, u"Петля");
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
   {
     AcDbObjectPointer<RvDbAlignment> alignment(curved, AcDb::kForRead);

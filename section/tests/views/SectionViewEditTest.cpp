@@ -69,9 +69,7 @@ protected:
     const AcDbObjectId id = rvsctest::appendEntity(db, label);
     {
       AcDbObjectPointer<RvDbSectionViewLabel> added(id, AcDb::kForRead);
-      if (added.openStatus() == Acad::eOk) {
-        EXPECT_TRUE(added->appendStyleReferences());
-      }
+      if (added.openStatus() == Acad::eOk) { EXPECT_TRUE(added->appendStyleReferences()); }
     }
     AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
     view->labelSet().append(id);
@@ -316,8 +314,8 @@ TEST_F(SectionViewEdit, SubentityPathsAndMarkers) {
   paths = nullptr;
   // A view outside any drawing has no model space to stand in.
   RvDbSectionView loose;
-  EXPECT_EQ(loose.getSubentPathsAtGsMarker(AcDb::kClassSubentType, -1, AcGePoint3d(), AcGeMatrix3d(), count, paths,
-                                           0, nullptr),
+  EXPECT_EQ(loose.getSubentPathsAtGsMarker(AcDb::kClassSubentType, -1, AcGePoint3d(), AcGeMatrix3d(), count, paths, 0,
+                                           nullptr),
             Acad::eInvalidInput);
   EXPECT_EQ(count, 0);
 }
@@ -383,7 +381,8 @@ TEST_F(SectionViewEdit, IntersectionsExtentsAndTransformation) {
   EXPECT_EQ(view->intersectWith(nullptr, AcDb::kOnBothOperands, points, 1, 0), Acad::eNullEntityPointer);
   // A line across the whole grid at drawing y = 100 crosses the picked segment where it spans y 100.
   const AcGePoint2d s = view->snapSegmentStarts()[0], e = view->snapSegmentEnds()[0];
-  AcDbLine across(AcGePoint3d(s.x - 1000, (s.y + e.y) / 2 - 1000, 0), AcGePoint3d(s.x + 1000, (s.y + e.y) / 2 + 1000, 0));
+  AcDbLine across(AcGePoint3d(s.x - 1000, (s.y + e.y) / 2 - 1000, 0),
+                  AcGePoint3d(s.x + 1000, (s.y + e.y) / 2 + 1000, 0));
   EXPECT_EQ(view->intersectWith(&across, AcDb::kOnBothOperands, points, segments + 1, 0), Acad::eNotImplementedYet);
   EXPECT_EQ(view->intersectWith(&across, AcDb::kOnBothOperands, points, 0, 0), Acad::eNotImplementedYet);
   EXPECT_EQ(view->intersectWith(&across, AcDb::kOnBothOperands, points, 1, 0), Acad::eOk);
@@ -393,8 +392,7 @@ TEST_F(SectionViewEdit, IntersectionsExtentsAndTransformation) {
   EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(0, 50, 0)));
   EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(300, 150, 0)));
   // A rotation moves the position and leaves the grid unturned and its size.
-  ASSERT_EQ(view->transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin)),
-            Acad::eOk);
+  ASSERT_EQ(view->transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin)), Acad::eOk);
   EXPECT_TRUE(view->position().isEqualTo(AcGePoint3d(-50, 100, 0)));
   EXPECT_EQ(view->scaleHorizontal(), 10.0);
   EXPECT_EQ(view->leftOffset(), -10.0);

@@ -76,9 +76,7 @@ protected:
     {
       AcDbObjectPointer<SvLabelEntity> added(id, AcDb::kForRead);
       EXPECT_EQ(added.openStatus(), Acad::eOk);
-      if (added.openStatus() == Acad::eOk) {
-        EXPECT_TRUE(added->appendStyleReferences());
-      }
+      if (added.openStatus() == Acad::eOk) { EXPECT_TRUE(added->appendStyleReferences()); }
     }
     AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
     EXPECT_EQ(view.openStatus(), Acad::eOk);
@@ -315,8 +313,10 @@ TEST_F(SectionViewLabelTest, VocabulariesByTheStyleNode) {
 }
 
 TEST_F(SectionViewLabelTest, EraseUnlistsUneraseListsAgainAndTheViewKeepsItsList) {
-  const AcDbObjectId first = addListedLabel(new SvLabelEntity(viewId, AcGePoint2d(0, 100), AcGePoint2d(5, 101), labelStyleId));
-  const AcDbObjectId second = addListedLabel(new SvLabelEntity(viewId, labelStyleId, AcGePoint2d(5, 104), AcDbObjectId()));
+  const AcDbObjectId first =
+      addListedLabel(new SvLabelEntity(viewId, AcGePoint2d(0, 100), AcGePoint2d(5, 101), labelStyleId));
+  const AcDbObjectId second =
+      addListedLabel(new SvLabelEntity(viewId, labelStyleId, AcGePoint2d(5, 104), AcDbObjectId()));
   ASSERT_EQ(eraseObject(first, true), Acad::eOk);
   EXPECT_EQ(listedLabels(), AcDbObjectIdArray({second}));
   ASSERT_EQ(eraseObject(first, false), Acad::eOk);
@@ -329,7 +329,8 @@ TEST_F(SectionViewLabelTest, EraseUnlistsUneraseListsAgainAndTheViewKeepsItsList
 }
 
 TEST_F(SectionViewLabelTest, EraseOnALockedLayerIsRefusedBeforeAnythingChanges) {
-  const AcDbObjectId id = addListedLabel(new SvLabelEntity(viewId, AcGePoint2d(0, 100), AcGePoint2d(5, 101), labelStyleId));
+  const AcDbObjectId id =
+      addListedLabel(new SvLabelEntity(viewId, AcGePoint2d(0, 100), AcGePoint2d(5, 101), labelStyleId));
   const AcDbObjectId layerId = rvsctest::lockedLayer(db, u"Закрытый");
   {
     AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
@@ -435,7 +436,8 @@ TEST_F(SectionViewLabelTest, PictureOfLabelsAndTheLineInPlan) {
   };
   const AcDbObjectId gradeStyle = inNode(svStrokeStyle(db, 62, 64, 1), RvSc::kStyleViewLabelGrade, u"Штрих");
   const AcDbObjectId pointStyle = inNode(svStrokeStyle(db, 60, 65, 2), RvSc::kStyleViewLabelOffsetElevation, u"Штрих");
-  const AcDbObjectId grade = addListedLabel(new SvLabelEntity(viewId, AcGePoint2d(-5, 100), AcGePoint2d(5, 99), gradeStyle));
+  const AcDbObjectId grade =
+      addListedLabel(new SvLabelEntity(viewId, AcGePoint2d(-5, 100), AcGePoint2d(5, 99), gradeStyle));
   auto* point = new SvLabelEntity(viewId, pointStyle, AcGePoint2d(5, 104), AcDbObjectId());
   point->setSectionName1(u"Земля");
   addListedLabel(point);

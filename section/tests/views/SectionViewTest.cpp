@@ -116,7 +116,8 @@ TEST(SectionView, SettersRefuseWhatTheRangeCannotHold) {
 // A scale is divided by: one that is not positive or not finite is refused.
 TEST(SectionView, ScalesThatAreNotPositiveAreRefused) {
   RvDbSectionView view;
-  for (const double bad : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  for (const double bad :
+       {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     EXPECT_FALSE(view.setScaleHorizontal(bad)) << bad;
     EXPECT_FALSE(view.setScaleVertical(bad)) << bad;
     EXPECT_FALSE(view.setScale(bad, 2.0)) << bad;
@@ -135,7 +136,8 @@ TEST(SectionView, AnchorsOfTheGrid) {
   ASSERT_TRUE(view.setScale(2, 4));
   ASSERT_TRUE(view.setOffsetElevation(-10, 20, 50, 60));
   // The grid spans x -20 (offset -10 at scale 2) to 40 and y 0 (the datum) to 40 (10 m at scale 4).
-  const AcGePoint2d expected[12] = {{-20, 0}, {10, 20}, {40, 40}, {-20, 40}, {10, 40}, {40, 40}, {-20, 20}, {10, 20}, {40, 20}, {-20, 0}, {10, 0}, {40, 0}};
+  const AcGePoint2d expected[12] = {{-20, 0},  {10, 20}, {40, 40}, {-20, 40}, {10, 40}, {40, 40},
+                                    {-20, 20}, {10, 20}, {40, 20}, {-20, 0},  {10, 0},  {40, 0}};
   for (int anchor = 0; anchor < 12; ++anchor) {
     const AcGePoint2d got = view.acadLocationPoint(static_cast<RvSt::AnchorLocationType>(anchor));
     EXPECT_NEAR(got.x, expected[anchor].x, kViewTol) << anchor;

@@ -39,9 +39,7 @@ AcDbObjectId ViewDrawingTest::addView(const AcGePoint3d& position, const CString
   const AcDbObjectId id = rvsctest::appendEntity(db, view);
   AcDbObjectPointer<RvDbSectionView> opened(id, AcDb::kForWrite);
   EXPECT_EQ(opened.openStatus(), Acad::eOk);
-  if (opened.openStatus() == Acad::eOk) {
-    EXPECT_TRUE(opened->updateReferences());
-  }
+  if (opened.openStatus() == Acad::eOk) { EXPECT_TRUE(opened->updateReferences()); }
   return id;
 }
 

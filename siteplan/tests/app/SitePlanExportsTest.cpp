@@ -44,7 +44,10 @@ TEST_F(SitePlanExports, EachTextUsesTheValueOfItsKind) {
   const struct {
     CString (*format)(double, int);
     int kind;
-  } cases[] = {{&rvcvDistanceToString, 3}, {&rvcvCoordinateToString, 4}, {&rvcvElevationToString, 5}, {&rvcvAngleToString, 6}, {&rvcvDirectionToString, 7}, {&rvcvAreaToString, 8}, {&rvcvVolumeToString, 9}, {&rvcvGradeToString, 10}, {&rvcvPaperToString, 12}, {&rvcvOffsetToString, 3}, {&rvcvStationToString, 3}};
+  } cases[] = {{&rvcvDistanceToString, 3}, {&rvcvCoordinateToString, 4}, {&rvcvElevationToString, 5},
+               {&rvcvAngleToString, 6},    {&rvcvDirectionToString, 7},  {&rvcvAreaToString, 8},
+               {&rvcvVolumeToString, 9},   {&rvcvGradeToString, 10},     {&rvcvPaperToString, 12},
+               {&rvcvOffsetToString, 3},   {&rvcvStationToString, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     EXPECT_FALSE(text(c.kind, 0.75, 0).IsEmpty());

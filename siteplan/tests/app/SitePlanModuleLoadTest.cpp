@@ -17,7 +17,8 @@ using hostprogram::kSfx;
 std::string sitePlanModules() {
   std::string modules;
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvSitePlan"}) modules += std::string(" ") + name + kSfx + ".dbx";
+  for (const char* name : {"RvKernel", "RvPresentation", "RvSitePlan"})
+    modules += std::string(" ") + name + kSfx + ".dbx";
   return modules;
 }
 
@@ -39,15 +40,15 @@ TEST(SitePlanModuleLoad, ANewDrawingIsPreparedSavedAndReopenedWithTheSameObjects
   EXPECT_NE(made.output.find("loaded:     RvSitePlan" + kSfx + ".dbx (MDI-aware)"), std::string::npos) << made.output;
   EXPECT_NE(made.output.find("unloaded:   RvSitePlan" + kSfx + ".dbx"), std::string::npos) << made.output;
   // As made and as reopened.
-  for (const std::string line : {"class:      RvDbSettingsCivil               1\n",
-                                 "class:      RvDbExpressionStorage           3\n",
-                                 "class:      RvDbTableStyle                  3\n"}) {
+  for (const std::string line :
+       {"class:      RvDbSettingsCivil               1\n", "class:      RvDbExpressionStorage           3\n",
+        "class:      RvDbTableStyle                  3\n"}) {
     EXPECT_EQ(sitePlanCountOf(made.output, line), 2u) << line << made.output;
   }
   // Opened again, the prepared drawing gets nothing more.
-  const hostprogram::RunResult opened = hostprogram::runCommand(
-      host + " --open '" + saved + "' --list --save '" + (folder / "again.dwg").string() + "' --reopen" +
-      sitePlanModules());
+  const hostprogram::RunResult opened =
+      hostprogram::runCommand(host + " --open '" + saved + "' --list --save '" + (folder / "again.dwg").string() +
+                              "' --reopen" + sitePlanModules());
   EXPECT_EQ(opened.status, 0) << opened.output;
   // The summary lines from the first "objects:" line on, up to the first line of another kind.
   const auto summary = [](const std::string& output) {

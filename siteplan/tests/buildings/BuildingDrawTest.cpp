@@ -156,14 +156,10 @@ TEST_F(BuildingDraw, RegenerationAndViewChoosePlanOr3D) {
     bool expect3d;
   };
   const Case cases[] = {
-      {false, kAcGiStandardDisplay, false, false},
-      {false, kAcGiHideOrShadeCommand, true, false},
-      {true, kAcGiStandardDisplay, true, false},
-      {true, kAcGiStandardDisplay, false, true},
-      {true, kAcGiHideOrShadeCommand, true, true},
-      {true, kAcGiShadedDisplay, true, true},
-      {true, kAcGiForExplode, true, false},
-      {true, kAcGiSaveWorldDrawForProxy, false, true},
+      {false, kAcGiStandardDisplay, false, false}, {false, kAcGiHideOrShadeCommand, true, false},
+      {true, kAcGiStandardDisplay, true, false},   {true, kAcGiStandardDisplay, false, true},
+      {true, kAcGiHideOrShadeCommand, true, true}, {true, kAcGiShadedDisplay, true, true},
+      {true, kAcGiForExplode, true, false},        {true, kAcGiSaveWorldDrawForProxy, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vis3d << " " << c.type << " " << c.planView);
@@ -246,9 +242,7 @@ TEST_F(BuildingDraw, StraightOpeningMaskTurnsWithItsWall) {
     ASSERT_EQ(masks.size(), 1u);
     EXPECT_EQ(masks[0]->kind, RvGiPrimitive::kPolygon);
     expectBox(masks[0]->points, 9.65, 2.0, 10.35, 4.0);
-    if (plotting) {
-      EXPECT_TRUE(filledIn(list, 0x10, 0x20, 0x30).empty());
-    }
+    if (plotting) { EXPECT_TRUE(filledIn(list, 0x10, 0x20, 0x30).empty()); }
   }
   // A drawing showing a layout masks in the layout's background.
   AcColorSettings colors{};

@@ -80,8 +80,8 @@ TEST_F(BuildingEdit, GripsOfARectangleWithOneOpening) {
   Grips g(*building);
   ASSERT_EQ(g.grips.length(), 9);
   using R = RvDbBuilding::GripRecord;
-  const int kinds[] = {R::kVertex, R::kSegmentMiddle, R::kVertex, R::kSegmentMiddle, R::kVertex,
-                       R::kSegmentMiddle, R::kVertex, R::kSegmentMiddle, R::kOpening};
+  const int kinds[] = {R::kVertex,        R::kSegmentMiddle, R::kVertex,        R::kSegmentMiddle, R::kVertex,
+                       R::kSegmentMiddle, R::kVertex,        R::kSegmentMiddle, R::kOpening};
   const double corners[][2] = {{0, 0}, {10, 0}, {10, 6}, {0, 6}};
   for (int i = 0; i < 9; ++i) {
     SCOPED_TRACE(i);
@@ -154,9 +154,9 @@ TEST_F(BuildingEdit, GripGlyphsTakeTheColourOfTheirState) {
     const ACHAR* variable;
     short color;
   };
-  for (const Case& c : {Case{AcDbGripOperations::kWarmGrip, u"GRIPCOLOR", 21},
-                        Case{AcDbGripOperations::kHoverGrip, u"GRIPHOVER", 22},
-                        Case{AcDbGripOperations::kHotGrip, u"GRIPHOT", 23}}) {
+  for (const Case& c :
+       {Case{AcDbGripOperations::kWarmGrip, u"GRIPCOLOR", 21}, Case{AcDbGripOperations::kHoverGrip, u"GRIPHOVER", 22},
+        Case{AcDbGripOperations::kHotGrip, u"GRIPHOT", 23}}) {
     SCOPED_TRACE(c.color);
     resbuf value{};
     value.restype = RTSHORT;
@@ -247,12 +247,13 @@ TEST_F(BuildingEdit, CurveProtocolAnswersTheWorkingPolygon) {
     EXPECT_NEAR(t, 0.5, 1e-12);
     EXPECT_TRUE(building->isClosed());
   }
-  EXPECT_NEAR([] {
-    double area = 0.0;
-    rectangleBuilding(2)->getArea(area);
-    return area;
-  }(),
-              71.69, 1e-9);
+  EXPECT_NEAR(
+      [] {
+        double area = 0.0;
+        rectangleBuilding(2)->getArea(area);
+        return area;
+      }(),
+      71.69, 1e-9);
   // Crossings with a line through the building meet the working polygon.
   auto building = rectangleBuilding(2);
   AcDbLine across(AcGePoint3d(5, -5, 0), AcGePoint3d(5, 10, 0));
@@ -390,8 +391,8 @@ TEST_F(BuildingEdit, ExtentsTakeTheBlindAreaOnlyWhenShownAndLowerLeft) {
     int type;
     double min, maxX, maxY;
   };
-  for (const Case& c : {Case{false, 0, 0.0, 10.0, 6.0}, Case{true, 0, -1.35, 11.35, 7.35},
-                        Case{true, 1, 0.0, 10.0, 6.0}}) {
+  for (const Case& c :
+       {Case{false, 0, 0.0, 10.0, 6.0}, Case{true, 0, -1.35, 11.35, 7.35}, Case{true, 1, 0.0, 10.0, 6.0}}) {
     SCOPED_TRACE(testing::Message() << c.show << c.type);
     auto building = rectangleBuilding(1);
     building->set3dVis(0);

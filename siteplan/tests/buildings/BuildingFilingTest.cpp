@@ -319,9 +319,7 @@ TEST_F(BuildingFiling, RecordsOfVersionsFiveToSevenAreRead) {
     EXPECT_EQ(read.apertureRiskColor(1).color(), buildingTrueColor(0, 101, 0).color());
     // The blind-area line is kept while the blind area is shown.
     EXPECT_NE(recordBytes(read, db()).find(polylineBytes(*outlineOf(spec.otmostka, false), db())), std::string::npos);
-    if (version == 7) {
-      EXPECT_EQ(recordBytes(read, db()), record);
-    }
+    if (version == 7) { EXPECT_EQ(recordBytes(read, db()), record); }
   }
   CurrentRecordSpec hidden;
   hidden.showOtmostka = false;

@@ -188,11 +188,11 @@ TEST_F(BuildingOpenings, ThePorchSideFollowsTheSidePoint) {
   outline.addVertexAt(1, AcGePoint2d(10, 0));
   arc.setPolyline(outline);
   arc.setJustLine(1);
-  ASSERT_EQ(arc.addAperture(AcGePoint3d(5, -5, 0), AcGePoint3d(5, -2, 0), 1.0, 1, 0, 0, 0, RvCmColor(),
-                            RvCmColor(), 0, 0, 0, 0, 0, 0, 0),
+  ASSERT_EQ(arc.addAperture(AcGePoint3d(5, -5, 0), AcGePoint3d(5, -2, 0), 1.0, 1, 0, 0, 0, RvCmColor(), RvCmColor(), 0,
+                            0, 0, 0, 0, 0, 0),
             1);
-  ASSERT_EQ(arc.addAperture(AcGePoint3d(10, 0, 0), AcGePoint3d(12, 0, 0), 1.0, 2, 0, 0, 0, RvCmColor(),
-                            RvCmColor(), 0, 0, 0, 0, 0, 0, 0),
+  ASSERT_EQ(arc.addAperture(AcGePoint3d(10, 0, 0), AcGePoint3d(12, 0, 0), 1.0, 2, 0, 0, 0, RvCmColor(), RvCmColor(), 0,
+                            0, 0, 0, 0, 0, 0),
             1);
   EXPECT_EQ(arc.aperturePorchSide(0), 1);
   EXPECT_EQ(arc.aperturePorchSide(1), 0);

@@ -36,8 +36,8 @@ void askDamagedBuilding(RvDbBuilding& b, AcDbDatabase* db) {
     int first = 0;
     b.MoveAperture(first, AcGeVector3d(0.5, 0.5, 0));
   }
-  b.addAperture(AcGePoint3d(1, 1, 0), AcGePoint3d(1, 2, 0), 0.5, 1, 0.1, 0.1, 0.1, RvCmColor(), RvCmColor(), 0.5,
-                0.5, 0.1, 0.1, 1, 1, 0);
+  b.addAperture(AcGePoint3d(1, 1, 0), AcGePoint3d(1, 2, 0), 0.5, 1, 0.1, 0.1, 0.1, RvCmColor(), RvCmColor(), 0.5, 0.5,
+                0.1, 0.1, 1, 1, 0);
   const std::string again = recordBytes(b, db);
   RvDbBuilding reread;
   EXPECT_EQ(readRecord(reread, again, db), Acad::eOk);
@@ -57,9 +57,8 @@ std::string buildingPart(const RvDbBuilding& b, AcDbDatabase* db) {
 void expectBuildingRecordSurvivesDamage(const std::string& valid, AcDbDatabase* db) {
   const std::string fresh = buildingPart(RvDbBuilding(), db);
   RvDbBuilding cut;
-  rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
-    EXPECT_NE(readRecord(cut, bytes, db), Acad::eOk) << bytes.size();
-  });
+  rvdamage::forEachPrefix(
+      valid, [&](const std::string& bytes) { EXPECT_NE(readRecord(cut, bytes, db), Acad::eOk) << bytes.size(); });
   EXPECT_EQ(buildingPart(cut, db), fresh);
   auto changed = std::make_unique<RvDbBuilding>();
   rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
@@ -134,7 +133,8 @@ TEST_F(BuildingRecordDamage, DxfRecords) {
     EXPECT_EQ(buildingPart(taken, db()), fresh) << cut.size();
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbBuilding taken;
         if (read(changed, taken) != Acad::eOk) {
           EXPECT_EQ(buildingPart(taken, db()), fresh);

@@ -37,8 +37,7 @@ std::string buildingHandRecord(AcDbDatabase* db, Adesk::UInt16 version,
 
 // The opening lists of an older record, entry i for opening i.
 struct OlderOpening {
-  double param = 0.0, width = 0.0, riskHeight = 0.0, riskLen = 0.0, porchWidth = 0.0, porchHeight = 0.0,
-         porchLen = 0.0;
+  double param = 0.0, width = 0.0, riskHeight = 0.0, riskLen = 0.0, porchWidth = 0.0, porchHeight = 0.0, porchLen = 0.0;
   Adesk::UInt32 riskColor = 0, porchColor = 0;  // packed values
   int riskShow = 0, porchShow = 0, just = 0;
   AcGePoint3d sidePoint;

@@ -88,8 +88,8 @@ void expectGateOnTheLine(const RvGiDisplayList& list) {
   ASSERT_EQ(posts.size(), 2u);
   EXPECT_TRUE(anyWithPoints(posts, {AcGePoint3d(9, 0.25, 0), AcGePoint3d(8.5, 0.25, 0), AcGePoint3d(8.5, -0.25, 0),
                                     AcGePoint3d(9, -0.25, 0)}));
-  EXPECT_TRUE(anyWithPoints(posts, {AcGePoint3d(11, 0.25, 0), AcGePoint3d(11.5, 0.25, 0),
-                                    AcGePoint3d(11.5, -0.25, 0), AcGePoint3d(11, -0.25, 0)}));
+  EXPECT_TRUE(anyWithPoints(posts, {AcGePoint3d(11, 0.25, 0), AcGePoint3d(11.5, 0.25, 0), AcGePoint3d(11.5, -0.25, 0),
+                                    AcGePoint3d(11, -0.25, 0)}));
   const auto twoPoint = fencePrimitives(list, RvGiPrimitive::kPolyline, 0, 2);
   EXPECT_TRUE(anyWithPoints(twoPoint, {AcGePoint3d(9, 0.5, 0), AcGePoint3d(9, -0.5, 0)}));
   EXPECT_TRUE(anyWithPoints(twoPoint, {AcGePoint3d(11, 0.5, 0), AcGePoint3d(11, -0.5, 0)}));
@@ -128,10 +128,10 @@ TEST_F(FenceDraw, ElsewhereAndShadedTheFenceIsWallPanelsWithOpenings) {
     const RvGiDisplayList list = fenceDrawn(*fence, type);
     const auto panels = fencePrimitives(list, RvGiPrimitive::kShell, 0, 4);
     ASSERT_EQ(panels.size(), 2u);
-    EXPECT_TRUE(samePoints(*panels[0], {AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 3), AcGePoint3d(8.5, 0, 3),
-                                        AcGePoint3d(8.5, 0, 0)}));
-    EXPECT_TRUE(samePoints(*panels[1], {AcGePoint3d(11.5, 0, 0), AcGePoint3d(11.5, 0, 3), AcGePoint3d(20, 0, 3),
-                                        AcGePoint3d(20, 0, 0)}));
+    EXPECT_TRUE(samePoints(
+        *panels[0], {AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 3), AcGePoint3d(8.5, 0, 3), AcGePoint3d(8.5, 0, 0)}));
+    EXPECT_TRUE(samePoints(
+        *panels[1], {AcGePoint3d(11.5, 0, 0), AcGePoint3d(11.5, 0, 3), AcGePoint3d(20, 0, 3), AcGePoint3d(20, 0, 0)}));
     EXPECT_EQ(panels[0]->faceList, (std::vector<Adesk::Int32>{4, 0, 1, 2, 3}));
   }
   // A view along (1, 1, 1) noted at a TILEMODE switch is no plan view: panels in the standard display too.
@@ -233,7 +233,9 @@ TEST_F(FenceDraw, PictureOfAGateOnALine) {
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(0, 0, 0), AcGePoint3d(8.5, 0, 0)}));
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(11.5, 0, 0), AcGePoint3d(20, 0, 0)}));
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(9, 0.5, 0), AcGePoint3d(9, -0.5, 0)}));
-  EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(11, 0.25, 0), AcGePoint3d(11.5, 0.25, 0), AcGePoint3d(11.5, -0.25, 0), AcGePoint3d(11, -0.25, 0)}));
+  EXPECT_TRUE(pictureHolds(
+      svg, list,
+      {AcGePoint3d(11, 0.25, 0), AcGePoint3d(11.5, 0.25, 0), AcGePoint3d(11.5, -0.25, 0), AcGePoint3d(11, -0.25, 0)}));
 }
 
 // The half circle of radius 5 about the origin with a gate 6 wide at (0, -5): the symbol stands on the
@@ -247,10 +249,13 @@ TEST_F(FenceDraw, PictureOfAGateOnAnArc) {
   const std::string svg = fencePicture(list, u"fence-gate-arc.svg");
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(-3, -3.5, 0), AcGePoint3d(-3, -4.5, 0)}));
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(3, -3.5, 0), AcGePoint3d(3, -4.5, 0)}));
-  EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(-3, -3.75, 0), AcGePoint3d(-3.5, -3.75, 0), AcGePoint3d(-3.5, -4.25, 0), AcGePoint3d(-3, -4.25, 0)}));
+  EXPECT_TRUE(pictureHolds(svg, list,
+                           {AcGePoint3d(-3, -3.75, 0), AcGePoint3d(-3.5, -3.75, 0), AcGePoint3d(-3.5, -4.25, 0),
+                            AcGePoint3d(-3, -4.25, 0)}));
   const auto pieces = fencePrimitives(list, RvGiPrimitive::kPolyline, 1, 0);
   ASSERT_EQ(pieces.size(), 2u);
-  const AcGeVector3d leftEnd = AcGeVector3d(-3.5, -4, 0).normal() * 5.0, rightEnd = AcGeVector3d(3.5, -4, 0).normal() * 5.0;
+  const AcGeVector3d leftEnd = AcGeVector3d(-3.5, -4, 0).normal() * 5.0,
+                     rightEnd = AcGeVector3d(3.5, -4, 0).normal() * 5.0;
   EXPECT_LT(pieces[0]->points.back().distanceTo(AcGePoint3d::kOrigin + leftEnd), 1e-9);
   EXPECT_LT(pieces[1]->points.front().distanceTo(AcGePoint3d::kOrigin + rightEnd), 1e-9);
   for (const RvGiPrimitive* piece : pieces)

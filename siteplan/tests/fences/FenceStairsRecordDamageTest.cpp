@@ -80,9 +80,8 @@ TEST_F(FenceStairsRecordDamage, FenceRecords) {
   rvdamage::writeSeed("fence_stairs_records", "fence", "f" + valid);
   const std::string fresh = fencePart(RvDb3dFence(), db());
   RvDb3dFence cut;
-  rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
-    EXPECT_NE(readRecord(cut, bytes, db()), Acad::eOk) << bytes.size();
-  });
+  rvdamage::forEachPrefix(
+      valid, [&](const std::string& bytes) { EXPECT_NE(readRecord(cut, bytes, db()), Acad::eOk) << bytes.size(); });
   EXPECT_EQ(fencePart(cut, db()), fresh);
   auto changed = std::make_unique<RvDb3dFence>();
   rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
@@ -113,9 +112,7 @@ TEST_F(FenceStairsRecordDamage, FenceDxfRecords) {
   rvdamage::forEachPrefix(valid, [&](const std::string& text) {
     RvDb3dFence taken;
     const Acad::ErrorStatus es = read(text, taken);
-    if (text.size() == heightOnly) {
-      EXPECT_EQ(es, Acad::eOk);
-    }
+    if (text.size() == heightOnly) { EXPECT_EQ(es, Acad::eOk); }
     if (es != Acad::eOk) {
       EXPECT_EQ(fencePart(taken, db()), fresh) << text.size();
       return;
@@ -123,7 +120,8 @@ TEST_F(FenceStairsRecordDamage, FenceDxfRecords) {
     askDamagedFence(taken, db());
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& text) {
+      valid,
+      [&](const std::string& text) {
         RvDb3dFence taken;
         if (read(text, taken) != Acad::eOk) {
           EXPECT_EQ(fencePart(taken, db()), fresh);
@@ -139,9 +137,8 @@ TEST_F(FenceStairsRecordDamage, StairsRecords) {
   rvdamage::writeSeed("fence_stairs_records", "stairs", "s" + valid);
   const std::string fresh = stairsPart(RvDbStairs(), db());
   RvDbStairs cut;
-  rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
-    EXPECT_NE(readRecord(cut, bytes, db()), Acad::eOk) << bytes.size();
-  });
+  rvdamage::forEachPrefix(
+      valid, [&](const std::string& bytes) { EXPECT_NE(readRecord(cut, bytes, db()), Acad::eOk) << bytes.size(); });
   EXPECT_EQ(stairsPart(cut, db()), fresh);
   auto changed = std::make_unique<RvDbStairs>();
   rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {

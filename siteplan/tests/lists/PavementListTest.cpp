@@ -65,12 +65,20 @@ TEST_F(PavementList, HatchesOfOnePositionMakeOneRowOfTheirSummedArea) {
 // Only text, text, integer (16 or 32 bits), text: three items, items of other types or no marker data at
 // all leave the hatch out.
 TEST_F(PavementList, HatchesWithShortOrMistypedMarkerDataAreLeftOut) {
-  addHatch(0, 1, 1, acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdAsciiString, u"Три", AcDb::kDxfXdInteger32, 3, 0));
-  addHatch(10, 1, 1, acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdInteger32, 8, AcDb::kDxfXdInteger32, 3, AcDb::kDxfXdAsciiString, u"", 0));
-  addHatch(20, 1, 1, acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdAsciiString, u"Вещественный", AcDb::kDxfXdReal, 3.0, AcDb::kDxfXdAsciiString, u"", 0));
+  addHatch(0, 1, 1,
+           acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdAsciiString, u"Три", AcDb::kDxfXdInteger32, 3, 0));
+  addHatch(10, 1, 1,
+           acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdInteger32, 8, AcDb::kDxfXdInteger32, 3,
+                         AcDb::kDxfXdAsciiString, u"", 0));
+  addHatch(20, 1, 1,
+           acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdAsciiString, u"Вещественный", AcDb::kDxfXdReal, 3.0,
+                         AcDb::kDxfXdAsciiString, u"", 0));
   addMarkedHatch(db(), 30, 0, 1, 1, nullptr);
   EXPECT_TRUE(rows().empty());
-  addHatch(40, 2, 2, acutBuildList(AcDb::kDxfXdAsciiString, u"5", AcDb::kDxfXdAsciiString, u"Короткое целое", AcDb::kDxfXdInteger16, 12, AcDb::kDxfXdAsciiString, u"", AcDb::kDxfXdAsciiString, u"лишнее", 0));
+  addHatch(
+      40, 2, 2,
+      acutBuildList(AcDb::kDxfXdAsciiString, u"5", AcDb::kDxfXdAsciiString, u"Короткое целое", AcDb::kDxfXdInteger16,
+                    12, AcDb::kDxfXdAsciiString, u"", AcDb::kDxfXdAsciiString, u"лишнее", 0));
   const auto built = rows();
   ASSERT_EQ(built.size(), 1u);
   EXPECT_EQ(built[0].position, 12);
@@ -109,7 +117,8 @@ TEST_F(PavementList, AsAHostTableItsRowsStandInColumnsOfTheStylesWidths) {
   list->close();
   const auto cells = hostCells(listId);
   ASSERT_GE(cells.size(), 3u);
-  const std::vector<std::u16string> header = {u"Поз.", u"Наименование", u"Тип", u"Площадь покрытия, м2.", u"Примечание"};
+  const std::vector<std::u16string> header = {u"Поз.", u"Наименование", u"Тип", u"Площадь покрытия, м2.",
+                                              u"Примечание"};
   EXPECT_EQ(cells[cells.size() - 3], header);
   EXPECT_EQ(cells[cells.size() - 2][0], u"1");
   EXPECT_EQ(cells[cells.size() - 2][1], u"Площадка");

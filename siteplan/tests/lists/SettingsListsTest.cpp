@@ -70,7 +70,11 @@ TEST_F(SettingsLists, ArchitecturalRowsAreOrderedByPositionAndNumbered) {
 
 // A number text that is no whole number leaves the position at -1, which lists the row first.
 TEST_F(SettingsLists, ARowWithoutAWholeNumberIsListedFirst) {
-  writeRowsSection(u"Vedom_MAF", {{u"Count_MAF", u"#3"}, {u"NumberMAF_0", u"3"}, {u"NumberMAF_1", u"A1"}, {u"NumberMAF_2", u"1"}, {u"NameMAF_1", u"Без номера"}});
+  writeRowsSection(u"Vedom_MAF", {{u"Count_MAF", u"#3"},
+                                  {u"NumberMAF_0", u"3"},
+                                  {u"NumberMAF_1", u"A1"},
+                                  {u"NumberMAF_2", u"1"},
+                                  {u"NameMAF_1", u"Без номера"}});
   const auto rows = rowsOf(Architectural());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].position, -1);
@@ -93,14 +97,32 @@ TEST_F(SettingsLists, MissingSectionsAndCountsGiveNoRowsAndHugeCountsAreBounded)
   const auto rows = rowsOf(Architectural());
   EXPECT_EQ(rows.size(), 3u);
   EXPECT_LE(Architectural().approximateItemCount(), 3);
-  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#2147483647"}, {u"Count_L", u"#2147483647"}, {u"Count_FB", u"#2147483647"}});
+  writeRowsSection(u"Vedom_Ozel",
+                   {{u"Count_TB", u"#2147483647"}, {u"Count_L", u"#2147483647"}, {u"Count_FB", u"#2147483647"}});
   EXPECT_EQ(rowsOf(Landscape()).size(), 9u);
 }
 
 // A tree, a lawn of 12.5 and a flower bed of a whole area: the lawn and the bed have no age and their areas
 // in the count column.
 TEST_F(SettingsLists, LandscapeGroupsAndTheirAreas) {
-  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"}, {u"Count_L", u"#1"}, {u"Count_FB", u"#2"}, {u"NumberTB_0", u"3"}, {u"NameTB_0", u"Липа"}, {u"OldTB_0", u"15"}, {u"CountTB_0", u"6"}, {u"CntnsTB_0", u"в кадках"}, {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"}, {u"CntnsL_0", u"партерный"}, {u"NumberFB_0", u"2"}, {u"NameFB_0", u"Цветник"}, {u"AreaFB_0", u"40"}, {u"NumberFB_1", u"4"}, {u"NameFB_1", u"Клумба"}, {u"AreaFB_1", u"много"}});
+  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"},
+                                   {u"Count_L", u"#1"},
+                                   {u"Count_FB", u"#2"},
+                                   {u"NumberTB_0", u"3"},
+                                   {u"NameTB_0", u"Липа"},
+                                   {u"OldTB_0", u"15"},
+                                   {u"CountTB_0", u"6"},
+                                   {u"CntnsTB_0", u"в кадках"},
+                                   {u"NumberL_0", u"1"},
+                                   {u"NameL_0", u"Газон"},
+                                   {u"AreaL_0", u"12.5"},
+                                   {u"CntnsL_0", u"партерный"},
+                                   {u"NumberFB_0", u"2"},
+                                   {u"NameFB_0", u"Цветник"},
+                                   {u"AreaFB_0", u"40"},
+                                   {u"NumberFB_1", u"4"},
+                                   {u"NameFB_1", u"Клумба"},
+                                   {u"AreaFB_1", u"много"}});
   const auto rows = rowsOf(Landscape());
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].name, CString(u"Газон"));
@@ -139,7 +161,15 @@ AcDbObjectId buildListTable(AcDbDatabase* db, const AcDbObjectId& style) {
 // In the standard style the lawn's count column shows 12.5 and its age column nothing; a style of an
 // earlier drawing, whose count column is an integer field, shows the same.
 TEST_F(SettingsLists, ALawnShowsItsAreaWithItsFractionInTheHostTable) {
-  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"}, {u"Count_L", u"#1"}, {u"NumberTB_0", u"2"}, {u"NameTB_0", u"Липа"}, {u"OldTB_0", u"15"}, {u"CountTB_0", u"6"}, {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"}});
+  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"},
+                                   {u"Count_L", u"#1"},
+                                   {u"NumberTB_0", u"2"},
+                                   {u"NameTB_0", u"Липа"},
+                                   {u"OldTB_0", u"15"},
+                                   {u"CountTB_0", u"6"},
+                                   {u"NumberL_0", u"1"},
+                                   {u"NameL_0", u"Газон"},
+                                   {u"AreaL_0", u"12.5"}});
   const AcDbObjectId standard = RvCvStyleManager::instance().styleStandard(RvCv::kStyleCommonTableLandscape, db());
   AcDbObjectId earlier;
   {
@@ -166,7 +196,15 @@ TEST_F(SettingsLists, ALawnShowsItsAreaWithItsFractionInTheHostTable) {
 // The values of the row being written, by name; the age of a lawn is no value, other names leave the
 // variant alone, and there is no row outside a table being written.
 TEST_F(SettingsLists, TheValuesOfTheRowBeingWritten) {
-  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"}, {u"Count_L", u"#1"}, {u"NumberTB_0", u"3"}, {u"NameTB_0", u"Липа"}, {u"OldTB_0", u"15"}, {u"CountTB_0", u"6"}, {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"}});
+  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"},
+                                   {u"Count_L", u"#1"},
+                                   {u"NumberTB_0", u"3"},
+                                   {u"NameTB_0", u"Липа"},
+                                   {u"OldTB_0", u"15"},
+                                   {u"CountTB_0", u"6"},
+                                   {u"NumberL_0", u"1"},
+                                   {u"NameL_0", u"Газон"},
+                                   {u"AreaL_0", u"12.5"}});
   const Landscape list;
   COleVariant value;
   EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Номер строки", value, nullptr), 0);

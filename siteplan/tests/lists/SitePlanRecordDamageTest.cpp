@@ -28,9 +28,8 @@ TEST_F(SitePlanRecordDamage, SettingsRecords) {
   rvdamage::writeSeed("siteplan_records", "settings", valid);
   RvDbSettingsCivil read(db());
   const std::string made = recordBytes(read, db());
-  rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
-    EXPECT_NE(readRecord(read, bytes, db()), Acad::eOk) << bytes.size();
-  });
+  rvdamage::forEachPrefix(
+      valid, [&](const std::string& bytes) { EXPECT_NE(readRecord(read, bytes, db()), Acad::eOk) << bytes.size(); });
   EXPECT_EQ(recordBytes(read, db()), made);
   // A refused record leaves the object as it was; one that is taken is replaced by a new object, so that
   // every read starts from an object as it was made.

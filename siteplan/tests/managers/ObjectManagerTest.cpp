@@ -107,7 +107,8 @@ TEST_F(ObjectManager, TheListsOfAKindAndTheirNames) {
   EXPECT_FALSE(objects().getObjectArray(RvCv::ObjectType(23), ids, db()));
   EXPECT_TRUE(ids.isEmpty());
   EXPECT_EQ(objects().isNameExists(RvCv::kObjectTableCommonArchitectural, u"ФОРМЫ квартала 2", db()), 1);
-  EXPECT_EQ(objects().isNameExists(RvCv::kObjectTableCommonArchitectural, u"Ведомость малых архитектурных форм", db()), 1);
+  EXPECT_EQ(objects().isNameExists(RvCv::kObjectTableCommonArchitectural, u"Ведомость малых архитектурных форм", db()),
+            1);
   EXPECT_EQ(objects().isNameExists(RvCv::kObjectTableCommonArchitectural, u"Ведомость элементов озеленения", db()), 0);
   EXPECT_EQ(objects().isNameExists(RvCv::kObjectTableCommonLandscape, u"Ведомость элементов озеленения", db()), 1);
   objects().updateObjects(RvCv::kObjectTableCommonArchitectural, db());

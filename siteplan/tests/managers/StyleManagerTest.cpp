@@ -63,7 +63,8 @@ TEST_F(StyleManager, ANewDrawingHoldsTheBranchWithItsStylesStoragesAndSettings) 
   EXPECT_EQ(nodeKeys(common), (Keys{u"Common_Table_Styles"}));
   const AcDbObjectId tables = nodeEntry(common, u"Common_Table_Styles");
   expectNode(tables, u"Стили ведомостей", 0, false);
-  EXPECT_EQ(nodeKeys(tables), (Keys{u"Common_Table_Pavement", u"Common_Table_Architectural", u"Common_Table_Landscape"}));
+  EXPECT_EQ(nodeKeys(tables),
+            (Keys{u"Common_Table_Pavement", u"Common_Table_Architectural", u"Common_Table_Landscape"}));
 
   AcDbObjectPointer<RvDbSettingsCivil> settings(styles().settings(db()), AcDb::kForRead);
   ASSERT_EQ(settings.openStatus(), Acad::eOk);
@@ -152,8 +153,8 @@ TEST_F(StyleManager, AStandardStyleIsNeverMadeTwiceAndOtherNamesAreAdded) {
   EXPECT_EQ(nodeKeys(pavement), (Keys{u"Стандартный", u"Крупный"}));
   // Letter case does not count in the keys.
   EXPECT_EQ(styles().styleByName(RvCv::kStyleCommonTablePavement, u"крупный", db()), other);
-  AcDbObjectPointer<RvDbExpressionStorage> storage(styles().styleExpressionStorage(RvCv::kStyleCommonTablePavement, db()),
-                                                   AcDb::kForRead);
+  AcDbObjectPointer<RvDbExpressionStorage> storage(
+      styles().styleExpressionStorage(RvCv::kStyleCommonTablePavement, db()), AcDb::kForRead);
   EXPECT_EQ(storage->count(), 1);
   for (RvCv::StyleType kind : {RvCv::kStyleCommonTableStyles, RvCv::kStyleCommonRoot, RvCv::kStyleNone}) {
     EXPECT_TRUE(styles().createDefault(kind, u"Стандартный", db()).isNull()) << kind;

@@ -14,11 +14,10 @@ namespace {
 
 using namespace rvcvtest;
 
-constexpr RvCv::ObjectType kSettingsObjectKinds[] = {RvCv::kObjectTableCommonPavement,
-                                                     RvCv::kObjectTableCommonArchitectural,
-                                                     RvCv::kObjectTableCommonLandscape};
-constexpr RvCv::StyleType kSettingsStyleKinds[] = {RvCv::kStyleCommonTablePavement, RvCv::kStyleCommonTableArchitectural,
-                                                   RvCv::kStyleCommonTableLandscape};
+constexpr RvCv::ObjectType kSettingsObjectKinds[] = {
+    RvCv::kObjectTableCommonPavement, RvCv::kObjectTableCommonArchitectural, RvCv::kObjectTableCommonLandscape};
+constexpr RvCv::StyleType kSettingsStyleKinds[] = {
+    RvCv::kStyleCommonTablePavement, RvCv::kStyleCommonTableArchitectural, RvCv::kStyleCommonTableLandscape};
 
 // A settings record of another writer: some of the names, one the site plan does not know.
 class RvCvTestPartialSettings : public RvDbSettings {
@@ -40,7 +39,8 @@ using SettingsCivil = SitePlanDrawingTest;
 
 void expectSameSettings(const RvDbSettingsCivil& actual, const RvDbSettingsCivil& expected) {
   EXPECT_EQ(actual.useStationFormatForDistance(), expected.useStationFormatForDistance());
-  for (RvCv::ObjectType kind : kSettingsObjectKinds) EXPECT_EQ(actual.layerName(kind), expected.layerName(kind)) << kind;
+  for (RvCv::ObjectType kind : kSettingsObjectKinds)
+    EXPECT_EQ(actual.layerName(kind), expected.layerName(kind)) << kind;
   for (RvCv::StyleType kind : kSettingsStyleKinds) EXPECT_EQ(actual.styleId(kind), expected.styleId(kind)) << kind;
   EXPECT_EQ(actual.savedSettingsVersion(), expected.savedSettingsVersion());
 }
@@ -52,10 +52,10 @@ TEST_F(SettingsCivil, ValuesAsConstructedAndAsCreatedByDefault) {
   for (RvCv::StyleType kind : kSettingsStyleKinds) EXPECT_TRUE(made.styleId(kind).isNull());
   EXPECT_EQ(made.savedSettingsVersion(), 0);
   // The registrations in filing order.
-  const char16_t* const names[] = {u"UseStationFormatForDistance", u"LayerNameTableCommonPavement",
+  const char16_t* const names[] = {u"UseStationFormatForDistance",       u"LayerNameTableCommonPavement",
                                    u"LayerNameTableCommonArchitectural", u"LayerNameTableCommonLandscape",
-                                   u"CommonTableStyleCommonPavement", u"CommonTableStyleCommonArchitectural",
-                                   u"CommonTableStyleCommonLandscape", u"SavedSettingsVersion"};
+                                   u"CommonTableStyleCommonPavement",    u"CommonTableStyleCommonArchitectural",
+                                   u"CommonTableStyleCommonLandscape",   u"SavedSettingsVersion"};
   const int types[] = {0, 2, 2, 2, 3, 3, 3, 0};
   ASSERT_EQ(made.registeredCount(), 8);
   for (int i = 0; i < 8; ++i) {
@@ -66,8 +66,10 @@ TEST_F(SettingsCivil, ValuesAsConstructedAndAsCreatedByDefault) {
   made.setUseStationFormatForDistance(1);
   made.createDefault(db());
   EXPECT_EQ(made.useStationFormatForDistance(), 0);
-  EXPECT_EQ(made.layerName(RvCv::kObjectTableCommonPavement), CString(u"A_ГЕНПЛАН_ВЕДОМОСТИ_ТРОТУАРЫ_ДОРОЖКИ_И_ПЛОЩАДКИ"));
-  EXPECT_EQ(made.layerName(RvCv::kObjectTableCommonArchitectural), CString(u"A_ГЕНПЛАН_ВЕДОМОСТИ_МАЛЫЕ_АРХИТЕКТУРНЫЕ_ФОРМЫ"));
+  EXPECT_EQ(made.layerName(RvCv::kObjectTableCommonPavement),
+            CString(u"A_ГЕНПЛАН_ВЕДОМОСТИ_ТРОТУАРЫ_ДОРОЖКИ_И_ПЛОЩАДКИ"));
+  EXPECT_EQ(made.layerName(RvCv::kObjectTableCommonArchitectural),
+            CString(u"A_ГЕНПЛАН_ВЕДОМОСТИ_МАЛЫЕ_АРХИТЕКТУРНЫЕ_ФОРМЫ"));
   EXPECT_EQ(made.layerName(RvCv::kObjectTableCommonLandscape), CString(u"A_ГЕНПЛАН_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ОЗЕЛЕНЕНИЯ"));
   for (RvCv::StyleType kind : kSettingsStyleKinds) {
     EXPECT_FALSE(made.styleId(kind).isNull()) << kind;
@@ -116,7 +118,8 @@ TEST_F(SettingsCivil, CopiesTakeEveryValueAndKeepTheirOwnRegistrations) {
 // Every value through a drawing file: the drawing's own settings changed in each value, saved, reopened.
 TEST_F(SettingsCivil, EveryValueComesBackThroughSaveAndReopen) {
   const AcDbObjectId settingsId = RvCvStyleManager::instance().settings(db());
-  const AcDbObjectId other = RvCvStyleManager::instance().createDefault(RvCv::kStyleCommonTableLandscape, u"Второй", db());
+  const AcDbObjectId other =
+      RvCvStyleManager::instance().createDefault(RvCv::kStyleCommonTableLandscape, u"Второй", db());
   {
     AcDbObjectPointer<RvDbSettingsCivil> settings(settingsId, AcDb::kForWrite);
     ASSERT_EQ(settings.openStatus(), Acad::eOk);

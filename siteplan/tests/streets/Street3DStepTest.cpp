@@ -161,8 +161,7 @@ TEST_F(Street3DStep, ACornerArcTakesTheElevationsOfItsTwoLines) {
   // the mean elevation.
   const AcGePoint2d centre(49.0 - 10.0 / 3.0, 13.0);
   const AcGeVector2d towardCorner = (AcGePoint2d(49, 3) - centre).normal();
-  const AcGePoint3d middle(centre.x + 10.0 * towardCorner.x, centre.y + 10.0 * towardCorner.y,
-                           0.5 * (start.z + end.z));
+  const AcGePoint3d middle(centre.x + 10.0 * towardCorner.x, centre.y + 10.0 * towardCorner.y, 0.5 * (start.z + end.z));
   EXPECT_NEAR(arc.center().distanceTo(middle), arc.radius(), 1e-9);
 
   // The 3D offset polyline keeps these elevations, its plan the corner's bulge.
@@ -223,9 +222,7 @@ TEST_F(Street3DPolyline, ContinuationsAtTheEndsInPlanAndInSpace) {
   const auto expectLine = [](const AcDbPolyline& plan, const RvDb3dPolyline* spatial,
                              std::initializer_list<Expected> expected) {
     ASSERT_EQ(plan.numVerts(), expected.size());
-    if (spatial != nullptr) {
-      ASSERT_EQ(spatial->numVerts(), static_cast<int>(expected.size()));
-    }
+    if (spatial != nullptr) { ASSERT_EQ(spatial->numVerts(), static_cast<int>(expected.size())); }
     unsigned int j = 0;
     for (const Expected& e : expected) {
       SCOPED_TRACE(j);
@@ -255,8 +252,9 @@ TEST_F(Street3DPolyline, ContinuationsAtTheEndsInPlanAndInSpace) {
   ASSERT_EQ(street.CreateAxes3DPoly(axis3d), 1);
   const std::unique_ptr<RvDb3dPolyline> axisSpace(axis3d);
   const double t = 13.0 / 3.0;
-  expectLine(*axisPlan, axisSpace.get(),
-             {{{-5, 0}, 0.0, 0.7}, {{50 - t, 0}, bulge, 0.0}, {{50 + 0.8 * t, 0.6 * t}, 0.0, 0.0}, {{82, 24}, 0.0, -0.3}});
+  expectLine(
+      *axisPlan, axisSpace.get(),
+      {{{-5, 0}, 0.0, 0.7}, {{50 - t, 0}, bulge, 0.0}, {{50 + 0.8 * t, 0.6 * t}, 0.0, 0.0}, {{82, 24}, 0.0, -0.3}});
 
   AcDbPolyline* offset = nullptr;
   ASSERT_EQ(street.CreateOffsetPoly(offset, 1, 1), 1);
@@ -267,7 +265,10 @@ TEST_F(Street3DPolyline, ContinuationsAtTheEndsInPlanAndInSpace) {
   // The offset lines meet at (49, 3); the inner edge keeps the vertex radius 10, tangent length 10/3.
   const double u = 10.0 / 3.0;
   expectLine(*offsetPlan, offsetSpace.get(),
-             {{{0, 3}, 0.0, fall}, {{49 - u, 3}, bulge, fall}, {{49 + 0.8 * u, 3 + 0.6 * u}, 0.0, fall}, {{80.2, 26.4}, 0.0, fall}});
+             {{{0, 3}, 0.0, fall},
+              {{49 - u, 3}, bulge, fall},
+              {{49 + 0.8 * u, 3 + 0.6 * u}, 0.0, fall},
+              {{80.2, 26.4}, 0.0, fall}});
 }
 
 // An end joined to a street that cannot be opened ends plainly and succeeds (the plan street's step

@@ -247,8 +247,8 @@ TEST_F(Street3DFiling, AClone) {
   // Three entries each; the end points of offsets 1 .. 6 that the lists hold in plan, the rest zero.
   expected.leftEndPoints = {AcGePoint3d::kOrigin, AcGePoint3d(1, 2, 0), AcGePoint3d(2, 3, 0)};
   expected.rightEndPoints = {AcGePoint3d::kOrigin, AcGePoint3d(1, -2, 0), AcGePoint3d(2, -3, 0)};
-  expected.leftStartPoints = expected.rightStartPoints = {AcGePoint3d::kOrigin, AcGePoint3d::kOrigin,
-                                                          AcGePoint3d::kOrigin};
+  expected.leftStartPoints =
+      expected.rightStartPoints = {AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, AcGePoint3d::kOrigin};
   expected.leftEndVertices = expected.rightEndVertices = {0, 0, 0};
   expected.leftStartVertices = expected.rightStartVertices = {0, 0, 0};
   expected.catalogue = fields.catalogue;

@@ -473,8 +473,7 @@ TEST_F(StreetDraw, PicturesOfAPlanStreetInBothDisplays) {
     SCOPED_TRACE(construction);
     street->setShowVertex(construction ? 1 : 0);
     const RvGiDisplayList list = drawnBy(*street);
-    const std::string svg =
-        streetPicture(list, construction ? u"street-construction.svg" : u"street-plan.svg");
+    const std::string svg = streetPicture(list, construction ? u"street-construction.svg" : u"street-plan.svg");
     const auto lines = pictureLines(list, svg, 10.0, RvGiSvgOptions().margin);
     for (double radius : {5.0, 7.0, 10.0, 13.0, 16.0}) EXPECT_EQ(arcsOnCircle(lines, kTurnCentre, radius), 1) << radius;
     // Axis: straight, arc, straight (and in construction display the two tangent lines); two offsets a

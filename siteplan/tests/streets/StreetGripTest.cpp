@@ -289,10 +289,8 @@ protected:
   static AcDbDimDataPtrArray dims(const AcDbObjectId& id, RvGpData& g, bool hot) {
     AcDbGripData grip(g.gripPoint, &g);
     AcDbDimDataPtrArray out;
-    if (hot)
-      RvDbStreet::hotGripDimensionCbackFunc(&grip, id, 10.0, out);
-    else
-      RvDbStreet::hoverDimensionCbackFunc(&grip, id, 10.0, out);
+    if (hot) RvDbStreet::hotGripDimensionCbackFunc(&grip, id, 10.0, out);
+    else RvDbStreet::hoverDimensionCbackFunc(&grip, id, 10.0, out);
     return out;
   }
   static void drop(AcDbDimDataPtrArray& data) {
@@ -461,7 +459,10 @@ TEST_F(Street3DGrips, TheGripsOfA3DStreet) {
   ASSERT_EQ(street->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eOk);
   const double h = 12.0 / std::sqrt(2.0);
   const std::vector<ExpectedGrip> expected = {
-      {RvGpData::kVertex, 0, 0, {0, 0, 0}}, {RvGpData::kArcStart, 1, 0, {88, 0, 0}}, {RvGpData::kArcEnd, 1, 0, {100, 12, 0}}, {RvGpData::kArcMiddle, 1, 0, {88 + h, 12 - h, 0}}, {RvGpData::kVertex, 1, 0, {100, 0, 0}}, {RvGpData::kSegmentMiddle, 1, 0, {44, 0, 0}}, {RvGpData::kVertex, 2, 0, {100, 100, 0}}, {RvGpData::kSegmentMiddle, 2, 0, {100, 56, 0}}};
+      {RvGpData::kVertex, 0, 0, {0, 0, 0}},     {RvGpData::kArcStart, 1, 0, {88, 0, 0}},
+      {RvGpData::kArcEnd, 1, 0, {100, 12, 0}},  {RvGpData::kArcMiddle, 1, 0, {88 + h, 12 - h, 0}},
+      {RvGpData::kVertex, 1, 0, {100, 0, 0}},   {RvGpData::kSegmentMiddle, 1, 0, {44, 0, 0}},
+      {RvGpData::kVertex, 2, 0, {100, 100, 0}}, {RvGpData::kSegmentMiddle, 2, 0, {100, 56, 0}}};
   std::vector<ExpectedGrip> got;
   for (AcDbGripData* grip : grips) {
     const auto* g = static_cast<const RvGpData*>(grip->appData());

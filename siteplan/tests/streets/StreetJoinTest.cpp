@@ -215,7 +215,8 @@ TEST_F(StreetJoin, AnEndOnACornerArcTouchesTheArc) {
     // And it is tangent to B's offset line, which lies the offset's width beside B's axis.
     const AcGeLine2d axis(centre + out * 60.0, centre + out * 30.0);
     const double width = c.k == 2 ? 5.0 : 3.0;
-    const AcGeLine2d offsetLine(axis.pointOnLine() + axis.direction().perpVector() * (c.side * width), axis.direction());
+    const AcGeLine2d offsetLine(axis.pointOnLine() + axis.direction().perpVector() * (c.side * width),
+                                axis.direction());
     EXPECT_NEAR(offsetLine.distanceTo(step.arc.center()), c.r, 1e-9);
     EXPECT_NEAR(offsetLine.distanceTo(step.arc.startPoint()), 0.0, 1e-9);
   }

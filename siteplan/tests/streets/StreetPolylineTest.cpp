@@ -82,7 +82,8 @@ TEST_F(StreetPolyline, TheAxisWithItsCornerArcsAsBulges) {
   AcDbPolyline* built = nullptr;
   ASSERT_EQ(street->CreateAxesPoly(built), 1);
   const std::unique_ptr<AcDbPolyline> axis(built);
-  expectVertices(*axis, {{{0, 0}, 0.0, 50.0}, {{40, 0}, kQuarterTurnBulge, 70.0}, {{50, 10}, 0.0, 70.0}, {{50, 50}, 0.0, 90.0}});
+  expectVertices(
+      *axis, {{{0, 0}, 0.0, 50.0}, {{40, 0}, kQuarterTurnBulge, 70.0}, {{50, 10}, 0.0, 70.0}, {{50, 50}, 0.0, 90.0}});
   EXPECT_EQ(linetypeName(axis->linetypeId()), u"CENTER");
   EXPECT_DOUBLE_EQ(axis->linetypeScale(), 0.2);
   EXPECT_EQ(axis->layerId(), street->layerId());
@@ -97,7 +98,8 @@ TEST_F(StreetPolyline, AnOffsetLineWalkedThroughItsCorners) {
   AcDbPolyline* built = nullptr;
   ASSERT_EQ(street->CreateOffsetPoly(built, -1, 1), 1);
   std::unique_ptr<AcDbPolyline> left(built);
-  expectVertices(*left, {{{0, 3}, 0.0, 70.0}, {{40, 3}, kQuarterTurnBulge, 90.0}, {{47, 10}, 0.0, 90.0}, {{47, 50}, 0.0, 110.0}});
+  expectVertices(
+      *left, {{{0, 3}, 0.0, 70.0}, {{40, 3}, kQuarterTurnBulge, 90.0}, {{47, 10}, 0.0, 90.0}, {{47, 50}, 0.0, 110.0}});
   EXPECT_EQ(left->linetypeId(), AcDbObjectId::kNull);
   // The outer side of the corner: radius 5 + 5 + 3 about the same centre.
   ASSERT_EQ(street->CreateOffsetPoly(built, 1, -1), 1);
@@ -122,10 +124,12 @@ TEST_F(StreetPolyline, ContinuationsAtTheEnds) {
   AcDbPolyline* built = nullptr;
   ASSERT_EQ(street.CreateAxesPoly(built), 1);
   std::unique_ptr<AcDbPolyline> axis(built);
-  expectVertices(*axis, {{{0, 0}, 0.0, 0.0}, {{40, 0}, kQuarterTurnBulge, 0.0}, {{50, 10}, 0.0, 0.0}, {{50, 30}, 0.0, 0.0}});
+  expectVertices(*axis,
+                 {{{0, 0}, 0.0, 0.0}, {{40, 0}, kQuarterTurnBulge, 0.0}, {{50, 10}, 0.0, 0.0}, {{50, 30}, 0.0, 0.0}});
   ASSERT_EQ(street.CreateOffsetPoly(built, 1, 1), 1);
   const std::unique_ptr<AcDbPolyline> left(built);
-  expectVertices(*left, {{{20, 3}, 0.0, 0.0}, {{40, 3}, kQuarterTurnBulge, 0.0}, {{47, 10}, 0.0, 0.0}, {{47, 30}, 0.0, 0.0}});
+  expectVertices(*left,
+                 {{{20, 3}, 0.0, 0.0}, {{40, 3}, kQuarterTurnBulge, 0.0}, {{47, 10}, 0.0, 0.0}, {{47, 30}, 0.0, 0.0}});
 
   fields.startContinued = true;
   RvDbStreet extra;

@@ -98,9 +98,8 @@ void expectRecordSurvivesDamage(const std::string& valid, AcDbDatabase* db) {
   ASSERT_EQ(readRecord(whole, valid, db), Acad::eOk);
   EXPECT_GT(drawnBy(whole).size(), 0u);
   Street cut;
-  rvdamage::forEachPrefix(valid, [&](const std::string& bytes) {
-    EXPECT_NE(readRecord(cut, bytes, db), Acad::eOk) << bytes.size();
-  });
+  rvdamage::forEachPrefix(
+      valid, [&](const std::string& bytes) { EXPECT_NE(readRecord(cut, bytes, db), Acad::eOk) << bytes.size(); });
   EXPECT_EQ(recordBytes(cut, db), fresh);
   auto changed = std::make_unique<Street>();
   rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {

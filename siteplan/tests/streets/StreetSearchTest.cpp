@@ -281,8 +281,8 @@ TEST_F(StreetSearch, ARingContinuesThroughItsOwnStart) {
 // A street that ends on its own first segment joins itself and lists itself once; coupling names that
 // name an offset of another index are reported.
 TEST_F(StreetSearch, AnEndOnTheStreetsOwnEarlierSegmentJoinsItself) {
-  const AcDbObjectId l = street({{0, 400}, {100, 400}, {100, 450}, {50, 450}, {50, 400}}, {0, 3, 2},
-                                {u"Ось", u"Проезд", u"Проезд"});
+  const AcDbObjectId l =
+      street({{0, 400}, {100, 400}, {100, 450}, {50, 450}, {50, 400}}, {0, 3, 2}, {u"Ось", u"Проезд", u"Проезд"});
   SearchPrintCapture printed;
   EXPECT_EQ(searchEnd(l, 1), 1);
   EXPECT_EQ(searchEnd(l, 1), 1);
@@ -290,7 +290,8 @@ TEST_F(StreetSearch, AnEndOnTheStreetsOwnEarlierSegmentJoinsItself) {
   EXPECT_EQ(s->getEndJoin(), RvCv::kJoinSelf);
   EXPECT_EQ(s->getEndId(), l);
   EXPECT_EQ(coreOf(*s).adjoiningStreetIds.length(), 1);
-  EXPECT_EQ(printed.count("Сопряжение различных смещений одного проеда. Проверьте правильность задания имен смещений!"), 2);
+  EXPECT_EQ(printed.count("Сопряжение различных смещений одного проеда. Проверьте правильность задания имен смещений!"),
+            2);
 }
 
 TEST_F(StreetSearch, AnOffsetTheStreetMetLacksIsReportedOncePerSearch) {

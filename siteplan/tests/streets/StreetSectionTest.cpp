@@ -16,9 +16,7 @@ namespace {
 using namespace rvcvstreettest;
 
 // The section "A" of the file example: an empty note and one left band.
-Section fileExampleSection() {
-  return section(u"A", {band(0.02, 3.5, 1, u"x", u"y", trueColor(10, 20, 30))}, {});
-}
+Section fileExampleSection() { return section(u"A", {band(0.02, 3.5, 1, u"x", u"y", trueColor(10, 20, 30))}, {}); }
 
 template <class F>
 bool raisesInvalidArgument(F&& f) {
@@ -81,17 +79,17 @@ TEST(StreetSection, BandColoursWithTheirIndicesBroughtIntoTheLists) {
   RvRsStreetSection catalogue;
   EXPECT_TRUE(raisesInvalidArgument([&] { catalogue.getBandColor(0, 0, 1); }));
   catalogue.appendSection(section(u"S1", {band(0, 1, 0, u"", u"", trueColor(1, 0, 0))}, {}));
-  catalogue.appendSection(section(u"S2", {band(0, 1, 0, u"", u"", trueColor(2, 0, 0)), band(0, 2, 0, u"", u"", trueColor(3, 0, 0))},
-                                  {band(0, 1, 0, u"", u"", trueColor(4, 0, 0))}));
+  catalogue.appendSection(
+      section(u"S2", {band(0, 1, 0, u"", u"", trueColor(2, 0, 0)), band(0, 2, 0, u"", u"", trueColor(3, 0, 0))},
+              {band(0, 1, 0, u"", u"", trueColor(4, 0, 0))}));
   const struct {
     int section, band, left;
     int red;
   } cases[] = {
-      {0, 0, 1, 1}, {1, 0, 1, 2}, {1, 1, 1, 3}, {1, 7, 1, 3},  // beyond the list: its last band
-      {1, -3, 1, 2},                                           // below it: the first
-      {5, 1, 1, 3},                                            // beyond the sections: the last section
-      {1, 0, 0, 4},
-      {1, 2, 0, 4},  // the right bands
+      {0, 0, 1, 1},  {1, 0, 1, 2}, {1, 1, 1, 3}, {1, 7, 1, 3},  // beyond the list: its last band
+      {1, -3, 1, 2},                                            // below it: the first
+      {5, 1, 1, 3},                                             // beyond the sections: the last section
+      {1, 0, 0, 4},  {1, 2, 0, 4},                              // the right bands
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.section << " " << c.band << " " << c.left);
@@ -110,10 +108,10 @@ TEST(StreetSection, DwgRecordOfAnEmptyAndOfAFullCatalogue) {
 
   RvRsStreetSection full;
   full.appendSection(fileExampleSection());
-  full.appendSection(section(u"Б", {band(-0.015, 6.0, -2, u"п1", u"п2", RvCmColor())},
-                             {band(0.03, 2.25, 7, u"", u"т", trueColor(200, 100, 0)),
-                              band(0.0, 4.0, 8, u"a", u"b", trueColor(0, 0, 255))},
-                             u"примечание"));
+  full.appendSection(section(
+      u"Б", {band(-0.015, 6.0, -2, u"п1", u"п2", RvCmColor())},
+      {band(0.03, 2.25, 7, u"", u"т", trueColor(200, 100, 0)), band(0.0, 4.0, 8, u"a", u"b", trueColor(0, 0, 255))},
+      u"примечание"));
   // The record as its layout gives it: count, then per section name, note, and the bands with their
   // numbers first and their colour text last.
   const std::string expected = filedBytes(nullptr, [](AcDbDwgFiler& f) {

@@ -131,7 +131,8 @@ TEST_F(StreetStep, AWidthChangeTapersAlongTheSegment) {
 // Equal widths on a straight vertex: the offset lines run on in line, the arc is the corner point B.
 TEST_F(StreetStep, CollinearOffsetLinesGiveADegenerateArcAtTheVertexOffset) {
   RvDbStreet street;
-  for (double x : {0.0, 10.0, 20.0}) ASSERT_EQ(street.appendVertex(cornerAt(x, 0, 4.0, RvRsStreetVertex::kJoinArc, {0, 2.0})), 1);
+  for (double x : {0.0, 10.0, 20.0})
+    ASSERT_EQ(street.appendVertex(cornerAt(x, 0, 4.0, RvRsStreetVertex::kJoinArc, {0, 2.0})), 1);
   AcGePoint3d point;
   AcGeCircArc2d arc;
   street.calcStreet(0, point, 1, -1, nullptr, nullptr, nullptr);

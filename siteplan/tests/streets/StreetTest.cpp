@@ -287,8 +287,8 @@ TEST_F(PlanStreet, AMoveOutsideADrawingMovesTheVerticesAndFreesTheJoins) {
   street->setStartJoin(RvCv::kJoinStreet);
   street->setEndJoin(RvCv::kJoinSelf);
   const int queued = getStreetIdsToUpdateNum();
-  const AcGeMatrix3d move =
-      AcGeMatrix3d::translation(AcGeVector3d(5, 6, 7)) * AcGeMatrix3d::rotation(1.5707963267948966, AcGeVector3d::kZAxis);
+  const AcGeMatrix3d move = AcGeMatrix3d::translation(AcGeVector3d(5, 6, 7)) *
+                            AcGeMatrix3d::rotation(1.5707963267948966, AcGeVector3d::kZAxis);
   ASSERT_EQ(street->transformBy(move), Acad::eOk);
   EXPECT_TRUE(street->getVertexAt(0)->getVertex().isEqualTo(AcGePoint3d(5, 6, 0)));
   EXPECT_TRUE(street->getVertexAt(1)->getVertex().isEqualTo(AcGePoint3d(5, 16, 0)));

@@ -312,7 +312,8 @@ std::string street3DRecord(const AcDbEntity& entity, Adesk::UInt32 version, cons
   });
 }
 
-RvRsStreetVertex* vertexAt(double x, double y, std::initializer_list<double> left, std::initializer_list<double> right) {
+RvRsStreetVertex* vertexAt(double x, double y, std::initializer_list<double> left,
+                           std::initializer_list<double> right) {
   auto* vertex = new RvRsStreetVertex();
   vertex->setVertex(AcGePoint3d(x, y, 0.0));
   const std::vector<double> l(left), r(right.size() == 0 ? left : right);

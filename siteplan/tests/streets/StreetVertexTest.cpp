@@ -22,16 +22,8 @@ TEST(StreetVertex, WidthsByIndexAndSide) {
     int index, side;
     double width, relative;
   } cases[] = {
-      {0, 1, 0.0, 0.0},
-      {0, -1, 0.0, 0.0},
-      {1, 1, 3.5, 3.5},
-      {2, 1, 5.0, 1.5},
-      {-2, 1, 5.0, 1.5},
-      {3, 1, -1.0, -1.0},
-      {2, -1, 3.0, 2.0},
-      {2, 0, 3.0, 2.0},
-      {-1, -7, 1.0, 1.0},
-      {INT_MIN, 1, -1.0, -1.0},
+      {0, 1, 0.0, 0.0},   {0, -1, 0.0, 0.0}, {1, 1, 3.5, 3.5}, {2, 1, 5.0, 1.5},   {-2, 1, 5.0, 1.5},
+      {3, 1, -1.0, -1.0}, {2, -1, 3.0, 2.0}, {2, 0, 3.0, 2.0}, {-1, -7, 1.0, 1.0}, {INT_MIN, 1, -1.0, -1.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.index << " " << c.side);
@@ -169,8 +161,7 @@ TEST(StreetVertex, TheRecordAsItsLayoutGivesItAndReadBack) {
   EXPECT_EQ(v->dwgOutFields(&out), Acad::eOk);
   const std::string written(reinterpret_cast<const char*>(out.data()), out.size());
   const std::string expected = filedBytes(nullptr, [](AcDbDwgFiler& f) {
-    writeOlderVertex(f, AcGePoint3d(12.5, -4.25, 0), 6.5, 1, {0, 3.0, 2.0}, {0, 3.5, 1.0}, {25, 35, 50},
-                     4294967295u);
+    writeOlderVertex(f, AcGePoint3d(12.5, -4.25, 0), 6.5, 1, {0, 3.0, 2.0}, {0, 3.5, 1.0}, {25, 35, 50}, 4294967295u);
     writeVertexLines(f, {AcDbObjectId::kNull, AcDbObjectId::kNull, AcDbObjectId::kNull}, {1.0, 0.5, 2.0});
   });
   EXPECT_EQ(written, expected);
@@ -211,17 +202,15 @@ TEST(StreetVertex, AnOlderRecordGivesEachOffsetLineANullLinetypeAndAScaleOfZero)
 // The catalogue of the 3D street examples: a section of 3 left and 4 right bands, and one of 2 and 2.
 RvRsStreetSection wideAndNarrowCatalogue() {
   RvRsStreetSection catalogue;
-  catalogue.appendSection(section(u"Широкий",
-                                  {band(0.02, 3.5, 1, u"", u"", trueColor(1, 0, 0)),
-                                   band(0.03, 5.0, 2, u"", u"", trueColor(2, 0, 0)),
-                                   band(0.04, 6.5, 3, u"", u"", trueColor(3, 0, 0))},
-                                  {band(-0.02, 3.0, 4, u"", u"", trueColor(4, 0, 0)),
-                                   band(-0.03, 4.0, 5, u"", u"", trueColor(5, 0, 0)),
-                                   band(-0.04, 5.0, 6, u"", u"", trueColor(6, 0, 0)),
-                                   band(-0.05, 7.0, 7, u"", u"", trueColor(7, 0, 0))}));
-  catalogue.appendSection(section(u"Узкий",
-                                  {band(0.01, 2.0, 8, u"", u"", RvCmColor()), band(0.01, 3.0, 9, u"", u"", RvCmColor())},
-                                  {band(0.01, 2.0, 8, u"", u"", RvCmColor()), band(0.01, 3.0, 9, u"", u"", RvCmColor())}));
+  catalogue.appendSection(
+      section(u"Широкий",
+              {band(0.02, 3.5, 1, u"", u"", trueColor(1, 0, 0)), band(0.03, 5.0, 2, u"", u"", trueColor(2, 0, 0)),
+               band(0.04, 6.5, 3, u"", u"", trueColor(3, 0, 0))},
+              {band(-0.02, 3.0, 4, u"", u"", trueColor(4, 0, 0)), band(-0.03, 4.0, 5, u"", u"", trueColor(5, 0, 0)),
+               band(-0.04, 5.0, 6, u"", u"", trueColor(6, 0, 0)), band(-0.05, 7.0, 7, u"", u"", trueColor(7, 0, 0))}));
+  catalogue.appendSection(
+      section(u"Узкий", {band(0.01, 2.0, 8, u"", u"", RvCmColor()), band(0.01, 3.0, 9, u"", u"", RvCmColor())},
+              {band(0.01, 2.0, 8, u"", u"", RvCmColor()), band(0.01, 3.0, 9, u"", u"", RvCmColor())}));
   return catalogue;
 }
 

@@ -96,8 +96,8 @@ TEST(TerrainModule, SevenClassesInOrderWithTheirParentsAndDxfNames) {
 // The factories make a boundary and a breakline of kind 0 and the other objects with their defaults.
 TEST(TerrainModule, TheFactoriesMakeTheClassesObjects) {
   rvsftest::registerClasses();
-  for (const ACHAR* name : {u"RvDbBreakline", u"RvDbBoundary", u"RvDbRedPoint", u"RvDbGradeMarker", u"RvDbContourPreview",
-                            u"RvDbGrade"}) {
+  for (const ACHAR* name :
+       {u"RvDbBreakline", u"RvDbBoundary", u"RvDbRedPoint", u"RvDbGradeMarker", u"RvDbContourPreview", u"RvDbGrade"}) {
     std::unique_ptr<AcRxObject> made(acrxFindClass(name)->create());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(CString(made->isA()->name()), CString(name));
@@ -208,12 +208,14 @@ TEST(TerrainModuleLoad, TheHostLoadsTheModuleWithItsClassesServiceAndExtensionsA
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " --new";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
   command += std::string(" RvKernel") + kSfx + ".dbx test-modules/RvTerrainTestCommands" + kSfx + ".arx";
-  for (const char* name : {"RvPresentation", "RvTopoplan", "RvTerrain"}) command += std::string(" ") + name + kSfx + ".dbx";
+  for (const char* name : {"RvPresentation", "RvTopoplan", "RvTerrain"})
+    command += std::string(" ") + name + kSfx + ".dbx";
   command += " --script '" + script.string() + "'";
   const hostprogram::RunResult result = hostprogram::runCommand(command);
   std::filesystem::remove(script);
   EXPECT_EQ(result.status, 0) << result.output;
-  EXPECT_NE(result.output.find("loaded:     RvTerrain" + kSfx + ".dbx (MDI-aware)"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("loaded:     RvTerrain" + kSfx + ".dbx (MDI-aware)"), std::string::npos)
+      << result.output;
   EXPECT_NE(result.output.find("unloaded:   RvTerrain" + kSfx + ".dbx"), std::string::npos) << result.output;
   const size_t loaded = result.output.find("terrain report (loaded)");
   const size_t gone = result.output.find("terrain report (unloaded)");

@@ -44,8 +44,7 @@ protected:
     point->setRedElevation(101.5);
     redPoint = rvsftest::appendEntity(db, point);
     marker = rvsftest::appendEntity(db, new RvDbGradeMarker(AcGePoint3d(10, 0, 0), 0.0, RvDbGradeMarker::kHeadPositive,
-                                                            25.0, 12.0, u"Standard", 2.6, 1, 2, u"Земля",
-                                                            u"Земля", 2));
+                                                            25.0, 12.0, u"Standard", 2.6, 1, 2, u"Земля", u"Земля", 2));
     line = rvsftest::appendEntity(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0)));
     ASSERT_FALSE(redPoint.isNull());
     ASSERT_FALSE(marker.isNull());

@@ -97,14 +97,15 @@ TEST_F(AnnotationRecordDamage, EveryCutOrChangedPointRecord) {
   RvDbRedPoint held;
   held.setNumber(99);
   held.setDescription(u"до");
-  rvsfdamagetest::damageRecord<RvDbRedPoint>(valid, filedBytes(held, &db), &db, [&](RvDbRedPoint& read) { askPoint(read, &db); });
+  rvsfdamagetest::damageRecord<RvDbRedPoint>(valid, filedBytes(held, &db), &db,
+                                             [&](RvDbRedPoint& read) { askPoint(read, &db); });
 }
 
 TEST_F(AnnotationRecordDamage, EveryCutOrChangedMarkerRecord) {
   const std::string valid = filedBytes(*damageMarker(), &db);
   rvdamage::writeSeed("terrain_annotations", "marker", annotationSeed(kAnnotationMarkerSeed, valid));
-  RvDbGradeMarker held(AcGePoint3d(5, 5, 0), 0.0, RvDbGradeMarker::kHeadPositive, 1.0, 2.0, u"Standard", 1.0, 0, 0,
-                       u"", u"", 1);
+  RvDbGradeMarker held(AcGePoint3d(5, 5, 0), 0.0, RvDbGradeMarker::kHeadPositive, 1.0, 2.0, u"Standard", 1.0, 0, 0, u"",
+                       u"", 1);
   rvsfdamagetest::damageRecord<RvDbGradeMarker>(valid, filedBytes(held, &db), &db,
                                                 [&](RvDbGradeMarker& read) { askMarker(read, &db); });
 }
@@ -114,7 +115,8 @@ TEST_F(AnnotationRecordDamage, EveryCutOrChangedDxfRecord) {
   const std::string marker = rvsftest::dxfText(*damageMarker(), &db);
   rvdamage::writeSeed("terrain_annotations", "point-dxf", annotationSeed(kAnnotationPointDxfSeed, point));
   rvdamage::writeSeed("terrain_annotations", "marker-dxf", annotationSeed(kAnnotationMarkerDxfSeed, marker));
-  rvsfdamagetest::damageDxf<RvDbRedPoint>(point, "100\nRvDbRedPoint", &db, [&](RvDbRedPoint& read) { askPoint(read, &db); });
+  rvsfdamagetest::damageDxf<RvDbRedPoint>(point, "100\nRvDbRedPoint", &db,
+                                          [&](RvDbRedPoint& read) { askPoint(read, &db); });
   rvsfdamagetest::damageDxf<RvDbGradeMarker>(marker, "100\nRvDbGradeMarker", &db,
                                              [&](RvDbGradeMarker& read) { askMarker(read, &db); });
 }

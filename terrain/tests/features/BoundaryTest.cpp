@@ -252,9 +252,7 @@ TEST_F(SurfaceBoundary, ReadersRefuseGroupsOutOfOrderAndNewerVersions) {
     const std::u16string wide = rv::fromUtf8(c.record);
     AcDbDxfFiler in(wide.c_str(), &db);
     EXPECT_EQ(read.dxfInFields(&in), c.status) << c.record;
-    if (!c.message.empty()) {
-      EXPECT_EQ(std::u16string(in.errorMessage()), c.message);
-    }
+    if (!c.message.empty()) { EXPECT_EQ(std::u16string(in.errorMessage()), c.message); }
   }
   // DWG: the version follows the 3D polyline's fields.
   AcDbBinaryDwgFiler record(AcDb::kFileFiler, &db);
@@ -302,9 +300,9 @@ TEST_F(SurfaceBoundary, LabelsShowTheVertexElevationsAtTheirOffset) {
   // The explode regeneration labels too; a regeneration of no real kind draws the line alone.
   RvGiRecordingOptions invalid;
   invalid.regenType = eAcGiRegenTypeInvalid;
-  EXPECT_TRUE(rvsffeaturetest::primitivesOf(rvsffeaturetest::drawnEntity<RvDbBoundary>(id, invalid),
-                                            RvGiPrimitive::kText)
-                  .empty());
+  EXPECT_TRUE(
+      rvsffeaturetest::primitivesOf(rvsffeaturetest::drawnEntity<RvDbBoundary>(id, invalid), RvGiPrimitive::kText)
+          .empty());
 }
 
 // Snaps: the 3D polyline's own (its arc's centre among them) with the boundary snap on, those of its

@@ -81,7 +81,8 @@ TEST_F(SurfaceBreakline, KindsMakeAndDropTheUpperElevations) {
   const struct {
     Adesk::UInt8 kind;
     std::vector<double> elevations, upper;
-  } steps[] = {{3, {10, 11}, {10.5, 11.5}}, {4, {10, 11}, {10.5, 11.5}}, {0, {10, 11}, {none, none}}, {5, {0, 0}, {none, none}}};
+  } steps[] = {
+      {3, {10, 11}, {10.5, 11.5}}, {4, {10, 11}, {10.5, 11.5}}, {0, {10, 11}, {none, none}}, {5, {0, 0}, {none, none}}};
   for (const auto& s : steps) {
     line->setBreaklineType(s.kind);
     EXPECT_EQ(line->breaklineType(), s.kind);
@@ -349,9 +350,9 @@ TEST_F(SurfaceBreakline, AFaultShowsItsEdges) {
 
   setViewDirection(1.0);
   RvObSettingsDrawing& settings = rvobSettingsDrawing(&db);
-  EXPECT_EQ(rvsffeaturetest::primitivesOf(rvsffeaturetest::drawnEntity<RvDbBreakline>(id), RvGiPrimitive::kPolyline)
-                .size(),
-            1u);
+  EXPECT_EQ(
+      rvsffeaturetest::primitivesOf(rvsffeaturetest::drawnEntity<RvDbBreakline>(id), RvGiPrimitive::kPolyline).size(),
+      1u);
   settings.faultPlan = true;
   settings.faultPlanOffset = 1.5;
   settings.faultPlanColor = u"6";
@@ -436,9 +437,9 @@ TEST_F(SurfaceBreakline, ExplodeAndSnapsTakeTheEdges) {
   fault->setElevationUpAt(1, 6);
   AcGePoint3dArray snaps;
   AcDbIntArray geomIds;
-  ASSERT_EQ(fault->getOsnapPoints(AcDb::kOsModeEnd, 1, AcGePoint3d(9, 0, 6), AcGePoint3d(), AcGeMatrix3d(), snaps,
-                                  geomIds),
-            Acad::eOk);
+  ASSERT_EQ(
+      fault->getOsnapPoints(AcDb::kOsModeEnd, 1, AcGePoint3d(9, 0, 6), AcGePoint3d(), AcGeMatrix3d(), snaps, geomIds),
+      Acad::eOk);
   bool upperEnd = false;
   for (const AcGePoint3d& p : snaps) upperEnd = upperEnd || p.isEqualTo(AcGePoint3d(10, 0, 6));
   EXPECT_TRUE(upperEnd);

@@ -39,7 +39,8 @@ TEST_F(ContourPreview, EveryEntityDrawsTheStore) {
   const AcDbObjectId first = rvsftest::appendEntity(db, new RvDbContourPreview);
   const AcDbObjectId second = rvsftest::appendEntity(db, new RvDbContourPreview);
   AcGePoint3dArray& store = rvobGetPreviewIsolinesArray();
-  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 5), AcGePoint3d(10, 0, 5), AcGePoint3d(0, 2, 6), AcGePoint3d(10, 3, 6)})
+  for (const AcGePoint3d& p :
+       {AcGePoint3d(0, 0, 5), AcGePoint3d(10, 0, 5), AcGePoint3d(0, 2, 6), AcGePoint3d(10, 3, 6)})
     store.append(p);
   rvobGetPreviewIsolinesColor().setColorIndex(4);
   for (const AcDbObjectId& id : {first, second}) {

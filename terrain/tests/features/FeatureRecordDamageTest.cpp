@@ -120,8 +120,7 @@ TEST_F(FeatureRecordDamage, EveryCutOrChangedBoundaryRecord) {
   rvdamage::writeSeed("terrain_features", "boundary", seedOf(kFeatureBoundarySeed, valid));
   RvDbBoundary held(3);
   rvsffeaturetest::fillLine(held, {{5, 5, 5}, {6, 6, 6}});
-  damageRecord<RvDbBoundary>(valid, filedBytes(held, &db), &db,
-                             [&](RvDbBoundary& read) { checkTakenLine(read, &db); });
+  damageRecord<RvDbBoundary>(valid, filedBytes(held, &db), &db, [&](RvDbBoundary& read) { checkTakenLine(read, &db); });
 }
 
 TEST_F(FeatureRecordDamage, EveryCutOrChangedBreaklineRecord) {

@@ -31,8 +31,8 @@ class GradeMarker : public rvsftest::TerrainDrawingTest {
 protected:
   static std::unique_ptr<RvDbGradeMarker> made(Adesk::UInt8 type, double angle = 0.0,
                                                const AcGePoint3d& at = AcGePoint3d::kOrigin) {
-    return std::make_unique<RvDbGradeMarker>(at, angle, type, 25.0, 12.345, u"Standard", 2.6, 3, 4, u"Земля",
-                                             u"Проект", 2);
+    return std::make_unique<RvDbGradeMarker>(at, angle, type, 25.0, 12.345, u"Standard", 2.6, 3, 4, u"Земля", u"Проект",
+                                             2);
   }
 };
 
@@ -105,9 +105,7 @@ TEST_F(GradeMarker, GripMovesWithTheirClamps) {
   m->getGripPoints(before, modes, ids);
   ASSERT_EQ(before.length(), 5);
   EXPECT_EQ(before[2], m->position());
-  const auto move = [&](int index, const AcGeVector3d& offset) {
-    m->moveGripPointsAt(AcDbIntArray({index}), offset);
-  };
+  const auto move = [&](int index, const AcGeVector3d& offset) { m->moveGripPointsAt(AcDbIntArray({index}), offset); };
   const auto ends = [&] {
     AcDbPolyline arrow;
     m->GetPolyline(m->position(), AcGeVector3d::kZAxis, arrow);

@@ -531,7 +531,8 @@ TEST_F(RedPoint, EarlierVersionsReadPerTheirLayout) {
     f.writeString(u"");
     f.writeBoolean(Adesk::kTrue);   // read and not used
     f.writeBoolean(Adesk::kFalse);  // column
-    for (const AcGePoint3d& a : {AcGePoint3d(1, 7, 3), AcGePoint3d(8, 9, 3), AcGePoint3d(8, 2, 3), AcGePoint3d(0, 0, 3)})
+    for (const AcGePoint3d& a :
+         {AcGePoint3d(1, 7, 3), AcGePoint3d(8, 9, 3), AcGePoint3d(8, 2, 3), AcGePoint3d(0, 0, 3)})
       f.writePoint3d(a);
     RvDbRedPoint p;
     ASSERT_EQ(readFiled(p, r.bytes(), &db), Acad::eOk);
@@ -672,7 +673,9 @@ TEST_F(RedPoint, TablesModelsSnapsListAndTransform) {
   EXPECT_NE(listing.find("\"Рабочая\" отметка:  2.50"), std::string::npos) << listing;
   const auto lineAfter = [&](const char* label) {
     const size_t at = listing.find(label);
-    return at == std::string::npos ? std::string() : listing.substr(at + std::string(label).size(), listing.find('\n', at) - at - std::string(label).size());
+    return at == std::string::npos ? std::string()
+                                   : listing.substr(at + std::string(label).size(),
+                                                    listing.find('\n', at) - at - std::string(label).size());
   };
   EXPECT_FALSE(lineAfter("Позиция дескриптора:").empty());
   EXPECT_EQ(lineAfter("Позиция дескриптора:"), lineAfter("Позиция описания:"));

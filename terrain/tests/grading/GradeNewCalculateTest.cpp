@@ -400,7 +400,8 @@ TEST(GradeNewCalculate, TheDirectionIsTheSignOfTheCrossProduct) {
     const AcGeVector3d b(coordinate(generator), coordinate(generator), 0.0);
     const double cross = a.x * b.y - a.y * b.x;
     if (std::fabs(cross) < 1e-6 * a.length() * b.length()) continue;
-    ASSERT_EQ(RvDbGradeNew::directionRound(a, b), cross > 0.0 ? 1 : -1) << a.x << " " << a.y << " " << b.x << " " << b.y;
+    ASSERT_EQ(RvDbGradeNew::directionRound(a, b), cross > 0.0 ? 1 : -1)
+        << a.x << " " << a.y << " " << b.x << " " << b.y;
     ++tried;
   }
 }

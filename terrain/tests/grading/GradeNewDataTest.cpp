@@ -172,9 +172,18 @@ TEST_F(GradeNewData, CornerRecordsFollowTheTurnsAndTheGradingSide) {
     RvDbGradeNew::GradeSide side;
     std::vector<int> types;
   } cases[] = {
-      {"counter-clockwise square, slopes outward", gradeDataPolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true), RvDbGradeNew::kSideRight, {2, 2, 2, 2}},
-      {"counter-clockwise square, slopes inward", gradeDataPolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true), RvDbGradeNew::kSideLeft, {1, 1, 1, 1}},
-      {"clockwise square, slopes outward", gradeDataPolyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, true), RvDbGradeNew::kSideLeft, {2, 2, 2, 2}},
+      {"counter-clockwise square, slopes outward",
+       gradeDataPolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
+       RvDbGradeNew::kSideRight,
+       {2, 2, 2, 2}},
+      {"counter-clockwise square, slopes inward",
+       gradeDataPolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
+       RvDbGradeNew::kSideLeft,
+       {1, 1, 1, 1}},
+      {"clockwise square, slopes outward",
+       gradeDataPolyline({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, true),
+       RvDbGradeNew::kSideLeft,
+       {2, 2, 2, 2}},
       {"open run with a straight vertex and a right turn",
        gradeDataPolyline({{0, 0}, {5, 0}, {10, 0}, {10, -5}}, false),
        RvDbGradeNew::kSideLeft,

@@ -50,9 +50,10 @@ protected:
   }
   // Two-point polylines drawn with the colour index (the hatching).
   static size_t strokesOf(const RvGiDisplayList& list, Adesk::UInt16 color) {
-    return static_cast<size_t>(std::count_if(list.primitives().begin(), list.primitives().end(), [color](const auto& p) {
-      return p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2 && p.traits.colorIndex == color;
-    }));
+    return static_cast<size_t>(
+        std::count_if(list.primitives().begin(), list.primitives().end(), [color](const auto& p) {
+          return p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2 && p.traits.colorIndex == color;
+        }));
   }
   // The polyline whose points all lie 6 south of the footprint.
   static const RvGiPrimitive* daylightOf(const RvGiDisplayList& list) {
@@ -200,16 +201,15 @@ TEST_F(GradeNewDraw, SnapsOnTheDaylightLines) {
     AcDb::OsnapMode mode;
     Adesk::GsMarker marker;
     size_t count;
-  } cases[] = {{AcDb::kOsModeNear, 2, 1}, {AcDb::kOsModeEnd, 2, 4}, {AcDb::kOsModeNear, 3, 0}, {AcDb::kOsModeNear, 7, 0}};
+  } cases[] = {
+      {AcDb::kOsModeNear, 2, 1}, {AcDb::kOsModeEnd, 2, 4}, {AcDb::kOsModeNear, 3, 0}, {AcDb::kOsModeNear, 7, 0}};
   for (const auto& c : cases) {
     AcGePoint3dArray snaps;
     AcDbIntArray ids;
     ASSERT_EQ(grade->getOsnapPoints(c.mode, c.marker, AcGePoint3d(4, -3, 1), AcGePoint3d(), AcGeMatrix3d(), snaps, ids),
               Acad::eOk);
     ASSERT_EQ(static_cast<size_t>(snaps.length()), c.count) << c.mode << " " << c.marker;
-    if (c.mode == AcDb::kOsModeNear && c.count == 1) {
-      EXPECT_TRUE(snaps[0].isEqualTo(AcGePoint3d(4, -2, 1)));
-    }
+    if (c.mode == AcDb::kOsModeNear && c.count == 1) { EXPECT_TRUE(snaps[0].isEqualTo(AcGePoint3d(4, -2, 1))); }
   }
   // Marker 1 snaps on the whole footprint: the ends of its segments.
   auto bent = gradeOn(footprintOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false), RvDbGradeNew::kSideRight);
@@ -217,7 +217,8 @@ TEST_F(GradeNewDraw, SnapsOnTheDaylightLines) {
   AcDbIntArray ids;
   ASSERT_EQ(bent->getOsnapPoints(AcDb::kOsModeEnd, 1, AcGePoint3d(9, 9, 0), AcGePoint3d(), AcGeMatrix3d(), snaps, ids),
             Acad::eOk);
-  EXPECT_TRUE(std::any_of(snaps.begin(), snaps.end(), [](const AcGePoint3d& p) { return p.isEqualTo(AcGePoint3d(10, 10, 0)); }));
+  EXPECT_TRUE(std::any_of(snaps.begin(), snaps.end(),
+                          [](const AcGePoint3d& p) { return p.isEqualTo(AcGePoint3d(10, 10, 0)); }));
 }
 
 // The editor object: its footprint replaced and computed again, the host's ActiveX layer told; nothing

@@ -118,12 +118,11 @@ TEST_F(GradeNewList, SideAccuracyCoordinateFormsAndConditions) {
   g->targetRegions().append(cut);
   g->fillPolygons().emplace_back(outline({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}));
   std::string text = rvsftest::gradeListing(*g);
-  for (const char* part : {"\nНаправление: Наружу", "\n   Точность: Автоматическая",
-                           "\nX: 10.0000, Y: 0.0000, Z: 100.5000, Пикет: 10.0000",
-                           "Условие: Абсолютная отметка <-3.5000>", "Условие: Выемка на расстояние <2.0000>",
-                           "\nПлощадь насыпи: 4.00"})
-    EXPECT_NE(text.find(part), std::string::npos) << part << "\n"
-                                                  << text;
+  for (const char* part :
+       {"\nНаправление: Наружу", "\n   Точность: Автоматическая",
+        "\nX: 10.0000, Y: 0.0000, Z: 100.5000, Пикет: 10.0000", "Условие: Абсолютная отметка <-3.5000>",
+        "Условие: Выемка на расстояние <2.0000>", "\nПлощадь насыпи: 4.00"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   EXPECT_EQ(text.find("Площадь выемки"), std::string::npos);
 
   // An open footprint: left or right, no closing row.

@@ -105,8 +105,10 @@ TEST_F(GradingRecordDamage, EveryCutOrChangedGradingRecord) {
     EXPECT_EQ(filedBytes(read, &db), before) << cut.size();
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
-        expectRefusedOrTaken<RvDbGradeNew>(changed, before, &db, [&](RvDbGradeNew& read) { checkTakenGrade(read, &db); });
+      valid,
+      [&](const std::string& changed) {
+        expectRefusedOrTaken<RvDbGradeNew>(changed, before, &db,
+                                           [&](RvDbGradeNew& read) { checkTakenGrade(read, &db); });
       },
       kDamageGradeStride);
 }
@@ -171,7 +173,8 @@ TEST_F(GradingRecordDamage, EveryCutOrChangedDxfRecord) {
     EXPECT_EQ(ownGroups(rvsftest::dxfText(read, &db)), before) << cut.size();
   });
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) {
+      valid,
+      [&](const std::string& changed) {
         RvDbGradeNew read;
         if (rvsftest::readDxf(read, changed, &db) != Acad::eOk) {
           EXPECT_EQ(ownGroups(rvsftest::dxfText(read, &db)), before);

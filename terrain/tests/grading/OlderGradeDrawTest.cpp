@@ -161,8 +161,7 @@ TEST_F(OlderGradeShown, TheListShowsEachRegionsSurfaceAndEachTagsSlopes) {
   EXPECT_NE(text.find("\nНаправление: Наружу"), std::string::npos) << text;
   EXPECT_NE(text.find("\nX: 0.0000, Y: 0.0000, Z: 0.0000, Пикет: 34.1421"), std::string::npos) << text;
   EXPECT_NE(text.find("Конечный пикет: 34.1421, Условие: Поверхность <Котлован>"), std::string::npos) << text;
-  EXPECT_NE(text.find("\nТочка: 2, Пикет: 34.1421, Уклон выемки: 1:1.5000, Уклон насыпи: 25.0000"),
-            std::string::npos)
+  EXPECT_NE(text.find("\nТочка: 2, Пикет: 34.1421, Уклон выемки: 1:1.5000, Уклон насыпи: 25.0000"), std::string::npos)
       << text;
 }
 

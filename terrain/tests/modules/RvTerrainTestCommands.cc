@@ -15,8 +15,8 @@
 namespace {
 
 constexpr const ACHAR* kTerrainTestGroup = u"RVSF_TEST_COMMANDS";
-const ACHAR* const kTerrainClassNames[] = {u"RvDbBreakline", u"RvDbBoundary", u"RvDbRedPoint", u"RvDbGradeMarker",
-                                           u"RvDbContourPreview", u"RvDbGrade", u"RvDbGradeNew"};
+const ACHAR* const kTerrainClassNames[] = {u"RvDbBreakline",      u"RvDbBoundary", u"RvDbRedPoint", u"RvDbGradeMarker",
+                                           u"RvDbContourPreview", u"RvDbGrade",    u"RvDbGradeNew"};
 const ACHAR* const kVetoedClassNames[] = {u"RvDbContourPreview", u"RvDbGrade"};
 
 void report(const char* when) {
@@ -30,13 +30,15 @@ void report(const char* when) {
   if (acrxServiceIsRegistered(u"RvTerrainService")) acutPrintf(u"service RvTerrainService\n");
   for (const ACHAR* name : kVetoedClassNames) {
     AcRxClass* cls = acrxFindClass(name);
-    auto* veto = cls != nullptr ? AcDbPropertyFilterCustomizationPE::cast(cls->getX(AcDbPropertyFilterCustomizationPE::desc()))
-                                : nullptr;
+    auto* veto = cls != nullptr
+                     ? AcDbPropertyFilterCustomizationPE::cast(cls->getX(AcDbPropertyFilterCustomizationPE::desc()))
+                     : nullptr;
     if (veto == nullptr) {
       acutPrintf(u"veto %s none\n", name);
       continue;
     }
-    acutPrintf(u"veto %s %d %d\n", name, veto->vetoCustomization(0, cls) ? 1 : 0, veto->vetoCustomization(1, cls) ? 1 : 0);
+    acutPrintf(u"veto %s %d %d\n", name, veto->vetoCustomization(0, cls) ? 1 : 0,
+               veto->vetoCustomization(1, cls) ? 1 : 0);
   }
 }
 

@@ -57,8 +57,8 @@ protected:
     ASSERT_EQ(acedSetVar(name, &rb), RTNORM);
   }
   static constexpr int kAcadXSavedCount = 5;
-  static constexpr const ACHAR* kAcadXSaved[kAcadXSavedCount] = {u"TILEMODE", u"CVPORT", u"SCREENSIZE",
-                                                                 u"VIEWSIZE", u"VIEWCTR"};
+  static constexpr const ACHAR* kAcadXSaved[kAcadXSavedCount] = {u"TILEMODE", u"CVPORT", u"SCREENSIZE", u"VIEWSIZE",
+                                                                 u"VIEWCTR"};
   resbuf saved[kAcadXSavedCount]{};
   static resbuf get(const ACHAR* name) {
     resbuf rb{};

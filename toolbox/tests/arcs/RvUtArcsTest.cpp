@@ -48,10 +48,8 @@ TEST(RvUtArcs, ArcFromChordAndBulge) {
   const AcGeLineSeg3d chord(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
   // Sagitta = bulge x half chord; radius = (half chord^2 + sagitta^2) / (2 sagitta).
   const BulgeArcCase cases[] = {
-      {1, {1, 0, 0}, 1, 1, {1, -1, 0}},
-      {-1, {1, 0, 0}, 1, -1, {1, 1, 0}},
-      {0.5, {1, 0.75, 0}, 1.25, 1, {1, -0.5, 0}},
-      {-0.5, {1, -0.75, 0}, 1.25, -1, {1, 0.5, 0}},
+      {1, {1, 0, 0}, 1, 1, {1, -1, 0}},           {-1, {1, 0, 0}, 1, -1, {1, 1, 0}},
+      {0.5, {1, 0.75, 0}, 1.25, 1, {1, -0.5, 0}}, {-0.5, {1, -0.75, 0}, 1.25, -1, {1, 0.5, 0}},
       {2, {1, -0.75, 0}, 1.25, 1, {1, -2, 0}},  // more than a half circle: the centre lies across
   };
   for (const BulgeArcCase& c : cases) {
@@ -78,13 +76,15 @@ TEST(RvUtArcs, ArcFromBulgeEdges) {
 TEST(RvUtArcs, ArcFromStartTangent) {
   // Leaving (0, 0) along +X and reaching (2, 2): the quarter circle about (0, 2).
   AcGeCircArc3d arc;
-  ASSERT_TRUE(rvutGetArcByTangent(arc, AcGeVector3d(1, 0, 0), AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0))));
+  ASSERT_TRUE(
+      rvutGetArcByTangent(arc, AcGeVector3d(1, 0, 0), AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0))));
   EXPECT_TRUE(arc.center().isEqualTo(AcGePoint3d(0, 2, 0), AcGeTol(1e-12, 1e-12)));
   EXPECT_NEAR(arc.radius(), 2, 1e-12);
   EXPECT_NEAR(arc.endAng() - arc.startAng(), kArcsPi / 2, 1e-12);
   EXPECT_GT(arc.normal().z, 0);
   // Leaving along -X to the same point: three quarters of the circle about (0, 2), clockwise.
-  ASSERT_TRUE(rvutGetArcByTangent(arc, AcGeVector3d(-1, 0, 0), AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0))));
+  ASSERT_TRUE(
+      rvutGetArcByTangent(arc, AcGeVector3d(-1, 0, 0), AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0))));
   EXPECT_TRUE(arc.center().isEqualTo(AcGePoint3d(0, 2, 0), AcGeTol(1e-12, 1e-12)));
   EXPECT_NEAR(arc.endAng() - arc.startAng(), 3 * kArcsPi / 2, 1e-12);
   EXPECT_LT(arc.normal().z, 0);
@@ -92,7 +92,8 @@ TEST(RvUtArcs, ArcFromStartTangent) {
   const AcGeLineSeg3d chord(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
   EXPECT_FALSE(rvutGetArcByTangent(arc, AcGeVector3d(0, 0, 0), chord));
   EXPECT_FALSE(rvutGetArcByTangent(arc, AcGeVector3d(1, 0, 0), chord));  // along the chord: no centre
-  EXPECT_FALSE(rvutGetArcByTangent(arc, AcGeVector3d(1, 0, 0), AcGeLineSeg3d(AcGePoint3d(1, 1, 0), AcGePoint3d(1, 1, 0))));
+  EXPECT_FALSE(
+      rvutGetArcByTangent(arc, AcGeVector3d(1, 0, 0), AcGeLineSeg3d(AcGePoint3d(1, 1, 0), AcGePoint3d(1, 1, 0))));
 }
 
 TEST(RvUtArcs, SplitArcAndBulgeOfCurve) {
@@ -106,7 +107,8 @@ TEST(RvUtArcs, SplitArcAndBulgeOfCurve) {
   EXPECT_NEAR(b2, std::tan(kArcsPi / 6), 1e-12);
 
   double bulge = 5;
-  EXPECT_TRUE(rvutGetBulgeFromCurve3d(AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, -1), AcGeVector3d::kXAxis, 2, 0, kArcsPi), bulge));
+  EXPECT_TRUE(rvutGetBulgeFromCurve3d(
+      AcGeCircArc3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, -1), AcGeVector3d::kXAxis, 2, 0, kArcsPi), bulge));
   EXPECT_NEAR(bulge, -1, 1e-12);
   EXPECT_TRUE(rvutGetBulgeFromCurve3d(AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), bulge));
   EXPECT_EQ(bulge, 0);

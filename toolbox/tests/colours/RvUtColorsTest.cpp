@@ -16,7 +16,10 @@ TEST(RvUtStringToColor, NamesAndIndexTexts) {
   const struct {
     const char16_t* text;
     int index;
-  } cases[] = {{u"Красный", 1}, {u"RED", 1}, {u"1", 1}, {u"поСлою", 256}, {u"256", 256}, {u"257", 0}, {u"", 256}, {u"byblock", 0}, {u"ПОБЛОКУ", 0}, {u"magenta", 6}, {u"фиолетовый", 6}, {u"Белый", 7}, {u"42", 42}, {u"nonsense", 256}, {u"зеленый", 3}, {u"CYAN", 4}};
+  } cases[] = {{u"Красный", 1}, {u"RED", 1},        {u"1", 1},          {u"поСлою", 256},
+               {u"256", 256},   {u"257", 0},        {u"", 256},         {u"byblock", 0},
+               {u"ПОБЛОКУ", 0}, {u"magenta", 6},    {u"фиолетовый", 6}, {u"Белый", 7},
+               {u"42", 42},     {u"nonsense", 256}, {u"зеленый", 3},    {u"CYAN", 4}};
   for (const auto& c : cases) {
     RvCmColor colour = rvedStringToColor(c.text);
     EXPECT_TRUE(colour.isByACI() || colour.isByLayer() || colour.isByBlock()) << rv::toUtf8(c.text);

@@ -41,7 +41,8 @@ void release(AcArray<AcGePolyline2d*>& pieces) {
 
 TEST(RvUtCloseContour, CornerOfAnOpenPolylineAndRefusals) {
   auto* pl = new AcDbPolyline();
-  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10)}) pl->addVertexAt(pl->numVerts(), p);
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10)})
+    pl->addVertexAt(pl->numVerts(), p);
   AcGePoint3d corner;
   EXPECT_EQ(rvutCloseContour(pl, corner), 1);
   EXPECT_TRUE(corner.isEqualTo(AcGePoint3d(0, 10, 0)));
@@ -167,7 +168,8 @@ TEST(RvUtBoundary, RunsTheHostCommandAndReturnsNothingWhenItMakesNothing) {
 
 TEST(RvUtWeedPoints, ByLengthAndAngle) {
   // A closed square with a point in the middle of its bottom side and one close behind a corner.
-  const AcGePoint3dArray square = pts3({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 0.01, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}});
+  const AcGePoint3dArray square =
+      pts3({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 0.01, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}});
   AcGePoint3dArray out;
   // Straight on through (5, 0) and (10, 0.01): no turn, dropped by any angle limit; the four corners
   // stay and the first is repeated.

@@ -30,8 +30,9 @@ protected:
   void SetUp() override {
     // Memory-backed when the system has it: the damage tests write thousands of small files.
     std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     folder = base / ("rvut_excel_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
   }
@@ -79,7 +80,8 @@ TEST_F(ExcelFile, NumberFormatsComeFromTheText) {
     int row, column;
     const char16_t* text;
     const char16_t* format;
-  } cases[] = {{0, 0, u"12", u"0"}, {1, 0, u"3.25", u"0.00"}, {2, 0, u"абв", u"@"}, {0, 1, u"текст", u"@"}, {1, 1, u"1.5", u"0.0"}, {0, 2, u"7.125", u"0.000"}, {1, 2, u"нет", u"@"}};
+  } cases[] = {{0, 0, u"12", u"0"},    {1, 0, u"3.25", u"0.00"},   {2, 0, u"абв", u"@"}, {0, 1, u"текст", u"@"},
+               {1, 1, u"1.5", u"0.0"}, {0, 2, u"7.125", u"0.000"}, {1, 2, u"нет", u"@"}};
   for (const auto& c : cases) doc.setTextString(c.row, c.column, c.text, 1);
   // Written without fitting, the cells take their column's recorded format.
   doc.setTextString(3, 0, u"4", 0);
@@ -88,7 +90,8 @@ TEST_F(ExcelFile, NumberFormatsComeFromTheText) {
   doc.setTextString(3, 5, u"5", 0);  // no recorded format: left alone
   ASSERT_EQ(doc.save(file("f.xlsx"), 1), 1);
   _WorksheetPtr ws = reopen("f.xlsx", u"Лист");
-  for (const auto& c : cases) EXPECT_EQ(text(at(ws, c.row + 1, c.column + 1)->GetNumberFormat()), c.format) << c.row << c.column;
+  for (const auto& c : cases)
+    EXPECT_EQ(text(at(ws, c.row + 1, c.column + 1)->GetNumberFormat()), c.format) << c.row << c.column;
   EXPECT_EQ(text(at(ws, 4, 1)->GetNumberFormat()), u"0");
   EXPECT_EQ(text(at(ws, 4, 2)->GetNumberFormat()), u"0.0");
   EXPECT_EQ(text(at(ws, 4, 3)->GetNumberFormat()), u"0.000");
@@ -107,7 +110,11 @@ TEST_F(ExcelFile, FormatsOfTitleHeaderAndData) {
   const struct {
     AcDb::CellAlignment alignment;
     int horizontal;
-  } data[] = {{AcDb::kTopLeft, xlCenter}, {AcDb::kMiddleLeft, xlLeft}, {AcDb::kMiddleRight, xlRight}, {AcDb::kBottomRight, xlCenter}, {AcDb::kMiddleCenter, xlCenter}};
+  } data[] = {{AcDb::kTopLeft, xlCenter},
+              {AcDb::kMiddleLeft, xlLeft},
+              {AcDb::kMiddleRight, xlRight},
+              {AcDb::kBottomRight, xlCenter},
+              {AcDb::kMiddleCenter, xlCenter}};
   for (int i = 0; i < 5; ++i) doc.formatAsData(data[i].alignment, 2 + i, 0, -1, -1);
   doc.selectCells(7, 7, 0, 0);
   doc.setTextRotation(true);
@@ -168,10 +175,8 @@ TEST_F(ExcelFile, SortsOrderRowsByKeys) {
     doc.setTextString(0, 0, u"Заголовок", 0);
     for (int r = 0; r < 4; ++r)
       for (int col = 0; col < 3; ++col) doc.setTextString(r + 1, col, rows[r][col], 1);
-    if (c.excelSort)
-      doc.sortEx(1, 4, 1, c.key, c.key2, c.asc, c.asc2);
-    else
-      doc.sort(1, 4, 1, 3, c.key, c.asc, c.key2, c.asc2);
+    if (c.excelSort) doc.sortEx(1, 4, 1, c.key, c.key2, c.asc, c.asc2);
+    else doc.sort(1, 4, 1, 3, c.key, c.asc, c.key2, c.asc2);
     for (int r = 0; r < 4; ++r) EXPECT_EQ(doc.getTextString(r + 1, 2), CString(c.thirdColumn[r])) << c.key << " " << r;
     EXPECT_EQ(doc.getTextString(0, 0), CString(u"Заголовок"));
   }
@@ -349,7 +354,8 @@ using Parts = std::vector<std::pair<std::string, std::string>>;
 std::string storedZip(const Parts& parts) {
   std::string out, central;
   for (const auto& [name, data] : parts) {
-    const uint32_t offset = static_cast<uint32_t>(out.size()), crc = crc32(data), size = static_cast<uint32_t>(data.size());
+    const uint32_t offset = static_cast<uint32_t>(out.size()), crc = crc32(data),
+                   size = static_cast<uint32_t>(data.size());
     const uint32_t nameSize = static_cast<uint32_t>(name.size());
     put32(out, 0x04034b50);
     for (uint32_t v : {20u, 0u, 0u, 0u, 0x21u}) put16(out, v);  // version, flags, stored, time, date
@@ -392,7 +398,8 @@ const Parts kHandParts = {
      "<cellXfs><xf numFmtId=\"0\" fontId=\"0\"/><xf numFmtId=\"164\" fontId=\"1\">"
      "<alignment horizontal=\"right\" vertical=\"center\" wrapText=\"1\" textRotation=\"90\"/></xf>"
      "<xf numFmtId=\"49\" fontId=\"0\"/></cellXfs></styleSheet>"},
-    {"xl/sharedStrings.xml", "<sst><si><t>Title &amp; more</t></si><si><r><t>a</t></r><r><t>b_x0041_</t></r></si></sst>"},
+    {"xl/sharedStrings.xml",
+     "<sst><si><t>Title &amp; more</t></si><si><r><t>a</t></r><r><t>b_x0041_</t></r></si></sst>"},
     {"xl/worksheets/sheet1.xml",
      "<worksheet><cols><col min=\"2\" max=\"2\" width=\"20.7109375\" customWidth=\"1\"/></cols><sheetData>"
      "<row r=\"1\" ht=\"30\" customHeight=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
@@ -421,9 +428,7 @@ bool openAndRead(const std::string& file) {
         }
     }
     return true;
-  } catch (const _com_error&) {
-    return false;
-  }
+  } catch (const _com_error&) { return false; }
 }
 
 // Bytes built by hand read as they were written.

@@ -128,11 +128,8 @@ TEST_F(Folders, RecursiveListingVisitsEveryFolderOnce) {
   CStringArray paths;
   paths.Add(u"kept");
   ASSERT_TRUE(rvutGetFilesListRecursively(win(root) + u"/", u"*.dwg", paths));
-  std::vector<std::string> expected = {"kept",
-                                       base + "elsewhere\\w.dwg",
-                                       base + "other\\deep\\z.dwg",
-                                       base + "plans\\y.dwg",
-                                       base + "x.dwg"};
+  std::vector<std::string> expected = {"kept", base + "elsewhere\\w.dwg", base + "other\\deep\\z.dwg",
+                                       base + "plans\\y.dwg", base + "x.dwg"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(sorted(paths), expected);
 

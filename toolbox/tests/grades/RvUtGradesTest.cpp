@@ -15,16 +15,8 @@ struct ConvertCase {
 
 TEST(RvUtGrades, ConvertsBetweenUnits) {
   const ConvertCase cases[] = {
-      {2, 0, 1, 20},
-      {20, 1, 0, 2},
-      {45, 2, 0, 100},
-      {45, 2, 1, 1000},
-      {100, 0, 2, 45},
-      {1000, 1, 2, 45},
-      {7, 2, 2, 7},
-      {5, 3, 0, 5},
-      {5, 0, 3, 5},
-      {-100, 0, 2, -45},
+      {2, 0, 1, 20},    {20, 1, 0, 2}, {45, 2, 0, 100}, {45, 2, 1, 1000}, {100, 0, 2, 45},
+      {1000, 1, 2, 45}, {7, 2, 2, 7},  {5, 3, 0, 5},    {5, 0, 3, 5},     {-100, 0, 2, -45},
   };
   for (const ConvertCase& c : cases) {
     EXPECT_NEAR(rvutConvertAngle(c.value, c.from, c.to), c.expected, 1e-12) << c.value << " " << c.from << "->" << c.to;

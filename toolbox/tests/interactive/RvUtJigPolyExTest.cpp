@@ -28,8 +28,8 @@ class PolylineSteps : public InteractiveFixture {};
 
 TEST_F(PolylineSteps, MajorArcUndoneThenALengthAndClose) {
   RecordingJigEx jig;
-  type({u"0,0", u"10,0", u"Дуга", u"20,10",
-        u"Радиус", u"10", u"Угол", u"270", u"0",  // 270 degrees over a chord along +X: the major arc
+  type({u"0,0", u"10,0", u"Дуга", u"20,10", u"Радиус", u"10", u"Угол", u"270",
+        u"0",  // 270 degrees over a chord along +X: the major arc
         u"Откат", u"Линия", u"длИна", u"5", u"Замкнуть"});
   jig.doIt();
   const double s = 5 * std::sqrt(0.5);

@@ -52,13 +52,12 @@ protected:
 
 TEST_F(PolylineInput, EveryKindOfSegmentUndoAndCloseInLineMode) {
   RecordingJig jig;
-  type({u"0,0", u"10,0",
-        u"Дуга", u"20,10",                          // tangent to +X: a quarter circle to the left
-        u"Вторая", u"30,20", u"40,10",              // half circle over the top, clockwise
-        u"Радиус", u"10", u"40,0",                  // minor arc of radius 10 over a chord of 10: 60 degrees
-        u"Радиус", u"10", u"Угол", u"90", u"50,0",  // chord direction +X, 90 degrees
-        u"Откат",                                   // takes the last arc back
-        u"Линия", u"длИна", u"5",                   // 5 along the direction the removed arc started with
+  type({u"0,0",     u"10,0",  u"Дуга",  u"20,10",           // tangent to +X: a quarter circle to the left
+        u"Вторая",  u"30,20", u"40,10",                     // half circle over the top, clockwise
+        u"Радиус",  u"10",    u"40,0",                      // minor arc of radius 10 over a chord of 10: 60 degrees
+        u"Радиус",  u"10",    u"Угол",  u"90",    u"50,0",  // chord direction +X, 90 degrees
+        u"Откат",                                           // takes the last arc back
+        u"Линия",   u"длИна", u"5",                         // 5 along the direction the removed arc started with
         u"Замкнуть"});
   jig.doIt();
 
@@ -128,16 +127,16 @@ TEST_F(PolylineInput, UndoOfALineRestoresLineModeAndItsDirection) {
 
 TEST_F(PolylineInput, HalfCirclesInvalidPointsAndNegativeRadius) {
   RecordingJig jig;
-  type({u"0,0", u"Дуга",
-        u"Вторая", u"0,0", u"10,0",   // second point on the start: a half circle
-        u"Вторая", u"15,5", u"10,0",  // end on the start: "*Invalid*", nothing added
-        u"Радиус", u"-5", u"30,0",    // farther than twice the radius: refused
-        u"Радиус", u"-10", u"20,0",   // the other side than a positive radius: clockwise 60 degrees
+  type({u"0,0", u"Дуга", u"Вторая", u"0,0", u"10,0",  // second point on the start: a half circle
+        u"Вторая", u"15,5", u"10,0",                  // end on the start: "*Invalid*", nothing added
+        u"Радиус", u"-5", u"30,0",                    // farther than twice the radius: refused
+        u"Радиус", u"-10", u"20,0",                   // the other side than a positive radius: clockwise 60 degrees
         u""});
   jig.doIt();
   expectVertices(jig, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, {1, -bulgeOfSweepDegrees(60)});
   size_t invalid = 0;
-  for (size_t at = output().find("*Invalid*"); at != std::string::npos; at = output().find("*Invalid*", at + 1)) ++invalid;
+  for (size_t at = output().find("*Invalid*"); at != std::string::npos; at = output().find("*Invalid*", at + 1))
+    ++invalid;
   EXPECT_EQ(invalid, 2u);
 }
 

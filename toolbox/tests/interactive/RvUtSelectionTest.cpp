@@ -221,7 +221,8 @@ TEST_F(Selection, YesNoAnswers) {
     const char16_t* typed;
     bool defaultYes;
     bool answer;
-  } cases[] = {{u"Да", false, true}, {u"N", true, false}, {u"", true, true}, {u"", false, false}, {u"Нет", true, false}};
+  } cases[] = {
+      {u"Да", false, true}, {u"N", true, false}, {u"", true, true}, {u"", false, false}, {u"Нет", true, false}};
   for (const Case& c : cases) {
     type({c.typed});
     bool answer = !c.answer;

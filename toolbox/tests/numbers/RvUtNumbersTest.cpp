@@ -27,20 +27,11 @@ struct StrToDoubleCase {
 
 TEST(RvUtStrToDouble, LenientEditFieldTexts) {
   const StrToDoubleCase cases[] = {
-      {u"1,5", true, true, 1.5},
-      {u"1,5", false, false, kUnchanged},
-      {u"--1", false, false, kUnchanged},
-      {u"..5", false, false, kUnchanged},
-      {u"++2", false, false, kUnchanged},
-      {u"-", false, true, 0.0},
-      {u"1.5-2", false, true, 1.5},
-      {u"-2.25", false, true, -2.25},
-      {u"", false, false, kUnchanged},
-      {u"1e5", false, false, kUnchanged},
-      {u" 1", false, false, kUnchanged},
-      {u"-+-3", false, true, 0.0},
-      {u".5", false, true, 0.5},
-      {u"+7", false, true, 7.0},
+      {u"1,5", true, true, 1.5},          {u"1,5", false, false, kUnchanged}, {u"--1", false, false, kUnchanged},
+      {u"..5", false, false, kUnchanged}, {u"++2", false, false, kUnchanged}, {u"-", false, true, 0.0},
+      {u"1.5-2", false, true, 1.5},       {u"-2.25", false, true, -2.25},     {u"", false, false, kUnchanged},
+      {u"1e5", false, false, kUnchanged}, {u" 1", false, false, kUnchanged},  {u"-+-3", false, true, 0.0},
+      {u".5", false, true, 0.5},          {u"+7", false, true, 7.0},
   };
   for (const auto& c : cases) {
     double value = kUnchanged;
@@ -54,7 +45,8 @@ TEST(RvUtStrToInt, LenientIntegerTexts) {
     const char16_t* text;
     bool accepted;
     int value;
-  } cases[] = {{u"42", true, 42}, {u"-17", true, -17}, {u"--1", false, -99}, {u"++1", false, -99}, {u"1.5", false, -99}, {u"", false, -99}, {u"12-3", true, 12}, {u"a", false, -99}};
+  } cases[] = {{u"42", true, 42},    {u"-17", true, -17}, {u"--1", false, -99}, {u"++1", false, -99},
+               {u"1.5", false, -99}, {u"", false, -99},   {u"12-3", true, 12},  {u"a", false, -99}};
   for (const auto& c : cases) {
     int value = -99;
     EXPECT_EQ(rvutStrToInt(c.text, value), c.accepted) << rv::toUtf8(c.text);
@@ -209,7 +201,10 @@ TEST(RvUtSignificantDoubleToStr, ShortestTextUpToNineDecimals) {
   const struct {
     double x;
     const char16_t* text;
-  } cases[] = {{2.0, u"2"}, {1.5, u"1.5"}, {0.1, u"0.1"}, {1.0 / 3.0, u"0.333333333"}, {-2.25, u"-2.25"}, {123.456789, u"123.456789"}, {1e-10, u"0"}};
+  } cases[] = {{2.0, u"2"},       {1.5, u"1.5"},
+               {0.1, u"0.1"},     {1.0 / 3.0, u"0.333333333"},
+               {-2.25, u"-2.25"}, {123.456789, u"123.456789"},
+               {1e-10, u"0"}};
   for (const auto& c : cases) EXPECT_EQ(rvutSignificantDoubleToStr(c.x), CString(c.text)) << c.x;
 }
 
@@ -217,7 +212,8 @@ TEST(RvUtDoubleToInt, HalfGoesTowardZero) {
   const struct {
     double x;
     int value;
-  } cases[] = {{-0.7, -1}, {0.5, 0}, {2.5, 2}, {-2.5, -2}, {2.51, 3}, {-2.51, -3}, {1e20, INT_MAX}, {-1e20, INT_MIN}, {std::nan(""), 0}};
+  } cases[] = {{-0.7, -1},  {0.5, 0},        {2.5, 2},         {-2.5, -2},       {2.51, 3},
+               {-2.51, -3}, {1e20, INT_MAX}, {-1e20, INT_MIN}, {std::nan(""), 0}};
   for (const auto& c : cases) EXPECT_EQ(rvutDoubleToInt(c.x), c.value) << c.x;
 }
 

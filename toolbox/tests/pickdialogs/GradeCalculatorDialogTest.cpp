@@ -116,7 +116,8 @@ TEST_F(GradeCalculator, OkReturnsTheRatioOfEveryUnit) {
     int unit;
     double value;
     double ratio;
-  } cases[] = {{kRvUtDialogPercent, 2, 50}, {kRvUtDialogDegrees, 45, 1}, {kRvUtDialogPercent, 0, 0}, {kRvUtDialogPerMille, 20, 50}, {kRvUtDialogRatio, 7, 7}, {kRvUtDialogRatio, 0, 0}};
+  } cases[] = {{kRvUtDialogPercent, 2, 50},   {kRvUtDialogDegrees, 45, 1}, {kRvUtDialogPercent, 0, 0},
+               {kRvUtDialogPerMille, 20, 50}, {kRvUtDialogRatio, 7, 7},    {kRvUtDialogRatio, 0, 0}};
   for (const OkCase& c : cases) {
     RvUtDlgGradeCalculate dialog;
     dialog.m_gradeUnits = c.unit;

@@ -27,7 +27,8 @@ TEST(RvUtDomen, ParsesSinglesAndRanges) {
   const struct {
     const char16_t* text;
     int ok, from, to;
-  } cases[] = {{u"7", 1, 7, 7}, {u"3-9", 1, 3, 9}, {u"8-5", 1, 8, 5}, {u"-5", 0, 0, 0}, {u"5-", 0, 0, 0}, {u"1-2-3", 0, 0, 0}};
+  } cases[] = {{u"7", 1, 7, 7},  {u"3-9", 1, 3, 9}, {u"8-5", 1, 8, 5},
+               {u"-5", 0, 0, 0}, {u"5-", 0, 0, 0},  {u"1-2-3", 0, 0, 0}};
   for (const auto& c : cases) {
     RvUtDomen range;
     EXPECT_EQ(range.parse(c.text), c.ok) << rv::toUtf8(c.text);
@@ -98,7 +99,12 @@ TEST(RvUtNumberFactory, TextOfUsedNumbers) {
   const struct {
     std::initializer_list<int> numbers;
     const char16_t* text;
-  } cases[] = {{{1, 2, 3, 5, 7, 8}, u"1-3,5,7-8"}, {{4}, u"4"}, {{4, 5}, u"4-5"}, {{3, 1, 2, 2}, u"1-3"}, {{}, u""}, {{10, 1, 3}, u"1,3,10"}};
+  } cases[] = {{{1, 2, 3, 5, 7, 8}, u"1-3,5,7-8"},
+               {{4}, u"4"},
+               {{4, 5}, u"4-5"},
+               {{3, 1, 2, 2}, u"1-3"},
+               {{}, u""},
+               {{10, 1, 3}, u"1,3,10"}};
   for (const auto& c : cases) {
     RvUtNumberFactory f = factoryOf(c.numbers);
     EXPECT_EQ(f.stringOfUsedNumbers(), CString(c.text));
@@ -153,8 +159,8 @@ TEST(RvUtNumberFactory, SelectionReportsProgressWhenAsked) {
   RecordingProgress progress;
   ASSERT_EQ(source.getFactoryFromString(u"10-20", result, &progress, 1), 1);
   EXPECT_EQ(numbersOf(result), (std::vector<int>{10, 20}));
-  const std::vector<std::string> expected{"start 0..3", "canceled?", "at 0", "canceled?", "at 1",
-                                          "canceled?", "at 2", "complete"};
+  const std::vector<std::string> expected{"start 0..3", "canceled?", "at 0", "canceled?",
+                                          "at 1",       "canceled?", "at 2", "complete"};
   EXPECT_EQ(progress.calls, expected);
 
   RecordingProgress unused;

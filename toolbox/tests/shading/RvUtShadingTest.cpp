@@ -18,8 +18,8 @@ namespace {
 
 std::unique_ptr<AcDbPolyline> square(double x0, double y0, double side) {
   auto pl = std::make_unique<AcDbPolyline>();
-  for (const AcGePoint2d& p : {AcGePoint2d(x0, y0), AcGePoint2d(x0 + side, y0), AcGePoint2d(x0 + side, y0 + side),
-                               AcGePoint2d(x0, y0 + side)})
+  for (const AcGePoint2d& p :
+       {AcGePoint2d(x0, y0), AcGePoint2d(x0 + side, y0), AcGePoint2d(x0 + side, y0 + side), AcGePoint2d(x0, y0 + side)})
     pl->addVertexAt(pl->numVerts(), p);
   pl->setClosed(true);
   return pl;
@@ -88,8 +88,8 @@ TEST_F(Shading, SymbolsAreScaledToTheRequestedSize) {
   // A 2 by 2 symbol asked 1 by 4: reduced to half in X, doubled in Y.
   for (const Case& c : {Case{1, 4, 0.5, 2}, Case{4, 1, 2, 0.5}}) {
     AcDbObjectIdArray ids;
-    rvutShadeContour(contour.object(), u"0", block, points({{5, 5, 0}}), c.sizeX, c.sizeY, false, true, false, 0,
-                     false, u"", ids);
+    rvutShadeContour(contour.object(), u"0", block, points({{5, 5, 0}}), c.sizeX, c.sizeY, false, true, false, 0, false,
+                     u"", ids);
     ASSERT_EQ(ids.length(), 1);
     AcDbObjectPointer<AcDbBlockReference> ref(ids[0], AcDb::kForRead);
     EXPECT_DOUBLE_EQ(ref->scaleFactors().sx, c.sx);

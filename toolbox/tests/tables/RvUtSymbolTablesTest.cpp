@@ -245,7 +245,8 @@ TEST_F(Tables, PrecisionIsTheLinearUnitPrecision) {
 TEST_F(Tables, EraseByLayerMatchesTheNameExactly) {
   // "#" and "@" are pattern characters of layer filters (a digit, a letter) and plain ones in names.
   AcDbObjectId id;
-  for (const ACHAR* name : {u"Road", u"Road1", u"Road#", u"R@ad"}) ASSERT_EQ(rvdbAddLayer(name, id, 1, AcDb::kLnWtByLayer), Acad::eOk);
+  for (const ACHAR* name : {u"Road", u"Road1", u"Road#", u"R@ad"})
+    ASSERT_EQ(rvdbAddLayer(name, id, 1, AcDb::kLnWtByLayer), Acad::eOk);
   const AcDbObjectId road = addLine(u"Road");
   const AcDbObjectId road1 = addLine(u"Road1");
   const AcDbObjectId roadHash = addLine(u"Road#");

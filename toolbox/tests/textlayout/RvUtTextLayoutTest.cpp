@@ -81,11 +81,8 @@ TEST_F(TextLayout, TabsToTheNextStop) {
     const ACHAR* out;
   };
   const Case cases[] = {
-      {u"a\tb", u"a       b"},
-      {u"\tx", u"        x"},
-      {u"abcdefgh\ty", u"abcdefgh        y"},
-      {u"a\t\tb", u"a               b"},
-      {u"none", u"none"},
+      {u"a\tb", u"a       b"},           {u"\tx", u"        x"}, {u"abcdefgh\ty", u"abcdefgh        y"},
+      {u"a\t\tb", u"a               b"}, {u"none", u"none"},
   };
   for (const Case& c : cases) {
     CString s(c.in);

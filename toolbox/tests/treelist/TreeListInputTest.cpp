@@ -71,7 +71,8 @@ protected:
   void key(int virtualKey, HWND target = nullptr) {
     HWND to = target != nullptr ? target : ::GetFocus();
     ::PostMessageW(to, WM_KEYDOWN, WPARAM(virtualKey), 1);
-    if (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE) ::PostMessageW(to, WM_CHAR, virtualKey == VK_RETURN ? u'\r' : 0x1B, 1);
+    if (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE)
+      ::PostMessageW(to, WM_CHAR, virtualKey == VK_RETURN ? u'\r' : 0x1B, 1);
     ::PostMessageW(to, WM_KEYUP, WPARAM(virtualKey), 1);
     rvPumpMessages();
   }

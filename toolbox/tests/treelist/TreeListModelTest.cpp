@@ -147,14 +147,10 @@ TEST_F(TreeListModel, HitTestsFindTheColumnAndTheImageButton) {
   list.addImageButon(root, 1, button);
   // Root row: y 20..35 in the control (header 20 pixels high). Columns 0..120, 120..190, 190..240, 240..290.
   const HitCase cases[] = {
-      {60, 0, 0, TVHT_ONITEMLABEL},
-      {120, 0, 0, TVHT_ONITEMRIGHT},  // a boundary pixel belongs to the left
-      {121, 1, 0, TVHT_ONITEMRIGHT},
-      {173, 1, 0, TVHT_ONITEMRIGHT},  // 190 - 16 = 174 starts the button
-      {174, 1, 1, TVHT_ONITEMRIGHT},
-      {190, 1, 1, TVHT_ONITEMRIGHT},
-      {289, 3, 0, TVHT_ONITEMRIGHT},
-      {295, -1, 0, kRvTreeListRightOfColumns},
+      {60, 0, 0, TVHT_ONITEMLABEL},  {120, 0, 0, TVHT_ONITEMRIGHT},  // a boundary pixel belongs to the left
+      {121, 1, 0, TVHT_ONITEMRIGHT}, {173, 1, 0, TVHT_ONITEMRIGHT},  // 190 - 16 = 174 starts the button
+      {174, 1, 1, TVHT_ONITEMRIGHT}, {190, 1, 1, TVHT_ONITEMRIGHT},
+      {289, 3, 0, TVHT_ONITEMRIGHT}, {295, -1, 0, kRvTreeListRightOfColumns},
       {5, -1, 0, TVHT_ONITEMICON},
   };
   for (const HitCase& c : cases) {
@@ -208,7 +204,8 @@ TEST_F(TreeListModel, ContentWiderThanTheWindowScrollsAsOnePiece) {
   struct ScrollCase {
     UINT code;
     int expected;
-  } cases[] = {{SB_LINERIGHT, 15}, {SB_LINERIGHT, 30}, {SB_RIGHT, 90}, {SB_LINERIGHT, 90}, {SB_PAGELEFT, 0}, {SB_PAGERIGHT, 90}, {SB_LINELEFT, 75}, {SB_LEFT, 0}, {SB_LINELEFT, 0}};
+  } cases[] = {{SB_LINERIGHT, 15}, {SB_LINERIGHT, 30}, {SB_RIGHT, 90}, {SB_LINERIGHT, 90}, {SB_PAGELEFT, 0},
+               {SB_PAGERIGHT, 90}, {SB_LINELEFT, 75},  {SB_LEFT, 0},   {SB_LINELEFT, 0}};
   for (const ScrollCase& c : cases) {
     list.SendMessage(WM_HSCROLL, MAKEWPARAM(c.code, 0), reinterpret_cast<LPARAM>(bar->m_hWnd));
     EXPECT_EQ(list.GetScrollOffset(), c.expected) << c.code;

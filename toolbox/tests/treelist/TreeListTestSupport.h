@@ -75,7 +75,8 @@ inline int addColourImage(CImageList& list, COLORREF colour) {
 
 // A registry of its own for the test program, emptied for each test.
 inline void freshRegistry() {
-  static std::filesystem::path dir = std::filesystem::temp_directory_path() / ("rvtreelist_" + std::to_string(::getpid()));
+  static std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("rvtreelist_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   ::setenv("RV_REGISTRY_ROOT", dir.c_str(), 1);
   rvRegistry::reload();

@@ -188,9 +188,7 @@ TEST_F(XmlFile, NestedEntitiesStayBounded) {
     text += "\">";
   }
   text += "]>\n<r>&e9;</r>";
-  if (doc.load(write("nested.xml", text))) {
-    EXPECT_EQ(doc.getNodeText(doc.getRootNode()), CString());
-  }
+  if (doc.load(write("nested.xml", text))) { EXPECT_EQ(doc.getNodeText(doc.getRootNode()), CString()); }
 }
 
 // Every prefix of the sample, and every byte changed to a few values: refused or read, never a crash.

@@ -58,15 +58,27 @@ TEST_F(TopoplanApp, TheModuleNamesItselfAndThePresentationModule) {
 TEST_F(TopoplanApp, ClassesAndTheServiceAreRegisteredAndRemovedAgain) {
   int count = 0;
   const ACHAR* const* names = rvTopoplanClassNames(count);
-  const ACHAR* const expected[] = {u"RvDbGeneralLabelNote", u"RvDbGeneralLabelTwoPoints", u"RvDbGeneralLabelEntity",
-                                   u"RvDbTrait", u"RvDbRule", u"RvDbPolylineParam",
-                                   u"RvDb3dPolylineParam", u"RvDbSlope2dStyle", u"RvDbSlope2d",
-                                   u"RvDbSettingsGeneral", u"RvDbSettingsTopoplan",
-                                   u"RvDbTableDataCommonEntityPoint", u"RvDbTableDataCommonEntityLine",
-                                   u"RvDbTableDataCommonEntityArea", u"RvDbTableDataCommonEntitySummary",
-                                   u"RvDbTableDataCommonLayerSummary", u"RvDbTableDataCommonComplex",
-                                   u"RvDbTableDataCurveEntityPointOn", u"RvDbTableDataCurveEntitySegment",
-                                   u"RvDbTableDataQuantitySummary", u"RvDbTableDataQuantityDetailed"};
+  const ACHAR* const expected[] = {u"RvDbGeneralLabelNote",
+                                   u"RvDbGeneralLabelTwoPoints",
+                                   u"RvDbGeneralLabelEntity",
+                                   u"RvDbTrait",
+                                   u"RvDbRule",
+                                   u"RvDbPolylineParam",
+                                   u"RvDb3dPolylineParam",
+                                   u"RvDbSlope2dStyle",
+                                   u"RvDbSlope2d",
+                                   u"RvDbSettingsGeneral",
+                                   u"RvDbSettingsTopoplan",
+                                   u"RvDbTableDataCommonEntityPoint",
+                                   u"RvDbTableDataCommonEntityLine",
+                                   u"RvDbTableDataCommonEntityArea",
+                                   u"RvDbTableDataCommonEntitySummary",
+                                   u"RvDbTableDataCommonLayerSummary",
+                                   u"RvDbTableDataCommonComplex",
+                                   u"RvDbTableDataCurveEntityPointOn",
+                                   u"RvDbTableDataCurveEntitySegment",
+                                   u"RvDbTableDataQuantitySummary",
+                                   u"RvDbTableDataQuantityDetailed"};
   ASSERT_EQ(count, static_cast<int>(std::size(expected)));
   for (int i = 0; i < count; ++i) EXPECT_EQ(CString(names[i]), CString(expected[i])) << i;
   app().RegisterDatabaseObjects();
@@ -187,7 +199,10 @@ TEST_F(TopoplanFormatting, EachFormatterUsesTheValueOfItsKind) {
   const struct {
     CString (*format)(double, int);
     int kind;
-  } cases[] = {{&rvtcDistanceToString, 3}, {&rvtcCoordinateToString, 4}, {&rvtcElevationToString, 5}, {&rvtcAngleToString, 6}, {&rvtcDirectionToString, 7}, {&rvtcAreaToString, 8}, {&rvtcVolumeToString, 9}, {&rvtcGradeToString, 10}, {&rvtcPaperToString, 12}, {&rvtcOffsetToString, 3}, {&rvtcStationToString, 3}};
+  } cases[] = {{&rvtcDistanceToString, 3}, {&rvtcCoordinateToString, 4}, {&rvtcElevationToString, 5},
+               {&rvtcAngleToString, 6},    {&rvtcDirectionToString, 7},  {&rvtcAreaToString, 8},
+               {&rvtcVolumeToString, 9},   {&rvtcGradeToString, 10},     {&rvtcPaperToString, 12},
+               {&rvtcOffsetToString, 3},   {&rvtcStationToString, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     EXPECT_FALSE(text(c.kind, 0.75, false).IsEmpty());

@@ -188,7 +188,8 @@ TEST_F(TopoplanDefaultStyles, NewDrawingGetsTheWholeTreeKeptThroughSaveAndReopen
   // Node 48 is never built.
   EXPECT_TRUE(styles.styleRoot(RvTc::kStyleGeneralTableIntersection, db()).isNull());
   // The settings give the standard styles; the typed slope styles carry their types.
-  EXPECT_EQ(styles.styleDefault(RvTc::kStyleSlope2dStyles, db()), styles.styleStandard(RvTc::kStyleSlope2dStyles, db()));
+  EXPECT_EQ(styles.styleDefault(RvTc::kStyleSlope2dStyles, db()),
+            styles.styleStandard(RvTc::kStyleSlope2dStyles, db()));
   EXPECT_EQ(styles.styleDefault(RvTc::kStyleGeneralLabelCurve, db()),
             styles.styleStandard(RvTc::kStyleGeneralLabelCurve, db()));
   EXPECT_EQ(styles.styleDefault(RvTc::kStyleGeneralTableQTODetailed, db()),
@@ -208,8 +209,8 @@ TEST_F(TopoplanDefaultStyles, NewDrawingGetsTheWholeTreeKeptThroughSaveAndReopen
     EXPECT_EQ(style->typeString(), CString(u"Стиль 2D откоса"));
   }
   {
-    AcDbObjectPointer<RvDbDataPropertySet> semantic(
-        styles.styleRoot(RvTc::kStyleGeneralSemanticDataRegistry, db()), AcDb::kForRead);
+    AcDbObjectPointer<RvDbDataPropertySet> semantic(styles.styleRoot(RvTc::kStyleGeneralSemanticDataRegistry, db()),
+                                                    AcDb::kForRead);
     ASSERT_EQ(semantic.openStatus(), Acad::eOk);
     EXPECT_TRUE(semantic->isSemanticRegistry());
     EXPECT_EQ(semantic->name(), CString(u"Реестр показателей"));
@@ -258,7 +259,8 @@ TEST_F(TopoplanDefaultStyles, VersionTwoGainsTheLaterSteps) {
   EXPECT_EQ(branchObjectCount(db()), whole);
   EXPECT_FALSE(styles.styleRoot(RvTc::kStyleGeneralQuantityDataRegistry, db()).isNull());
   EXPECT_FALSE(styles.styleByName(RvTc::kStyleGeneralTableEntityPoint, u"Ведомости опорных точек", db()).isNull());
-  EXPECT_FALSE(styles.styleByName(RvTc::kStyleGeneralTableEntityLine, u"Экспликация зданий и сооружений", db()).isNull());
+  EXPECT_FALSE(
+      styles.styleByName(RvTc::kStyleGeneralTableEntityLine, u"Экспликация зданий и сооружений", db()).isNull());
   AcDbObjectPointer<RvDbTreeNode> general(styles.rootGeneral(db()), AcDb::kForRead);
   EXPECT_EQ(general->data(), 6);
 }
@@ -271,8 +273,8 @@ TEST_F(TopoplanDefaultStyles, VersionFiveGainsOnlyTheGeneralisedListAndKeepsAUse
   // The user's style on the tangent label's standard name, and one where the generalised list's standard
   // style will go.
   removeEntry(RvTc::kStyleGeneralLabelTangent, u"Стандартный");
-  const AcDbObjectId user = rvtclabeltest::addLabelStyle(db(), RvTc::kStyleGeneralLabelTangent, u"Стандартный",
-                                                         {{u"Моя подпись", 23, 0.0}});
+  const AcDbObjectId user =
+      rvtclabeltest::addLabelStyle(db(), RvTc::kStyleGeneralLabelTangent, u"Стандартный", {{u"Моя подпись", 23, 0.0}});
   setGeneralVersion(5);
   const int before = branchObjectCount(db());
   ASSERT_EQ(styles.createDatabaseGeneral(db()), 1);
@@ -284,7 +286,8 @@ TEST_F(TopoplanDefaultStyles, VersionFiveGainsOnlyTheGeneralisedListAndKeepsAUse
   AcDbObjectPointer<RvDbLabelStyle> kept(user, AcDb::kForRead);
   ASSERT_EQ(kept->layout().count(), 1);
   // Kinds without a default object make nothing.
-  for (int kind : {int(RvTc::kStyleGeneralSemanticDataGroup), int(RvTc::kStyleGeneralQuantityDataGroup), 37, int(RvTc::kStyleGeneral)})
+  for (int kind : {int(RvTc::kStyleGeneralSemanticDataGroup), int(RvTc::kStyleGeneralQuantityDataGroup), 37,
+                   int(RvTc::kStyleGeneral)})
     EXPECT_TRUE(styles.createDefault(kind, u"Новый", db()).isNull()) << kind;
   EXPECT_FALSE(styles.createDefault(RvTc::kStyleGeneralTableEntityLine, u"Новый", db()).isNull());
   EXPECT_TRUE(styles.createDefault(RvTc::kStyleGeneralTableEntityLine, u"Новый", db()).isNull());
@@ -332,7 +335,8 @@ TEST_F(TopoplanDefaultStyles, DefaultStylesCarryTheirComponentsAndColumns) {
 
   const std::unique_ptr<RvDbTableStyle> explication(
       styles.createDefaultTableStyle(RvTc::kStyleGeneralTableEntityLine, u"Экспликация зданий и сооружений"));
-  const std::unique_ptr<RvDbTableStyle> line(styles.createDefaultTableStyle(RvTc::kStyleGeneralTableEntityLine, u"Другой"));
+  const std::unique_ptr<RvDbTableStyle> line(
+      styles.createDefaultTableStyle(RvTc::kStyleGeneralTableEntityLine, u"Другой"));
   EXPECT_NE(explication->count(), line->count());
   EXPECT_EQ(line->typeString(), CString(u"Стиль общей ведомости - Линейные объекты"));
   const std::unique_ptr<RvDbTableStyle> intersection(

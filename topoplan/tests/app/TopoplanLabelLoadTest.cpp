@@ -38,7 +38,8 @@ protected:
 TEST_F(TopoplanLabelLoad, ADrawingThisBuildCanWorkWithGetsItsLabelsConnected) {
   for (int version : {44, 45}) {
     SCOPED_TRACE(version);
-    const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 0, 0)));
+    const AcDbObjectId line =
+        rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 0, 0)));
     const AcDbObjectId label = rvtclabeltest::appendEntity(
         db(), new RvDbGeneralLabelEntity(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(1, 1), line));
     rvtclabeltest::setDrawingVersion(db(), version);

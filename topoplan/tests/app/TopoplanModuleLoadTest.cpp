@@ -16,7 +16,8 @@ using hostprogram::kSfx;
 std::string topoplanModules() {
   std::string modules;
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) modules += std::string(" ") + name + kSfx + ".arx";
-  for (const char* name : {"RvKernel", "RvPresentation", "RvTopoplan"}) modules += std::string(" ") + name + kSfx + ".dbx";
+  for (const char* name : {"RvKernel", "RvPresentation", "RvTopoplan"})
+    modules += std::string(" ") + name + kSfx + ".dbx";
   return modules;
 }
 
@@ -33,8 +34,8 @@ TEST(TopoplanModuleLoad, LoadsAfterItsBaseModulesAndUnloads) {
 // The test command module's RVTCENABLE hands its number to setObjectEnable: 1, 1, 0 keeps the module
 // locked; another 0 unlocks it. A 0 before any request counts nothing off, so that 0, 1, 0 unlocks.
 TEST(TopoplanModuleLoad, EnableRequestsLockTheModuleUntilTheLastIsCountedOff) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("rv_topoplan_enable_" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("rv_topoplan_enable_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const struct {
     const char* script;

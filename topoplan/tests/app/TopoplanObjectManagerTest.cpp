@@ -72,10 +72,14 @@ protected:
 
 TEST_F(TopoplanObjectManagerTest, TheKindOfAnObjectIsItsExactClass) {
   const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 0, 0)));
-  const AcDbObjectId note = rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelNote(noteStyle, AcDbObjectId::kNull, AcGePoint3d(1, 1, 1)));
-  const AcDbObjectId two = rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelTwoPoints(twoStyle, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
-  const AcDbObjectId attached = rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelEntity(tangentStyle, tangentStyle, 0.5, line));
-  const AcDbObjectId derived = rvtclabeltest::appendEntity(db(), new RvTcTestDerivedNote(noteStyle, AcDbObjectId::kNull, AcGePoint3d(2, 2, 2)));
+  const AcDbObjectId note =
+      rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelNote(noteStyle, AcDbObjectId::kNull, AcGePoint3d(1, 1, 1)));
+  const AcDbObjectId two = rvtclabeltest::appendEntity(
+      db(), new RvDbGeneralLabelTwoPoints(twoStyle, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  const AcDbObjectId attached =
+      rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelEntity(tangentStyle, tangentStyle, 0.5, line));
+  const AcDbObjectId derived =
+      rvtclabeltest::appendEntity(db(), new RvTcTestDerivedNote(noteStyle, AcDbObjectId::kNull, AcGePoint3d(2, 2, 2)));
   EXPECT_EQ(manager.objectType(note), 11);
   EXPECT_EQ(manager.objectType(two), 12);
   EXPECT_EQ(manager.objectType(attached), 13);
@@ -88,8 +92,10 @@ TEST_F(TopoplanObjectManagerTest, TheKindOfAnObjectIsItsExactClass) {
 // that are no entities of the module have none.
 TEST_F(TopoplanObjectManagerTest, ObjectsOfAKindAreFoundInTheDrawingPassedIn) {
   const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 0, 0)));
-  const AcDbObjectId note = rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelNote(noteStyle, AcDbObjectId::kNull, AcGePoint3d(1, 1, 1)));
-  const AcDbObjectId attached = rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelEntity(tangentStyle, tangentStyle, 0.5, line));
+  const AcDbObjectId note =
+      rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelNote(noteStyle, AcDbObjectId::kNull, AcGePoint3d(1, 1, 1)));
+  const AcDbObjectId attached =
+      rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelEntity(tangentStyle, tangentStyle, 0.5, line));
   const AcDbObjectId slope = rvtctest::addViewDependent(db());
   rvtctest::WorkingDrawing elsewhere;
   AcDbObjectIdArray ids;
@@ -169,7 +175,8 @@ TEST_F(TopoplanObjectManagerTest, TheRootsAreFoundButNeverMade) {
     AcDbObjectPointer<RvDbTreeNode> objects(rvstGetObjectsRoot(db()), AcDb::kForWrite);
     generalRoot = objects->create(RvTcObjectManager::kGeneralRootKey);
   }
-  const AcDbObjectId labelRoot = AcDbObjectPointer<RvDbTreeNode>(generalRoot, AcDb::kForWrite)->create(RvTcObjectManager::kGeneralLabelRootKey);
+  const AcDbObjectId labelRoot =
+      AcDbObjectPointer<RvDbTreeNode>(generalRoot, AcDb::kForWrite)->create(RvTcObjectManager::kGeneralLabelRootKey);
   EXPECT_EQ(manager.root(db()), generalRoot);
   EXPECT_EQ(manager.rootLabel(db()), labelRoot);
   EXPECT_EQ(rvtcObjectsRoot(db()), generalRoot);
@@ -190,8 +197,10 @@ TEST_F(TopoplanObjectManagerTest, UpdatingAKindRedrawsItsObjects) {
 // notes and two-point labels have no object.
 TEST_F(TopoplanObjectManagerTest, LoadConnectsAttachedLabelsToTheirObjects) {
   const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 0, 0)));
-  const AcDbObjectId first = rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelEntity(tangentStyle, tangentStyle, 0.5, line));
-  const AcDbObjectId second = rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelEntity(tangentStyle, AcDbObjectId::kNull, AcGePoint2d(3, 3), line));
+  const AcDbObjectId first =
+      rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelEntity(tangentStyle, tangentStyle, 0.5, line));
+  const AcDbObjectId second = rvtclabeltest::appendEntity(
+      db(), new RvDbGeneralLabelEntity(tangentStyle, AcDbObjectId::kNull, AcGePoint2d(3, 3), line));
   rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelNote(noteStyle, AcDbObjectId::kNull, AcGePoint3d(1, 1, 1)));
   // The module's own manager, whose reactor outlives the drawing it is put on.
   RvTcObjectManager& loader = *rvtcObjectManager();
@@ -212,7 +221,8 @@ TEST_F(TopoplanObjectManagerTest, LoadConnectsAttachedLabelsToTheirObjects) {
 // or one without a version record, does not.
 TEST_F(TopoplanObjectManagerTest, StyleReferencesAreMadeForDrawingsBeforeVersion37) {
   rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelNote(noteStyle, AcDbObjectId::kNull, AcGePoint3d(1, 1, 1)));
-  rvtclabeltest::appendEntity(db(), new RvDbGeneralLabelTwoPoints(twoStyle, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  rvtclabeltest::appendEntity(db(),
+                              new RvDbGeneralLabelTwoPoints(twoStyle, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
   const struct {
     int version;
     int references;

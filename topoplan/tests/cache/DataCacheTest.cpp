@@ -114,8 +114,8 @@ TEST_F(DataCacheTest, TheOptionsRecordIsReadInFormatTwoOnly) {
   const tagPolylineParamOptions all{1, 15.0, 1, 0.5, 500};
   resbuf* format2 = acutBuildList(1, u"version", 90, 2, 1, u"bUseDistMin", 90, 1, 1, u"bUseAngleMin", 90, 1, 1,
                                   u"dDistMin", 40, 0.5, 1, u"dAngleMin", 40, 15.0, 1, u"nCountSubObj", 90, 500, 0);
-  resbuf* keysFirst = acutBuildList(1, u"DDISTMIN", 40, 0.5, 1, u"dAngleMin", 40, 15.0, 1, u"bUseDistMin", 90, 1,
-                                    1, u"bUseAngleMin", 90, 1, 1, u"nCountSubObj", 90, 500, 1, u"Version", 90, 2, 0);
+  resbuf* keysFirst = acutBuildList(1, u"DDISTMIN", 40, 0.5, 1, u"dAngleMin", 40, 15.0, 1, u"bUseDistMin", 90, 1, 1,
+                                    u"bUseAngleMin", 90, 1, 1, u"nCountSubObj", 90, 500, 1, u"Version", 90, 2, 0);
   resbuf* format3 = acutBuildList(1, u"version", 90, 3, 1, u"dDistMin", 40, 0.5, 0);
   resbuf* realVersion = acutBuildList(1, u"version", 40, 2.0, 1, u"dDistMin", 40, 0.5, 0);
   resbuf* noVersion = acutBuildList(1, u"dDistMin", 40, 0.5, 0);
@@ -242,8 +242,8 @@ TEST_F(DataCacheTest, OptionAccessorsConvertAnglesAndRefuseViewsOutOfRange) {
   EXPECT_DOUBLE_EQ(cache.getValueGraphOptimizeByAngle(db(), false), 180.0);
   cache.setValueGraphOptimizeByAngle(db(), 400.0, false);
   EXPECT_DOUBLE_EQ(cache.getValueGraphOptimizeByAngle(db(), false), 400.0);
-  EXPECT_DOUBLE_EQ(cache.getValueGraphOptimizeByAngle(db(), true), std::fmod(400.0 / 180.0 * std::numbers::pi,
-                                                                             2.0 * std::numbers::pi));
+  EXPECT_DOUBLE_EQ(cache.getValueGraphOptimizeByAngle(db(), true),
+                   std::fmod(400.0 / 180.0 * std::numbers::pi, 2.0 * std::numbers::pi));
   const tagPolylineParamOptions options{1, 10.0, 1, 0.25, 77};
   cache.setOptionsPolylineParam(options);
   tagPolylineParamOptions back;

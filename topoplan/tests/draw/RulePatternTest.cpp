@@ -209,9 +209,7 @@ TEST_F(RulePatternTest, TheVertexBorderKeepsSymbolsFromTheSegmentEnds) {
     RvTcRulePattern pattern(copy, settings(1.0, 0.1));
     const Laid laid = layAlong(pattern, {c.length});
     ASSERT_EQ(laid.symbols.size(), c.placed ? 1u : 0u) << c.indent << " " << c.length;
-    if (c.placed) {
-      EXPECT_NEAR(laid.symbols[0], 0.2, kPatternTestTol);
-    }
+    if (c.placed) { EXPECT_NEAR(laid.symbols[0], 0.2, kPatternTestTol); }
   }
 }
 

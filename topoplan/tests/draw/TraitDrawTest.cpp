@@ -206,7 +206,8 @@ TEST_F(TraitDrawTest, TextsStandByTheirAlignment) {
   const struct {
     int alignment;
     double x, y;
-  } cases[] = {{0, 5.0 - w / 2, 5.0 - 1.0}, {1, 5.0, 4.0}, {2, 5.0 - w / 2, 5.0}, {4, 5.0 - w, 4.0}, {8, 5.0 - w / 2, 3.0}, {3, 5.0, 5.0}};
+  } cases[] = {{0, 5.0 - w / 2, 5.0 - 1.0}, {1, 5.0, 4.0},         {2, 5.0 - w / 2, 5.0},
+               {4, 5.0 - w, 4.0},           {8, 5.0 - w / 2, 3.0}, {3, 5.0, 5.0}};
   for (const auto& c : cases) {
     CTpDataTrait trait;
     CTpDataTraitText text{5.0, 5.0, u"AB", c.alignment};
@@ -233,12 +234,9 @@ TEST_F(TraitDrawTest, UprightTextsTurnOverOnlyWhenTheLineRunsLeftwards) {
     double sign;
     double worldX, worldY;  // the text's direction as drawn
   } cases[] = {
-      {true, kDrawPi, 0.0, 1.0, 0.0},
-      {true, 0.0, 0.0, 1.0, 0.0},
-      {false, kDrawPi, 0.0, -1.0, 0.0},
-      {true, kDrawPi / 2, 0.0, 0.0, 1.0},
-      {true, 0.0, kDrawPi, -1.0, 0.0},
-      {true, 3 * kDrawPi / 4, 0.0, 0.7071067811865476, -0.7071067811865476},
+      {true, kDrawPi, 0.0, 1.0, 0.0},   {true, 0.0, 0.0, 1.0, 0.0},
+      {false, kDrawPi, 0.0, -1.0, 0.0}, {true, kDrawPi / 2, 0.0, 0.0, 1.0},
+      {true, 0.0, kDrawPi, -1.0, 0.0},  {true, 3 * kDrawPi / 4, 0.0, 0.7071067811865476, -0.7071067811865476},
   };
   for (const auto& c : cases) {
     CTpDataTrait trait;
@@ -316,7 +314,8 @@ TEST_F(TraitDrawTest, CommandsWithoutAFittingValueDrawNothing) {
   filer.writeDouble(0.0);
   filer.writePoint2d(AcGePoint2d(0, 0));
   filer.writePoint2d(AcGePoint2d(0, 0));
-  const std::pair<int, int> numberCommands[] = {{20, 3}, {22, 0}, {23, 1}, {10, 1}, {11, 1}, {12, 2}, {13, 1}, {14, 2}, {16, 4}, {9, 1}};
+  const std::pair<int, int> numberCommands[] = {{20, 3}, {22, 0}, {23, 1}, {10, 1}, {11, 1},
+                                                {12, 2}, {13, 1}, {14, 2}, {16, 4}, {9, 1}};
   filer.writeInt16(static_cast<Adesk::Int16>(std::size(numberCommands) + 2));
   for (const auto& [code, count] : numberCommands) {
     filer.writeUInt8(static_cast<Adesk::UInt8>(code));

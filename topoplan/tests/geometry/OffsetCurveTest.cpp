@@ -134,7 +134,8 @@ TEST(OffsetCurve, ArcsOffsetByRadiusAndCollapse) {
     AcGePoint3d middle;
     double distance;
     double radius;  // 0: dropped
-  } cases[] = {{{0, 5, 0}, 1.0, 4.0}, {{0, 5, 0}, -1.0, 6.0}, {{0, -5, 0}, 1.0, 6.0}, {{0, -5, 0}, -1.0, 4.0}, {{0, 5, 0}, 5.0, 0.0}, {{0, 5, 0}, -5.0, 10.0}};
+  } cases[] = {{{0, 5, 0}, 1.0, 4.0},   {{0, 5, 0}, -1.0, 6.0}, {{0, -5, 0}, 1.0, 6.0},
+               {{0, -5, 0}, -1.0, 4.0}, {{0, 5, 0}, 5.0, 0.0},  {{0, 5, 0}, -5.0, 10.0}};
   for (const auto& c : cases) {
     OffsetTestChain chain;
     chain.arc(AcGePoint3d(5, 0, 0), c.middle, AcGePoint3d(-5, 0, 0));

@@ -105,7 +105,8 @@ TEST_F(EntityLabelTest, ReplacingTheStyleInUseSwitchesTheLabel) {
 
 // A fixed point beside the curve becomes the station and offset of that point, and fixed again at it.
 TEST_F(EntityLabelTest, AFixedPointAndAStationOffsetTurnIntoEachOther) {
-  const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+  const AcDbObjectId line =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(30, 4), line);
   EXPECT_TRUE(label.fixCoordinateXY());
   label.setFixCoordinateXY(false);
@@ -136,7 +137,8 @@ TEST_F(EntityLabelTest, WithoutACurveTheLabelStaysFixed) {
 
 // Outside drawing, the marker of a station-offset label stands at its place on the curve, at Z 0.
 TEST_F(EntityLabelTest, TheMarkerOutsideDrawingIsThePlacementOnTheObject) {
-  const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 5), AcGePoint3d(100, 0, 5)));
+  const AcDbObjectId line =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 5), AcGePoint3d(100, 0, 5)));
   const Label so(AcDbObjectId::kNull, AcDbObjectId::kNull, 25.0, -3.0, AcGePoint2d(25, 3), line);
   const AcGePoint3d marker = so.markerPosition();
   EXPECT_NEAR(marker.x, 25.0, 1e-9);

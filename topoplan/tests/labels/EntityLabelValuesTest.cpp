@@ -71,7 +71,8 @@ protected:
 // A tangent from (0,0,10) to (30,40,12): plan length 50, 3D length sqrt(2504), grade 2 / 50, azimuth
 // atan2(30, 40) clockwise from north, stations 0 and 50.
 TEST_F(EntityLabelValuesTest, ASegmentLabelOnA3dLineShowsItsTangent) {
-  const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 10), AcGePoint3d(30, 40, 12)));
+  const AcDbObjectId line =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 10), AcGePoint3d(30, 40, 12)));
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, 0.5, line);
   drawContext(label, line);
   expectValues({{u"Длина", 50.0},
@@ -105,10 +106,22 @@ TEST_F(EntityLabelValuesTest, TheCurveFieldsOfAnArcFollowItsRadiusAndAngle) {
   const struct {
     const ACHAR* name;
     double value;
-  } rows[] = {{u"Радиус", 100.0}, {u"Длина", 50.0}, {u"Угол кривой", 0.5}, {u"Тангенс", 25.534192}, {u"Длина хорды", 49.480792}, {u"Биссектриса", 3.208502}, {u"Домер", 1.068384}, {u"Кривизна", 0.01}, {u"Уклон", 0.0}, {u"Начало - Пикет", 10.0}, {u"Конец - Пикет", 60.0}, {u"Начало - Z", 7.0}};
+  } rows[] = {{u"Радиус", 100.0},
+              {u"Длина", 50.0},
+              {u"Угол кривой", 0.5},
+              {u"Тангенс", 25.534192},
+              {u"Длина хорды", 49.480792},
+              {u"Биссектриса", 3.208502},
+              {u"Домер", 1.068384},
+              {u"Кривизна", 0.01},
+              {u"Уклон", 0.0},
+              {u"Начало - Пикет", 10.0},
+              {u"Конец - Пикет", 60.0},
+              {u"Начало - Z", 7.0}};
   for (const auto& row : rows) {
     COleVariant value;
-    ASSERT_EQ(Label::layout_FeatureGetValueCurve(row.name, value, arc, 10.0, 60.0, 7.0, 7.0), 1) << rv::toUtf8(row.name);
+    ASSERT_EQ(Label::layout_FeatureGetValueCurve(row.name, value, arc, 10.0, 60.0, 7.0, 7.0), 1)
+        << rv::toUtf8(row.name);
     EXPECT_NEAR(value.dblVal, row.value, 1e-6) << rv::toUtf8(row.name);
   }
   EXPECT_NEAR(100.0 * std::tan(0.25), 25.534192, 1e-6);
@@ -153,9 +166,7 @@ TEST_F(EntityLabelValuesTest, AnArcOfHalfACircleOrMoreHasNoTangent) {
       COleVariant value;
       const int answer = Label::layout_FeatureGetValueCurve(size.name, value, arc, 0.0, 10.0 * c.angle, 0.0, 0.0);
       EXPECT_EQ(answer, c.sizes ? 1 : 0) << rv::toUtf8(size.name);
-      if (c.sizes && answer == 1) {
-        EXPECT_NEAR(value.dblVal, size.value, 1e-6) << rv::toUtf8(size.name);
-      }
+      if (c.sizes && answer == 1) { EXPECT_NEAR(value.dblVal, size.value, 1e-6) << rv::toUtf8(size.name); }
     }
     const std::pair<const ACHAR*, double> always[] = {{u"Радиус", 10.0}, {u"Длина", 10.0 * c.angle}};
     for (const auto& [name, expected] : always) {
@@ -172,7 +183,18 @@ TEST_F(EntityLabelValuesTest, AFlatArcHasGradeZeroAndItsSizes) {
   const AcDbObjectId arc = rvtclabeltest::appendEntity(db(), new AcDbArc(AcGePoint3d(0, 0, 5), 100.0, 0.0, 0.5));
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, 0.5, arc);
   drawContext(label, arc);
-  expectValues({{u"Уклон", 0.0}, {u"Длина", 50.0}, {u"Начало - Z", 5.0}, {u"Конец - Пикет", 50.0}, {u"Радиус", 100.0}, {u"Тангенс", 25.534192}, {u"Длина хорды", 49.480792}, {u"Биссектриса", 3.208502}, {u"Кривизна", 0.01}, {u"Домер", 1.068384}, {u"Центр - X", 0.0}, {u"Начало - X", 100.0}});
+  expectValues({{u"Уклон", 0.0},
+                {u"Длина", 50.0},
+                {u"Начало - Z", 5.0},
+                {u"Конец - Пикет", 50.0},
+                {u"Радиус", 100.0},
+                {u"Тангенс", 25.534192},
+                {u"Длина хорды", 49.480792},
+                {u"Биссектриса", 3.208502},
+                {u"Кривизна", 0.01},
+                {u"Домер", 1.068384},
+                {u"Центр - X", 0.0},
+                {u"Начало - X", 100.0}});
   endContext(label);
 }
 
@@ -190,7 +212,12 @@ TEST_F(EntityLabelValuesTest, TotalsAreThoseOfTheWholeCurve) {
   const AcDbObjectId square = addPolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}, true);
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, 1.5, square);
   drawContext(label, square);
-  expectValues({{u"Объект - общая длина", 40.0}, {u"Объект - общая площадь", 100.0}, {u"Длина", 10.0}, {u"Начало - Пикет", 10.0}, {u"Конец - Пикет", 20.0}, {u"Начало - X", 10.0}});
+  expectValues({{u"Объект - общая длина", 40.0},
+                {u"Объект - общая площадь", 100.0},
+                {u"Длина", 10.0},
+                {u"Начало - Пикет", 10.0},
+                {u"Конец - Пикет", 20.0},
+                {u"Начало - X", 10.0}});
   endContext(label);
 }
 
@@ -234,7 +261,8 @@ TEST_F(EntityLabelValuesTest, SegmentAnchorsAreItsEndsMiddleCentreAndPI) {
 // A station-offset label beside a line running due east: station, offset and the point, the curve's
 // direction (azimuth pi/2) and its normal to the left (north, 0), and the label's elevations.
 TEST_F(EntityLabelValuesTest, AStationOffsetLabelDescribesItsPointOnAnEastboundLine) {
-  const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 3), AcGePoint3d(100, 0, 3)));
+  const AcDbObjectId line =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 3), AcGePoint3d(100, 0, 3)));
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(40, -2), line);
   label.setElevationBlack(104.80);
   label.setElevationRed(105.30);
@@ -261,7 +289,8 @@ TEST_F(EntityLabelValuesTest, AStationOffsetLabelDescribesItsPointOnAnEastboundL
 // A fixed point that does not project onto the curve: its name, coordinates and elevations, but no station,
 // offset, 3D distance, Z, direction or normal.
 TEST_F(EntityLabelValuesTest, AStationOffsetLabelOffTheCurveShowsOnlyWhatNeedsNoStation) {
-  const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 3), AcGePoint3d(100, 0, 3)));
+  const AcDbObjectId line =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 3), AcGePoint3d(100, 0, 3)));
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(-50, 20), line);
   label.setName(u"СМ-1");
   drawContext(label, line);
@@ -274,7 +303,8 @@ TEST_F(EntityLabelValuesTest, AStationOffsetLabelOffTheCurveShowsOnlyWhatNeedsNo
 // A point-on label at the middle of a 3D line: its point, station, 3D distance and elevation; a host curve
 // has no breakline elevations.
 TEST_F(EntityLabelValuesTest, APointOnLabelDescribesThePointAtItsParameter) {
-  const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 10), AcGePoint3d(30, 40, 12)));
+  const AcDbObjectId line =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 10), AcGePoint3d(30, 40, 12)));
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, Label::PointOnParam{0.5}, line);
   drawContext(label, line);
   expectValues({{u"Пикет", 25.0},
@@ -285,8 +315,8 @@ TEST_F(EntityLabelValuesTest, APointOnLabelDescribesThePointAtItsParameter) {
                 {u"Направление", std::atan2(30.0, 40.0)},
                 {u"Перпендикуляр", std::atan2(30.0, 40.0) + 1.5 * kPi}});
   EXPECT_EQ(ask({&Label::layout_FeatureGetValue, mDrawn}, u"Расстояние 3D").result, 1);
-  expectNoValue({u"СЛ разрыва - отметка верха", u"СЛ разрыва - отметка низа", u"СЛ разрыва - разность отметок",
-                 u"Смещение"});
+  expectNoValue(
+      {u"СЛ разрыва - отметка верха", u"СЛ разрыва - отметка низа", u"СЛ разрыва - разность отметок", u"Смещение"});
   endContext(label);
 }
 
@@ -294,7 +324,8 @@ TEST_F(EntityLabelValuesTest, APointOnLabelDescribesThePointAtItsParameter) {
 // context whose point, 3D distance and elevation have no value answers no value for them, never the
 // no-value number.
 TEST_F(EntityLabelValuesTest, WithoutALabelOrAPointThePointOnFieldsHaveNoValue) {
-  const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
+  const AcDbObjectId line =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
   AcDbObjectPointer<AcDbLine> open(line, AcDb::kForRead);
   Label::LayoutData context;
   ASSERT_EQ(Label::layout_MakeFeatureDataPointOn(context, open.object(), 0.3, nullptr), 1);

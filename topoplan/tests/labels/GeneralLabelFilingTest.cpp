@@ -126,8 +126,10 @@ TEST_F(GeneralLabelFilingTest, LabelsAndSettingsSurviveSaveAndReopen) {
   const AcDbObjectId curve = rvtclabeltest::addLabelStyle(db(), RvTc::kStyleGeneralLabelCurve, u"Стандартный", {});
   const AcDbObjectId so = rvtclabeltest::addLabelStyle(db(), RvTc::kStyleGeneralLabelSO, u"Стандартный", {});
   const AcDbObjectId noteStyle = rvtclabeltest::addLabelStyle(db(), RvTc::kStyleGeneralLabelNote, u"Стандартный", {});
-  const AcDbObjectId twoStyle = rvtclabeltest::addLabelStyle(db(), RvTc::kStyleGeneralLabelTwoPoints, u"Стандартный", {});
-  const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 1), AcGePoint3d(80, 60, 3)));
+  const AcDbObjectId twoStyle =
+      rvtclabeltest::addLabelStyle(db(), RvTc::kStyleGeneralLabelTwoPoints, u"Стандартный", {});
+  const AcDbObjectId line =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 1), AcGePoint3d(80, 60, 3)));
 
   auto* segment = new Entity(tangent, curve, 0.25, line);
   segment->setName(u"Сегмент 1");
@@ -138,7 +140,8 @@ TEST_F(GeneralLabelFilingTest, LabelsAndSettingsSurviveSaveAndReopen) {
   segment->setSurfaceNameBlack(u"Рельеф");
   segment->setAutoUpdateElevationRed(false);
   const AcDbObjectId segmentId = rvtclabeltest::appendEntity(db(), segment);
-  const AcDbObjectId stationId = rvtclabeltest::appendEntity(db(), new Entity(so, AcDbObjectId::kNull, 40.0, -2.5, AcGePoint2d(33.5, 22), line));
+  const AcDbObjectId stationId =
+      rvtclabeltest::appendEntity(db(), new Entity(so, AcDbObjectId::kNull, 40.0, -2.5, AcGePoint2d(33.5, 22), line));
 
   auto* note = new Note(noteStyle, AcDbObjectId::kNull, AcGePoint3d(7, 8, 9.5));
   note->setElevationRed(105.3);
@@ -152,7 +155,8 @@ TEST_F(GeneralLabelFilingTest, LabelsAndSettingsSurviveSaveAndReopen) {
   note->setGradeAngle(0.2);
   note->setAutoUpdateGradeRed(false);
   const AcDbObjectId noteId = rvtclabeltest::appendEntity(db(), note);
-  const AcDbObjectId twoId = rvtclabeltest::appendEntity(db(), new TwoPoints(twoStyle, AcGePoint3d(0, 0, 5), AcGePoint3d(3, 4, 6)));
+  const AcDbObjectId twoId =
+      rvtclabeltest::appendEntity(db(), new TwoPoints(twoStyle, AcGePoint3d(0, 0, 5), AcGePoint3d(3, 4, 6)));
 
   // Styles of the classes the settings keep: a table style, a marker style and a slope style.
   const auto added = [this](AcDbObject* object) {

@@ -44,7 +44,8 @@ struct PictureField {
 
 // The text a value of the kind shows for the number.
 std::u16string shown(int kind, const ACHAR* name, double number) {
-  const std::unique_ptr<RvStValue> value(rvstDefaultValue(kind, name, rvtclabeltest::fieldText(kind, name, kPictureDecimals)));
+  const std::unique_ptr<RvStValue> value(
+      rvstDefaultValue(kind, name, rvtclabeltest::fieldText(kind, name, kPictureDecimals)));
   return std::u16string(value->valueString(number).GetString());
 }
 
@@ -136,7 +137,8 @@ protected:
 TEST_F(GeneralLabelPictureTest, TheFiveKindsShowTheirValuesAtTheirAnchorsBeforeAndAfterReopening) {
   using namespace RvSt;
   // A tangent from (0,0,10) to (30,40,12): 50 long, 3D length sqrt(2504), grade 0.04.
-  const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 10), AcGePoint3d(30, 40, 12)));
+  const AcDbObjectId line =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 10), AcGePoint3d(30, 40, 12)));
   const std::vector<PictureField> tangent = {
       {kValueDistance, u"Длина", Entity::kLocationSegmentLabel, 50.0, {15, 20}},
       {kValueDistance, u"Длина 3D", Entity::kLocationMiddle, std::sqrt(2504.0), {15, 20}},
@@ -161,7 +163,8 @@ TEST_F(GeneralLabelPictureTest, TheFiveKindsShowTheirValuesAtTheirAnchorsBeforeA
       {kValueDouble, u"Кривизна", Entity::kLocationStart, 0.01, arcStart},
   };
   // A station-offset label 2 to the right of an eastbound line, and a point-on label a quarter along it.
-  const AcDbObjectId east = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, -60, 3), AcGePoint3d(100, -60, 3)));
+  const AcDbObjectId east =
+      rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, -60, 3), AcGePoint3d(100, -60, 3)));
   const std::vector<PictureField> so = {
       {kValueStation, u"Пикет", Entity::kLocationSOLabel, 40.0, {40, -62}},
       {kValueDistance, u"Смещение", Entity::kLocationSOLabel, 2.0, {40, -62}},
@@ -187,13 +190,15 @@ TEST_F(GeneralLabelPictureTest, TheFiveKindsShowTheirValuesAtTheirAnchorsBeforeA
   const AcDbObjectId curveStyle = style(RvTc::kStyleGeneralLabelCurve, curve);
   labels.push_back({rvtclabeltest::appendEntity(db(), new Entity(tangentStyle, curveStyle, 0.5, line)), tangent});
   labels.push_back({rvtclabeltest::appendEntity(db(), new Entity(tangentStyle, curveStyle, 1.5, arc)), curve});
-  labels.push_back({rvtclabeltest::appendEntity(
-                        db(), new Entity(style(RvTc::kStyleGeneralLabelSO, so), AcDbObjectId::kNull, AcGePoint2d(40, -62), east)),
+  labels.push_back({rvtclabeltest::appendEntity(db(), new Entity(style(RvTc::kStyleGeneralLabelSO, so),
+                                                                 AcDbObjectId::kNull, AcGePoint2d(40, -62), east)),
                     so});
-  labels.push_back({rvtclabeltest::appendEntity(db(), new Entity(style(RvTc::kStyleGeneralLabelPointOn, pointOn),
-                                                                 AcDbObjectId::kNull, Entity::PointOnParam{0.25}, east)),
-                    pointOn});
-  auto* noteLabel = new Note(style(RvTc::kStyleGeneralLabelNote, note), AcDbObjectId::kNull, AcGePoint3d(-30, 10, 101.25));
+  labels.push_back(
+      {rvtclabeltest::appendEntity(db(), new Entity(style(RvTc::kStyleGeneralLabelPointOn, pointOn),
+                                                    AcDbObjectId::kNull, Entity::PointOnParam{0.25}, east)),
+       pointOn});
+  auto* noteLabel =
+      new Note(style(RvTc::kStyleGeneralLabelNote, note), AcDbObjectId::kNull, AcGePoint3d(-30, 10, 101.25));
   noteLabel->setElevationRed(105.30);
   noteLabel->setElevationBlack(104.80);
   labels.push_back({rvtclabeltest::appendEntity(db(), noteLabel), note});
@@ -209,15 +214,9 @@ TEST_F(GeneralLabelPictureTest, TheFiveKindsShowTheirValuesAtTheirAnchorsBeforeA
   for (const auto& shown : labels) {
     AcDbObjectPointer<AcDbEntity> open(shown.label, AcDb::kForRead);
     ASSERT_EQ(open.openStatus(), Acad::eOk);
-    if (const auto* entity = Entity::cast(open.object())) {
-      EXPECT_EQ(entity->layout_data.label, nullptr);
-    }
-    if (const auto* noted = Note::cast(open.object())) {
-      EXPECT_EQ(noted->layout_data.label, nullptr);
-    }
-    if (const auto* two = TwoPoints::cast(open.object())) {
-      EXPECT_EQ(two->layout_data.label, nullptr);
-    }
+    if (const auto* entity = Entity::cast(open.object())) { EXPECT_EQ(entity->layout_data.label, nullptr); }
+    if (const auto* noted = Note::cast(open.object())) { EXPECT_EQ(noted->layout_data.label, nullptr); }
+    if (const auto* two = TwoPoints::cast(open.object())) { EXPECT_EQ(two->layout_data.label, nullptr); }
   }
 
   const std::unique_ptr<AcDbDatabase> reopened = saveAndReopen();

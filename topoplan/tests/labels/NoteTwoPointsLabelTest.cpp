@@ -70,7 +70,9 @@ TEST_F(NoteTwoPointsLabelTest, ANoteStandsAtItsPointAndShowsItsValues) {
   const struct {
     const ACHAR* name;
     double value;
-  } rows[] = {{u"Координата - X", 12.5}, {u"Координата - Y", -4.0}, {u"Координата - Z", 101.25}, {u"Отметка - Проектная", 105.30}, {u"Отметка - Рабочая", 0.5}, {u"Отметка - Существующая", 104.80}, {u"Уклон - Проектный", 0.015}, {u"Уклон - Существующий", -0.02}};
+  } rows[] = {{u"Координата - X", 12.5},        {u"Координата - Y", -4.0},       {u"Координата - Z", 101.25},
+              {u"Отметка - Проектная", 105.30}, {u"Отметка - Рабочая", 0.5},     {u"Отметка - Существующая", 104.80},
+              {u"Уклон - Проектный", 0.015},    {u"Уклон - Существующий", -0.02}};
   for (const auto& row : rows) {
     const rvtclabeltest::Answer answer = ask({&Note::layout_FeatureGetValue, &note.layout_data}, row.name);
     EXPECT_EQ(answer.result, 1) << rv::toUtf8(row.name);
@@ -101,7 +103,19 @@ TEST_F(NoteTwoPointsLabelTest, ATwoPointLabelShowsItsSegment) {
   const struct {
     const ACHAR* name;
     double value;
-  } rows[] = {{u"Длина", 5.0}, {u"Длина 3D", std::sqrt(26.0)}, {u"Уклон", 0.2}, {u"Начало - Пикет", 0.0}, {u"Начало - Расстояние", 0.0}, {u"Конец - Пикет", 5.0}, {u"Конец - Расстояние", 5.0}, {u"Направление", std::atan2(3.0, 4.0)}, {u"Начало - X", 0.0}, {u"Начало - Z", 5.0}, {u"Конец - X", 3.0}, {u"Конец - Y", 4.0}, {u"Конец - Z", 6.0}};
+  } rows[] = {{u"Длина", 5.0},
+              {u"Длина 3D", std::sqrt(26.0)},
+              {u"Уклон", 0.2},
+              {u"Начало - Пикет", 0.0},
+              {u"Начало - Расстояние", 0.0},
+              {u"Конец - Пикет", 5.0},
+              {u"Конец - Расстояние", 5.0},
+              {u"Направление", std::atan2(3.0, 4.0)},
+              {u"Начало - X", 0.0},
+              {u"Начало - Z", 5.0},
+              {u"Конец - X", 3.0},
+              {u"Конец - Y", 4.0},
+              {u"Конец - Z", 6.0}};
   for (const auto& row : rows) {
     const rvtclabeltest::Answer answer = ask({&TwoPoints::layout_FeatureGetValue, &label.layout_data}, row.name);
     EXPECT_EQ(answer.result, 1) << rv::toUtf8(row.name);

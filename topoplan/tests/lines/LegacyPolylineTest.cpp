@@ -193,9 +193,7 @@ TEST_F(LegacyPolyline, DxfKeepsTheRuleAndRefusesMissingGroups) {
     RvDbPolylineParam bad;
     std::u16string message;
     EXPECT_EQ(readText(d.dxf, bad, &message), d.status) << rv::toUtf8(d.dxf);
-    if (d.status == Acad::eInvalidDxfCode) {
-      EXPECT_EQ(message, d.message);
-    }
+    if (d.status == Acad::eInvalidDxfCode) { EXPECT_EQ(message, d.message); }
   }
   // Without a rule the cache knows: no rule groups, and the record reads back.
   RvDbPolylineParam unknown;

@@ -57,7 +57,8 @@ AcDbObjectId addLegacyPolyline(AcDbDatabase* db, const TestRule& rule, const std
   auto* legacy = new RvDbPolylineParam;
   legacy->setDatabaseDefaults(db);
   for (size_t i = 0; i < points.size(); ++i)
-    legacy->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y), i < bulges.size() ? bulges[i] : 0.0);
+    legacy->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y),
+                        i < bulges.size() ? bulges[i] : 0.0);
   if (!points.empty()) legacy->setElevation(points[0].z);
   legacy->setClosed(closed);
   legacy->setRuleId(rule.rule);

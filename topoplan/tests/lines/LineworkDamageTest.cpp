@@ -24,10 +24,12 @@ namespace {
 using namespace rvtctest;
 using namespace rvtclinetest;
 
-enum LineworkFuzzReader : char { kFuzzTopolineRecord = 0,
-                                 kFuzzLegacyRecord = 1,
-                                 kFuzzTopolineDxf = 2,
-                                 kFuzzLegacyDxf = 3 };
+enum LineworkFuzzReader : char {
+  kFuzzTopolineRecord = 0,
+  kFuzzLegacyRecord = 1,
+  kFuzzTopolineDxf = 2,
+  kFuzzLegacyDxf = 3
+};
 
 void writeLineworkSeed(const char* name, LineworkFuzzReader reader, const std::string& bytes) {
   rvdamage::writeSeed("topoplan_linework", name, std::string(1, reader) + bytes);
@@ -87,9 +89,8 @@ protected:
     const std::string valid = dwgBytes(original, db());
     writeLineworkSeed(seed, reader, valid);
     Line back;
-    rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
-      EXPECT_NE(readDwg(back, prefix, db()), Acad::eOk) << prefix.size();
-    });
+    rvdamage::forEachPrefix(
+        valid, [&](const std::string& prefix) { EXPECT_NE(readDwg(back, prefix, db()), Acad::eOk) << prefix.size(); });
     int read = 0;
     rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
       Line line;
@@ -122,7 +123,8 @@ protected:
       EXPECT_EQ(line.dxfOutFields(&again), Acad::eOk);
       useLine(line);
     };
-    for (size_t at = valid.find(u'\n'); at + 1 < valid.size(); at = valid.find(u'\n', at + 1)) readText(valid.substr(0, at + 1));
+    for (size_t at = valid.find(u'\n'); at + 1 < valid.size(); at = valid.find(u'\n', at + 1))
+      readText(valid.substr(0, at + 1));
     for (size_t at = 0; at < valid.size(); ++at) {
       for (char16_t replacement : {u'\n', u'9', u'-', u'x'}) {
         std::u16string changed = valid;

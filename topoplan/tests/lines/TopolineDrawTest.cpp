@@ -134,7 +134,8 @@ TEST_F(TopolineDraw, JustificationMovesTheBandOfLines) {
   }
   // A single line stays at its own offset whatever the justification.
   const TestRule single = addLinesRule(db(), u"Один", {0.75});
-  for (int justification : {1, 2, 3}) expectValues(heightsOfPolylines(drawEntity(straightTopoline(single, justification))), {0.75});
+  for (int justification : {1, 2, 3})
+    expectValues(heightsOfPolylines(drawEntity(straightTopoline(single, justification))), {0.75});
 }
 
 // A view asking for a user width stretches its band of offsets 1 and -1 (width 2) to the width: 10 puts
@@ -159,7 +160,8 @@ TEST_F(TopolineDraw, ThePatternScalesWithLtscaleTimesTheLinetypeScale) {
     double ltscale, linetypeScale;
     std::vector<double> ends;  // start and end x of each piece
     double width;
-  } cases[] = {{1.0, 1.0, {0, 2, 3, 5, 6, 8, 9, 10}, 0.2}, {0.5, 2.0, {0, 2, 3, 5, 6, 8, 9, 10}, 0.2}, {2.0, 2.0, {0, 8}, 0.8}};
+  } cases[] = {
+      {1.0, 1.0, {0, 2, 3, 5, 6, 8, 9, 10}, 0.2}, {0.5, 2.0, {0, 2, 3, 5, 6, 8, 9, 10}, 0.2}, {2.0, 2.0, {0, 8}, 0.8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ltscale);
     ASSERT_EQ(db()->setLtscale(c.ltscale), Acad::eOk);
@@ -359,8 +361,8 @@ TEST_F(TopolineDraw, ARuleIsFoundThroughTheLinetype) {
   AcDbObjectPointer<RvDb3dPolylineParam> topoline(id, AcDb::kForRead);
   EXPECT_EQ(topoline->getRuleId(), rule.rule);
   topoline.close();
-  const AcDbObjectId other = addTopoline(db(), TestRule{AcDbObjectId::kNull, addLinetype(db(), u"Прочий")},
-                                         {{0, 0, 0}, {10, 0, 0}});
+  const AcDbObjectId other =
+      addTopoline(db(), TestRule{AcDbObjectId::kNull, addLinetype(db(), u"Прочий")}, {{0, 0, 0}, {10, 0, 0}});
   EXPECT_EQ(polylinesOf(drawEntity(other)).size(), 1u);
 }
 

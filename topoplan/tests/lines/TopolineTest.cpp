@@ -189,7 +189,11 @@ TEST_F(Topoline, EveryStoredVersionReads) {
     double readWidth;
     int readJustification;
     int view;
-  } cases[] = {{2, 0, false, false, 0.0, 0, 3}, {1, 1, true, true, 2.5, 3, 3}, {3, 0, false, true, 0.0, 3, 3}, {4, 1, true, true, 2.5, 3, 3}, {0, 0, false, false, 0.0, 0, 1}};
+  } cases[] = {{2, 0, false, false, 0.0, 0, 3},
+               {1, 1, true, true, 2.5, 3, 3},
+               {3, 0, false, true, 0.0, 3, 3},
+               {4, 1, true, true, 2.5, 3, 3},
+               {0, 0, false, false, 0.0, 0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
     RvDb3dPolylineParam read;
@@ -442,11 +446,10 @@ TEST_F(Topoline, TheListingNamesTheRuleAndItsParameters) {
   }
   ASSERT_EQ(db()->setLuprec(2), Acad::eOk);
   const std::string listed = listingOf(id);
-  for (const char* part : {"\nПараметры тополинии:\n", "        Нормаль:  X= 0.00          Y= 0.00          Z= 1.00",
-                           "        Правило:  Список", "            Тип:  1", "         Ширина:  2.50",
-                           "   Выравнивание:  справо"})
-    EXPECT_NE(listed.find(part), std::string::npos) << part << "\n"
-                                                    << listed;
+  for (const char* part :
+       {"\nПараметры тополинии:\n", "        Нормаль:  X= 0.00          Y= 0.00          Z= 1.00",
+        "        Правило:  Список", "            Тип:  1", "         Ширина:  2.50", "   Выравнивание:  справо"})
+    EXPECT_NE(listed.find(part), std::string::npos) << part << "\n" << listed;
   const std::string unknown = listingOf(sampleTopoline(TestRule{}));
   EXPECT_NE(unknown.find("        Правило:  неопределено"), std::string::npos) << unknown;
   EXPECT_EQ(unknown.find("Тип:"), std::string::npos);
@@ -458,8 +461,8 @@ TEST_F(Topoline, SnapsComeFromTheSegmentUnderThePick) {
   AcDbObjectPointer<RvDb3dPolylineParam> topoline(id, AcDb::kForRead);
   AcGePoint3dArray snaps;
   AcDbIntArray geomIds;
-  ASSERT_EQ(topoline->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(10.2, 6, 0), AcGePoint3d(), AcGeMatrix3d(),
-                                     snaps, geomIds),
+  ASSERT_EQ(topoline->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(10.2, 6, 0), AcGePoint3d(), AcGeMatrix3d(), snaps,
+                                     geomIds),
             Acad::eOk);
   ASSERT_EQ(snaps.length(), 2);
   EXPECT_TRUE(snaps[0].isEqualTo(AcGePoint3d(10, 0, 0)));

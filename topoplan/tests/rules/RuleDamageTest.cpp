@@ -21,11 +21,13 @@ namespace {
 using namespace rvtctest;
 
 // The fuzz target's seeds start with the reader they are for.
-enum TopoplanFuzzReader : char { kFuzzRuleRecord = 0,
-                                 kFuzzTraitRecord = 1,
-                                 kFuzzOptionsRecord = 2,
-                                 kFuzzRuleDxf = 3,
-                                 kFuzzTraitDxf = 4 };
+enum TopoplanFuzzReader : char {
+  kFuzzRuleRecord = 0,
+  kFuzzTraitRecord = 1,
+  kFuzzOptionsRecord = 2,
+  kFuzzRuleDxf = 3,
+  kFuzzTraitDxf = 4
+};
 
 void writeTopoplanSeed(const char* name, TopoplanFuzzReader reader, const std::string& bytes) {
   rvdamage::writeSeed("topoplan_rules", name, std::string(1, reader) + bytes);
@@ -76,9 +78,8 @@ TEST_F(TopoplanRuleDamage, DamagedRuleRecordsAreRefusedOrReadWhole) {
   const std::string valid = dwgBytes(original, db());
   writeTopoplanSeed("rule", kFuzzRuleRecord, valid);
   RvDbRule back;
-  rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
-    EXPECT_NE(readDwg(back, prefix, db()), Acad::eOk) << prefix.size();
-  });
+  rvdamage::forEachPrefix(
+      valid, [&](const std::string& prefix) { EXPECT_NE(readDwg(back, prefix, db()), Acad::eOk) << prefix.size(); });
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     RvDbRule read;
     if (readDwg(read, changed, db()) != Acad::eOk) return;
@@ -102,9 +103,8 @@ TEST_F(TopoplanRuleDamage, DamagedTraitRecordsAreRefusedOrReadWhole) {
   const std::string valid = dwgBytes(original, db());
   writeTopoplanSeed("trait", kFuzzTraitRecord, valid);
   RvDbTrait back;
-  rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
-    EXPECT_NE(readDwg(back, prefix, db()), Acad::eOk) << prefix.size();
-  });
+  rvdamage::forEachPrefix(
+      valid, [&](const std::string& prefix) { EXPECT_NE(readDwg(back, prefix, db()), Acad::eOk) << prefix.size(); });
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
     RvDbTrait read;
     if (readDwg(read, changed, db()) != Acad::eOk) return;

@@ -122,12 +122,8 @@ TEST_F(RuleDataTest, ViewExtentsFromTheOffsets) {
     double right;
     double width;
   } cases[] = {
-      {{2.0, -1.0, -3.0}, true, 2.0, 3.0, 5.0},
-      {{1.5}, false, 0.0, 0.0, 1.5},
-      {{-2.0}, false, 0.0, 0.0, 2.0},
-      {{0.0, 0.0}, true, 0.0, 0.0, 0.0},
-      {{-1.0, -4.0}, true, 0.0, 4.0, 4.0},
-      {{3.0, 1.0}, true, 3.0, 0.0, 3.0},
+      {{2.0, -1.0, -3.0}, true, 2.0, 3.0, 5.0}, {{1.5}, false, 0.0, 0.0, 1.5},       {{-2.0}, false, 0.0, 0.0, 2.0},
+      {{0.0, 0.0}, true, 0.0, 0.0, 0.0},        {{-1.0, -4.0}, true, 0.0, 4.0, 4.0}, {{3.0, 1.0}, true, 3.0, 0.0, 3.0},
   };
   for (const auto& c : cases) {
     CTpDataRuleView view;
@@ -254,7 +250,8 @@ TEST_F(RuleDataTest, DxfReadersReportTheGroupTheyExpected) {
   }
   // A grip is bit 0 of its group.
   CTpDataRuleLine line;
-  const std::u16string symbol = u"40\n0\n40\n0\n40\n0\n70\n1\n70\n2\n1\nЗнак\n40\n2\n40\n0\n40\n0\n40\n0\n70\n3\n340\n0\n";
+  const std::u16string symbol =
+      u"40\n0\n40\n0\n40\n0\n70\n1\n70\n2\n1\nЗнак\n40\n2\n40\n0\n40\n0\n40\n0\n70\n3\n340\n0\n";
   ASSERT_EQ(readDxf(line, symbol, drawing.db()), Acad::eOk);
   ASSERT_EQ(line.GetCountSubObject(), 1);
   EXPECT_EQ(line.GetSubObject(0)->IsGrip(), 1);

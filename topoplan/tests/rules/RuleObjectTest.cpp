@@ -108,8 +108,7 @@ TEST_F(RuleObjectTest, OlderRuleRecordsReadWithoutWhatTheyDoNotHold) {
     filer.writeDouble(3.0);
     if (version >= 4) filer.writeHardPointerId(linetype);
     RvDbRule rule;
-    ASSERT_EQ(readDwg(rule, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), db()),
-              Acad::eOk);
+    ASSERT_EQ(readDwg(rule, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), db()), Acad::eOk);
     EXPECT_EQ(RvDbRule::kFilerVersionNumber, version);
     EXPECT_EQ(rule.rule.GetName(), CString(u"Старое"));
     CTpDataRuleView* view = rule.rule.GetView(2);
@@ -131,7 +130,11 @@ TEST_F(RuleObjectTest, VersionZeroAndNewerRecordsAreKeptAsProxies) {
     bool rule;
     Adesk::UInt16 version;
     Acad::ErrorStatus status;
-  } cases[] = {{true, 0, Acad::eMakeMeProxy}, {true, 6, Acad::eMakeMeProxy}, {false, 5, Acad::eMakeMeProxy}, {false, 0, Acad::eOk}, {false, 1, Acad::eOk}};
+  } cases[] = {{true, 0, Acad::eMakeMeProxy},
+               {true, 6, Acad::eMakeMeProxy},
+               {false, 5, Acad::eMakeMeProxy},
+               {false, 0, Acad::eOk},
+               {false, 1, Acad::eOk}};
   for (const auto& c : cases) {
     AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db());
     RvDbRule base;

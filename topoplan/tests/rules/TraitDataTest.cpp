@@ -98,7 +98,9 @@ TEST_F(TraitDataTest, ValueCommandsKeepTheirKindAndValue) {
     int kind;
     long long integer;
     double real;
-  } expected[] = {{CTpDataTraitCmd::kKindFlag, 1, 0.0}, {CTpDataTraitCmd::kKindFlag, 0, 0.0}, {CTpDataTraitCmd::kKindUInt16, 256, 0.0}, {CTpDataTraitCmd::kKindUInt16, 12, 0.0}, {CTpDataTraitCmd::kKindDouble, 0, 0.0}, {CTpDataTraitCmd::kKindDouble, 0, 0.35}};
+  } expected[] = {{CTpDataTraitCmd::kKindFlag, 1, 0.0},     {CTpDataTraitCmd::kKindFlag, 0, 0.0},
+                  {CTpDataTraitCmd::kKindUInt16, 256, 0.0}, {CTpDataTraitCmd::kKindUInt16, 12, 0.0},
+                  {CTpDataTraitCmd::kKindDouble, 0, 0.0},   {CTpDataTraitCmd::kKindDouble, 0, 0.35}};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(trait.GetCommand(i)->kind(), expected[i].kind) << i;
     EXPECT_EQ(trait.GetCommand(i)->integer(), expected[i].integer) << i;
@@ -194,9 +196,7 @@ TEST_F(TraitDataTest, EveryBorderTypeFilesInBothForms) {
     EXPECT_EQ(dxf.GetBorderType(), trait.GetBorderType());
     EXPECT_EQ(dxf.getBoundLeftBottom(), trait.getBoundLeftBottom());
     EXPECT_EQ(dxf.getBoundRightTop(), trait.getBoundRightTop());
-    if (b.code == 4) {
-      EXPECT_EQ(text, std::u16string(u"  1\nГраница\n 70\n4\n 10\n0\n 20\n0\n 70\n0\n"));
-    }
+    if (b.code == 4) { EXPECT_EQ(text, std::u16string(u"  1\nГраница\n 70\n4\n 10\n0\n 20\n0\n 70\n0\n")); }
   }
 }
 

@@ -66,7 +66,8 @@ protected:
   void makeStandardStyles(AcDbDatabase* database) {
     for (int kind : kLabelStyleKinds) standard[kind] = rvtclabeltest::addLabelStyle(database, kind, u"Стандартный", {});
     for (const ListKind& list : kListKinds) {
-      if (list.style != 48) standard[list.style] = rvtclabeltest::addLabelStyle(database, list.style, u"Стандартный", {});
+      if (list.style != 48)
+        standard[list.style] = rvtclabeltest::addLabelStyle(database, list.style, u"Стандартный", {});
     }
     standard[120] = rvtclabeltest::addLabelStyle(database, 120, u"Стандартный", {});
   }
@@ -103,14 +104,13 @@ TEST_F(TopoplanSettingsTest, DefaultsComeFromTheDrawingPassedIn) {
   makeStandardStyles(db());
   General general;
   general.createDefault(db());
-  const ACHAR* const labelLayers[] = {u"A_ОБЩИЕ_ПОДПИСИ_ЗАМЕТКА", u"A_ОБЩИЕ_ПОДПИСИ_ДВЕ_ТОЧКИ", u"A_ОБЩИЕ_ПОДПИСИ_ОБЪЕКТ"};
+  const ACHAR* const labelLayers[] = {u"A_ОБЩИЕ_ПОДПИСИ_ЗАМЕТКА", u"A_ОБЩИЕ_ПОДПИСИ_ДВЕ_ТОЧКИ",
+                                      u"A_ОБЩИЕ_ПОДПИСИ_ОБЪЕКТ"};
   for (int kind = 11; kind <= 13; ++kind) EXPECT_EQ(general.layerName(kind), CString(labelLayers[kind - 11])) << kind;
   for (int kind : kLabelStyleKinds) EXPECT_EQ(general.styleId(kind), standard[kind]) << kind;
   for (const ListKind& list : kListKinds) {
     EXPECT_EQ(general.layerName(list.object), CString(list.layer)) << list.object;
-    if (list.style != 48) {
-      EXPECT_EQ(general.styleId(list.style), standard[list.style]) << list.style;
-    }
+    if (list.style != 48) { EXPECT_EQ(general.styleId(list.style), standard[list.style]) << list.style; }
   }
   EXPECT_TRUE(general.styleId(48).isNull());
   EXPECT_EQ(general.generalLabelStyleEntitySOFixed(), standard[35]);
@@ -120,9 +120,7 @@ TEST_F(TopoplanSettingsTest, DefaultsComeFromTheDrawingPassedIn) {
   EXPECT_EQ(general.savedSettingsVersion(), 5);
   for (int kind = 11; kind <= 40; ++kind) {
     const CString layer = general.layerName(kind);
-    if (layer != u"0") {
-      EXPECT_EQ(layer[0], u'A') << kind;
-    }
+    if (layer != u"0") { EXPECT_EQ(layer[0], u'A') << kind; }
   }
   Topoplan topoplan;
   topoplan.createDefault(db());
@@ -165,9 +163,7 @@ TEST_F(TopoplanSettingsTest, UpgradeFromVersionOneFillsTheListsButNotTheLabels) 
   EXPECT_EQ(general.useStationFormatForDistance(), 0);
   for (const ListKind& list : kListKinds) {
     EXPECT_EQ(general.layerName(list.object), CString(list.layer)) << list.object;
-    if (list.style != 48) {
-      EXPECT_EQ(general.styleId(list.style), standard[list.style]) << list.style;
-    }
+    if (list.style != 48) { EXPECT_EQ(general.styleId(list.style), standard[list.style]) << list.style; }
   }
   EXPECT_TRUE(general.styleId(48).isNull());
 }
@@ -180,8 +176,7 @@ TEST_F(TopoplanSettingsTest, UpgradeStepsRunOnlyAboveTheSavedVersion) {
     int saved;
     std::vector<int> filled;  // object kinds that get their defaults
     int after;
-  } rows[] = {
-      {2, {24, 28, 29, 40}, 5}, {3, {28, 29, 40}, 5}, {4, {40}, 5}, {5, {}, 5}, {6, {}, 6}, {9, {}, 9}};
+  } rows[] = {{2, {24, 28, 29, 40}, 5}, {3, {28, 29, 40}, 5}, {4, {40}, 5}, {5, {}, 5}, {6, {}, 6}, {9, {}, 9}};
   for (const auto& row : rows) {
     General general;
     general.createDefault(db());

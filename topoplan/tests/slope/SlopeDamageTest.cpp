@@ -17,8 +17,7 @@ namespace {
 using namespace rvtctest;
 using namespace rvtcslopetest;
 
-enum SlopeFuzzReader : char { kFuzzSlopeRecord = 0,
-                              kFuzzSlopeStyleRecord = 1 };
+enum SlopeFuzzReader : char { kFuzzSlopeRecord = 0, kFuzzSlopeStyleRecord = 1 };
 
 class SlopeDamage : public ::testing::Test {
 protected:

@@ -307,8 +307,7 @@ TEST_F(SlopeEntity, TheListingNamesSettingsAndVertices) {
         "Тип линии бровки: Continuous", "40.0000% от текущей длины полного штриха",
         "Координаты точек бровки откоса:", "Координаты точек подошвы откоса:", "кривизна:  1.0000", "радиус:  5.0000",
         "начальный угол:  180.0000", "точка 3:  X= 20.0000"})
-    EXPECT_NE(text.find(part), std::string::npos) << part << "\n"
-                                                  << text;
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 
 }  // namespace

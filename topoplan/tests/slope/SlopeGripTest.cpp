@@ -65,7 +65,8 @@ TEST_F(SlopeGrips, TenGripsForFourPlusOneVerticesAndArcsAndTwoArrows) {
   ASSERT_EQ(grips.length(), 10);
   const struct {
     Adesk::Int32 kind, line, index;
-  } expected[] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 1, 0}, {0, 1, 1}, {0, 1, 2}, {2, 0, 0}, {3, 1, 0}};
+  } expected[] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0, 0, 2}, {0, 0, 3},
+                  {0, 1, 0}, {0, 1, 1}, {0, 1, 2}, {2, 0, 0}, {3, 1, 0}};
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(record(i).gripNumber, i);
     EXPECT_EQ(record(i).kind, expected[i].kind) << i;

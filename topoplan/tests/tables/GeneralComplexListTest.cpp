@@ -45,7 +45,8 @@ TEST_F(GeneralComplexListTest, SharesOfTheGrandTotals) {
   const struct {
     double part, whole;
     const char16_t* text;
-  } cases[] = {{50, 400, u"12.50%"}, {1, 3, u"33.33%"}, {2, 3, u"66.67%"}, {0, 5, u"0.00%"}, {7, 0, u""}, {7, 1e-17, u""}, {7, -4, u""}};
+  } cases[] = {{50, 400, u"12.50%"}, {1, 3, u"33.33%"}, {2, 3, u"66.67%"}, {0, 5, u"0.00%"},
+               {7, 0, u""},          {7, 1e-17, u""},   {7, -4, u""}};
   for (const auto& c : cases) EXPECT_EQ(std::u16string(Complex::shareText(c.part, c.whole).GetString()), c.text);
 }
 
@@ -56,7 +57,8 @@ TEST_F(GeneralComplexListTest, RowsPerSource) {
   hatch->setDatabaseDefaults(db());
   hatch->setPattern(AcDbHatch::kPreDefined, u"SOLID");
   AcGePoint2dArray corners;
-  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 5.0}, {0.0, 5.0}}) corners.append(AcGePoint2d(x, y));
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 5.0}, {0.0, 5.0}})
+    corners.append(AcGePoint2d(x, y));
   AcGeDoubleArray bulges(4, 4);
   for (int i = 0; i < 4; ++i) bulges.append(0.0);
   ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, corners, bulges), Acad::eOk);

@@ -119,7 +119,8 @@ TEST_F(GeneralListTableTest, LayerSummaryInItsDefaultStyle) {
   for (int i = 0; i < 3; ++i) objects.push_back(appendEntity(db(), new AcDbPoint(AcGePoint3d(i, 0, 0))));
   objects.push_back(appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0))));
   objects.push_back(appendEntity(db(), new AcDbLine(AcGePoint3d(0, 5, 0), AcGePoint3d(20, 5, 3))));
-  const AcDbObjectId list = writeTable<RvDbTableDataCommonLayerSummary>(&RvDbTableDataCommonLayerSummary::makeDefaultTableStyle);
+  const AcDbObjectId list =
+      writeTable<RvDbTableDataCommonLayerSummary>(&RvDbTableDataCommonLayerSummary::makeDefaultTableStyle);
   const Cells cells = hostCells(list);
   ASSERT_GE(cells.size(), 3u);
   const std::vector<std::u16string> header = {u"№", u"Локализация", u"Слой", u"Количество", u"Суммарное значение"};
@@ -142,7 +143,8 @@ TEST_F(GeneralListTableTest, LayerSummaryInItsDefaultStyle) {
 TEST_F(GeneralListTableTest, LineListInItsDefaultStyle) {
   std::vector<AcDbObjectId> objects;
   objects.push_back(appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 3))));
-  const AcDbObjectId list = writeTable<RvDbTableDataCommonEntityLine>(&RvDbTableDataCommonEntityLine::makeDefaultTableStyle);
+  const AcDbObjectId list =
+      writeTable<RvDbTableDataCommonEntityLine>(&RvDbTableDataCommonEntityLine::makeDefaultTableStyle);
   const Cells cells = hostCells(list);
   ASSERT_GE(cells.size(), 3u);
   const std::vector<std::u16string>& groups = cells[cells.size() - 3];
@@ -236,8 +238,7 @@ TEST_F(GeneralListTableTest, DefaultStylesOfTheDrawingWriteTheirHeaders) {
           match = match && row[i] == headers[i];
         } else {
           const bool continued = i > 0 && !groups[i].empty() && groups[i] == groups[i - 1];
-          const std::u16string group = groups[i].empty() ? headers[i] : continued ? u""
-                                                                                  : groups[i];
+          const std::u16string group = groups[i].empty() ? headers[i] : continued ? u"" : groups[i];
           match = match && row[i] == group && cells[r + 1][i] == (groups[i].empty() ? u"" : headers[i]);
         }
       }
@@ -254,8 +255,8 @@ TEST_F(GeneralListTableTest, MaterialListsInTheirDefaultStyles) {
   ASSERT_EQ(RvTcStyleManager().createDatabase(db()), 1);
   int number = 0;
   {
-    AcDbObjectPointer<RvDbQuantityDataRegistry> registry(styles.styleRoot(RvTc::kStyleGeneralQuantityDataRegistry, db()),
-                                                         AcDb::kForWrite);
+    AcDbObjectPointer<RvDbQuantityDataRegistry> registry(
+        styles.styleRoot(RvTc::kStyleGeneralQuantityDataRegistry, db()), AcDb::kForWrite);
     ASSERT_EQ(registry.openStatus(), Acad::eOk);
     RvRsQuantityDefinition* asphalt = RvDbQuantityDataRegistry::createQuantity(u"Асфальт", registry.object());
     ASSERT_NE(asphalt, nullptr);
@@ -283,12 +284,12 @@ TEST_F(GeneralListTableTest, MaterialListsInTheirDefaultStyles) {
   materials.append(number);
   auto* detailed = new RvDbTableDataQuantityDetailed();
   detailed->setMaterialTypes(materials);
-  const Cells rows = hostCells(
-      writeTableInStyle(detailed, styles.styleStandard(RvTc::kStyleGeneralTableQTODetailed, db())));
+  const Cells rows =
+      hostCells(writeTableInStyle(detailed, styles.styleStandard(RvTc::kStyleGeneralTableQTODetailed, db())));
   ASSERT_GE(rows.size(), 3u);
-  const std::vector<std::u16string> header = {u"№", u"Категория", u"Название", u"Описание", u"Тип присоединения",
-                                              u"Единица измерения", u"Расход", u"Объем", u"Примечание", u"Длина",
-                                              u"Длина 3D", u"Площадь"};
+  const std::vector<std::u16string> header = {
+      u"№",      u"Категория", u"Название",   u"Описание", u"Тип присоединения", u"Единица измерения",
+      u"Расход", u"Объем",     u"Примечание", u"Длина",    u"Длина 3D",          u"Площадь"};
   EXPECT_EQ(rows[rows.size() - 3], header);
   const std::vector<std::u16string>& byLength = rows[rows.size() - 2];
   EXPECT_EQ(byLength[0], u"1");

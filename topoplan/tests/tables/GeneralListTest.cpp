@@ -176,9 +176,7 @@ TEST_F(GeneralListTest, LinesGiveCountsClosureAndLengths) {
   for (size_t i = 0; i < built.size(); ++i) {
     EXPECT_EQ(built[i].vertexCount, expected[i].vertices) << i;
     EXPECT_EQ(built[i].segmentCount, expected[i].segments) << i;
-    if (i < 3) {
-      EXPECT_EQ(built[i].closedText, CString(expected[i].closed)) << i;
-    }
+    if (i < 3) { EXPECT_EQ(built[i].closedText, CString(expected[i].closed)) << i; }
   }
   EXPECT_NEAR(built[0].length, 20.0, 1e-9);
   EXPECT_NEAR(built[0].length3d, 20.223748, 1e-6);
@@ -415,7 +413,8 @@ TEST_F(GeneralListTest, ExplicationColumnsAreThePropertiesOfTheFirstSetOfItsName
   ASSERT_EQ(style.count(), 2);
   EXPECT_EQ(style.at(0)->headerText(), CString(u"Наименование"));
   EXPECT_EQ(style.at(1)->headerText(), CString(u"Этажность"));
-  EXPECT_NE(style.at(0)->contentValue().Find(u"Наименование"), -1) << rv::toUtf8(style.at(0)->contentValue().GetString());
+  EXPECT_NE(style.at(0)->contentValue().Find(u"Наименование"), -1)
+      << rv::toUtf8(style.at(0)->contentValue().GetString());
   EXPECT_TRUE(style.sortData());
   EXPECT_EQ(style.sortColumnIndex(), 0);
 }

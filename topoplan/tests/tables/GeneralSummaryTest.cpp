@@ -111,7 +111,8 @@ TEST_F(GeneralSummaryTest, LayerValuesAndSubFeatures) {
     const char16_t* name;
     int answered;
     double number;
-  } cases[] = {{1, u"Суммарная длина", 1, 30.0}, {1, u"Суммарная площадь", 0, 0}, {2, u"Суммарная площадь", 1, 6.0}, {0, u"Количество", 1, 3}, {0, u"Суммарная длина", 0, 0}, {2, u"Неизвестное", 0, 0}};
+  } cases[] = {{1, u"Суммарная длина", 1, 30.0}, {1, u"Суммарная площадь", 0, 0}, {2, u"Суммарная площадь", 1, 6.0},
+               {0, u"Количество", 1, 3},         {0, u"Суммарная длина", 0, 0},   {2, u"Неизвестное", 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(rv::toUtf8(c.name));
     rvtclabeltest::Answer answer;

@@ -298,7 +298,9 @@ TEST_F(QuantityListTest, ValuesByNameAndEmptyLists) {
   const struct {
     const ACHAR* name;
     int result;
-  } answers[] = {{u"Номер строки", 1}, {u"Название", 1}, {u"Количество объектов", 1}, {u"Объем", 1}, {u"Примечание", 1}, {u"Суммарная длина", 0}, {u"Суммарная площадь", 0}, {u"Нет такого значения", 0}};
+  } answers[] = {
+      {u"Номер строки", 1}, {u"Название", 1},        {u"Количество объектов", 1}, {u"Объем", 1},
+      {u"Примечание", 1},   {u"Суммарная длина", 0}, {u"Суммарная площадь", 0},   {u"Нет такого значения", 0}};
   RvStFeatureData data;
   QtySummary::connectToTableStyleData(data, false, &summary);
   rvtclabeltest::setCurrentRow(summary, 0);
@@ -385,7 +387,8 @@ void expectQuantityRecord(AcDbDatabase* db, const char* seed, char selector, siz
   held.setMaterialTypes(old);
   std::string twice = valid;
   // The second number becomes the first one again.
-  std::copy_n(valid.begin() + static_cast<long>(versionAt + 4 + 5 + 1), 4, twice.begin() + static_cast<long>(versionAt + 4 + 5 + 6));
+  std::copy_n(valid.begin() + static_cast<long>(versionAt + 4 + 5 + 1), 4,
+              twice.begin() + static_cast<long>(versionAt + 4 + 5 + 6));
   ASSERT_EQ(rvtctest::readDwg(held, twice, db), Acad::eOk);
   ASSERT_EQ(held.materialTypes().length(), 2);
   EXPECT_EQ(held.materialTypes()[0], 7);

@@ -52,8 +52,7 @@ public:
   AcRx::AppRetCode OnkNullMsg() override { return note("null"); }
   AcRx::AppRetCode OnkLoadDwgMsg() override {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    ctl().undoRecordingInHandler = db == nullptr ? -1 : db->undoRecording() ? 1
-                                                                            : 0;
+    ctl().undoRecordingInHandler = db == nullptr ? -1 : db->undoRecording() ? 1 : 0;
     return note("loadDwg", static_cast<AcRx::AppRetCode>(ctl().loadDwgAnswer));
   }
   AcRx::AppRetCode OnkUnloadDwgMsg() override { return note("unloadDwg"); }

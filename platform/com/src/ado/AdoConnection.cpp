@@ -24,8 +24,8 @@ bool knownProvider(std::u16string_view name) {
 bool isProgId(const OLECHAR* progId, std::u16string_view name) {
   if (!progId) return true;
   const std::u16string_view id(progId);
-  return rv::compareNoCase(id, name) == 0 ||
-         (id.size() > name.size() && id[name.size()] == u'.' && rv::compareNoCase(id.substr(0, name.size()), name) == 0);
+  return rv::compareNoCase(id, name) == 0 || (id.size() > name.size() && id[name.size()] == u'.' &&
+                                              rv::compareNoCase(id.substr(0, name.size()), name) == 0);
 }
 
 // The provider properties of a connection: the lock delay (milliseconds between retries) and the
@@ -79,8 +79,7 @@ LONG Errors::GetCount() const { return static_cast<LONG>(list_->entries.size());
 
 ErrorPtr Errors::GetItem(const _variant_t& index) const {
   _variant_t i;
-  if (FAILED(VariantChangeType(&i, &index, 0, VT_I4)) || i.lVal < 0 || i.lVal >= GetCount())
-    failAdo(adErrItemNotFound);
+  if (FAILED(VariantChangeType(&i, &index, 0, VT_I4)) || i.lVal < 0 || i.lVal >= GetCount()) failAdo(adErrItemNotFound);
   const ErrorEntry& e = list_->entries[i.lVal];
   return ErrorPtr(new Error(e.number, _bstr_t(e.description.c_str()), _bstr_t(e.source.c_str()), e.nativeError), false);
 }
@@ -157,8 +156,7 @@ _Connection::~_Connection() {
     }
     try {
       Close();
-    } catch (const _com_error&) {
-    }
+    } catch (const _com_error&) {}
   }
 }
 
@@ -230,7 +228,8 @@ _RecordsetPtr _Connection::Execute(const _bstr_t& commandText, VARIANT* recordsA
     _RecordsetPtr rs;
     rs.CreateInstance();
     if (type == adCmdTable || type == adCmdTableDirect) {
-      rs->Open(_variant_t(commandText), _variant_t(static_cast<IDispatch*>(this)), adOpenForwardOnly, adLockReadOnly, type);
+      rs->Open(_variant_t(commandText), _variant_t(static_cast<IDispatch*>(this)), adOpenForwardOnly, adLockReadOnly,
+               type);
       return rs;
     }
     if (type != adCmdText && type != adCmdUnknown) failAdo(adErrFeatureNotAvailable);
@@ -238,8 +237,7 @@ _RecordsetPtr _Connection::Execute(const _bstr_t& commandText, VARIANT* recordsA
     {
       Statement stmt(db, sql, true);
       if (sqlite3_column_count(stmt.get()) == 0 || !sqlite3_stmt_readonly(stmt.get())) {
-        while (stmt.step() == SQLITE_ROW) {
-        }
+        while (stmt.step() == SQLITE_ROW) {}
         if (recordsAffected) {
           VariantClear(recordsAffected);
           recordsAffected->vt = VT_I4;
@@ -254,7 +252,8 @@ _RecordsetPtr _Connection::Execute(const _bstr_t& commandText, VARIANT* recordsA
       recordsAffected->vt = VT_I4;
       recordsAffected->lVal = -1;
     }
-    rs->Open(_variant_t(commandText), _variant_t(static_cast<IDispatch*>(this)), adOpenForwardOnly, adLockReadOnly, adCmdText);
+    rs->Open(_variant_t(commandText), _variant_t(static_cast<IDispatch*>(this)), adOpenForwardOnly, adLockReadOnly,
+             adCmdText);
     return rs;
   });
 }
@@ -263,10 +262,8 @@ LONG _Connection::BeginTrans() {
   ConnectionState& s = *state_;
   return recordingErrors(s.errors, [&]() -> LONG {
     Database& db = s.requireOpen();
-    if (db.transactionLevel == 0)
-      db.exec("BEGIN");
-    else
-      db.exec(("SAVEPOINT rv_level" + std::to_string(db.transactionLevel + 1)).c_str());
+    if (db.transactionLevel == 0) db.exec("BEGIN");
+    else db.exec(("SAVEPOINT rv_level" + std::to_string(db.transactionLevel + 1)).c_str());
     return ++db.transactionLevel;
   });
 }
@@ -276,10 +273,8 @@ HRESULT _Connection::CommitTrans() {
   return recordingErrors(s.errors, [&]() -> HRESULT {
     Database& db = s.requireOpen();
     if (db.transactionLevel == 0) fail(XACT_E_NOTRANSACTION, u"No transaction is active.");
-    if (db.transactionLevel == 1)
-      db.exec("COMMIT");
-    else
-      db.exec(("RELEASE rv_level" + std::to_string(db.transactionLevel)).c_str());
+    if (db.transactionLevel == 1) db.exec("COMMIT");
+    else db.exec(("RELEASE rv_level" + std::to_string(db.transactionLevel)).c_str());
     --db.transactionLevel;
     return S_OK;
   });

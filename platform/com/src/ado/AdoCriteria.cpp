@@ -13,23 +13,25 @@ constexpr int kMaxClauses = 256;
 
 [[noreturn]] void refuse() { failAdo(adErrInvalidArgument); }
 
-enum class Tok { End,
-                 Ident,
-                 String,
-                 Number,
-                 Date,
-                 LParen,
-                 RParen,
-                 Comma,
-                 Op,
-                 And,
-                 Or,
-                 Like,
-                 Null,
-                 True,
-                 False,
-                 Is,
-                 Not };
+enum class Tok {
+  End,
+  Ident,
+  String,
+  Number,
+  Date,
+  LParen,
+  RParen,
+  Comma,
+  Op,
+  And,
+  Or,
+  Like,
+  Null,
+  True,
+  False,
+  Is,
+  Not
+};
 
 struct Token {
   Tok kind = Tok::End;
@@ -44,7 +46,8 @@ public:
   explicit Lexer(std::u16string_view text) : text_(text) {}
 
   Token next() {
-    while (pos_ < text_.size() && (text_[pos_] == u' ' || text_[pos_] == u'\t' || text_[pos_] == u'\r' || text_[pos_] == u'\n'))
+    while (pos_ < text_.size() &&
+           (text_[pos_] == u' ' || text_[pos_] == u'\t' || text_[pos_] == u'\r' || text_[pos_] == u'\n'))
       ++pos_;
     Token t;
     if (pos_ >= text_.size()) return t;
@@ -170,10 +173,8 @@ private:
     while (pos_ < text_.size()) {
       const char16_t c = text_[pos_];
       const bool exponentSign = (c == u'-' || c == u'+') && (text_[pos_ - 1] == u'e' || text_[pos_ - 1] == u'E');
-      if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || exponentSign)
-        ++pos_;
-      else
-        break;
+      if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || exponentSign) ++pos_;
+      else break;
     }
     if (pos_ < text_.size() && isWordChar(text_[pos_])) refuse();
     const std::u16string digits(text_.substr(start, pos_ - start));

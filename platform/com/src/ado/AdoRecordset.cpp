@@ -17,12 +17,15 @@ const char16_t kMultiStep[] = u"Multiple-step operation generated errors. Check 
 const char16_t kRowNotFound[] =
     u"Row cannot be located for updating. Some values may have been changed since it was last read.";
 
-std::u16string textOfBstr(const _bstr_t& b) { return std::u16string(b.length() ? static_cast<const OLECHAR*>(b) : u"", b.length()); }
+std::u16string textOfBstr(const _bstr_t& b) {
+  return std::u16string(b.length() ? static_cast<const OLECHAR*>(b) : u"", b.length());
+}
 
 // A table name as the caller may write it: plain, [bracketed] or "quoted".
 std::u16string unquoteName(std::u16string_view text) {
   text = rvcom::trim(text);
-  if (text.size() >= 2 && ((text.front() == u'[' && text.back() == u']') || (text.front() == u'"' && text.back() == u'"'))) {
+  if (text.size() >= 2 &&
+      ((text.front() == u'[' && text.back() == u']') || (text.front() == u'"' && text.back() == u'"'))) {
     const char16_t close = text.back();
     std::u16string out;
     for (size_t i = 1; i + 1 < text.size(); ++i) {
@@ -65,7 +68,8 @@ std::vector<TableColumn> tableColumns(Database& db, std::u16string_view table) {
   st.bind(1, _variant_t(std::u16string(table).c_str()));
   std::vector<TableColumn> out;
   while (st.step() == SQLITE_ROW)
-    out.push_back({rv::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))), sqlite3_column_int(st.get(), 1)});
+    out.push_back({rv::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
+                   sqlite3_column_int(st.get(), 1)});
   return out;
 }
 
@@ -100,7 +104,8 @@ void load(RecordsetState& s, Database& db) {
       tableName = info.name;
       s.tableSource = !info.isView;
     } else if (type != adCmdUnknown || plain) {
-      fail(DB_E_NOTABLE, u"The database engine cannot find the input table or query '" + std::u16string(s.source) + u"'.");
+      fail(DB_E_NOTABLE,
+           u"The database engine cannot find the input table or query '" + std::u16string(s.source) + u"'.");
     }
   }
 
@@ -110,7 +115,8 @@ void load(RecordsetState& s, Database& db) {
   if (!tableName.empty()) {
     baseColumns = tableColumns(db, tableName);
     if (s.tableSource) s.rowidName = rowidName(db, tableName, baseColumns);
-    sql = "SELECT " + (s.rowidName.empty() ? std::string() : s.rowidName + ", ") + "* FROM " + quoteIdentifier(tableName);
+    sql =
+        "SELECT " + (s.rowidName.empty() ? std::string() : s.rowidName + ", ") + "* FROM " + quoteIdentifier(tableName);
   } else {
     sql = rv::toUtf8(s.source);
   }
@@ -138,7 +144,8 @@ void load(RecordsetState& s, Database& db) {
       c.baseName = columnText(origin);
       const char* declared = nullptr;
       int notNull = 0, pk = 0, autoinc = 0;
-      if (sqlite3_table_column_metadata(db.handle, dbName, table, origin, &declared, nullptr, &notNull, &pk, &autoinc) == SQLITE_OK) {
+      if (sqlite3_table_column_metadata(db.handle, dbName, table, origin, &declared, nullptr, &notNull, &pk,
+                                        &autoinc) == SQLITE_OK) {
         c.notNull = notNull != 0;
         c.primaryKey = pk != 0;
       }
@@ -271,7 +278,8 @@ std::string whereClause(const RecordsetState& s, const Row& row, std::vector<_va
   std::string out;
   auto add = [&](size_t c) {
     params.push_back(row.stored[c]);
-    out += (out.empty() ? " WHERE " : " AND ") + quoteIdentifier(s.columns[c].baseName) + " IS ?" + std::to_string(params.size());
+    out += (out.empty() ? " WHERE " : " AND ") + quoteIdentifier(s.columns[c].baseName) + " IS ?" +
+           std::to_string(params.size());
   };
   if (s.keyMode == KeyMode::KeyColumns) {
     for (int c : s.keyColumns) add(static_cast<size_t>(c));
@@ -283,7 +291,8 @@ std::string whereClause(const RecordsetState& s, const Row& row, std::vector<_va
 }
 
 // Runs a write that must touch exactly one row; anything else is undone.
-void writeOneRow(RecordsetState& s, Row& row, const std::string& sql, const std::vector<_variant_t>& params, bool takeValues) {
+void writeOneRow(RecordsetState& s, Row& row, const std::string& sql, const std::vector<_variant_t>& params,
+                 bool takeValues) {
   Database& db = *s.db;
   db.exec("SAVEPOINT rv_row");
   int touched = 0;
@@ -326,7 +335,8 @@ void updateRow(RecordsetState& s, Row& row, const std::vector<_variant_t>& value
   for (size_t c = 0; c < s.columns.size(); ++c) {
     if (s.columns[c].baseName.empty() || !dirty[c]) continue;
     params.push_back(values[c]);
-    sets += (sets.empty() ? "" : ", ") + quoteIdentifier(s.columns[c].baseName) + " = ?" + std::to_string(params.size());
+    sets +=
+        (sets.empty() ? "" : ", ") + quoteIdentifier(s.columns[c].baseName) + " = ?" + std::to_string(params.size());
   }
   if (params.empty()) {
     row.values = values;
@@ -335,7 +345,8 @@ void updateRow(RecordsetState& s, Row& row, const std::vector<_variant_t>& value
   }
   const std::string where = whereClause(s, row, params);
   const std::vector<_variant_t> computed = values;
-  writeOneRow(s, row, "UPDATE " + quoteIdentifier(s.baseTable) + " SET " + sets + where + returningList(s), params, true);
+  writeOneRow(s, row, "UPDATE " + quoteIdentifier(s.baseTable) + " SET " + sets + where + returningList(s), params,
+              true);
   for (size_t c = 0; c < s.columns.size(); ++c)
     if (s.columns[c].baseName.empty()) row.values[c] = computed[c];
   row.original = row.values;
@@ -413,7 +424,8 @@ long long viewIndexOf(const RecordsetState& s, LONG id) {
 
 LONG bookmarkId(const VARIANT& bookmark) {
   _variant_t d;
-  if (FAILED(VariantChangeType(&d, &bookmark, 0, VT_R8)) || d.dblVal < 1 || d.dblVal != static_cast<double>(static_cast<LONG>(d.dblVal)))
+  if (FAILED(VariantChangeType(&d, &bookmark, 0, VT_R8)) || d.dblVal < 1 ||
+      d.dblVal != static_cast<double>(static_cast<LONG>(d.dblVal)))
     fail(DB_E_BADBOOKMARK, u"The bookmark is invalid.");
   return static_cast<LONG>(d.dblVal);
 }
@@ -555,8 +567,8 @@ HRESULT _Recordset::CreateComObject(const OLECHAR* progId, _Recordset** out) {
   if (progId) {
     const std::u16string_view id(progId);
     const std::u16string_view name = u"ADODB.Recordset";
-    const bool ok = rv::compareNoCase(id, name) == 0 ||
-                    (id.size() > name.size() && id[name.size()] == u'.' && rv::compareNoCase(id.substr(0, name.size()), name) == 0);
+    const bool ok = rv::compareNoCase(id, name) == 0 || (id.size() > name.size() && id[name.size()] == u'.' &&
+                                                         rv::compareNoCase(id.substr(0, name.size()), name) == 0);
     if (!ok) return E_NOINTERFACE;
   }
   *out = new _Recordset();
@@ -574,8 +586,7 @@ _Recordset::~_Recordset() {
     s.editMode = adEditNone;  // an unfinished edit is dropped with the object
     try {
       Close();
-    } catch (const _com_error&) {
-    }
+    } catch (const _com_error&) {}
   }
 }
 
@@ -1025,7 +1036,8 @@ void _Recordset::PutSort(const _bstr_t& criteria) {
   });
 }
 
-HRESULT _Recordset::Find(const _bstr_t& criteria, LONG skipRecords, SearchDirectionEnum direction, const _variant_t& start) {
+HRESULT _Recordset::Find(const _bstr_t& criteria, LONG skipRecords, SearchDirectionEnum direction,
+                         const _variant_t& start) {
   RecordsetState& s = *state_;
   return recordingErrors(s.errors, [&]() -> HRESULT {
     prepareMove(s);
@@ -1180,8 +1192,7 @@ HRESULT _Recordset::Seek(const _variant_t& keyValues, SeekEnum option) {
         for (long long i = n - 1; i >= 0 && hit < 0; --i)
           if (compareRow(ordered[i]) < 0) hit = i;
         break;
-      default:
-        failAdo(adErrInvalidArgument);
+      default: failAdo(adErrInvalidArgument);
     }
     if (hit < 0) {
       s.pos = static_cast<long long>(s.view.size());  // not found: EOF
@@ -1199,7 +1210,8 @@ bool _Recordset::Supports(CursorOptionEnum options) const {
   if (s.cursorType != adOpenForwardOnly) supported |= adMovePrevious | adBookmark | adApproxPosition;
   if (s.updatable) supported |= adAddNew | adDelete | adUpdate;
   if (s.updatable && s.batchMode()) supported |= adUpdateBatch;
-  if (s.tableSource && s.commandType == adCmdTableDirect && s.cursorLocation == adUseServer) supported |= adIndex | adSeek;
+  if (s.tableSource && s.commandType == adCmdTableDirect && s.cursorLocation == adUseServer)
+    supported |= adIndex | adSeek;
   return (supported & options) == options;
 }
 
@@ -1210,7 +1222,9 @@ FieldsPtr _Recordset::GetFields() {
 
 _variant_t _Recordset::GetCollect(const _variant_t& index) { return GetFields()->GetItem(index)->GetValue(); }
 
-void _Recordset::PutCollect(const _variant_t& index, const _variant_t& value) { GetFields()->GetItem(index)->PutValue(value); }
+void _Recordset::PutCollect(const _variant_t& index, const _variant_t& value) {
+  GetFields()->GetItem(index)->PutValue(value);
+}
 
 PropertiesPtr _Recordset::GetProperties() { return PropertiesPtr(new Properties(state_->properties), false); }
 

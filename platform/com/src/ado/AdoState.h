@@ -36,10 +36,7 @@ struct Column {
   LONG attributes = 0;
 };
 
-enum class RowStatus { Unchanged,
-                       Modified,
-                       New,
-                       Deleted };
+enum class RowStatus { Unchanged, Modified, New, Deleted };
 
 struct Row {
   LONG id = 0;                       // the bookmark
@@ -54,10 +51,7 @@ struct Row {
   bool conflict = false;
 };
 
-enum class KeyMode { None,
-                     Rowid,
-                     KeyColumns,
-                     AllColumns };
+enum class KeyMode { None, Rowid, KeyColumns, AllColumns };
 
 struct IndexKey {
   int column;

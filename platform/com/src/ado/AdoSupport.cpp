@@ -20,9 +20,7 @@ std::u16string upper(std::u16string_view text) {
   return out;
 }
 
-bool contains(const std::u16string& text, std::u16string_view what) {
-  return text.find(what) != std::u16string::npos;
-}
+bool contains(const std::u16string& text, std::u16string_view what) { return text.find(what) != std::u16string::npos; }
 
 }  // namespace
 
@@ -34,7 +32,8 @@ std::u16string adoDescription(ErrorValueEnum number) {
       return u"Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.";
     case adErrIllegalOperation: return u"Operation is not allowed in this context.";
     case adErrFeatureNotAvailable: return u"Object or provider is not capable of performing requested operation.";
-    case adErrItemNotFound: return u"Item cannot be found in the collection corresponding to the requested name or ordinal.";
+    case adErrItemNotFound:
+      return u"Item cannot be found in the collection corresponding to the requested name or ordinal.";
     case adErrDataConversion: return u"Application uses a value of the wrong type for the current operation.";
     case adErrObjectClosed: return u"Operation is not allowed when the object is closed.";
     case adErrObjectOpen: return u"Operation is not allowed when the object is open.";
@@ -182,15 +181,14 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 void registerFunctions(sqlite3* db) {
   sqlite3_create_collation(db, "RVNOCASE", SQLITE_UTF8, nullptr, collateNoCase);
-  sqlite3_create_function(db, "rv_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr, nullptr);
+  sqlite3_create_function(db, "rv_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr,
+                          nullptr);
 }
 
 // ---- connection strings ----
 
 ConnectionString ConnectionString::parse(std::u16string_view text) {
-  auto malformed = [] {
-    fail(E_FAIL, u"Format of the initialization string is not valid.");
-  };
+  auto malformed = [] { fail(E_FAIL, u"Format of the initialization string is not valid."); };
   ConnectionString result;
   size_t i = 0;
   const size_t n = text.size();
@@ -246,10 +244,8 @@ ConnectionString ConnectionString::parse(std::u16string_view text) {
     }
     auto found = std::find_if(result.pairs.begin(), result.pairs.end(),
                               [&](const auto& p) { return rv::compareNoCase(p.first, key) == 0; });
-    if (found != result.pairs.end())
-      found->second = value;
-    else
-      result.pairs.emplace_back(key, value);
+    if (found != result.pairs.end()) found->second = value;
+    else result.pairs.emplace_back(key, value);
   }
   return result;
 }
@@ -442,16 +438,13 @@ void bindVariant(Database& db, sqlite3_stmt* stmt, int index, const VARIANT& val
     case VT_UI8:
       if (value.ullVal > static_cast<ULONGLONG>(INT64_MAX))
         rc = sqlite3_bind_double(stmt, index, static_cast<double>(value.ullVal));
-      else
-        rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.ullVal));
+      else rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.ullVal));
       break;
     case VT_R4: rc = sqlite3_bind_double(stmt, index, value.fltVal); break;
     case VT_R8: rc = sqlite3_bind_double(stmt, index, value.dblVal); break;
     case VT_CY:
-      if (value.cyVal.int64 % 10000 == 0)
-        rc = sqlite3_bind_int64(stmt, index, value.cyVal.int64 / 10000);
-      else
-        rc = sqlite3_bind_double(stmt, index, static_cast<double>(value.cyVal.int64) / 10000.0);
+      if (value.cyVal.int64 % 10000 == 0) rc = sqlite3_bind_int64(stmt, index, value.cyVal.int64 / 10000);
+      else rc = sqlite3_bind_double(stmt, index, static_cast<double>(value.cyVal.int64) / 10000.0);
       break;
     case VT_DATE:
       if (datesAsNumbers) {
@@ -471,8 +464,7 @@ void bindVariant(Database& db, sqlite3_stmt* stmt, int index, const VARIANT& val
       rc = sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
       break;
     }
-    default:
-      fail(adoError(adErrDataConversion), adoDescription(adErrDataConversion));
+    default: fail(adoError(adErrDataConversion), adoDescription(adErrDataConversion));
   }
   if (rc != SQLITE_OK) db.failSqlite(rc, u"");
 }
@@ -513,8 +505,8 @@ _bstr_t adoQuoteConnectionValue(const OLECHAR* value) {
   const std::u16string text(value ? value : u"");
   const bool hasDouble = text.find(u'"') != std::u16string::npos;
   const bool hasSingle = text.find(u'\'') != std::u16string::npos;
-  const bool plain = !text.empty() && text.find_first_of(u";=\"'") == std::u16string::npos &&
-                     text.front() != u' ' && text.back() != u' ' && text.front() != u'\t' && text.back() != u'\t';
+  const bool plain = !text.empty() && text.find_first_of(u";=\"'") == std::u16string::npos && text.front() != u' ' &&
+                     text.back() != u' ' && text.front() != u'\t' && text.back() != u'\t';
   if (plain) return _bstr_t(text.c_str());
   const char16_t quote = (hasDouble && !hasSingle) ? u'\'' : u'"';
   std::u16string out(1, quote);

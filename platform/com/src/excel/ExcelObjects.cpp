@@ -61,14 +61,10 @@ bool sameValue(const VARIANT& a, const VARIANT& b) {
       return SysStringLen(a.bstrVal) == SysStringLen(b.bstrVal) &&
              std::u16string_view(a.bstrVal ? a.bstrVal : u"", SysStringLen(a.bstrVal)) ==
                  std::u16string_view(b.bstrVal ? b.bstrVal : u"", SysStringLen(b.bstrVal));
-    case VT_R8:
-      return a.dblVal == b.dblVal;
-    case VT_I4:
-      return a.lVal == b.lVal;
-    case VT_BOOL:
-      return a.boolVal == b.boolVal;
-    default:
-      return true;
+    case VT_R8: return a.dblVal == b.dblVal;
+    case VT_I4: return a.lVal == b.lVal;
+    case VT_BOOL: return a.boolVal == b.boolVal;
+    default: return true;
   }
 }
 
@@ -96,7 +92,8 @@ std::u16string displayText(const Cell& cell) {
   if (cell.kind == Cell::Kind::Text) return cell.text;
   if (cell.kind == Cell::Kind::Empty) return std::u16string();
   const std::u16string& f = cell.style.numberFormat;
-  if (f == u"0" || (f.size() > 2 && f.compare(0, 2, u"0.") == 0 && f.find_first_not_of(u'0', 2) == std::u16string::npos)) {
+  if (f == u"0" ||
+      (f.size() > 2 && f.compare(0, 2, u"0.") == 0 && f.find_first_not_of(u'0', 2) == std::u16string::npos)) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", f == u"0" ? 0 : static_cast<int>(f.size() - 2), cell.number);
     return rv::fromUtf8(buffer);
@@ -208,7 +205,8 @@ SheetsPtr _Workbook::GetWorksheets() {
 }
 
 void _Workbook::SaveAs(const _bstr_t& file) {
-  saveBook(*book_, std::u16string(static_cast<const OLECHAR*>(file) ? static_cast<const OLECHAR*>(file) : u"", file.length()));
+  saveBook(*book_,
+           std::u16string(static_cast<const OLECHAR*>(file) ? static_cast<const OLECHAR*>(file) : u"", file.length()));
 }
 
 void _Workbook::Save() {
@@ -222,9 +220,7 @@ void _Workbook::Close(VARIANT_BOOL saveChanges) {
   books.erase(std::remove(books.begin(), books.end(), book_), books.end());
 }
 
-VARIANT_BOOL _Workbook::GetSaved() {
-  return book_->revision() == book_->savedRevision ? VARIANT_TRUE : VARIANT_FALSE;
-}
+VARIANT_BOOL _Workbook::GetSaved() { return book_->revision() == book_->savedRevision ? VARIANT_TRUE : VARIANT_FALSE; }
 
 _bstr_t _Workbook::GetFullName() { return _bstr_t(rv::fromUtf8(book_->path).c_str()); }
 
@@ -273,7 +269,8 @@ _Worksheet::_Worksheet(std::shared_ptr<Book> book, std::shared_ptr<Sheet> sheet)
 _bstr_t _Worksheet::GetName() { return _bstr_t(sheet_->name.c_str(), static_cast<UINT>(sheet_->name.size())); }
 
 void _Worksheet::PutName(const _bstr_t& name) {
-  const std::u16string wanted(static_cast<const OLECHAR*>(name) ? static_cast<const OLECHAR*>(name) : u"", name.length());
+  const std::u16string wanted(static_cast<const OLECHAR*>(name) ? static_cast<const OLECHAR*>(name) : u"",
+                              name.length());
   if (!validSheetName(wanted)) _com_issue_error(kRefused);
   for (const auto& s : book_->sheets)
     if (s != sheet_ && rv::compareNoCase(s->name, wanted) == 0) _com_issue_error(kRefused);
@@ -334,7 +331,8 @@ SortPtr _Worksheet::GetSort() {
 }
 
 void _Worksheet::SaveAs(const _bstr_t& file) {
-  saveBook(*book_, std::u16string(static_cast<const OLECHAR*>(file) ? static_cast<const OLECHAR*>(file) : u"", file.length()));
+  saveBook(*book_,
+           std::u16string(static_cast<const OLECHAR*>(file) ? static_cast<const OLECHAR*>(file) : u"", file.length()));
 }
 
 // ---- ranges
@@ -617,7 +615,8 @@ _variant_t Font::GetBold() {
 void SortFields::Clear() { fields.clear(); }
 
 void SortFields::Add(Range* key, long sortOn, long order) {
-  if (!key || sortOn != xlSortOnValues || (order != xlAscending && order != xlDescending)) _com_issue_error(E_INVALIDARG);
+  if (!key || sortOn != xlSortOnValues || (order != xlAscending && order != xlDescending))
+    _com_issue_error(E_INVALIDARG);
   fields.push_back({key->GetColumn(), order == xlAscending});
 }
 
@@ -634,7 +633,8 @@ void Sort::Apply() {
   const long c1 = range_->GetColumn(), c2 = range_->rvColumn2();
   if (last < first) return;
   if (static_cast<long long>(last - first + 1) * (c2 - c1 + 1) > kMaxVisitedCells) _com_issue_error(E_OUTOFMEMORY);
-  const Area area{static_cast<int32_t>(first), static_cast<int32_t>(c1), static_cast<int32_t>(last), static_cast<int32_t>(c2)};
+  const Area area{static_cast<int32_t>(first), static_cast<int32_t>(c1), static_cast<int32_t>(last),
+                  static_cast<int32_t>(c2)};
   for (const Area& m : sheet.merges)
     if (m.overlaps(area)) _com_issue_error(kRefused);
   for (const auto& f : fields_->fields)
@@ -666,7 +666,8 @@ void Sort::Apply() {
   });
   for (size_t i = 0; i < rows.size(); ++i)
     for (long c = c1; c <= c2; ++c)
-      if (rows[i][c - c1]) sheet.cells[{static_cast<int32_t>(first + i), static_cast<int32_t>(c)}] = std::move(*rows[i][c - c1]);
+      if (rows[i][c - c1])
+        sheet.cells[{static_cast<int32_t>(first + i), static_cast<int32_t>(c)}] = std::move(*rows[i][c - c1]);
   ++sheet.revision;
 }
 

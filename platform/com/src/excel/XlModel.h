@@ -49,9 +49,7 @@ struct Style {
 };
 
 struct Cell {
-  enum class Kind { Empty,
-                    Number,
-                    Text };
+  enum class Kind { Empty, Number, Text };
   Kind kind = Kind::Empty;
   double number = 0.0;
   std::u16string text;

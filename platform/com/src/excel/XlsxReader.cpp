@@ -122,9 +122,10 @@ std::u16string cellText(const std::string& utf8) {
       bool hex = true;
       for (size_t k = i + 2; k < i + 6 && hex; ++k) {
         const char16_t c = raw[k];
-        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                                                          : c >= u'a' && c <= u'f'   ? c - u'a' + 10
-                                                                                     : -1;
+        const int digit = c >= u'0' && c <= u'9'   ? c - u'0'
+                          : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                          : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                                                   : -1;
         hex = digit >= 0;
         code = code * 16 + static_cast<unsigned>(digit);
       }
@@ -189,24 +190,15 @@ std::optional<CellKey> cellReference(std::string_view ref) {
 
 std::u16string builtinFormat(long id) {
   switch (id) {
-    case 1:
-      return u"0";
-    case 2:
-      return u"0.00";
-    case 3:
-      return u"#,##0";
-    case 4:
-      return u"#,##0.00";
-    case 9:
-      return u"0%";
-    case 10:
-      return u"0.00%";
-    case 11:
-      return u"0.00E+00";
-    case 49:
-      return u"@";
-    default:
-      return u"General";
+    case 1: return u"0";
+    case 2: return u"0.00";
+    case 3: return u"#,##0";
+    case 4: return u"#,##0.00";
+    case 9: return u"0%";
+    case 10: return u"0.00%";
+    case 11: return u"0.00E+00";
+    case 49: return u"@";
+    default: return u"General";
   }
 }
 
@@ -474,9 +466,7 @@ std::unique_ptr<Book> loadXlsx(const std::string& path) {
   if (!package.open(path)) return nullptr;
   try {
     return readBook(package);
-  } catch (const Refused&) {
-    return nullptr;
-  }
+  } catch (const Refused&) { return nullptr; }
 }
 
 }  // namespace rvcom::xl

@@ -16,25 +16,18 @@ namespace {
 
 uint8_t horizontalAlign(int32_t value) {
   switch (value) {
-    case kAlignLeft:
-      return LXW_ALIGN_LEFT;
-    case kAlignCenter:
-      return LXW_ALIGN_CENTER;
-    case kAlignRight:
-      return LXW_ALIGN_RIGHT;
-    default:
-      return LXW_ALIGN_NONE;
+    case kAlignLeft: return LXW_ALIGN_LEFT;
+    case kAlignCenter: return LXW_ALIGN_CENTER;
+    case kAlignRight: return LXW_ALIGN_RIGHT;
+    default: return LXW_ALIGN_NONE;
   }
 }
 
 uint8_t verticalAlign(int32_t value) {
   switch (value) {
-    case kAlignTop:
-      return LXW_ALIGN_VERTICAL_TOP;
-    case kAlignCenter:
-      return LXW_ALIGN_VERTICAL_CENTER;
-    default:
-      return LXW_ALIGN_NONE;  // bottom, the default
+    case kAlignTop: return LXW_ALIGN_VERTICAL_TOP;
+    case kAlignCenter: return LXW_ALIGN_VERTICAL_CENTER;
+    default: return LXW_ALIGN_NONE;  // bottom, the default
   }
 }
 
@@ -75,13 +68,11 @@ private:
 
 lxw_error writeCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t column, const Cell& cell, lxw_format* format) {
   switch (cell.kind) {
-    case Cell::Kind::Number:
-      return worksheet_write_number(ws, row, column, cell.number, format);
+    case Cell::Kind::Number: return worksheet_write_number(ws, row, column, cell.number, format);
     case Cell::Kind::Text:
       if (!cell.text.empty()) return worksheet_write_string(ws, row, column, rv::toUtf8(cell.text).c_str(), format);
       [[fallthrough]];
-    default:
-      return format ? worksheet_write_blank(ws, row, column, format) : LXW_NO_ERROR;
+    default: return format ? worksheet_write_blank(ws, row, column, format) : LXW_NO_ERROR;
   }
 }
 

@@ -33,10 +33,8 @@ struct XmlDocState {
     // An orphan attached since (below another node) goes with its new parent.
     for (xmlNodePtr node : orphans) {
       if (node->parent) continue;
-      if (node->type == XML_ATTRIBUTE_NODE)
-        xmlFreeProp(reinterpret_cast<xmlAttrPtr>(node));
-      else
-        xmlFreeNode(node);
+      if (node->type == XML_ATTRIBUTE_NODE) xmlFreeProp(reinterpret_cast<xmlAttrPtr>(node));
+      else xmlFreeNode(node);
     }
     xmlFreeDoc(doc);
   }
@@ -78,9 +76,7 @@ std::u16string variantText(const _variant_t& v) {
   return std::u16string(v.bstrVal ? v.bstrVal : u"", SysStringLen(v.bstrVal));
 }
 
-bool isChildKind(const xmlNode* node) {
-  return node->type != XML_ATTRIBUTE_NODE && node->type != XML_NAMESPACE_DECL;
-}
+bool isChildKind(const xmlNode* node) { return node->type != XML_ATTRIBUTE_NODE && node->type != XML_NAMESPACE_DECL; }
 
 // Collects what DOM's text gives: text and CDATA below a node, internal entities expanded, nothing
 // fetched; comments and instructions below the node add nothing.
@@ -95,17 +91,12 @@ public:
       case XML_CDATA_SECTION_NODE:
         if (n->content) out += reinterpret_cast<const char*>(n->content);
         return;
-      case XML_ENTITY_REF_NODE:
-        entity(reinterpret_cast<const xmlEntity*>(n->children), depth);
-        return;
+      case XML_ENTITY_REF_NODE: entity(reinterpret_cast<const xmlEntity*>(n->children), depth); return;
       case XML_ELEMENT_NODE:
       case XML_ATTRIBUTE_NODE:
       case XML_DOCUMENT_NODE:
-      case XML_DOCUMENT_FRAG_NODE:
-        children(n, depth);
-        return;
-      default:
-        return;
+      case XML_DOCUMENT_FRAG_NODE: children(n, depth); return;
+      default: return;
     }
   }
 
@@ -137,57 +128,37 @@ void orphanChildren(XmlDocState& doc, xmlNodePtr node) {
 
 std::u16string nodeName(const xmlNode* node) {
   switch (node->type) {
-    case XML_TEXT_NODE:
-      return u"#text";
-    case XML_CDATA_SECTION_NODE:
-      return u"#cdata-section";
-    case XML_COMMENT_NODE:
-      return u"#comment";
+    case XML_TEXT_NODE: return u"#text";
+    case XML_CDATA_SECTION_NODE: return u"#cdata-section";
+    case XML_COMMENT_NODE: return u"#comment";
     case XML_DOCUMENT_NODE:
-    case XML_HTML_DOCUMENT_NODE:
-      return u"#document";
-    case XML_DOCUMENT_FRAG_NODE:
-      return u"#document-fragment";
+    case XML_HTML_DOCUMENT_NODE: return u"#document";
+    case XML_DOCUMENT_FRAG_NODE: return u"#document-fragment";
     case XML_ELEMENT_NODE:
     case XML_ATTRIBUTE_NODE:
-      if (node->ns && node->ns->prefix)
-        return fromXml(node->ns->prefix) + u":" + fromXml(node->name);
+      if (node->ns && node->ns->prefix) return fromXml(node->ns->prefix) + u":" + fromXml(node->name);
       return fromXml(node->name);
-    default:
-      return fromXml(node->name);
+    default: return fromXml(node->name);
   }
 }
 
 DOMNodeType nodeType(const xmlNode* node) {
   switch (node->type) {
-    case XML_ELEMENT_NODE:
-      return NODE_ELEMENT;
-    case XML_ATTRIBUTE_NODE:
-      return NODE_ATTRIBUTE;
-    case XML_TEXT_NODE:
-      return NODE_TEXT;
-    case XML_CDATA_SECTION_NODE:
-      return NODE_CDATA_SECTION;
-    case XML_ENTITY_REF_NODE:
-      return NODE_ENTITY_REFERENCE;
-    case XML_ENTITY_DECL:
-      return NODE_ENTITY;
-    case XML_PI_NODE:
-      return NODE_PROCESSING_INSTRUCTION;
-    case XML_COMMENT_NODE:
-      return NODE_COMMENT;
+    case XML_ELEMENT_NODE: return NODE_ELEMENT;
+    case XML_ATTRIBUTE_NODE: return NODE_ATTRIBUTE;
+    case XML_TEXT_NODE: return NODE_TEXT;
+    case XML_CDATA_SECTION_NODE: return NODE_CDATA_SECTION;
+    case XML_ENTITY_REF_NODE: return NODE_ENTITY_REFERENCE;
+    case XML_ENTITY_DECL: return NODE_ENTITY;
+    case XML_PI_NODE: return NODE_PROCESSING_INSTRUCTION;
+    case XML_COMMENT_NODE: return NODE_COMMENT;
     case XML_DOCUMENT_NODE:
-    case XML_HTML_DOCUMENT_NODE:
-      return NODE_DOCUMENT;
+    case XML_HTML_DOCUMENT_NODE: return NODE_DOCUMENT;
     case XML_DTD_NODE:
-    case XML_DOCUMENT_TYPE_NODE:
-      return NODE_DOCUMENT_TYPE;
-    case XML_DOCUMENT_FRAG_NODE:
-      return NODE_DOCUMENT_FRAGMENT;
-    case XML_NOTATION_NODE:
-      return NODE_NOTATION;
-    default:
-      return NODE_INVALID;
+    case XML_DOCUMENT_TYPE_NODE: return NODE_DOCUMENT_TYPE;
+    case XML_DOCUMENT_FRAG_NODE: return NODE_DOCUMENT_FRAGMENT;
+    case XML_NOTATION_NODE: return NODE_NOTATION;
+    default: return NODE_INVALID;
   }
 }
 
@@ -227,18 +198,11 @@ IXMLDOMNodePtr rvXmlWrapNode(const std::shared_ptr<XmlDocState>& doc, _xmlNode* 
   if (auto known = doc->objects.find(node); known != doc->objects.end()) return IXMLDOMNodePtr(known->second);
   IXMLDOMNodePtr result;
   switch (node->type) {
-    case XML_ELEMENT_NODE:
-      result.Attach(new IXMLDOMElement(doc, node));
-      break;
-    case XML_ATTRIBUTE_NODE:
-      result.Attach(new IXMLDOMAttribute(doc, node));
-      break;
+    case XML_ELEMENT_NODE: result.Attach(new IXMLDOMElement(doc, node)); break;
+    case XML_ATTRIBUTE_NODE: result.Attach(new IXMLDOMAttribute(doc, node)); break;
     case XML_ENTITY_DECL:
-    case XML_NAMESPACE_DECL:
-      return nullptr;  // not nodes of the DOM's tree
-    default:
-      result.Attach(new IXMLDOMNode(doc, node));
-      break;
+    case XML_NAMESPACE_DECL: return nullptr;  // not nodes of the DOM's tree
+    default: result.Attach(new IXMLDOMNode(doc, node)); break;
   }
   return result;
 }
@@ -273,9 +237,7 @@ void IXMLDOMNode::Puttext(const _bstr_t& text) {
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
     case XML_COMMENT_NODE:
-    case XML_PI_NODE:
-      xmlNodeSetContent(node_, BAD_CAST utf8.c_str());
-      return;
+    case XML_PI_NODE: xmlNodeSetContent(node_, BAD_CAST utf8.c_str()); return;
     case XML_ELEMENT_NODE:
     case XML_ATTRIBUTE_NODE: {
       orphanChildren(*doc_, node_);
@@ -286,8 +248,7 @@ void IXMLDOMNode::Puttext(const _bstr_t& text) {
       node_->children = node_->last = textNode;
       return;
     }
-    default:
-      _com_issue_error(E_NOTIMPL);
+    default: _com_issue_error(E_NOTIMPL);
   }
 }
 

@@ -9,10 +9,12 @@ TEST_F(AdoTest, QuotedDataSourceWithSemicolonAndQuotesOpens) {
   _ConnectionPtr c;
   c.CreateInstance(u"ADODB.Connection");
   const std::u16string cs = u"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" +
-                            std::u16string(adoQuoteConnectionValue(u16(odd.string()).c_str())) + u";user id=;password=;";
+                            std::u16string(adoQuoteConnectionValue(u16(odd.string()).c_str())) +
+                            u";user id=;password=;";
   c->Open(_bstr_t(cs.c_str()), _bstr_t(u""), _bstr_t(u""), adOptionUnspecified);
   EXPECT_EQ(c->GetState(), adStateOpen);
-  EXPECT_EQ(std::u16string(c->GetProperties()->GetItem(_variant_t(u"Data Source"))->GetValue().bstrVal), u16(odd.string()));
+  EXPECT_EQ(std::u16string(c->GetProperties()->GetItem(_variant_t(u"Data Source"))->GetValue().bstrVal),
+            u16(odd.string()));
 }
 
 TEST(AdoQuote, ConnectionValues) {
@@ -20,12 +22,9 @@ TEST(AdoQuote, ConnectionValues) {
     const char16_t* value;
     const char16_t* quoted;
   } cases[] = {
-      {u"/tmp/a.db", u"/tmp/a.db"},
-      {u"/tmp/a;b.db", u"\"/tmp/a;b.db\""},
-      {u"say \"hi\"", u"'say \"hi\"'"},
-      {u"it's \"x\"", u"\"it's \"\"x\"\"\""},
-      {u" lead", u"\" lead\""},
-      {u"", u"\"\""},
+      {u"/tmp/a.db", u"/tmp/a.db"},     {u"/tmp/a;b.db", u"\"/tmp/a;b.db\""},
+      {u"say \"hi\"", u"'say \"hi\"'"}, {u"it's \"x\"", u"\"it's \"\"x\"\"\""},
+      {u" lead", u"\" lead\""},         {u"", u"\"\""},
   };
   for (const Case& c : cases) EXPECT_EQ(std::u16string(adoQuoteConnectionValue(c.value)), c.quoted);
 }
@@ -77,7 +76,8 @@ TEST_F(AdoTest, ExecuteCountsAffectedRecordsAndRefusesASecondStatement) {
   EXPECT_EQ(affected.vt, VT_I4);
   EXPECT_EQ(affected.lVal, 2);
   EXPECT_EQ(rs->GetState(), adStateClosed);
-  EXPECT_EQ(codeOf([&] { conn_->Execute(_bstr_t(u"SELECT 1; DROP TABLE Pipes"), nullptr, adCmdText); }), DB_E_ERRORSINCOMMAND);
+  EXPECT_EQ(codeOf([&] { conn_->Execute(_bstr_t(u"SELECT 1; DROP TABLE Pipes"), nullptr, adCmdText); }),
+            DB_E_ERRORSINCOMMAND);
   EXPECT_EQ(codeOf([&] { conn_->Execute(_bstr_t(u"DELETE FROM Pipes; DROP TABLE Pipes"), nullptr, adCmdText); }),
             DB_E_ERRORSINCOMMAND);
   EXPECT_EQ(storedIds(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
@@ -188,7 +188,8 @@ TEST_F(AdoTest, AWriteBlockedByAnotherConnectionFailsAfterTheRetries) {
   props->GetItem(_variant_t(u"Jet OLEDB:Lock Retry"))->PutValue(_variant_t(int32_t{1}, VT_INT));
   conn_->BeginTrans();
   conn_->Execute(_bstr_t(u"UPDATE Pipes SET Count = 1 WHERE Id = 1"), nullptr, adCmdText);
-  EXPECT_EQ(codeOf([&] { other->Execute(_bstr_t(u"UPDATE Pipes SET Count = 2 WHERE Id = 2"), nullptr, adCmdText); }), E_FAIL);
+  EXPECT_EQ(codeOf([&] { other->Execute(_bstr_t(u"UPDATE Pipes SET Count = 2 WHERE Id = 2"), nullptr, adCmdText); }),
+            E_FAIL);
   EXPECT_EQ(other->GetErrors()->GetCount(), 1);
   conn_->CommitTrans();
   other->Execute(_bstr_t(u"UPDATE Pipes SET Count = 2 WHERE Id = 2"), nullptr, adCmdText);

@@ -158,8 +158,8 @@ TEST_F(AdoTest, FindForwardAndBackward) {
 
 TEST_F(AdoTest, FindTakesOneCriterionOnly) {
   _RecordsetPtr rs = open(u"Pipes");
-  for (const char16_t* bad : {u"Name = 'x' OR '1'='1'", u"Id = 1 AND Id = 2", u"; DROP TABLE Pipes", u"(Id = 1)",
-                              u"Nope = 3"}) {
+  for (const char16_t* bad :
+       {u"Name = 'x' OR '1'='1'", u"Id = 1 AND Id = 2", u"; DROP TABLE Pipes", u"(Id = 1)", u"Nope = 3"}) {
     rs->MoveFirst();
     EXPECT_EQ(codeOf([&] { rs->Find(_bstr_t(bad)); }), adoError(adErrInvalidArgument)) << readable(bad);
     EXPECT_EQ(static_cast<int32_t>(value(rs, u"Id")), 1);  // the position is kept

@@ -47,7 +47,6 @@ TEST_F(AdoDamage, ChangedBytesAreReadOrRefusedNeverACrash) {
   // Every third byte: each change opens a database afresh, and the fuzz target covers the rest.
   constexpr size_t kStride = 3;
   rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) { refused += readAll(changed) < 0 ? 1 : 0; },
-      kStride);
+      valid, [&](const std::string& changed) { refused += readAll(changed) < 0 ? 1 : 0; }, kStride);
   EXPECT_GT(refused, 0u);
 }

@@ -64,7 +64,8 @@ TEST_F(AdoTest, SourcesThatAreNotOneQueryAreRefused) {
 }
 
 TEST_F(AdoTest, ExecuteReturnsAForwardOnlyReadOnlyRecordset) {
-  _RecordsetPtr rs = conn_->Execute(_bstr_t(u"SELECT Name, length(Name) AS Size FROM Pipes WHERE Id = 4"), nullptr, adCmdText);
+  _RecordsetPtr rs =
+      conn_->Execute(_bstr_t(u"SELECT Name, length(Name) AS Size FROM Pipes WHERE Id = 4"), nullptr, adCmdText);
   EXPECT_EQ(rs->GetState(), adStateOpen);
   EXPECT_EQ(rs->GetCursorType(), adOpenForwardOnly);
   EXPECT_EQ(rs->GetLockType(), adLockReadOnly);
@@ -73,7 +74,8 @@ TEST_F(AdoTest, ExecuteReturnsAForwardOnlyReadOnlyRecordset) {
 }
 
 TEST_F(AdoTest, TableWithoutRowidIsWrittenByItsKey) {
-  conn_->Execute(_bstr_t(u"CREATE TABLE Codes (Code TEXT PRIMARY KEY, Value INTEGER) WITHOUT ROWID"), nullptr, adCmdText);
+  conn_->Execute(_bstr_t(u"CREATE TABLE Codes (Code TEXT PRIMARY KEY, Value INTEGER) WITHOUT ROWID"), nullptr,
+                 adCmdText);
   _RecordsetPtr rs = open(u"Codes", adOpenKeyset, adLockOptimistic, adCmdTable);
   rs->AddNew();
   put(rs, u"Code", _variant_t(u"K1"));
@@ -89,7 +91,8 @@ TEST_F(AdoTest, TableWithoutRowidIsWrittenByItsKey) {
 }
 
 TEST_F(AdoTest, TableNamesWithBlanks) {
-  conn_->Execute(_bstr_t(u"CREATE TABLE \"Pipe Kinds\" (Id INTEGER PRIMARY KEY, [Kind Name] TEXT)"), nullptr, adCmdText);
+  conn_->Execute(_bstr_t(u"CREATE TABLE \"Pipe Kinds\" (Id INTEGER PRIMARY KEY, [Kind Name] TEXT)"), nullptr,
+                 adCmdText);
   conn_->Execute(_bstr_t(u"INSERT INTO \"Pipe Kinds\" VALUES (1, 'steel')"), nullptr, adCmdText);
   for (const char16_t* name : {u"Pipe Kinds", u"[Pipe Kinds]", u"\"pipe kinds\""}) {
     _RecordsetPtr rs = open(name, adOpenStatic, adLockOptimistic, adCmdTable);

@@ -172,7 +172,8 @@ TEST_F(AdoTest, UnknownTableIsRefused) {
   rs.CreateInstance();
   const _variant_t c(static_cast<IDispatch*>(conn_.GetInterfacePtr()));
   EXPECT_EQ(codeOf([&] { rs->Open(_variant_t(u"Nope"), c, adOpenStatic, adLockReadOnly, adCmdTable); }), DB_E_NOTABLE);
-  EXPECT_EQ(codeOf([&] { rs->Open(_variant_t(u"Nope"), c, adOpenStatic, adLockReadOnly, adCmdUnknown); }), DB_E_NOTABLE);
+  EXPECT_EQ(codeOf([&] { rs->Open(_variant_t(u"Nope"), c, adOpenStatic, adLockReadOnly, adCmdUnknown); }),
+            DB_E_NOTABLE);
   EXPECT_EQ(codeOf([&] { rs->Open(_variant_t(u"[Pipes]"), c, adOpenStatic, adLockReadOnly, adCmdTable); }), S_OK);
   EXPECT_EQ(rs->GetRecordCount(), 5);
 }

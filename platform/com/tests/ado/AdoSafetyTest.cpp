@@ -35,13 +35,18 @@ TEST_F(AdoTest, HostileNamesAreRefused) {
   _RecordsetPtr rs;
   rs.CreateInstance();
   const _variant_t c(static_cast<IDispatch*>(conn_.GetInterfacePtr()));
-  EXPECT_EQ(codeOf([&] { rs->Open(_variant_t(u"Pipes; DROP TABLE Pipes"), c, adOpenStatic, adLockOptimistic, adCmdTable); }),
-            DB_E_NOTABLE);
-  EXPECT_EQ(codeOf([&] { rs->Open(_variant_t(u"Pipes\" ; DROP TABLE \"Pipes"), c, adOpenStatic, adLockOptimistic, adCmdTableDirect); }),
+  EXPECT_EQ(
+      codeOf([&] { rs->Open(_variant_t(u"Pipes; DROP TABLE Pipes"), c, adOpenStatic, adLockOptimistic, adCmdTable); }),
+      DB_E_NOTABLE);
+  EXPECT_EQ(codeOf([&] {
+              rs->Open(_variant_t(u"Pipes\" ; DROP TABLE \"Pipes"), c, adOpenStatic, adLockOptimistic,
+                       adCmdTableDirect);
+            }),
             DB_E_NOTABLE);
   rs->Open(_variant_t(u"Pipes"), c, adOpenKeyset, adLockOptimistic, adCmdTableDirect);
   EXPECT_EQ(codeOf([&] { rs->PutIndex(_bstr_t(u"ByName'); DROP TABLE Pipes; --")); }), DB_E_NOINDEX);
-  EXPECT_EQ(codeOf([&] { rs->GetFields()->GetItem(_variant_t(u"Name; DROP TABLE Pipes")); }), adoError(adErrItemNotFound));
+  EXPECT_EQ(codeOf([&] { rs->GetFields()->GetItem(_variant_t(u"Name; DROP TABLE Pipes")); }),
+            adoError(adErrItemNotFound));
   rs->PutIndex(_bstr_t(u"ByName"));
   rs->Seek(_variant_t(u"' OR '1'='1"), adSeekFirstEQ);
   EXPECT_TRUE(rs->GetEndOfFile());

@@ -55,7 +55,9 @@ TEST_F(AdoTest, SeekOnACompositeIndex) {
     }
   }
   EXPECT_EQ(codeOf([&] { rs->Seek(_variant_t(u"wide"), adSeekFirstEQ); }), adoError(adErrInvalidArgument));
-  EXPECT_EQ(codeOf([&] { rs->Seek(keys({_variant_t(1.0), _variant_t(u"a"), _variant_t(2.0)}), adSeekFirstEQ); }),
+  EXPECT_EQ(codeOf([&] {
+              rs->Seek(keys({_variant_t(1.0), _variant_t(u"a"), _variant_t(2.0)}), adSeekFirstEQ);
+            }),
             adoError(adErrInvalidArgument));
   EXPECT_EQ(codeOf([&] { rs->Seek(_variant_t(100.0), static_cast<SeekEnum>(3)); }), adoError(adErrInvalidArgument));
 }

@@ -26,9 +26,7 @@ constexpr double kFeb2of2022 = 44594.0;
 inline HRESULT codeOf(const std::function<void()>& f) {
   try {
     f();
-  } catch (const _com_error& e) {
-    return e.Error();
-  }
+  } catch (const _com_error& e) { return e.Error(); }
   return S_OK;
 }
 
@@ -42,16 +40,15 @@ protected:
     path_ = (dir_ / "pipes.db").string();
     std::ofstream(path_).close();  // an empty file is an empty database
     conn_ = openConnection();
-    for (const char16_t* sql : {
-             u"CREATE TABLE Pipes (Id INTEGER PRIMARY KEY, Name VARCHAR(20) NOT NULL, Diameter DOUBLE, "
-             u"Count INTEGER, Price CURRENCY, Laid DATETIME, Active BIT, Notes MEMO, Drawing LONGBINARY)",
-             u"CREATE INDEX ByDiameter ON Pipes(Diameter, Name)",
-             u"CREATE UNIQUE INDEX ByName ON Pipes(Name)",
-             u"INSERT INTO Pipes VALUES (1, 'A-100', 100.0, 5, 12.5, '2020-01-15 00:00:00', 1, 'first', NULL)",
-             u"INSERT INTO Pipes VALUES (2, 'B-200', 200.0, NULL, 7.25, '2021-06-30 12:30:00', 0, NULL, X'0102')",
-             u"INSERT INTO Pipes VALUES (3, 'Ab-150', 150.0, 3, NULL, NULL, 1, 'третий', NULL)",
-             u"INSERT INTO Pipes VALUES (4, 'Ц-300', 300.0, 8, 100, '2019-12-31 23:59:59', 0, 'x', NULL)",
-             u"INSERT INTO Pipes VALUES (5, 'C-100', 100.0, 1, 0.5, '2022-02-02 00:00:00', 1, NULL, NULL)"})
+    for (const char16_t* sql :
+         {u"CREATE TABLE Pipes (Id INTEGER PRIMARY KEY, Name VARCHAR(20) NOT NULL, Diameter DOUBLE, "
+          u"Count INTEGER, Price CURRENCY, Laid DATETIME, Active BIT, Notes MEMO, Drawing LONGBINARY)",
+          u"CREATE INDEX ByDiameter ON Pipes(Diameter, Name)", u"CREATE UNIQUE INDEX ByName ON Pipes(Name)",
+          u"INSERT INTO Pipes VALUES (1, 'A-100', 100.0, 5, 12.5, '2020-01-15 00:00:00', 1, 'first', NULL)",
+          u"INSERT INTO Pipes VALUES (2, 'B-200', 200.0, NULL, 7.25, '2021-06-30 12:30:00', 0, NULL, X'0102')",
+          u"INSERT INTO Pipes VALUES (3, 'Ab-150', 150.0, 3, NULL, NULL, 1, 'третий', NULL)",
+          u"INSERT INTO Pipes VALUES (4, 'Ц-300', 300.0, 8, 100, '2019-12-31 23:59:59', 0, 'x', NULL)",
+          u"INSERT INTO Pipes VALUES (5, 'C-100', 100.0, 1, 0.5, '2022-02-02 00:00:00', 1, NULL, NULL)"})
       conn_->Execute(_bstr_t(sql), nullptr, adCmdText);
   }
 
@@ -73,8 +70,8 @@ protected:
     return c;
   }
 
-  _RecordsetPtr open(const char16_t* source, CursorTypeEnum cursor = adOpenStatic,
-                     LockTypeEnum lock = adLockOptimistic, LONG options = adCmdUnknown) const {
+  _RecordsetPtr open(const char16_t* source, CursorTypeEnum cursor = adOpenStatic, LockTypeEnum lock = adLockOptimistic,
+                     LONG options = adCmdUnknown) const {
     _RecordsetPtr rs;
     EXPECT_EQ(rs.CreateInstance(), S_OK);
     rs->Open(_variant_t(source), _variant_t(static_cast<IDispatch*>(conn_.GetInterfacePtr())), cursor, lock, options);

@@ -56,7 +56,8 @@ TEST_F(AdoTest, ValuesThatDoNotFitTheColumnAreRefused) {
       {u"Laid", _variant_t(u"yesterday")},
       {u"Active", _variant_t(u"perhaps")},
   };
-  for (const Case& c : cases) EXPECT_EQ(codeOf([&] { put(rs, c.field, c.value); }), DB_E_ERRORSOCCURRED) << readable(c.field);
+  for (const Case& c : cases)
+    EXPECT_EQ(codeOf([&] { put(rs, c.field, c.value); }), DB_E_ERRORSOCCURRED) << readable(c.field);
   rs->CancelUpdate();
   EXPECT_EQ(text(value(rs, u"Name")), u"A-100");
 }
@@ -199,7 +200,8 @@ TEST_F(AdoTest, ChunksRoundTripABinaryValue) {
   EXPECT_EQ(drawing->GetActualSize(), 2);  // another record: its own value
   rs->MoveNext();
   EXPECT_EQ(drawing->GetActualSize(), 0);  // Null
-  EXPECT_EQ(codeOf([&] { rs->GetFields()->GetItem(_variant_t(u"Name"))->GetChunk(4); }), adoError(adErrIllegalOperation));
+  EXPECT_EQ(codeOf([&] { rs->GetFields()->GetItem(_variant_t(u"Name"))->GetChunk(4); }),
+            adoError(adErrIllegalOperation));
 }
 
 TEST_F(AdoTest, ChunksOfALongText) {

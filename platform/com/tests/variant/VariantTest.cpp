@@ -96,9 +96,7 @@ TEST(VariantT, ExtractorsAndComparison) {
   try {
     static_cast<short>(_variant_t(int32_t{1 << 20}));
     FAIL();
-  } catch (const _com_error& e) {
-    EXPECT_EQ(e.Error(), DISP_E_OVERFLOW);
-  }
+  } catch (const _com_error& e) { EXPECT_EQ(e.Error(), DISP_E_OVERFLOW); }
   EXPECT_TRUE(_variant_t(u"a") == _variant_t(u"a"));
   EXPECT_FALSE(_variant_t(u"a") == _variant_t(u"A"));
   EXPECT_FALSE(_variant_t(int32_t{1}) == _variant_t(1.0));  // another type is another value

@@ -33,8 +33,7 @@ double elementLength(const double* r, int kind) {
   const P m{r[2], r[3]};
   const P b{r[4], r[5]};
   switch (kind) {
-    case 0:
-      return dist(a, m);
+    case 0: return dist(a, m);
     case 1: {
       // Circle through three points; collinear points give the chord.
       const double d = 2.0 * cross(a, m, b);
@@ -46,12 +45,9 @@ double elementLength(const double* r, int kind) {
                 (a2 * (b.x - m.x) + m2 * (a.x - b.x) + b2 * (m.x - a.x)) / d};
       return arcLength(c, a, b, cross(a, m, b) > 0.0);
     }
-    case 2:
-      return arcLength(m, a, b, true);
-    case 3:
-      return arcLength(m, a, b, false);
-    default:
-      return dist(a, b);
+    case 2: return arcLength(m, a, b, true);
+    case 3: return arcLength(m, a, b, false);
+    default: return dist(a, b);
   }
 }
 
@@ -80,8 +76,8 @@ P pointAt(const double* table, int recordSize, int xAt, int yAt, int i) {
 }
 
 bool layoutOk(const int* recordSize, const int* xAt, const int* yAt) {
-  return recordSize != nullptr && xAt != nullptr && yAt != nullptr && *recordSize >= 2 && *xAt >= 1 &&
-         *yAt >= 1 && *xAt <= *recordSize && *yAt <= *recordSize;
+  return recordSize != nullptr && xAt != nullptr && yAt != nullptr && *recordSize >= 2 && *xAt >= 1 && *yAt >= 1 &&
+         *xAt <= *recordSize && *yAt <= *recordSize;
 }
 
 void putFragment(double* out, P a, P m, P b) {
@@ -152,8 +148,8 @@ RV_ENGINE_API int RV_NJ_ANCR(double* records, int* tags, int* count, double* ang
     const P a{records[4 * (i - 1)], records[4 * (i - 1) + 1]};
     const P b{records[4 * i], records[4 * i + 1]};
     const P c{records[4 * (i + 1)], records[4 * (i + 1) + 1]};
-    const double turn = std::fabs(std::remainder(
-        std::atan2(c.y - b.y, c.x - b.x) - std::atan2(b.y - a.y, b.x - a.x), 2.0 * std::numbers::pi));
+    const double turn = std::fabs(
+        std::remainder(std::atan2(c.y - b.y, c.x - b.x) - std::atan2(b.y - a.y, b.x - a.x), 2.0 * std::numbers::pi));
     if (turn > *angle) anchors.push_back(tags[i]);
   }
   if (anchors.size() > static_cast<size_t>(std::max(*capacity, 0))) return kCapacityExceeded;
@@ -196,14 +192,14 @@ RV_ENGINE_API int RV_NJ_CLO(double* points, int* recordSize, int* xAt, int* yAt,
   return 0;
 }
 
-RV_ENGINE_API int RV_NJ_BI(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y,
-                           double* radius, double* reduce, double* shareFirst, double* shareSecond, double* q1x,
-                           double* q1y, double* q2x, double* q2y, double* bulge, double* tangent, double* length,
+RV_ENGINE_API int RV_NJ_BI(double* p1x, double* p1y, double* p2x, double* p2y, double* p3x, double* p3y, double* radius,
+                           double* reduce, double* shareFirst, double* shareSecond, double* q1x, double* q1y,
+                           double* q2x, double* q2y, double* bulge, double* tangent, double* length,
                            double* /*minRadius*/) {
   if (p1x == nullptr || p1y == nullptr || p2x == nullptr || p2y == nullptr || p3x == nullptr || p3y == nullptr ||
-      radius == nullptr || reduce == nullptr || shareFirst == nullptr || shareSecond == nullptr ||
-      q1x == nullptr || q1y == nullptr || q2x == nullptr || q2y == nullptr || bulge == nullptr ||
-      tangent == nullptr || length == nullptr) {
+      radius == nullptr || reduce == nullptr || shareFirst == nullptr || shareSecond == nullptr || q1x == nullptr ||
+      q1y == nullptr || q2x == nullptr || q2y == nullptr || bulge == nullptr || tangent == nullptr ||
+      length == nullptr) {
     return kBadInput;
   }
   if (!(*radius > 0.0)) return 1;  // no arc
@@ -213,8 +209,8 @@ RV_ENGINE_API int RV_NJ_BI(double* p1x, double* p1y, double* p2x, double* p2y, d
   const double la = dist(a, v);
   const double lb = dist(v, b);
   if (la <= 0.0 || lb <= 0.0) return 1;
-  const double turn = std::remainder(std::atan2(b.y - v.y, b.x - v.x) - std::atan2(v.y - a.y, v.x - a.x),
-                                     2.0 * std::numbers::pi);
+  const double turn =
+      std::remainder(std::atan2(b.y - v.y, b.x - v.x) - std::atan2(v.y - a.y, v.x - a.x), 2.0 * std::numbers::pi);
   if (std::fabs(turn) < 1e-12 || std::fabs(std::fabs(turn) - std::numbers::pi) < 1e-12) return 1;
   const double half = std::tan(std::fabs(turn) / 2.0);
   const double availA = la * (*shareFirst > 0.0 ? std::min(*shareFirst, 1.0) : 1.0);

@@ -18,10 +18,10 @@ double columnStation(const Section& s, const Column& c) { return s.at(c.first).x
 
 }  // namespace
 
-RV_ENGINE_API int RV_IG_H1(int* infoInts, double* thicknesses, int* infoCount, int* boreholeNumbers,
-                           double* positions, int* boreholeCount, int* adjectives, double* points3d,
-                           int* adjectiveCount, int* adjectiveCapacity, int* columns, int* columnCount,
-                           int* columnCapacity, int* pairs, int* pairCount, int* pairCapacity) {
+RV_ENGINE_API int RV_IG_H1(int* infoInts, double* thicknesses, int* infoCount, int* boreholeNumbers, double* positions,
+                           int* boreholeCount, int* adjectives, double* points3d, int* adjectiveCount,
+                           int* adjectiveCapacity, int* columns, int* columnCount, int* columnCapacity, int* pairs,
+                           int* pairCount, int* pairCapacity) {
   if (infoInts == nullptr || thicknesses == nullptr || infoCount == nullptr || boreholeNumbers == nullptr ||
       positions == nullptr || boreholeCount == nullptr || adjectives == nullptr || points3d == nullptr ||
       adjectiveCount == nullptr || columns == nullptr || columnCount == nullptr || pairs == nullptr ||
@@ -71,18 +71,17 @@ RV_ENGINE_API int RV_IG_H1(int* infoInts, double* thicknesses, int* infoCount, i
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_G3GG(int* siteAdjectives, double* sitePoints3d, int* siteColumns,
-                             int* siteColumnCount, int* sectionBoreholes, int* sectionBoreholeCount,
-                             int* adjectives, double* points, int* adjectiveCount, int* pointCount,
-                             int* pointCapacity, int* columns, int* columnCount, int* columnCapacity,
-                             int* edges, int* /*work2*/, int* edgeCount, int* edgeCapacity, int* mode,
-                             double* columnPoints, int* pointTags, int* /*work4a*/, int* /*work4b*/,
+RV_ENGINE_API int RV_IG_G3GG(int* siteAdjectives, double* sitePoints3d, int* siteColumns, int* siteColumnCount,
+                             int* sectionBoreholes, int* sectionBoreholeCount, int* adjectives, double* points,
+                             int* adjectiveCount, int* pointCount, int* pointCapacity, int* columns, int* columnCount,
+                             int* columnCapacity, int* edges, int* /*work2*/, int* edgeCount, int* edgeCapacity,
+                             int* mode, double* columnPoints, int* pointTags, int* /*work4a*/, int* /*work4b*/,
                              int* correlationElements, int* correlationCount) {
-  if (siteAdjectives == nullptr || sitePoints3d == nullptr || siteColumns == nullptr ||
-      siteColumnCount == nullptr || sectionBoreholes == nullptr || sectionBoreholeCount == nullptr ||
-      adjectives == nullptr || points == nullptr || adjectiveCount == nullptr || pointCount == nullptr ||
-      columns == nullptr || columnCount == nullptr || edges == nullptr || edgeCount == nullptr ||
-      mode == nullptr || columnPoints == nullptr || pointTags == nullptr || *siteColumnCount < 0) {
+  if (siteAdjectives == nullptr || sitePoints3d == nullptr || siteColumns == nullptr || siteColumnCount == nullptr ||
+      sectionBoreholes == nullptr || sectionBoreholeCount == nullptr || adjectives == nullptr || points == nullptr ||
+      adjectiveCount == nullptr || pointCount == nullptr || columns == nullptr || columnCount == nullptr ||
+      edges == nullptr || edgeCount == nullptr || mode == nullptr || columnPoints == nullptr || pointTags == nullptr ||
+      *siteColumnCount < 0) {
     return kBadInput;
   }
   const std::vector<Column> site = readColumns(siteColumns, *siteColumnCount);
@@ -139,9 +138,9 @@ RV_ENGINE_API int RV_IG_G3GG(int* siteAdjectives, double* sitePoints3d, int* sit
   return skipped ? -1 : 0;
 }
 
-RV_ENGINE_API int RV_IG_R32(int* adjectives, double* points, int* pointCount, int* pointCapacity,
-                            int* columns, int* columnCount, int* firstColumn, int* lastColumn,
-                            double* tipFraction, int* edges, int* edgeCount, int* edgeCapacity) {
+RV_ENGINE_API int RV_IG_R32(int* adjectives, double* points, int* pointCount, int* pointCapacity, int* columns,
+                            int* columnCount, int* firstColumn, int* lastColumn, double* tipFraction, int* edges,
+                            int* edgeCount, int* edgeCapacity) {
   if (adjectives == nullptr || points == nullptr || pointCount == nullptr || columns == nullptr ||
       columnCount == nullptr || firstColumn == nullptr || lastColumn == nullptr || tipFraction == nullptr ||
       edges == nullptr || edgeCount == nullptr) {
@@ -158,11 +157,10 @@ RV_ENGINE_API int RV_IG_R32(int* adjectives, double* points, int* pointCount, in
   return storeSection(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
 }
 
-RV_ENGINE_API int RV_IG_H4(double* points, int* pointCount, int* pointCapacity, int* columns,
-                           int* columnCount, int* edges, int* edgeCount, int* edgeCapacity, double* left,
-                           double* right, int* mode) {
-  if (points == nullptr || pointCount == nullptr || columns == nullptr || columnCount == nullptr ||
-      edges == nullptr || edgeCount == nullptr || left == nullptr || right == nullptr || mode == nullptr) {
+RV_ENGINE_API int RV_IG_H4(double* points, int* pointCount, int* pointCapacity, int* columns, int* columnCount,
+                           int* edges, int* edgeCount, int* edgeCapacity, double* left, double* right, int* mode) {
+  if (points == nullptr || pointCount == nullptr || columns == nullptr || columnCount == nullptr || edges == nullptr ||
+      edgeCount == nullptr || left == nullptr || right == nullptr || mode == nullptr) {
     return kBadInput;
   }
   if (!(*left >= 0.0) || !(*right >= 0.0)) return kBadInput;
@@ -283,16 +281,14 @@ std::vector<int> fitTopToProfile(Section& s, const std::vector<Pt>& profile, dou
 
 }  // namespace
 
-RV_ENGINE_API int RV_IG_H7Q(double* points, int* pointCount, int* pointCapacity, int* columns,
-                            int* columnCount, int* edges, int* edgeCount, int* edgeCapacity,
-                            double* columnPoints, double* profile, int* profileCount, double* tolerance,
-                            int* /*work1*/, int* /*work1Capacity*/, int* /*work1b*/, int* /*work1bCapacity*/,
-                            int* /*work2*/, int* /*work2Capacity*/, int* values, int* valueCount,
-                            int* valueCapacity) {
-  if (points == nullptr || pointCount == nullptr || columns == nullptr || columnCount == nullptr ||
-      edges == nullptr || edgeCount == nullptr || columnPoints == nullptr || profile == nullptr ||
-      profileCount == nullptr || tolerance == nullptr || values == nullptr || valueCount == nullptr ||
-      *profileCount < 0) {
+RV_ENGINE_API int RV_IG_H7Q(double* points, int* pointCount, int* pointCapacity, int* columns, int* columnCount,
+                            int* edges, int* edgeCount, int* edgeCapacity, double* columnPoints, double* profile,
+                            int* profileCount, double* tolerance, int* /*work1*/, int* /*work1Capacity*/,
+                            int* /*work1b*/, int* /*work1bCapacity*/, int* /*work2*/, int* /*work2Capacity*/,
+                            int* values, int* valueCount, int* valueCapacity) {
+  if (points == nullptr || pointCount == nullptr || columns == nullptr || columnCount == nullptr || edges == nullptr ||
+      edgeCount == nullptr || columnPoints == nullptr || profile == nullptr || profileCount == nullptr ||
+      tolerance == nullptr || values == nullptr || valueCount == nullptr || *profileCount < 0) {
     return kBadInput;
   }
   Section s;

@@ -114,8 +114,8 @@ std::vector<int> shortestPath(const Section& s, int from, int to) {
   return path;
 }
 
-bool readPolygonSection(const double* points, const int* list, const int* table, int tableCount,
-                        std::vector<Pt>& pts, std::vector<Ring>& rings, std::vector<int>& keys, int atLeast) {
+bool readPolygonSection(const double* points, const int* list, const int* table, int tableCount, std::vector<Pt>& pts,
+                        std::vector<Ring>& rings, std::vector<int>& keys, int atLeast) {
   if (tableCount < 0 || !readPolygons(list, -1, table, tableCount, rings, keys)) return false;
   int high = atLeast;
   for (const Ring& r : rings) {
@@ -153,9 +153,9 @@ void renamePolygons(const Section& s, std::vector<Adjective>* adj, const std::ve
 
 }  // namespace
 
-RV_ENGINE_API int RV_IG_R21(double* points, int* pointCount, int* pointCapacity, int* columns,
-                            int* columnCount, double* x1, double* y1, double* x2, double* y2, int* edges,
-                            int* edgeCount, int* edgeCapacity) {
+RV_ENGINE_API int RV_IG_R21(double* points, int* pointCount, int* pointCapacity, int* columns, int* columnCount,
+                            double* x1, double* y1, double* x2, double* y2, int* edges, int* edgeCount,
+                            int* edgeCapacity) {
   if (anyNull({points, pointCount, columns, columnCount, x1, y1, x2, y2, edges, edgeCount})) return kBadInput;
   Section s;
   if (!readSection(s, points, *pointCount, columns, *columnCount, edges, *edgeCount)) return kBadInput;
@@ -173,8 +173,8 @@ RV_ENGINE_API int RV_IG_R21(double* points, int* pointCount, int* pointCapacity,
   return storeSection(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
 }
 
-RV_ENGINE_API int RV_IG_R22(double* points, int* pointCount, int* columns, int* columnCount, double* x,
-                            double* y, int* edges, int* edgeCount) {
+RV_ENGINE_API int RV_IG_R22(double* points, int* pointCount, int* columns, int* columnCount, double* x, double* y,
+                            int* edges, int* edgeCount) {
   if (anyNull({points, pointCount, columns, columnCount, x, y, edges, edgeCount})) return kBadInput;
   Section s;
   if (!readSection(s, points, *pointCount, columns, *columnCount, edges, *edgeCount)) return kBadInput;
@@ -184,9 +184,8 @@ RV_ENGINE_API int RV_IG_R22(double* points, int* pointCount, int* columns, int* 
   return storeSection(s, points, pointCount, nullptr, edges, edgeCount, nullptr);
 }
 
-RV_ENGINE_API int RV_IG_R23S(double* points, int* pointCount, int* columns, int* columnCount,
-                             double* fromX, double* fromY, double* toX, double* toY, int* edges,
-                             int* edgeCount, int* edgeCapacity) {
+RV_ENGINE_API int RV_IG_R23S(double* points, int* pointCount, int* columns, int* columnCount, double* fromX,
+                             double* fromY, double* toX, double* toY, int* edges, int* edgeCount, int* edgeCapacity) {
   if (anyNull({points, pointCount, columns, columnCount, fromX, fromY, toX, toY, edges, edgeCount})) {
     return kBadInput;
   }
@@ -230,12 +229,9 @@ RV_ENGINE_API int RV_IG_L21(int* list, int* listCount, int* edges, int* edgeCoun
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_L22(double* points, int* edges, int* edgeCount, int* list, int* listCount,
-                            int* listCapacity, int* /*work*/, int* /*workCapacity*/, int* table, int* tableCount,
-                            int* tableCapacity) {
-  if (anyNull({points, edges, edgeCount, list, listCount, table, tableCount}) || *edgeCount < 0) {
-    return kBadInput;
-  }
+RV_ENGINE_API int RV_IG_L22(double* points, int* edges, int* edgeCount, int* list, int* listCount, int* listCapacity,
+                            int* /*work*/, int* /*workCapacity*/, int* table, int* tableCount, int* tableCapacity) {
+  if (anyNull({points, edges, edgeCount, list, listCount, table, tableCount}) || *edgeCount < 0) { return kBadInput; }
   const std::vector<Edge> es = readEdges(edges, *edgeCount);
   for (const Edge& e : es) {
     if (e.a < 1 || e.b < 1) return kBadInput;
@@ -246,12 +242,10 @@ RV_ENGINE_API int RV_IG_L22(double* points, int* edges, int* edgeCount, int* lis
   return storePolygons(t, list, listCount, listCapacity, table, tableCount, tableCapacity);
 }
 
-RV_ENGINE_API int RV_IG_R13(double* points, int* pointCount, int* pointCapacity, int* columns,
-                            int* columnCount, int* edges, int* edgeCount, int* edgeCapacity, double* x1,
-                            double* y1, double* x2, double* y2, double* x3, double* y3, double* x4,
-                            double* y4, double* snap) {
-  if (anyNull({points, pointCount, columns, columnCount, edges, edgeCount, x1, y1, x2, y2, x3, y3, x4, y4,
-               snap})) {
+RV_ENGINE_API int RV_IG_R13(double* points, int* pointCount, int* pointCapacity, int* columns, int* columnCount,
+                            int* edges, int* edgeCount, int* edgeCapacity, double* x1, double* y1, double* x2,
+                            double* y2, double* x3, double* y3, double* x4, double* y4, double* snap) {
+  if (anyNull({points, pointCount, columns, columnCount, edges, edgeCount, x1, y1, x2, y2, x3, y3, x4, y4, snap})) {
     return kBadInput;
   }
   Section s;
@@ -270,11 +264,10 @@ RV_ENGINE_API int RV_IG_R13(double* points, int* pointCount, int* pointCapacity,
   return storeSection(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
 }
 
-RV_ENGINE_API int RV_IG_R15(double* points, int* pointCount, int* columns, int* columnCount, int* edges,
-                            int* edgeCount, double* x1, double* y1, double* x2, double* y2, int* path,
-                            int* pathCount, int* pathCapacity, int* value) {
-  if (anyNull({points, pointCount, columns, columnCount, edges, edgeCount, x1, y1, x2, y2, path, pathCount,
-               value})) {
+RV_ENGINE_API int RV_IG_R15(double* points, int* pointCount, int* columns, int* columnCount, int* edges, int* edgeCount,
+                            double* x1, double* y1, double* x2, double* y2, int* path, int* pathCount,
+                            int* pathCapacity, int* value) {
+  if (anyNull({points, pointCount, columns, columnCount, edges, edgeCount, x1, y1, x2, y2, path, pathCount, value})) {
     return kBadInput;
   }
   Section s;
@@ -295,9 +288,9 @@ RV_ENGINE_API int RV_IG_R15(double* points, int* pointCount, int* columns, int* 
 }
 
 RV_ENGINE_API int RV_IG_R19(double* points, int* pointCount, int* columns, int* columnCount, int* edges,
-                            int* /*description*/, int* edgeCount, double* x, double* y, double* tol,
-                            int* path, int* pathCount, int* pathCapacity, int* others, int* otherCount,
-                            int* otherCapacity, int* mode) {
+                            int* /*description*/, int* edgeCount, double* x, double* y, double* tol, int* path,
+                            int* pathCount, int* pathCapacity, int* others, int* otherCount, int* otherCapacity,
+                            int* mode) {
   if (anyNull({points, pointCount, columns, columnCount, edges, edgeCount, x, y, tol, path, pathCount, others,
                otherCount, mode})) {
     return kBadInput;
@@ -319,8 +312,7 @@ RV_ENGINE_API int RV_IG_R19(double* points, int* pointCount, int* columns, int* 
     for (size_t j = i + 1; j < around.size(); ++j) {
       const Pt a = s.at(around[i]);
       const Pt b = s.at(around[j]);
-      const double cosine = ((a.x - c.x) * (b.x - c.x) + (a.y - c.y) * (b.y - c.y)) /
-                            (distance(a, c) * distance(b, c));
+      const double cosine = ((a.x - c.x) * (b.x - c.x) + (a.y - c.y) * (b.y - c.y)) / (distance(a, c) * distance(b, c));
       if (cosine < bestCos) {
         bestCos = cosine;
         bestU = around[i];
@@ -362,9 +354,9 @@ RV_ENGINE_API int RV_IG_R19(double* points, int* pointCount, int* columns, int* 
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_R16(double* points, int* pointCount, int* pointCapacity, int* columns,
-                            int* columnCount, int* edges, int* edgeCount, int* edgeCapacity, int* nodes,
-                            int* nodeCount, int* join, double* x, double* y) {
+RV_ENGINE_API int RV_IG_R16(double* points, int* pointCount, int* pointCapacity, int* columns, int* columnCount,
+                            int* edges, int* edgeCount, int* edgeCapacity, int* nodes, int* nodeCount, int* join,
+                            double* x, double* y) {
   if (anyNull({points, pointCount, columns, columnCount, edges, edgeCount, nodes, nodeCount, join, x, y}) ||
       *nodeCount < 2) {
     return kBadInput;
@@ -387,11 +379,11 @@ RV_ENGINE_API int RV_IG_R16(double* points, int* pointCount, int* pointCapacity,
   return storeSection(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
 }
 
-RV_ENGINE_API int RV_IG_R18(double* points, int* pointCount, int* pointCapacity, int* columns,
-                            int* columnCount, int* edges, int* edgeCount, int* edgeCapacity, int* path,
-                            int* pathCount, int* others, int* otherCount, double* x, double* y) {
-  if (anyNull({points, pointCount, columns, columnCount, edges, edgeCount, path, pathCount, others, otherCount,
-               x, y}) ||
+RV_ENGINE_API int RV_IG_R18(double* points, int* pointCount, int* pointCapacity, int* columns, int* columnCount,
+                            int* edges, int* edgeCount, int* edgeCapacity, int* path, int* pathCount, int* others,
+                            int* otherCount, double* x, double* y) {
+  if (anyNull(
+          {points, pointCount, columns, columnCount, edges, edgeCount, path, pathCount, others, otherCount, x, y}) ||
       *pathCount < 2) {
     return kBadInput;
   }
@@ -447,12 +439,12 @@ RV_ENGINE_API int RV_IG_R18(double* points, int* pointCount, int* pointCapacity,
   return storeSection(s, points, pointCount, pointCapacity, edges, edgeCount, edgeCapacity);
 }
 
-RV_ENGINE_API int RV_IG_R25Q(int* adjectives, double* points, int* columns, int* columnCount, int* list,
-                             int* table, int* tableCount, double* x, double* y, int* newValue, int* result,
-                             int* resultCount, int* /*work1*/, int* /*work2*/, int* /*pairCount*/,
-                             double* /*pairs*/, int* /*pairTags*/, int* wholeElement) {
-  if (anyNull({adjectives, points, columns, columnCount, list, table, tableCount, x, y, newValue, result,
-               resultCount, wholeElement}) ||
+RV_ENGINE_API int RV_IG_R25Q(int* adjectives, double* points, int* columns, int* columnCount, int* list, int* table,
+                             int* tableCount, double* x, double* y, int* newValue, int* result, int* resultCount,
+                             int* /*work1*/, int* /*work2*/, int* /*pairCount*/, double* /*pairs*/, int* /*pairTags*/,
+                             int* wholeElement) {
+  if (anyNull({adjectives, points, columns, columnCount, list, table, tableCount, x, y, newValue, result, resultCount,
+               wholeElement}) ||
       *columnCount < 0) {
     return kBadInput;
   }
@@ -480,9 +472,9 @@ RV_ENGINE_API int RV_IG_R25Q(int* adjectives, double* points, int* columns, int*
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_R27(double* points, int* columns, int* columnCount, int* list, int* table,
-                            int* tableCount, double* x, double* y, int* newValue, int* /*pairCount*/,
-                            double* /*pairs*/, int* /*pairTags*/) {
+RV_ENGINE_API int RV_IG_R27(double* points, int* columns, int* columnCount, int* list, int* table, int* tableCount,
+                            double* x, double* y, int* newValue, int* /*pairCount*/, double* /*pairs*/,
+                            int* /*pairTags*/) {
   if (anyNull({points, columns, columnCount, list, table, tableCount, x, y, newValue})) return kBadInput;
   if (*newValue < 0 || *newValue > 999) return kBadInput;
   Section s;
@@ -495,9 +487,9 @@ RV_ENGINE_API int RV_IG_R27(double* points, int* columns, int* columnCount, int*
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_R26(double* /*points*/, int* /*columns*/, int* /*columnCount*/, int* /*list*/,
-                            int* table, int* tableCount, int* oldValue, int* newValue, int* /*pairCount*/,
-                            double* /*pairs*/, int* /*pairTags*/) {
+RV_ENGINE_API int RV_IG_R26(double* /*points*/, int* /*columns*/, int* /*columnCount*/, int* /*list*/, int* table,
+                            int* tableCount, int* oldValue, int* newValue, int* /*pairCount*/, double* /*pairs*/,
+                            int* /*pairTags*/) {
   if (anyNull({table, tableCount, oldValue, newValue}) || *tableCount < 0) return kBadInput;
   if (*newValue < 0 || *newValue > 999) return kBadInput;
   bool any = false;

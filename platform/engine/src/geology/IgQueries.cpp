@@ -62,13 +62,13 @@ int locate(const double* points, const int* list, const int* table, int tableCou
 RV_ENGINE_API int RV_IG_L35Q(int* adjectives, double* points, int* columns, int* columnCount, int* edges,
                              int* edgeCount, int* /*edgeCapacity*/, int* /*recalcValues*/, int* /*recalcCount*/,
                              int* /*recalcCapacity*/, int* list, int* listCount, int* listCapacity, int* table,
-                             int* tableCount, int* tableCapacity, int* outline, int* outlineCount,
-                             int* outlineCapacity, int* fourth, int* fourthCount, int* fourthCapacity,
-                             int* /*pairCount*/, double* /*pairs*/, int* /*pairTags*/) {
-  if (adjectives == nullptr || points == nullptr || columns == nullptr || columnCount == nullptr ||
-      edges == nullptr || edgeCount == nullptr || list == nullptr || listCount == nullptr || table == nullptr ||
-      tableCount == nullptr || outline == nullptr || outlineCount == nullptr || fourth == nullptr ||
-      fourthCount == nullptr || *edgeCount < 0 || *columnCount < 0) {
+                             int* tableCount, int* tableCapacity, int* outline, int* outlineCount, int* outlineCapacity,
+                             int* fourth, int* fourthCount, int* fourthCapacity, int* /*pairCount*/, double* /*pairs*/,
+                             int* /*pairTags*/) {
+  if (adjectives == nullptr || points == nullptr || columns == nullptr || columnCount == nullptr || edges == nullptr ||
+      edgeCount == nullptr || list == nullptr || listCount == nullptr || table == nullptr || tableCount == nullptr ||
+      outline == nullptr || outlineCount == nullptr || fourth == nullptr || fourthCount == nullptr || *edgeCount < 0 ||
+      *columnCount < 0) {
     return kBadInput;
   }
   Section s;
@@ -104,14 +104,13 @@ RV_ENGINE_API int RV_IG_L35Q(int* adjectives, double* points, int* columns, int*
   return unnamed.empty() ? 0 : 1;
 }
 
-RV_ENGINE_API int RV_IG_L36(int* numbers, double* /*points*/, double* layoutPoints, int* layoutCount,
-                            int* edges, int* edgeCount, int* list, int* listCount, int* listCapacity,
-                            int* table, int* tableCount, int* tableCapacity, int* /*work2*/,
-                            int* /*work2Capacity*/, int* /*work1*/, int* /*work1Capacity*/, int* /*work3*/,
-                            int* /*work3Capacity*/) {
+RV_ENGINE_API int RV_IG_L36(int* numbers, double* /*points*/, double* layoutPoints, int* layoutCount, int* edges,
+                            int* edgeCount, int* list, int* listCount, int* listCapacity, int* table, int* tableCount,
+                            int* tableCapacity, int* /*work2*/, int* /*work2Capacity*/, int* /*work1*/,
+                            int* /*work1Capacity*/, int* /*work3*/, int* /*work3Capacity*/) {
   if (numbers == nullptr || layoutPoints == nullptr || layoutCount == nullptr || edges == nullptr ||
-      edgeCount == nullptr || list == nullptr || listCount == nullptr || table == nullptr ||
-      tableCount == nullptr || *edgeCount < 0 || *layoutCount < 0) {
+      edgeCount == nullptr || list == nullptr || listCount == nullptr || table == nullptr || tableCount == nullptr ||
+      *edgeCount < 0 || *layoutCount < 0) {
     return kBadInput;
   }
   const std::vector<Pt> pts = readPoints(layoutPoints, *layoutCount);
@@ -137,12 +136,12 @@ RV_ENGINE_API int RV_IG_L36(int* numbers, double* /*points*/, double* layoutPoin
 
 RV_ENGINE_API int RV_IG_H5(int* /*adjectives*/, double* points, int* columns, int* columnCount, int* edges,
                            int* edgeCount, double* station, double* top, double* bottom, double* newPoints,
-                           int* newTags, int* newPointCount, int* pointCapacity, int* newEdges,
-                           int* newEdgeCount, int* edgeCapacity) {
-  if (points == nullptr || columns == nullptr || columnCount == nullptr || edges == nullptr ||
-      edgeCount == nullptr || station == nullptr || top == nullptr || bottom == nullptr ||
-      newPoints == nullptr || newTags == nullptr || newPointCount == nullptr || newEdges == nullptr ||
-      newEdgeCount == nullptr || *edgeCount < 0 || *columnCount < 0 || !(*top >= *bottom)) {
+                           int* newTags, int* newPointCount, int* pointCapacity, int* newEdges, int* newEdgeCount,
+                           int* edgeCapacity) {
+  if (points == nullptr || columns == nullptr || columnCount == nullptr || edges == nullptr || edgeCount == nullptr ||
+      station == nullptr || top == nullptr || bottom == nullptr || newPoints == nullptr || newTags == nullptr ||
+      newPointCount == nullptr || newEdges == nullptr || newEdgeCount == nullptr || *edgeCount < 0 ||
+      *columnCount < 0 || !(*top >= *bottom)) {
     return kBadInput;
   }
   Section s;
@@ -185,8 +184,7 @@ RV_ENGINE_API int RV_IG_H5(int* /*adjectives*/, double* points, int* columns, in
 }
 
 RV_ENGINE_API int RV_IG_H8(double* points, int* columns, int* columnCount, double* stations) {
-  if (points == nullptr || columns == nullptr || columnCount == nullptr || stations == nullptr ||
-      *columnCount < 0) {
+  if (points == nullptr || columns == nullptr || columnCount == nullptr || stations == nullptr || *columnCount < 0) {
     return kBadInput;
   }
   const std::vector<Column> cols = readColumns(columns, *columnCount);
@@ -198,8 +196,8 @@ RV_ENGINE_API int RV_IG_H8(double* points, int* columns, int* columnCount, doubl
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_H9(int* adjectives, int* adjectiveCount, int* columns, int* columnCount,
-                           int* contacts, int* contactCount) {
+RV_ENGINE_API int RV_IG_H9(int* adjectives, int* adjectiveCount, int* columns, int* columnCount, int* contacts,
+                           int* contactCount) {
   if (adjectives == nullptr || adjectiveCount == nullptr || columns == nullptr || columnCount == nullptr ||
       contacts == nullptr || contactCount == nullptr || *columnCount < 0 || *adjectiveCount < 0) {
     return kBadInput;
@@ -216,10 +214,9 @@ RV_ENGINE_API int RV_IG_H9(int* adjectives, int* adjectiveCount, int* columns, i
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_L37(int* list, int* table, int* tableCount, int* edges, int* edgeCount,
-                            int* description) {
-  if (list == nullptr || table == nullptr || tableCount == nullptr || edges == nullptr ||
-      edgeCount == nullptr || description == nullptr || *edgeCount < 0 || *tableCount < 0) {
+RV_ENGINE_API int RV_IG_L37(int* list, int* table, int* tableCount, int* edges, int* edgeCount, int* description) {
+  if (list == nullptr || table == nullptr || tableCount == nullptr || edges == nullptr || edgeCount == nullptr ||
+      description == nullptr || *edgeCount < 0 || *tableCount < 0) {
     return kBadInput;
   }
   std::vector<Ring> rings;
@@ -240,8 +237,8 @@ RV_ENGINE_API int RV_IG_L37(int* list, int* table, int* tableCount, int* edges, 
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_IG2(double* points, int* list, int* table, int* tableCount, double* x, double* y,
-                            int* element, int* polygon) {
+RV_ENGINE_API int RV_IG_IG2(double* points, int* list, int* table, int* tableCount, double* x, double* y, int* element,
+                            int* polygon) {
   if (points == nullptr || list == nullptr || table == nullptr || tableCount == nullptr || x == nullptr ||
       y == nullptr || element == nullptr || polygon == nullptr) {
     return kBadInput;
@@ -254,8 +251,8 @@ RV_ENGINE_API int RV_IG_IG2(double* points, int* list, int* table, int* tableCou
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_IG3(double* points, int* list, int* table, int* tableCount, double* x, double* y,
-                            int* polygons, int* polygonCount, int* /*work*/, int* element) {
+RV_ENGINE_API int RV_IG_IG3(double* points, int* list, int* table, int* tableCount, double* x, double* y, int* polygons,
+                            int* polygonCount, int* /*work*/, int* element) {
   if (points == nullptr || list == nullptr || table == nullptr || tableCount == nullptr || x == nullptr ||
       y == nullptr || polygons == nullptr || polygonCount == nullptr || element == nullptr) {
     return kBadInput;
@@ -295,10 +292,10 @@ RV_ENGINE_API int RV_IG_H6(double* points, int* edges, int* edgeCount, int* /*wo
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_L38(int* adjectives, double* points, int* columns, int* columnCount,
-                            double* /*secondPoints*/, int* list, int* table, int* tableCount) {
-  if (adjectives == nullptr || points == nullptr || columns == nullptr || columnCount == nullptr ||
-      list == nullptr || table == nullptr || tableCount == nullptr || *columnCount < 0 || *tableCount < 0) {
+RV_ENGINE_API int RV_IG_L38(int* adjectives, double* points, int* columns, int* columnCount, double* /*secondPoints*/,
+                            int* list, int* table, int* tableCount) {
+  if (adjectives == nullptr || points == nullptr || columns == nullptr || columnCount == nullptr || list == nullptr ||
+      table == nullptr || tableCount == nullptr || *columnCount < 0 || *tableCount < 0) {
     return kBadInput;
   }
   Section s;
@@ -316,11 +313,10 @@ RV_ENGINE_API int RV_IG_L38(int* adjectives, double* points, int* columns, int* 
   return 0;
 }
 
-RV_ENGINE_API int RV_IG_PR1(double* first, int* firstCount, double* second, int* secondCount,
-                            double* records, int* recordCount, int* capacity) {
-  if (first == nullptr || firstCount == nullptr || second == nullptr || secondCount == nullptr ||
-      records == nullptr || recordCount == nullptr || capacity == nullptr || *firstCount < 0 ||
-      *secondCount < 0) {
+RV_ENGINE_API int RV_IG_PR1(double* first, int* firstCount, double* second, int* secondCount, double* records,
+                            int* recordCount, int* capacity) {
+  if (first == nullptr || firstCount == nullptr || second == nullptr || secondCount == nullptr || records == nullptr ||
+      recordCount == nullptr || capacity == nullptr || *firstCount < 0 || *secondCount < 0) {
     return kBadInput;
   }
   struct P3 {
@@ -346,8 +342,8 @@ RV_ENGINE_API int RV_IG_PR1(double* first, int* firstCount, double* second, int*
         if (t >= 0.0 && t < 1.0 && u >= 0.0 && u < 1.0) {
           const double z1 = a.z + t * (b.z - a.z);
           const double z2 = c.z + u * (d.z - c.z);
-          out.insert(out.end(), {z2 - z1, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), run1 + t * len1,
-                                 run2 + u * len2});
+          out.insert(out.end(),
+                     {z2 - z1, a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), run1 + t * len1, run2 + u * len2});
         }
       }
       run2 += len2;
@@ -370,8 +366,8 @@ struct LinePoint {
 
 // The line's vertices with the crossings inserted at their distances along it (a crossing on a vertex
 // takes that vertex). `which` selects the record's distance: 3 along the first line, 4 along the second.
-std::vector<LinePoint> withCrossings(const double* line, int count, const double* records, int recordCount,
-                                     int which, double tol) {
+std::vector<LinePoint> withCrossings(const double* line, int count, const double* records, int recordCount, int which,
+                                     double tol) {
   std::vector<LinePoint> out;
   double run = 0.0;
   for (int i = 0; i < count; ++i) {
@@ -404,10 +400,10 @@ RV_ENGINE_API int RV_IG_PR2(double* section, int* perPoint, int* xAt, int* yAt, 
                             int* pairCapacity) {
   if (section == nullptr || perPoint == nullptr || xAt == nullptr || yAt == nullptr || zAt == nullptr ||
       sectionCount == nullptr || capacity == nullptr || first == nullptr || firstCount == nullptr ||
-      second == nullptr || secondCount == nullptr || records == nullptr || recordCount == nullptr ||
-      list1 == nullptr || list1Count == nullptr || list2 == nullptr || list2Count == nullptr || pairs == nullptr ||
-      pairCount == nullptr || *perPoint != 3 || *xAt != 1 || *yAt != 2 || *zAt != 3 || *firstCount < 2 ||
-      *secondCount < 2 || *recordCount < 0) {
+      second == nullptr || secondCount == nullptr || records == nullptr || recordCount == nullptr || list1 == nullptr ||
+      list1Count == nullptr || list2 == nullptr || list2Count == nullptr || pairs == nullptr || pairCount == nullptr ||
+      *perPoint != 3 || *xAt != 1 || *yAt != 2 || *zAt != 3 || *firstCount < 2 || *secondCount < 2 ||
+      *recordCount < 0) {
     return kBadInput;
   }
   const double tol = 1e-9;
@@ -426,7 +422,8 @@ RV_ENGINE_API int RV_IG_PR2(double* section, int* perPoint, int* xAt, int* yAt, 
   for (int j = 0; j < *recordCount; ++j) {
     if (inOne[static_cast<size_t>(j)] != 0 && inTwo[static_cast<size_t>(j)] != 0) order.push_back(j);
   }
-  std::sort(order.begin(), order.end(), [&](int a, int b) { return inOne[static_cast<size_t>(a)] < inOne[static_cast<size_t>(b)]; });
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return inOne[static_cast<size_t>(a)] < inOne[static_cast<size_t>(b)]; });
   std::vector<Pt> all;
   for (const LinePoint& p : one) all.push_back({p.x, p.y});
   for (const LinePoint& p : two) all.push_back({p.x, p.y});
@@ -436,7 +433,8 @@ RV_ENGINE_API int RV_IG_PR2(double* section, int* perPoint, int* xAt, int* yAt, 
   std::vector<int> right;
   for (size_t k = 0; k + 1 < order.size(); ++k) {
     Ring ring;
-    for (int n = inOne[static_cast<size_t>(order[k])]; n <= inOne[static_cast<size_t>(order[k + 1])]; ++n) ring.push_back(n);
+    for (int n = inOne[static_cast<size_t>(order[k])]; n <= inOne[static_cast<size_t>(order[k + 1])]; ++n)
+      ring.push_back(n);
     const int from = inTwo[static_cast<size_t>(order[k + 1])];
     const int to = inTwo[static_cast<size_t>(order[k])];
     const int step = to >= from ? 1 : -1;

@@ -90,8 +90,8 @@ int highestPoint(const std::vector<Edge>& edges, const std::vector<Column>& cols
   return high;
 }
 
-bool readSection(Section& s, const double* pts, int pointCount, const int* cols, int columnCount,
-                 const int* edges, int edgeCount) {
+bool readSection(Section& s, const double* pts, int pointCount, const int* cols, int columnCount, const int* edges,
+                 int edgeCount) {
   if (pointCount < 0 || columnCount < 0 || edgeCount < 0) return false;
   s.pts = readPoints(pts, pointCount);
   s.cols = readColumns(cols, columnCount);
@@ -272,12 +272,10 @@ bool onInterior(Pt p, Pt a, Pt b, double tol) {
 }  // namespace
 
 bool segmentsConflict(Pt a, Pt b, Pt c, Pt d, double tol) {
-  if (onInterior(c, a, b, tol) || onInterior(d, a, b, tol) || onInterior(a, c, d, tol) ||
-      onInterior(b, c, d, tol)) {
+  if (onInterior(c, a, b, tol) || onInterior(d, a, b, tol) || onInterior(a, c, d, tol) || onInterior(b, c, d, tol)) {
     return true;
   }
-  const bool shared = distance(a, c) <= tol || distance(a, d) <= tol || distance(b, c) <= tol ||
-                      distance(b, d) <= tol;
+  const bool shared = distance(a, c) <= tol || distance(a, d) <= tol || distance(b, c) <= tol || distance(b, d) <= tol;
   if (shared) return false;
   const double o1 = orient(a, b, c);
   const double o2 = orient(a, b, d);
@@ -416,8 +414,7 @@ std::vector<int> walkBorder(const std::vector<Pt>& pts, const std::vector<std::v
       continue;
     }
     if (c.x >= maxX) break;
-    auto it = std::find_if(order.begin(), order.end(),
-                           [&](int v) { return pts[static_cast<size_t>(v - 1)].x > c.x; });
+    auto it = std::find_if(order.begin(), order.end(), [&](int v) { return pts[static_cast<size_t>(v - 1)].x > c.x; });
     out.push_back(0);
     cur = *it;
   }

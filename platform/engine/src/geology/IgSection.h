@@ -67,8 +67,8 @@ void writeEdges(const std::vector<Edge>& edges, int* data);
 // Highest point number the edges and columns refer to (routines that receive no point count).
 int highestPoint(const std::vector<Edge>& edges, const std::vector<Column>& cols);
 // Reads a section; false when a count is negative or an edge or a column names a point outside 1..count.
-bool readSection(Section& s, const double* pts, int pointCount, const int* cols, int columnCount,
-                 const int* edges, int edgeCount);
+bool readSection(Section& s, const double* pts, int pointCount, const int* cols, int columnCount, const int* edges,
+                 int edgeCount);
 
 // Reads the columns and edges of a routine that gets no point count, and the points they name; false
 // when an edge names no point.

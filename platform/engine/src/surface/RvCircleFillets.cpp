@@ -25,21 +25,17 @@ struct Solution {
   double cx, cy, s, sx, sy, ex, ey;
 };
 
-double cross(double ax, double ay, double bx, double by) {
-  return ax * by - ay * bx;
-}
+double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
 // Centres of circles of radius R tangent to both circles: on each circle's tangency distance, R + r
 // (outside) or |R - r| (inside), by branch: 0 left, 1 right of the line from the first circle's centre.
 bool centre(const Circle& a, const Circle& b, double R, int outerA, int outerB, int branch, double& cx, double& cy) {
   const double da = outerA ? R + a.r : std::fabs(R - a.r), db = outerB ? R + b.r : std::fabs(R - b.r);
   const double dx = b.x - a.x, dy = b.y - a.y, d = std::hypot(dx, dy);
-  if (d == 0.0 || da == 0.0 || db == 0.0)
-    return false;
+  if (d == 0.0 || da == 0.0 || db == 0.0) return false;
   const double along = (da * da - db * db + d * d) / (2 * d);
   const double h2 = da * da - along * along;
-  if (h2 < 0.0)
-    return false;
+  if (h2 < 0.0) return false;
   const double h = std::sqrt(h2) * (branch == 0 ? 1.0 : -1.0);
   cx = a.x + along * dx / d - h * dy / d;
   cy = a.y + along * dy / d + h * dx / d;
@@ -55,7 +51,8 @@ void touch(const Circle& k, double cx, double cy, double R, double& tx, double& 
 }
 
 // Builds the solution for a centre; sense 0 takes the shorter arc, otherwise the arc through (px, py).
-Solution make(const Circle& a, const Circle& b, double cx, double cy, double R, bool throughPoint, double px, double py) {
+Solution make(const Circle& a, const Circle& b, double cx, double cy, double R, bool throughPoint, double px,
+              double py) {
   Solution s{cx, cy, 0, 0, 0, 0, 0};
   touch(a, cx, cy, R, s.sx, s.sy);
   touch(b, cx, cy, R, s.ex, s.ey);
@@ -78,15 +75,13 @@ double arcLength(const Solution& s) {
   double a = std::atan2(s.ey - s.cy, s.ex - s.cx) - std::atan2(s.sy - s.cy, s.sx - s.cx);
   if (s.s < 0)  // counter-clockwise
     a = a < 0 ? a + 2 * M_PI : a;
-  else
-    a = a > 0 ? 2 * M_PI - a : -a;
+  else a = a > 0 ? 2 * M_PI - a : -a;
   return R * a;
 }
 
 void add(std::vector<Solution>& out, const Solution& s, double scale) {
   for (const Solution& o : out)
-    if (std::hypot(o.cx - s.cx, o.cy - s.cy) <= 1e-9 * scale && std::fabs(o.s - s.s) <= 1e-9 * scale)
-      return;
+    if (std::hypot(o.cx - s.cx, o.cy - s.cy) <= 1e-9 * scale && std::fabs(o.s - s.s) <= 1e-9 * scale) return;
   out.push_back(s);
 }
 
@@ -101,13 +96,11 @@ int write(const std::vector<Solution>& sols, double* buffer) {
 }
 
 bool readCircles(double* ax, double* ay, double* ar, double* bx, double* by, double* br, Circle& a, Circle& b) {
-  if (!ax || !ay || !ar || !bx || !by || !br)
-    return false;
+  if (!ax || !ay || !ar || !bx || !by || !br) return false;
   a = {*ax, *ay, std::fabs(*ar)};
   b = {*bx, *by, std::fabs(*br)};
   for (double v : {a.x, a.y, a.r, b.x, b.y, b.r})
-    if (!std::isfinite(v))
-      return false;
+    if (!std::isfinite(v)) return false;
   return a.r > 0 && b.r > 0;
 }
 
@@ -121,8 +114,7 @@ std::vector<Solution> byRadius(const Circle& a, const Circle& b, double R) {
     for (int ob = 1; ob >= 0; --ob)
       for (int br = 0; br < 2; ++br) {
         double cx, cy;
-        if (centre(a, b, R, oa, ob, br, cx, cy))
-          add(out, make(a, b, cx, cy, R, false, 0, 0), scaleOf(a, b));
+        if (centre(a, b, R, oa, ob, br, cx, cy)) add(out, make(a, b, cx, cy, R, false, 0, 0), scaleOf(a, b));
       }
   return out;
 }
@@ -133,8 +125,7 @@ RV_ENGINE_API int RV_J_OKR3R(double* radius, double* ax, double* ay, double* ar,
                              double* buffer) {
   return guarded([&] {
     Circle a, b;
-    if (!radius || !buffer || !readCircles(ax, ay, ar, bx, by, br, a, b) || !(*radius > 0) ||
-        !std::isfinite(*radius))
+    if (!radius || !buffer || !readCircles(ax, ay, ar, bx, by, br, a, b) || !(*radius > 0) || !std::isfinite(*radius))
       return int(kBadArgs);
     return write(byRadius(a, b, *radius), buffer);
   });
@@ -144,8 +135,7 @@ RV_ENGINE_API int RV_J_OKR3L(double* length, double* ax, double* ay, double* ar,
                              double* buffer) {
   return guarded([&] {
     Circle a, b;
-    if (!length || !buffer || !readCircles(ax, ay, ar, bx, by, br, a, b) || !(*length > 0) ||
-        !std::isfinite(*length))
+    if (!length || !buffer || !readCircles(ax, ay, ar, bx, by, br, a, b) || !(*length > 0) || !std::isfinite(*length))
       return int(kBadArgs);
     const double L = *length, scale = scaleOf(a, b);
     std::vector<Solution> out;
@@ -173,8 +163,7 @@ RV_ENGINE_API int RV_J_OKR3L(double* length, double* ax, double* ay, double* ar,
                 const double m = 0.5 * (l + h);
                 bool okm;
                 const double vm = excess(m, okm);
-                if (!okm)
-                  break;
+                if (!okm) break;
                 if ((vm > 0) == (vl > 0)) {
                   l = m;
                   vl = vm;
@@ -218,8 +207,7 @@ RV_ENGINE_API int RV_J_OKR3U(double* px, double* py, double* ax, double* ay, dou
         const double ra = a.r * a.r - (a.x * a.x + a.y * a.y) + P[0] * P[0] + P[1] * P[1];
         const double rb = b.r * b.r - (b.x * b.x + b.y * b.y) + P[0] * P[0] + P[1] * P[1];
         const double det = a11 * a22 - a12 * a21;
-        if (std::fabs(det) < 1e-300)
-          continue;
+        if (std::fabs(det) < 1e-300) continue;
         const double ux = (ra * a22 - a12 * rb) / det, uy = (a11 * rb - ra * a21) / det;
         const double vx = (ka * a22 - a12 * kb) / det, vy = (a11 * kb - ka * a21) / det;
         // |U + V R - P|^2 = R^2
@@ -227,8 +215,7 @@ RV_ENGINE_API int RV_J_OKR3U(double* px, double* py, double* ax, double* ay, dou
         const double qa = vx * vx + vy * vy - 1.0, qb = 2 * (wx * vx + wy * vy), qc = wx * wx + wy * wy;
         std::vector<double> roots;
         if (std::fabs(qa) < 1e-14) {
-          if (qb != 0.0)
-            roots.push_back(-qc / qb);
+          if (qb != 0.0) roots.push_back(-qc / qb);
         } else {
           const double disc = qb * qb - 4 * qa * qc;
           if (disc >= 0) {
@@ -238,8 +225,7 @@ RV_ENGINE_API int RV_J_OKR3U(double* px, double* py, double* ax, double* ay, dou
           }
         }
         for (double R : roots) {
-          if (!(R > 0))
-            continue;
+          if (!(R > 0)) continue;
           const double cx = ux + vx * R, cy = uy + vy * R;
           add(out, make(a, b, cx, cy, R, true, P[0], P[1]), scaleOf(a, b));
         }

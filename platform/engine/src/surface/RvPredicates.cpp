@@ -28,8 +28,7 @@ struct Expansion {
 
   double estimate() const { return n > 0 ? v[n - 1] : 0.0; }
   void push(double x) {
-    if (x != 0.0)
-      v[n++] = x;
+    if (x != 0.0) v[n++] = x;
   }
 };
 
@@ -62,42 +61,34 @@ inline void twoProduct(double a, double b, double& x, double& y) {
 int addRaw(const double* e, int en, const double* f, int fn, double* h) {
   int i = 0, j = 0, k = 0;
   auto next = [&]() { return (j >= fn || (i < en && std::fabs(e[i]) < std::fabs(f[j]))) ? e[i++] : f[j++]; };
-  if (en + fn == 0)
-    return 0;
+  if (en + fn == 0) return 0;
   double q = next();
   while (i < en || j < fn) {
     double sum, tail;
     twoSum(q, next(), sum, tail);
-    if (tail != 0.0)
-      h[k++] = tail;
+    if (tail != 0.0) h[k++] = tail;
     q = sum;
   }
-  if (q != 0.0)
-    h[k++] = q;
+  if (q != 0.0) h[k++] = q;
   return k;
 }
 
 // h = e * b (scale expansion with zero elimination). h may hold 2 * en components.
 int scaleRaw(const double* e, int en, double b, double* h) {
-  if (en == 0 || b == 0.0)
-    return 0;
+  if (en == 0 || b == 0.0) return 0;
   int k = 0;
   double q, tail;
   twoProduct(e[0], b, q, tail);
-  if (tail != 0.0)
-    h[k++] = tail;
+  if (tail != 0.0) h[k++] = tail;
   for (int i = 1; i < en; ++i) {
     double hi, lo, s;
     twoProduct(e[i], b, hi, lo);
     twoSum(q, lo, s, tail);
-    if (tail != 0.0)
-      h[k++] = tail;
+    if (tail != 0.0) h[k++] = tail;
     fastTwoSum(hi, s, q, tail);
-    if (tail != 0.0)
-      h[k++] = tail;
+    if (tail != 0.0) h[k++] = tail;
   }
-  if (q != 0.0)
-    h[k++] = q;
+  if (q != 0.0) h[k++] = q;
   return k;
 }
 
@@ -110,8 +101,7 @@ Expansion<A + B> operator+(const Expansion<A>& e, const Expansion<B>& f) {
 
 template <int A>
 Expansion<A> operator-(Expansion<A> e) {
-  for (int i = 0; i < e.n; ++i)
-    e.v[i] = -e.v[i];
+  for (int i = 0; i < e.n; ++i) e.v[i] = -e.v[i];
   return e;
 }
 
@@ -124,8 +114,7 @@ Expansion<A + B> operator-(const Expansion<A>& e, const Expansion<B>& f) {
 template <int A, int B>
 Expansion<2 * A * B> operator*(const Expansion<A>& e, const Expansion<B>& f) {
   Expansion<2 * A * B> acc;
-  if (e.n == 0 || f.n == 0)
-    return acc;
+  if (e.n == 0 || f.n == 0) return acc;
   double other[2 * A * B];
   double scaled[2 * A];
   double* from = acc.v;
@@ -139,8 +128,7 @@ Expansion<2 * A * B> operator*(const Expansion<A>& e, const Expansion<B>& f) {
     to = swap;
   }
   if (from != acc.v)
-    for (int i = 0; i < n; ++i)
-      acc.v[i] = from[i];
+    for (int i = 0; i < n; ++i) acc.v[i] = from[i];
   acc.n = n;
   return acc;
 }
@@ -186,28 +174,23 @@ double incircleOf(const Expansion<N>& adx, const Expansion<N>& ady, const Expans
 template <int Count>
 bool scaleToSmallIntegers(const double (&d)[Count], int bits, double (&scaled)[Count]) {
   double largest = 0.0;
-  for (double v : d)
-    largest = std::fmax(largest, std::fabs(v));
+  for (double v : d) largest = std::fmax(largest, std::fabs(v));
   if (largest == 0.0) {
-    for (double& v : scaled)
-      v = 0.0;
+    for (double& v : scaled) v = 0.0;
     return true;
   }
   constexpr int kBias = 1023;
   constexpr int kMantissaBits = 52;
   const int biased = static_cast<int>((std::bit_cast<uint64_t>(largest) >> kMantissaBits) & 0x7ff);
-  if (biased == 0 || biased == 0x7ff)
-    return false;  // subnormal or not finite
+  if (biased == 0 || biased == 0x7ff) return false;  // subnormal or not finite
   // largest < 2^(biased - kBias + 1): scale by 2^(bits - that exponent).
   const int power = bits - (biased - kBias + 1);
-  if (power + kBias <= 0 || power + kBias >= 0x7ff)
-    return false;
+  if (power + kBias <= 0 || power + kBias >= 0x7ff) return false;
   const double unit = std::bit_cast<double>(static_cast<uint64_t>(power + kBias) << kMantissaBits);
   const double limit = static_cast<double>(int64_t{1} << bits);
   for (int i = 0; i < Count; ++i) {
     const double v = d[i] * unit;
-    if (!(std::fabs(v) < limit))
-      return false;  // not a number
+    if (!(std::fabs(v) < limit)) return false;  // not a number
     const double whole = static_cast<double>(static_cast<int64_t>(v));
     if (v != whole || (v == 0.0 && d[i] != 0.0))
       return false;  // a fraction of the unit, or so small that the scaling lost it
@@ -267,8 +250,7 @@ struct Int256 {
     return r;
   }
   int sign() const {
-    if (w[3] >> 63)
-      return -1;
+    if (w[3] >> 63) return -1;
     return (w[0] | w[1] | w[2] | w[3]) != 0 ? 1 : 0;
   }
 };
@@ -276,8 +258,7 @@ struct Int256 {
 // The in-circle determinant of integer differences of kInCircleWideBits bits (as doubles), exactly.
 int incircleOfIntegers(const double (&g)[6]) {
   int64_t d[6];
-  for (int i = 0; i < 6; ++i)
-    d[i] = static_cast<int64_t>(g[i]);
+  for (int i = 0; i < 6; ++i) d[i] = static_cast<int64_t>(g[i]);
   auto square = [](int64_t v) { return static_cast<__int128>(v) * v; };
   auto minor = [](int64_t a, int64_t b, int64_t c, int64_t e) {
     return static_cast<__int128>(a) * b - static_cast<__int128>(c) * e;
@@ -298,10 +279,8 @@ double orientExact(double ax, double ay, double bx, double by, double cx, double
     // Collinear lattice points, the common case here, are settled without expansions.
     const double d[4] = {acx.estimate(), acy.estimate(), bcx.estimate(), bcy.estimate()};
     double g[4];
-    if (scaleToSmallIntegers(d, kOrientGridBits, g) && g[0] * g[3] - g[1] * g[2] == 0.0)
-      return 0.0;
-    return orientOf(oneTerm(acx.estimate()), oneTerm(acy.estimate()), oneTerm(bcx.estimate()),
-                    oneTerm(bcy.estimate()));
+    if (scaleToSmallIntegers(d, kOrientGridBits, g) && g[0] * g[3] - g[1] * g[2] == 0.0) return 0.0;
+    return orientOf(oneTerm(acx.estimate()), oneTerm(acy.estimate()), oneTerm(bcx.estimate()), oneTerm(bcy.estimate()));
   }
   return orientOf(acx, acy, bcx, bcy);
 }
@@ -314,16 +293,13 @@ bool axisRectangleCorners(double ax, double ay, double bx, double by, double cx,
   const double x0 = ax, y0 = ay;
   double x1 = ax, y1 = ay;
   for (int i = 1; i < 4; ++i) {
-    if (xs[i] != x0)
-      x1 = xs[i];
-    if (ys[i] != y0)
-      y1 = ys[i];
+    if (xs[i] != x0) x1 = xs[i];
+    if (ys[i] != y0) y1 = ys[i];
   }
   unsigned corners = 0;
   for (int i = 0; i < 4; ++i) {
     const bool left = xs[i] == x0, bottom = ys[i] == y0;
-    if ((!left && xs[i] != x1) || (!bottom && ys[i] != y1))
-      return false;
+    if ((!left && xs[i] != x1) || (!bottom && ys[i] != y1)) return false;
     corners |= 1u << ((left ? 0 : 2) + (bottom ? 0 : 1));
   }
   return corners == 15u;
@@ -338,16 +314,13 @@ double incircleWide(double ax, double ay, double bx, double by, double cx, doubl
   if constexpr (std::numeric_limits<Wide>::digits <= std::numeric_limits<double>::digits)
     return 0.0;  // no wider than double: nothing to gain
   const InCircleTerms<Wide> terms(ax, ay, bx, by, cx, cy, dx, dy);
-  if (terms.decided(std::numeric_limits<Wide>::epsilon() / 2))
-    return terms.det > 0 ? 1.0 : -1.0;
+  if (terms.decided(std::numeric_limits<Wide>::epsilon() / 2)) return terms.det > 0 ? 1.0 : -1.0;
   return 0.0;
 }
 
 double incircleExact(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
-  if (axisRectangleCorners(ax, ay, bx, by, cx, cy, dx, dy))
-    return 0.0;
-  if (const double wide = incircleWide(ax, ay, bx, by, cx, cy, dx, dy); wide != 0.0)
-    return wide;
+  if (axisRectangleCorners(ax, ay, bx, by, cx, cy, dx, dy)) return 0.0;
+  if (const double wide = incircleWide(ax, ay, bx, by, cx, cy, dx, dy); wide != 0.0) return wide;
   const Expansion<2> adx = exactDifference(ax, dx), ady = exactDifference(ay, dy);
   const Expansion<2> bdx = exactDifference(bx, dx), bdy = exactDifference(by, dy);
   const Expansion<2> cdx = exactDifference(cx, dx), cdy = exactDifference(cy, dy);
@@ -365,8 +338,7 @@ double incircleExact(double ax, double ay, double bx, double by, double cx, doub
       return alift * (g[2] * g[5] - g[4] * g[3]) + blift * (g[4] * g[1] - g[0] * g[5]) +
              clift * (g[0] * g[3] - g[2] * g[1]);
     }
-    if (scaleToSmallIntegers(d, kInCircleWideBits, g))
-      return incircleOfIntegers(g);
+    if (scaleToSmallIntegers(d, kInCircleWideBits, g)) return incircleOfIntegers(g);
     return incircleOf(oneTerm(adx.estimate()), oneTerm(ady.estimate()), oneTerm(bdx.estimate()),
                       oneTerm(bdy.estimate()), oneTerm(cdx.estimate()), oneTerm(cdy.estimate()));
   }

@@ -24,11 +24,9 @@ inline double orient2d(double ax, double ay, double bx, double by, double cx, do
   const double right = (ay - cy) * (bx - cx);
   const double det = left - right;
   // Terms of opposite signs (or a zero term) cannot cancel: the rounded difference has the exact sign.
-  if ((left > 0.0 && right <= 0.0) || (left < 0.0 && right >= 0.0) || (left == 0.0 && right == 0.0))
-    return det;
+  if ((left > 0.0 && right <= 0.0) || (left < 0.0 && right >= 0.0) || (left == 0.0 && right == 0.0)) return det;
   const double bound = predicates_exact::kOrientBound * (std::fabs(left) + std::fabs(right));
-  if (det > bound || -det > bound)
-    return det;
+  if (det > bound || -det > bound) return det;
   return predicates_exact::orientExact(ax, ay, bx, by, cx, cy);
 }
 
@@ -63,8 +61,7 @@ struct InCircleTerms {
 // the sign is the answer: where the exact stage decides, the value may be scaled by a power of two.
 inline double incircle(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
   const InCircleTerms<double> terms(ax, ay, bx, by, cx, cy, dx, dy);
-  if (terms.decided(predicates_exact::kEps))
-    return terms.det;
+  if (terms.decided(predicates_exact::kEps)) return terms.det;
   return predicates_exact::incircleExact(ax, ay, bx, by, cx, cy, dx, dy);
 }
 

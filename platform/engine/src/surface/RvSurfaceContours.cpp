@@ -25,9 +25,7 @@ constexpr double kOpenCode = -999997.0;
 
 // A vertex at the level counts as above it, so that every triangle crosses a level in zero or two
 // edges and neighbouring triangles agree on the crossing of their common edge.
-inline bool above(double z, double level) {
-  return z >= level;
-}
+inline bool above(double z, double level) { return z >= level; }
 
 }  // namespace
 
@@ -87,10 +85,8 @@ public:
   // The place of the face, or -1 when it is not among the crossed faces.
   int find(int face) const {
     for (size_t s = slot(face);; s = (s + 1) & (slots_.size() - 1)) {
-      if (slots_[s].face == face)
-        return slots_[s].place;
-      if (slots_[s].face < 0)
-        return -1;
+      if (slots_[s].face == face) return slots_[s].place;
+      if (slots_[s].face < 0) return -1;
     }
   }
 
@@ -131,9 +127,7 @@ Crossing cross(int ip, double px, double py, double pz, int iq, double qx, doubl
   return {px + t * (qx - px), py + t * (qy - py)};
 }
 
-bool validStep(const double* step) {
-  return step && std::isfinite(*step) && *step >= kMinStep;
-}
+bool validStep(const double* step) { return step && std::isfinite(*step) && *step >= kMinStep; }
 
 }  // namespace
 
@@ -141,18 +135,16 @@ RV_ENGINE_API int RV_ISO_TRZ(double* ux, double* uy, double* uz, double* vx, dou
                              double* wy, double* wz, double* step, int* segmentCount, double* segments,
                              int* segmentCap) {
   return guarded([&] {
-    if (!ux || !uy || !uz || !vx || !vy || !vz || !wx || !wy || !wz || !segmentCount || !segments ||
-        !segmentCap || !validStep(step))
+    if (!ux || !uy || !uz || !vx || !vy || !vz || !wx || !wy || !wz || !segmentCount || !segments || !segmentCap ||
+        !validStep(step))
       return int(kBadArgs);
     const double x[3] = {*ux, *vx, *wx}, y[3] = {*uy, *vy, *wy}, z[3] = {*uz, *vz, *wz};
     for (int i = 0; i < 3; ++i)
-      if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(z[i]))
-        return int(kBadArgs);
+      if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(z[i])) return int(kBadArgs);
     *segmentCount = 0;
     const double zmin = std::min({z[0], z[1], z[2]}), zmax = std::max({z[0], z[1], z[2]});
     const double first = std::ceil(zmin / *step), last = std::floor(zmax / *step);
-    if (last - first + 1 > *segmentCap)
-      return int(kCapacity);
+    if (last - first + 1 > *segmentCap) return int(kCapacity);
     int count = 0;
     for (double k = first; k <= last; k += 1.0) {
       const double level = k * *step;
@@ -160,12 +152,10 @@ RV_ENGINE_API int RV_ISO_TRZ(double* ux, double* uy, double* uz, double* vx, dou
       int found = 0;
       for (int e = 0; e < 3 && found < 2; ++e) {
         const int a = e, b = (e + 1) % 3;
-        if (above(z[a], level) == above(z[b], level))
-          continue;
+        if (above(z[a], level) == above(z[b], level)) continue;
         pts[found++] = cross(a, x[a], y[a], z[a], b, x[b], y[b], z[b], level);
       }
-      if (found < 2 || (pts[0].x == pts[1].x && pts[0].y == pts[1].y))
-        continue;
+      if (found < 2 || (pts[0].x == pts[1].x && pts[0].y == pts[1].y)) continue;
       double* s = segments + 6 * count++;
       s[0] = pts[0].x;
       s[1] = pts[0].y;
@@ -202,8 +192,8 @@ struct rv::engine::ContourSeries::Index {
   TraceScratch scratch;
 
   bool matches(const double* p, const Layout& l, const int* f, const int* k, int count) const {
-    return p == points && f == faces && k == links && count == faceCount && l.per == layout.per &&
-           l.x == layout.x && l.y == layout.y && l.z == layout.z;
+    return p == points && f == faces && k == links && count == faceCount && l.per == layout.per && l.x == layout.x &&
+           l.y == layout.y && l.z == layout.z;
   }
   // The elevation in band widths above the bottom; monotone in the elevation (each rounding keeps the
   // order).
@@ -239,8 +229,7 @@ SeriesIndex* activeSeries = nullptr;
 // The checks that the tracing makes on the faces and links before it trusts them.
 bool facesAndLinksValid(const int* faces, const int* links, int f) {
   for (long long i = 0; i < 3LL * f; ++i)
-    if (faces[i] < 1 || links[i] < 0 || links[i] > f)
-      return false;
+    if (faces[i] < 1 || links[i] < 0 || links[i] > f) return false;
   return true;
 }
 
@@ -275,8 +264,7 @@ void chooseBands(SeriesIndex& ix) {
   int sampled = 0;
   for (int j = 0; j < f; j += stride) {
     const FaceCorners corners = faceCorners(ix, j);
-    if (!corners.finite())
-      continue;
+    if (!corners.finite()) continue;
     const FaceRange r = corners.range();
     bottom = sampled == 0 ? r.low : std::min(bottom, r.low);
     top = sampled++ == 0 ? r.high : std::max(top, r.high);
@@ -317,8 +305,7 @@ bool buildBands(SeriesIndex& ix) {
       __builtin_prefetch(z + (w[2] - 1) * per);
     }
     const FaceCorners corners = faceCorners(ix, j);
-    if (!corners.finite())
-      return false;
+    if (!corners.finite()) return false;
     const FaceRange r = corners.range();
     const double low = ix.offsetOf(r.low), high = ix.offsetOf(r.high);
     const int b = ix.bandOf(r.low), e = ix.bandOf(r.high);
@@ -365,10 +352,8 @@ struct EdgesBySides {
     for (unsigned s = 0; s < 8; ++s)
       for (int k = 0; k < 3; ++k) {
         const bool from = (s >> k & 1) != 0, to = (s >> ((k + 1) % 3) & 1) != 0;
-        if (from && !to)
-          down[s] = static_cast<int8_t>(k);
-        if (!from && to)
-          up[s] = static_cast<int8_t>(k);
+        if (from && !to) down[s] = static_cast<int8_t>(k);
+        if (!from && to) up[s] = static_cast<int8_t>(k);
       }
   }
 };
@@ -387,8 +372,7 @@ constexpr int kUnlinked = -2;
 template <class FaceAt>
 int gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, std::vector<CrossedFace>& out,
                   CrossedPlaces& places) {
-  if (out.size() < static_cast<size_t>(count))
-    out.resize(static_cast<size_t>(count));
+  if (out.size() < static_cast<size_t>(count)) out.resize(static_cast<size_t>(count));
   CrossedFace* crossedFaces = out.data();
   const Layout& l = s.layout;
   const long long per = l.per;
@@ -464,8 +448,7 @@ int gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, std
     }
   }
   places.reset(static_cast<size_t>(n));
-  for (int p = 0; p < n; ++p)
-    places.add(crossedFaces[p].face, p);
+  for (int p = 0; p < n; ++p) places.add(crossedFaces[p].face, p);
   return n;
 }
 
@@ -481,17 +464,14 @@ void linkCrossed(CrossedFace* crossed, int n, const CrossedPlaces& places) {
     const int next = c.down < 0 ? -1 : places.find(c.down);
     const bool shared = next >= 0 && crossed[next].upFrom == c.downTo && crossed[next].upTo == c.downFrom;
     c.down = shared ? next : -1;
-    if (shared && crossed[next].upLink == c.face)
-      crossed[next].up = p;
+    if (shared && crossed[next].upLink == c.face) crossed[next].up = p;
   }
   for (int p = 0; p < n; ++p) {
     CrossedFace& c = crossed[p];
-    if (c.up != kUnlinked)
-      continue;
+    if (c.up != kUnlinked) continue;
     const int previous = places.find(c.upLink);
-    c.up = previous >= 0 && crossed[previous].downFrom == c.upTo && crossed[previous].downTo == c.upFrom
-               ? previous
-               : -1;
+    c.up =
+        previous >= 0 && crossed[previous].downFrom == c.upTo && crossed[previous].downTo == c.upFrom ? previous : -1;
   }
 }
 
@@ -502,17 +482,13 @@ int walkRuns(const CrossedFace* crossed, int n, double tol, TraceScratch& w, dou
   unsigned char* done = w.done.data();
   // A run's forward part crosses each face's down edge at most once, its backward part each up edge,
   // and the two share only the first face.
-  if (w.run.size() < static_cast<size_t>(n))
-    w.run.resize(static_cast<size_t>(n));
-  if (w.back.size() < static_cast<size_t>(n))
-    w.back.resize(static_cast<size_t>(n));
-  if (w.clean.size() < 2 * static_cast<size_t>(n))
-    w.clean.resize(2 * static_cast<size_t>(n));
+  if (w.run.size() < static_cast<size_t>(n)) w.run.resize(static_cast<size_t>(n));
+  if (w.back.size() < static_cast<size_t>(n)) w.back.resize(static_cast<size_t>(n));
+  if (w.clean.size() < 2 * static_cast<size_t>(n)) w.clean.resize(2 * static_cast<size_t>(n));
   Crossing *run = w.run.data(), *back = w.back.data(), *clean = w.clean.data();
   int written = 0;
   for (int start = 0; start < n; ++start) {
-    if (done[start])
-      continue;
+    if (done[start]) continue;
     int forward = 0, backward = 0;
     bool closed = false;
     // Forward through the down edges: higher ground stays on the right.
@@ -525,8 +501,7 @@ int walkRuns(const CrossedFace* crossed, int n, double tol, TraceScratch& w, dou
         closed = true;
         break;
       }
-      if (g < 0 || done[g])
-        break;
+      if (g < 0 || done[g]) break;
       p = g;
     }
     if (!closed) {
@@ -535,8 +510,7 @@ int walkRuns(const CrossedFace* crossed, int n, double tol, TraceScratch& w, dou
       while (true) {
         back[backward++] = crossed[p].upAt;
         const int g = crossed[p].up;
-        if (g < 0 || done[g])
-          break;
+        if (g < 0 || done[g]) break;
         done[g] = 1;
         p = g;
       }
@@ -548,18 +522,14 @@ int walkRuns(const CrossedFace* crossed, int n, double tol, TraceScratch& w, dou
       if (kept == 0 || std::fabs(clean[kept - 1].x - c.x) > tol || std::fabs(clean[kept - 1].y - c.y) > tol)
         clean[kept++] = c;
     };
-    for (int i = backward - 1; i >= 0; --i)
-      keep(back[i]);
-    for (int i = 0; i < forward; ++i)
-      keep(run[i]);
+    for (int i = backward - 1; i >= 0; --i) keep(back[i]);
+    for (int i = 0; i < forward; ++i) keep(run[i]);
     if (closed && kept > 1 && std::fabs(clean[kept - 1].x - clean[0].x) <= tol &&
         std::fabs(clean[kept - 1].y - clean[0].y) <= tol)
       --kept;
-    if (kept < 2 || (closed && kept < 3))
-      continue;
+    if (kept < 2 || (closed && kept < 3)) continue;
     const int need = 1 + kept;
-    if (written + need > itemCap)
-      return kCapacity;
+    if (written + need > itemCap) return kCapacity;
     items[2 * written] = closed ? kClosedCode : kOpenCode;
     items[2 * written + 1] = static_cast<double>(kept);
     ++written;
@@ -590,8 +560,7 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
       !readLayout(perPoint, xAt, yAt, zAt, layout) || layout.z < 0 || !std::isfinite(*level))
     return kBadArgs;
   const int f = *faceCount;
-  if (f < 0 || *itemCap < 0)
-    return kBadArgs;
+  if (f < 0 || *itemCap < 0) return kBadArgs;
   const double L = *level;
   const double tol = std::isfinite(*indexValue) && *indexValue > 0.0 ? *indexValue : 0.0;
   const TracedTables s{points, layout, faces, links};
@@ -617,8 +586,7 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
     return traceRuns(
         s, L, tol, kept, [held](int i) { return held[i]; }, ix->scratch, items, *itemCap);
   }
-  if (!facesAndLinksValid(faces, links, f))
-    return kBadArgs;
+  if (!facesAndLinksValid(faces, links, f)) return kBadArgs;
   TraceScratch scratch;
   return traceRuns(
       s, L, tol, f, [](int i) { return i; }, scratch, items, *itemCap);
@@ -648,8 +616,7 @@ namespace {
 // Whether point a (plan coordinates and number) comes before point b in the point index: by x, then y,
 // then number.
 bool pointIndexBefore(double ax, double ay, int a, double bx, double by, int b) {
-  if (ax != bx)
-    return ax < bx;
+  if (ax != bx) return ax < bx;
   return ay != by ? ay < by : a < b;
 }
 
@@ -679,15 +646,11 @@ void sortPointIndex(const double* points, const Layout& layout, int n, int* orde
   std::vector<uint32_t> digits(65536 + 1);
   for (int shift = 32; shift < 64; shift += 16) {
     std::fill(digits.begin(), digits.end(), 0u);
-    for (const Keyed& k : a)
-      ++digits[((k.key >> shift) & 0xFFFF) + 1];
+    for (const Keyed& k : a) ++digits[((k.key >> shift) & 0xFFFF) + 1];
     // A pass whose digit is the same for every point leaves them as they are.
-    if (digits[((a[0].key >> shift) & 0xFFFF) + 1] == count)
-      continue;
-    for (size_t d = 1; d < digits.size(); ++d)
-      digits[d] += digits[d - 1];
-    for (const Keyed& k : a)
-      b[digits[(k.key >> shift) & 0xFFFF]++] = k;
+    if (digits[((a[0].key >> shift) & 0xFFFF) + 1] == count) continue;
+    for (size_t d = 1; d < digits.size(); ++d) digits[d] += digits[d - 1];
+    for (const Keyed& k : a) b[digits[(k.key >> shift) & 0xFFFF]++] = k;
     a.swap(b);
   }
   LargeBuffer<Keyed>().swap(b);
@@ -699,19 +662,15 @@ void sortPointIndex(const double* points, const Layout& layout, int n, int* orde
   std::vector<Tie> run;
   for (size_t i = 0; i < count;) {
     size_t j = i + 1;
-    while (j < count && (a[j].key >> 32) == (a[i].key >> 32))
-      ++j;
+    while (j < count && (a[j].key >> 32) == (a[i].key >> 32)) ++j;
     if (j - i > 1) {
       run.clear();
-      for (size_t k = i; k < j; ++k)
-        run.push_back({a[k].key, layout.Y(points, static_cast<int>(a[k].at)), a[k].at});
+      for (size_t k = i; k < j; ++k) run.push_back({a[k].key, layout.Y(points, static_cast<int>(a[k].at)), a[k].at});
       std::sort(run.begin(), run.end(), [](const Tie& p, const Tie& q) {
-        if (p.key != q.key)
-          return p.key < q.key;
+        if (p.key != q.key) return p.key < q.key;
         return p.y != q.y ? p.y < q.y : p.at < q.at;
       });
-      for (size_t k = i; k < j; ++k)
-        order[k] = static_cast<int>(run[k - i].at);
+      for (size_t k = i; k < j; ++k) order[k] = static_cast<int>(run[k - i].at);
     } else {
       order[i] = static_cast<int>(a[i].at);
     }
@@ -721,25 +680,22 @@ void sortPointIndex(const double* points, const Layout& layout, int n, int* orde
 
 }  // namespace
 
-RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
-                            char* flags, int* order, int* cap, int* rank, double* values) {
+RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount, char* flags,
+                            int* order, int* cap, int* rank, double* values) {
   return guarded([&] {
     Layout layout;
     if (!points || !pointCount || !flags || !order || !cap || !rank || !values ||
         !readLayout(perPoint, xAt, yAt, zAt, layout))
       return int(kBadArgs);
     const int n = *pointCount;
-    if (n < 1)
-      return int(kDegenerate);
-    if (n > *cap)
-      return int(kCapacity);
+    if (n < 1) return int(kDegenerate);
+    if (n > *cap) return int(kCapacity);
     double lo[3] = {layout.X(points, 0), layout.Y(points, 0), layout.Z(points, 0)};
     double hi[3] = {lo[0], lo[1], lo[2]};
     for (int i = 0; i < n; ++i) {
       const double p[3] = {layout.X(points, i), layout.Y(points, i), layout.Z(points, i)};
       for (int a = 0; a < 3; ++a) {
-        if (!std::isfinite(p[a]))
-          return int(kBadArgs);
+        if (!std::isfinite(p[a])) return int(kBadArgs);
         lo[a] = std::min(lo[a], p[a]);
         hi[a] = std::max(hi[a], p[a]);
       }
@@ -749,8 +705,7 @@ RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, i
     for (int i = 1; i < n && inOrder; ++i)
       inOrder = pointIndexBefore(layout.X(points, i - 1), layout.Y(points, i - 1), i - 1, layout.X(points, i),
                                  layout.Y(points, i), i);
-    if (!inOrder)
-      sortPointIndex(points, layout, n, order);
+    if (!inOrder) sortPointIndex(points, layout, n, order);
     const double extent = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 1.0});
     const double tol = 1e-9 * extent;
     double px = 0.0, py = 0.0;
@@ -779,8 +734,7 @@ rv::engine::ContourSeries::ContourSeries(const double* points, int perPoint, int
     ix->faces = faces;
     ix->links = links;
     ix->faceCount = faceCount;
-    if (!buildBands(*ix))
-      return;
+    if (!buildBands(*ix)) return;
     index_ = std::move(ix);
     previous_ = activeSeries;
     activeSeries = index_.get();
@@ -791,10 +745,7 @@ rv::engine::ContourSeries::ContourSeries(const double* points, int perPoint, int
 }
 
 rv::engine::ContourSeries::~ContourSeries() {
-  if (index_ && activeSeries == index_.get())
-    activeSeries = previous_;
+  if (index_ && activeSeries == index_.get()) activeSeries = previous_;
 }
 
-bool rv::engine::ContourSeries::indexed() const noexcept {
-  return index_ != nullptr;
-}
+bool rv::engine::ContourSeries::indexed() const noexcept { return index_ != nullptr; }

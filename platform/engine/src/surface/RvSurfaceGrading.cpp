@@ -30,8 +30,7 @@ bool readFootprint(const double* table, int count, const char* flags, Grading& g
   for (int i = 0; i < count; ++i) {
     const double* r = table + 6 * i;
     for (int k = 0; k < 6; ++k)
-      if (!std::isfinite(r[k]))
-        return false;
+      if (!std::isfinite(r[k])) return false;
     g.foot.push_back({r[0], r[1], r[2], std::max(r[3], 0.0), std::max(r[4], 0.0), r[5], flags[i] == 0});
   }
   if (g.foot.size() > 2 && g.foot.front().x == g.foot.back().x && g.foot.front().y == g.foot.back().y) {
@@ -39,12 +38,10 @@ bool readFootprint(const double* table, int count, const char* flags, Grading& g
     g.closed = true;
   }
   const size_t n = g.foot.size();
-  if (n < 2)
-    return false;
+  if (n < 2) return false;
   // Outward: away from the inside of a closed footprint, to the right of an open one.
   double area = 0;
-  for (size_t i = 0; i < n; ++i)
-    area += g.foot[i].x * g.foot[(i + 1) % n].y - g.foot[(i + 1) % n].x * g.foot[i].y;
+  for (size_t i = 0; i < n; ++i) area += g.foot[i].x * g.foot[(i + 1) % n].y - g.foot[(i + 1) % n].x * g.foot[i].y;
   const double side = (g.closed && area < 0) ? -1.0 : 1.0;
   // Per vertex the mitre direction: it moves the vertex so that both adjacent edges shift by one unit
   // (at sharp corners at most four units).
@@ -58,19 +55,14 @@ bool readFootprint(const double* table, int count, const char* flags, Grading& g
   for (size_t i = 0; i < n; ++i) {
     double ax = 0, ay = 0, bx = 0, by = 0;
     const bool hasPrev = i > 0 || g.closed, hasNext = i + 1 < n || g.closed;
-    if (hasPrev)
-      normal((i + n - 1) % n, i, ax, ay);
-    if (hasNext)
-      normal(i, (i + 1) % n, bx, by);
-    if (!hasPrev)
-      ax = bx, ay = by;
-    if (!hasNext)
-      bx = ax, by = ay;
+    if (hasPrev) normal((i + n - 1) % n, i, ax, ay);
+    if (hasNext) normal(i, (i + 1) % n, bx, by);
+    if (!hasPrev) ax = bx, ay = by;
+    if (!hasNext) bx = ax, by = ay;
     const double denom = 1.0 + ax * bx + ay * by;
     double mx = ax + bx, my = ay + by;
     const double len = std::hypot(mx, my);
-    if (len == 0.0)
-      continue;
+    if (len == 0.0) continue;
     const double scale = denom > 1.0 / 16.0 ? 1.0 / denom : 4.0 / len;
     g.nx[i] = mx * scale;
     g.ny[i] = my * scale;
@@ -97,8 +89,8 @@ constexpr char kDaylightPoint = 2;
 int writeGrading(const Grading& g, const std::vector<Vertex>& daylight, const std::vector<double>& reach, Outputs& o) {
   const int n = static_cast<int>(g.foot.size());
   const int segments = g.closed ? n : n - 1;
-  if (2 * n > o.pointCap || n > o.pointCap || segments > o.range1Cap || 5 * segments > o.chain1Cap ||
-      o.range2Cap < 1 || n + 1 > o.chain2Cap)
+  if (2 * n > o.pointCap || n > o.pointCap || segments > o.range1Cap || 5 * segments > o.chain1Cap || o.range2Cap < 1 ||
+      n + 1 > o.chain2Cap)
     return kCapacity;
   for (int i = 0; i < n; ++i) {
     const Vertex& f = g.foot[i];
@@ -141,8 +133,7 @@ int writeGrading(const Grading& g, const std::vector<Vertex>& daylight, const st
 
 bool outputsValid(const Outputs& o) {
   return o.points && o.pointCount && o.topoValues && o.topoIndexes && o.topoCount && o.ranges1 && o.range1Count &&
-         o.chain1 && o.chain1Count && o.flags1 && o.ranges2 && o.range2Count && o.chain2 && o.chain2Count &&
-         o.flags2;
+         o.chain1 && o.chain1Count && o.flags1 && o.ranges2 && o.range2Count && o.chain2 && o.chain2Count && o.flags2;
 }
 
 }  // namespace
@@ -156,27 +147,23 @@ RV_ENGINE_API int RV_JS_D03W(double* points, int* pointCount, int* pointCap, dou
     if (!pointCap || !footprint || !footprintCount || !footprintFlags || !range1Cap || !chain1Cap || !range2Cap ||
         !chain2Cap || !secondValue || !firstValue || !std::isfinite(*firstValue))
       return int(kBadArgs);
-    Outputs o{points, pointCount, *pointCap, topologyValues, topologyIndexes, topologyCount, ranges1, range1Count,
-              *range1Cap, chain1, chain1Count, *chain1Cap, flags1, ranges2, range2Count, *range2Cap, chain2,
-              chain2Count, *chain2Cap, flags2};
+    Outputs o{points,      pointCount, *pointCap, topologyValues, topologyIndexes, topologyCount, ranges1,
+              range1Count, *range1Cap, chain1,    chain1Count,    *chain1Cap,      flags1,        ranges2,
+              range2Count, *range2Cap, chain2,    chain2Count,    *chain2Cap,      flags2};
     Grading g;
-    if (!outputsValid(o) || !readFootprint(footprint, *footprintCount, footprintFlags, g))
-      return int(kBadArgs);
+    if (!outputsValid(o) || !readFootprint(footprint, *footprintCount, footprintFlags, g)) return int(kBadArgs);
     // The first value is the target elevation, the second an overall limit of the horizontal reach (0: none).
     const double target = *firstValue, limit = *secondValue;
     std::vector<Vertex> daylight = g.foot;
     std::vector<double> reach(g.foot.size(), 0.0);
     for (size_t i = 0; i < g.foot.size(); ++i) {
       const Vertex& f = g.foot[i];
-      if (!f.graded)
-        continue;
+      if (!f.graded) continue;
       const double rise = target - f.z;
       const double slope = rise > 0 ? f.cut : f.fill;
       double d = std::fabs(rise) * slope;
-      if (f.reach > 0)
-        d = std::min(d, f.reach);
-      if (limit > 0)
-        d = std::min(d, limit);
+      if (f.reach > 0) d = std::min(d, f.reach);
+      if (limit > 0) d = std::min(d, limit);
       const double dz = slope > 0 ? std::copysign(d / slope, rise) : rise;
       daylight[i] = {f.x + d * g.nx[i], f.y + d * g.ny[i], f.z + dz, f.cut, f.fill, f.reach, true};
       reach[i] = d;
@@ -199,17 +186,16 @@ RV_ENGINE_API int RV_JS_D02W(double* points, int* pointCount, int* pointCap, dou
         !chain2Cap || !list1 || !list1Count || !list1Cap || !list2 || !list2Count || !list2Cap || !surfacePoints ||
         !surfacePointCount || !faces || !faceCount || !readLayout(perPoint, xAt, yAt, zAt, layout) || layout.z < 0)
       return int(kBadArgs);
-    Outputs o{points, pointCount, *pointCap, topologyValues, topologyIndexes, topologyCount, ranges1, range1Count,
-              *range1Cap, chain1, chain1Count, *chain1Cap, flags1, ranges2, range2Count, *range2Cap, chain2,
-              chain2Count, *chain2Cap, flags2};
+    Outputs o{points,      pointCount, *pointCap, topologyValues, topologyIndexes, topologyCount, ranges1,
+              range1Count, *range1Cap, chain1,    chain1Count,    *chain1Cap,      flags1,        ranges2,
+              range2Count, *range2Cap, chain2,    chain2Count,    *chain2Cap,      flags2};
     Grading g;
     std::vector<Tri3> tris;
     if (!outputsValid(o) || !readFootprint(footprint, *footprintCount, footprintFlags, g) || *faceCount < 1 ||
         !readFaces(surfacePoints, layout, *surfacePointCount, faces, *faceCount, tris))
       return int(kBadArgs);
     const int n = static_cast<int>(g.foot.size());
-    if (n > *list1Cap || n > *list2Cap)
-      return int(kCapacity);
+    if (n > *list1Cap || n > *list2Cap) return int(kCapacity);
     double x0 = tris[0].x0, x1 = tris[0].x1, y0 = tris[0].y0, y1 = tris[0].y1;
     for (const Tri3& t : tris) {
       x0 = std::min(x0, t.x0), x1 = std::max(x1, t.x1), y0 = std::min(y0, t.y0), y1 = std::max(y1, t.y1);
@@ -225,8 +211,7 @@ RV_ENGINE_API int RV_JS_D02W(double* points, int* pointCount, int* pointCap, dou
       list2[i] = 0;
       const Vertex& f = g.foot[i];
       double z0;
-      if (!f.graded || !ground.height(f.x, f.y, z0))
-        continue;
+      if (!f.graded || !ground.height(f.x, f.y, z0)) continue;
       const bool cut = z0 > f.z;
       const double slope = cut ? f.cut : f.fill;
       if (slope <= 0.0 || z0 == f.z) {
@@ -239,8 +224,7 @@ RV_ENGINE_API int RV_JS_D02W(double* points, int* pointCount, int* pointCap, dou
       auto gap = [&](double d, bool& inside) {
         double zg = 0.0;
         inside = ground.height(f.x + d * g.nx[i], f.y + d * g.ny[i], zg);
-        if (!inside)
-          return 1.0;
+        if (!inside) return 1.0;
         const double zs = f.z + (cut ? d : -d) / slope;
         return cut ? zg - zs : zs - zg;  // positive while the slope line has not met the ground
       };
@@ -250,16 +234,14 @@ RV_ENGINE_API int RV_JS_D02W(double* points, int* pointCount, int* pointCap, dou
         const double d = far * k / steps;
         bool inside;
         const double v = gap(d, inside);
-        if (!inside)
-          break;
+        if (!inside) break;
         if (v <= 0.0) {
           hi = d;
           break;
         }
         lo = d;
       }
-      if (hi < 0.0)
-        continue;  // no daylight within reach on the ground
+      if (hi < 0.0) continue;  // no daylight within reach on the ground
       for (int it = 0; it < 60; ++it) {
         const double mid = 0.5 * (lo + hi);
         bool inside;

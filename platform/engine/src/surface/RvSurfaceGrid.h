@@ -44,8 +44,7 @@ private:
 class TableTriangles {
 public:
   TableTriangles(const double* points, const Layout& layout, const int* faces, int faceCount)
-      : m_points(points), m_layout(layout), m_faces(faces), m_count(faceCount) {
-  }
+      : m_points(points), m_layout(layout), m_faces(faces), m_count(faceCount) {}
   int size() const { return m_count; }
   Tri3 at(int f) const {
     Tri3 t;
@@ -82,8 +81,7 @@ private:
 // How a grid lays its cells: evenly over the faces' box (at most 2048 a side), or square cells of about
 // the faces' own size kept only where faces are, so that on a long thin surface a cell does not grow
 // with the surface's length.
-enum class CellLayout { kOverBox,
-                        kAlongFaces };
+enum class CellLayout { kOverBox, kAlongFaces };
 
 // Faces of a surface bucketed on a grid of cells; within a cell the faces come in the order of their
 // indexes. Laid over the box, a face is listed in every cell of its plan box; laid along the faces, a
@@ -96,8 +94,7 @@ public:
 
   explicit BasicFaceGrid(Faces faces, CellLayout layout = CellLayout::kOverBox) : m_faces(std::move(faces)) {
     const int n = m_faces.size();
-    if (n == 0)
-      return;
+    if (n == 0) return;
     // The faces' plan boxes are worked out again in each pass that buckets them: a table of them would
     // cost more in fresh pages than reading the corners again.
     const PlanBox first = m_faces.box(0);
@@ -133,12 +130,10 @@ public:
   // Calls f(face) for the faces whose cells meet the box (a face may come more than once).
   template <class F>
   void query(double x0, double y0, double x1, double y1, F&& f) const {
-    if (m_faces.size() == 0)
-      return;
+    if (m_faces.size() == 0) return;
     const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
     for (int i = i0; i <= i1; ++i)
-      for (int j = j0; j <= j1; ++j)
-        eachInCell(i, j, f);
+      for (int j = j0; j <= j1; ++j) eachInCell(i, j, f);
   }
 
   // Calls f(face) for the faces of the cells of the segment's box that lie within one cell of the
@@ -149,8 +144,7 @@ public:
   template <class F>
   void queryAlong(double px, double py, double qx, double qy, F&& f) const {
     const double x0 = std::min(px, qx), y0 = std::min(py, qy), x1 = std::max(px, qx), y1 = std::max(py, qy);
-    if (m_faces.size() == 0)
-      return;
+    if (m_faces.size() == 0) return;
     const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
     const double scale = std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1), 1.0});
     const bool fine = std::min(m_cx, m_cy) < 1e-6 * scale;
@@ -174,24 +168,19 @@ public:
     rows(i0, lo, hi);
     for (int i = i0; i <= i1; ++i) {
       int nextLo = 0, nextHi = -1;
-      if (i < i1)
-        rows(i + 1, nextLo, nextHi);
+      if (i < i1) rows(i + 1, nextLo, nextHi);
       // A column takes its own rows and its neighbours', so that the cells round the segment are taken.
       int a = lo, b = hi;
-      if (prevLo <= prevHi)
-        a = std::min(a, prevLo), b = std::max(b, prevHi);
-      if (nextLo <= nextHi)
-        a = std::min(a, nextLo), b = std::max(b, nextHi);
-      for (int j = a; j <= b; ++j)
-        eachInCell(i, j, f);
+      if (prevLo <= prevHi) a = std::min(a, prevLo), b = std::max(b, prevHi);
+      if (nextLo <= nextHi) a = std::min(a, nextLo), b = std::max(b, nextHi);
+      for (int j = a; j <= b; ++j) eachInCell(i, j, f);
       prevLo = lo, prevHi = hi, lo = nextLo, hi = nextHi;
     }
   }
 
   // How many times query() over the box calls its function.
   long long queryCount(double x0, double y0, double x1, double y1) const {
-    if (m_faces.size() == 0)
-      return 0;
+    if (m_faces.size() == 0) return 0;
     const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
     long long n = 0;
     for (int i = i0; i <= i1; ++i)
@@ -213,19 +202,16 @@ public:
     // A cell gives its faces in ascending order, so the first that holds the point is the lowest; the
     // long faces near a cell of a block without faces come from several cells of their own grid.
     query(x, y, x, y, [&](int f) {
-      if (found && f >= lowest)
-        return;
+      if (found && f >= lowest) return;
       const auto& t = m_faces.at(f);
       const double o0 = orient2d(t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y, x, y);
       const double o1 = orient2d(t.p[2].x, t.p[2].y, t.p[0].x, t.p[0].y, x, y);
       const double o2 = orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, x, y);
       const bool in = (o0 >= 0 && o1 >= 0 && o2 >= 0) || (o0 <= 0 && o1 <= 0 && o2 <= 0);
       const double s = o0 + o1 + o2;
-      if (!in || s == 0.0)
-        return;
+      if (!in || s == 0.0) return;
       z = (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
-      if (face)
-        *face = f;
+      if (face) *face = f;
       lowest = f;
       found = true;
     });
@@ -254,8 +240,7 @@ public:
     const double o1 = orient2d(t.p[2].x, t.p[2].y, t.p[0].x, t.p[0].y, x, y);
     const double o2 = orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, x, y);
     const double s = o0 + o1 + o2;
-    if (s == 0.0)
-      return t.p[0].z;
+    if (s == 0.0) return t.p[0].z;
     return (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
   }
 
@@ -284,26 +269,21 @@ private:
   // The cell of a position counted in cells from the grid's origin, held within the grid (a position
   // that is no number in the first cell).
   static int cellOf(double at, int cells) {
-    if (!(at >= 0.0))
-      return 0;
+    if (!(at >= 0.0)) return 0;
     return at >= cells - 1 ? cells - 1 : static_cast<int>(at);
   }
 
   // The slot of cell (i, j) in m_start; -1 for a cell of a block without faces.
   long long slotOf(int i, int j) const {
-    if (m_blocks.empty())
-      return static_cast<long long>(i) * m_ny + j;
+    if (m_blocks.empty()) return static_cast<long long>(i) * m_ny + j;
     const int b = m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)];
-    if (b < 0)
-      return -1;
-    return (static_cast<long long>(b) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) +
-           (j & (kBlock - 1));
+    if (b < 0) return -1;
+    return (static_cast<long long>(b) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) + (j & (kBlock - 1));
   }
 
   std::pair<int, int> cellItems(int i, int j) const {
     const long long c = slotOf(i, j);
-    if (c < 0)
-      return {0, 0};
+    if (c < 0) return {0, 0};
     return {m_start[c], m_start[c + 1]};
   }
 
@@ -314,8 +294,7 @@ private:
       return;
     }
     const auto [from, to] = cellItems(i, j);
-    for (int k = from; k < to; ++k)
-      f(m_items[k]);
+    for (int k = from; k < to; ++k) f(m_items[k]);
   }
 
   // Calls f(face) for the long faces whose boxes meet cell (i, j) widened by a thousandth of a cell to
@@ -323,8 +302,7 @@ private:
   // that its cell would list is long.
   template <class F>
   void eachLongNear(int i, int j, F&& f) const {
-    if (m_long.empty())
-      return;
+    if (m_long.empty()) return;
     const double xa = m_x0 + (i - 1e-3) * m_cx, xb = m_x0 + (i + 1 + 1e-3) * m_cx;
     const double ya = m_y0 + (j - 1e-3) * m_cy, yb = m_y0 + (j + 1 + 1e-3) * m_cy;
     const int a0 = longCell(xa, m_lx0, m_lcx, m_lnx), a1 = longCell(xb, m_lx0, m_lcx, m_lnx);
@@ -332,8 +310,7 @@ private:
     for (int a = a0; a <= a1; ++a)
       for (int b = b0; b <= b1; ++b) {
         const size_t c = static_cast<size_t>(a) * m_lny + b;
-        for (int k = m_longStart[c]; k < m_longStart[c + 1]; ++k)
-          f(m_longItems[k]);
+        for (int k = m_longStart[c]; k < m_longStart[c + 1]; ++k) f(m_longItems[k]);
       }
   }
   static int longCell(double v, double origin, double side, int cells) { return cellOf((v - origin) / side, cells); }
@@ -342,9 +319,7 @@ private:
   struct CellRange {
     int i0, i1, j0, j1;
   };
-  CellRange cellsOf(const PlanBox& box) const {
-    return {cellX(box.x0), cellX(box.x1), cellY(box.y0), cellY(box.y1)};
-  }
+  CellRange cellsOf(const PlanBox& box) const { return {cellX(box.x0), cellX(box.x1), cellY(box.y0), cellY(box.y1)}; }
 
   // Whether face f, of the box, is long: listed only in the cells of blocks that other faces hold, and
   // on the long faces' grid.
@@ -375,18 +350,15 @@ private:
         const int a0 = longCell(b.x0, m_lx0, m_lcx, m_lnx), a1 = longCell(b.x1, m_lx0, m_lcx, m_lnx);
         const int c0 = longCell(b.y0, m_ly0, m_lcy, m_lny), c1 = longCell(b.y1, m_ly0, m_lcy, m_lny);
         for (int a = a0; a <= a1; ++a)
-          for (int c = c0; c <= c1; ++c)
-            g(static_cast<size_t>(a) * m_lny + c);
+          for (int c = c0; c <= c1; ++c) g(static_cast<size_t>(a) * m_lny + c);
       };
       for (size_t k = 0; k < m_long.size(); ++k)
         cellsOf(k, [&](size_t c) {
           ++count[c + 1];
           ++entries;
         });
-      if (entries > most && side > 1)
-        continue;
-      for (size_t c = 1; c < count.size(); ++c)
-        count[c] += count[c - 1];
+      if (entries > most && side > 1) continue;
+      for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
       m_longStart = count;
       m_longItems.resize(static_cast<size_t>(count.back()));
       for (size_t k = 0; k < m_long.size(); ++k)
@@ -409,19 +381,16 @@ private:
     std::nth_element(areas.begin(), areas.begin() + areas.size() / 2, areas.end());
     double side = std::sqrt(areas[areas.size() / 2]);
     const double span = std::max(x1 - m_x0, y1 - m_y0);
-    if (!(side > 1e-9 * std::max(span, 1.0)) || !std::isfinite(side))
-      return false;
+    if (!(side > 1e-9 * std::max(span, 1.0)) || !std::isfinite(side)) return false;
     // Coarser while the blocks would be too many, or the faces would take too many cells.
     for (;; side *= 2) {
-      if (std::ceil(span / side) > 1e9)
-        continue;
+      if (std::ceil(span / side) > 1e9) continue;
       m_nx = std::max(1, static_cast<int>(std::ceil((x1 - m_x0) / side)));
       m_ny = std::max(1, static_cast<int>(std::ceil((y1 - m_y0) / side)));
       m_cx = m_cy = side;
       m_nbx = (m_nx + kBlock - 1) >> kBlockShift;
       m_nby = (m_ny + kBlock - 1) >> kBlockShift;
-      if (static_cast<long long>(m_nbx) * m_nby > kMostBlocks)
-        continue;
+      if (static_cast<long long>(m_nbx) * m_nby > kMostBlocks) continue;
       // Where a cell is too small beside the coordinates for a thousandth of it to hold their rounding,
       // faces are listed by their boxes.
       m_covered = side >= 1e-9 * std::max({std::fabs(m_x0), std::fabs(m_y0), std::fabs(x1), std::fabs(y1), 1.0});
@@ -470,15 +439,13 @@ private:
               }
               int* slot = count.data() + (static_cast<size_t>(block) << (2 * kBlockShift)) +
                           ((i & (kBlock - 1)) << kBlockShift) + (j & (kBlock - 1)) + 1;
-              for (int k = 0; k <= end - j; ++k)
-                ++slot[k];
+              for (int k = 0; k <= end - j; ++k) ++slot[k];
               j = end + 1;
             }
         });
       }
       // The long faces in the cells of the blocks that the others hold.
-      if (!over)
-        indexBlockRows();
+      if (!over) indexBlockRows();
       for (size_t k = 0; k < m_long.size() && !over; ++k) {
         const PlanBox box = m_faces.box(m_long[k]);
         eachLongSlot(m_long[k], box, cellsOf(box), [&](long long c) {
@@ -487,8 +454,7 @@ private:
         });
       }
       over = over || entries > most;
-      if (over)
-        continue;
+      if (over) continue;
       m_slots = static_cast<long long>(used) << (2 * kBlockShift);
       return true;
     }
@@ -533,16 +499,12 @@ private:
     for (int k = 0; k < 3; ++k) {
       const Vec3& a = t.p[k];
       const Vec3& b = t.p[(k + 1) % 3];
-      if (a.x >= xa && a.x <= xb)
-        take(a.y);
-      if (a.x == b.x)
-        continue;
+      if (a.x >= xa && a.x <= xb) take(a.y);
+      if (a.x == b.x) continue;
       for (const double x : {xa, xb})
-        if (x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x))
-          take(a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y));
+        if (x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x)) take(a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y));
     }
-    if (!(lo <= hi))
-      return {cells.j0, cells.j1};
+    if (!(lo <= hi)) return {cells.j0, cells.j1};
     return {std::max(cells.j0, cellY(lo - my)), std::min(cells.j1, cellY(hi + my))};
   }
 
@@ -550,10 +512,8 @@ private:
   // blocks, the rows of its blocks, ascending (m_blockRows from m_blockColumn[c] to m_blockColumn[c + 1]).
   void indexBlockRows() {
     m_blockColumn.assign(static_cast<size_t>(m_nbx) + 1, 0);
-    for (const int place : m_blockPlaces)
-      ++m_blockColumn[static_cast<size_t>(place / m_nby) + 1];
-    for (size_t c = 1; c < m_blockColumn.size(); ++c)
-      m_blockColumn[c] += m_blockColumn[c - 1];
+    for (const int place : m_blockPlaces) ++m_blockColumn[static_cast<size_t>(place / m_nby) + 1];
+    for (size_t c = 1; c < m_blockColumn.size(); ++c) m_blockColumn[c] += m_blockColumn[c - 1];
     m_blockRows.resize(m_blockPlaces.size());
     std::vector<int> next(m_blockColumn.begin(), m_blockColumn.end() - 1);
     for (const int place : m_blockPlaces)
@@ -576,15 +536,13 @@ private:
     for (int c = cells.i0 >> kBlockShift; c <= cells.i1 >> kBlockShift; ++c) {
       const int* first = m_blockRows.data() + m_blockColumn[static_cast<size_t>(c)];
       const int* last = m_blockRows.data() + m_blockColumn[static_cast<size_t>(c) + 1];
-      if (first == last)
-        continue;
+      if (first == last) continue;
       const int ia = std::max(cells.i0, c << kBlockShift), ib = std::min(cells.i1, (c << kBlockShift) + kBlock - 1);
       // The rows across the whole column of blocks hold each column's (the triangle over a narrower
       // stretch of x), up to a rounding far under a block.
       const auto [lo, hi] = rowsOf(t, box, cells, ia, ib);
       const int* from = std::lower_bound(first, last, (lo >> kBlockShift) - 1);
-      if (from == last || *from > (hi >> kBlockShift) + 1)
-        continue;
+      if (from == last || *from > (hi >> kBlockShift) + 1) continue;
       for (int i = ia; i <= ib; ++i) {
         const auto [j0, j1] = rowsOf(t, box, cells, i, i);
         const long long column = (static_cast<long long>(i) & (kBlock - 1)) << kBlockShift;
@@ -607,8 +565,7 @@ private:
   void eachSlotIn(int i0, int i1, int j0, int j1, G&& g) const {
     if (m_blocks.empty()) {
       for (int i = i0; i <= i1; ++i)
-        for (long long c = static_cast<long long>(i) * m_ny + j0, last = c + (j1 - j0); c <= last; ++c)
-          g(c);
+        for (long long c = static_cast<long long>(i) * m_ny + j0, last = c + (j1 - j0); c <= last; ++c) g(c);
       return;
     }
     // A block's column of cells has consecutive slots.
@@ -619,8 +576,7 @@ private:
         if (b >= 0) {
           const long long c = (static_cast<long long>(b) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) +
                               (j & (kBlock - 1));
-          for (long long k = c, last = c + (end - j); k <= last; ++k)
-            g(k);
+          for (long long k = c, last = c + (end - j); k <= last; ++k) g(k);
         }
         j = end + 1;
       }
@@ -633,32 +589,25 @@ private:
     auto each = [&](int f, auto&& g) {
       const PlanBox box = m_faces.box(f);
       const CellRange cells = cellsOf(box);
-      if (isLong(cells))
-        eachLongSlot(f, box, cells, g);
-      else
-        eachCellOf(f, box, cells, [&](int i0, int i1, int j0, int j1) { eachSlotIn(i0, i1, j0, j1, g); });
+      if (isLong(cells)) eachLongSlot(f, box, cells, g);
+      else eachCellOf(f, box, cells, [&](int i0, int i1, int j0, int j1) { eachSlotIn(i0, i1, j0, j1, g); });
     };
     const int n = m_faces.size();
     if (count.empty()) {
       count.assign(static_cast<size_t>(slots) + 1, 0);
-      for (int f = 0; f < n; ++f)
-        each(f, [&](long long c) { ++count[c + 1]; });
+      for (int f = 0; f < n; ++f) each(f, [&](long long c) { ++count[c + 1]; });
     }
-    for (size_t c = 1; c < count.size(); ++c)
-      count[c] += count[c - 1];
+    for (size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
     m_items.resize(count.back());
-    for (int f = 0; f < n; ++f)
-      each(f, [&](long long c) { m_items[count[c]++] = f; });
+    for (int f = 0; f < n; ++f) each(f, [&](long long c) { m_items[count[c]++] = f; });
     // Each slot's count now stands at the next slot's start: moved up by one, they are the starts.
-    for (size_t c = count.size() - 1; c > 0; --c)
-      count[c] = count[c - 1];
+    for (size_t c = count.size() - 1; c > 0; --c) count[c] = count[c - 1];
     count[0] = 0;
     m_start = std::move(count);
     std::vector<int>().swap(m_blockPlaces);
     std::vector<int>().swap(m_blockColumn);
     std::vector<int>().swap(m_blockRows);
-    if (!m_long.empty())
-      fillLong();
+    if (!m_long.empty()) fillLong();
   }
 
   Faces m_faces;
@@ -692,11 +641,9 @@ public:
 inline bool readFace(const double* points, const Layout& layout, int pointCount, const int* faces, int j, Tri3& t) {
   for (int k = 0; k < 3; ++k) {
     const int v = faces[3 * j + k];
-    if (v < 1 || v > pointCount)
-      return false;
+    if (v < 1 || v > pointCount) return false;
     t.p[k] = {layout.X(points, v - 1), layout.Y(points, v - 1), layout.Z(points, v - 1)};
-    if (!std::isfinite(t.p[k].x) || !std::isfinite(t.p[k].y) || !std::isfinite(t.p[k].z))
-      return false;
+    if (!std::isfinite(t.p[k].x) || !std::isfinite(t.p[k].y) || !std::isfinite(t.p[k].z)) return false;
   }
   t.x0 = std::min({t.p[0].x, t.p[1].x, t.p[2].x});
   t.x1 = std::max({t.p[0].x, t.p[1].x, t.p[2].x});
@@ -710,8 +657,7 @@ inline bool readFaces(const double* points, const Layout& layout, int pointCount
                       std::vector<Tri3>& out) {
   out.resize(faceCount);
   for (int j = 0; j < faceCount; ++j)
-    if (!readFace(points, layout, pointCount, faces, j, out[j]))
-      return false;
+    if (!readFace(points, layout, pointCount, faces, j, out[j])) return false;
   return true;
 }
 
@@ -720,18 +666,15 @@ inline bool readFaces(const double* points, const Layout& layout, int pointCount
 // face's corners read.
 inline bool facesReadable(const double* points, const Layout& layout, int pointCount, const int* faces, int faceCount) {
   for (long long i = 0; i < 3LL * faceCount; ++i)
-    if (faces[i] < 1 || faces[i] > pointCount)
-      return false;
+    if (faces[i] < 1 || faces[i] > pointCount) return false;
   bool finite = true;
   for (int i = 0; i < pointCount && finite; ++i)
-    finite = std::isfinite(layout.X(points, i)) && std::isfinite(layout.Y(points, i)) &&
-             std::isfinite(layout.Z(points, i));
-  if (finite)
-    return true;
+    finite =
+        std::isfinite(layout.X(points, i)) && std::isfinite(layout.Y(points, i)) && std::isfinite(layout.Z(points, i));
+  if (finite) return true;
   Tri3 t;
   for (int j = 0; j < faceCount; ++j)
-    if (!readFace(points, layout, pointCount, faces, j, t))
-      return false;
+    if (!readFace(points, layout, pointCount, faces, j, t)) return false;
   return true;
 }
 

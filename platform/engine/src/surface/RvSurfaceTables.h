@@ -32,8 +32,7 @@ struct Layout {
     double* p = t + static_cast<long long>(i) * per;
     p[x] = vx;
     p[y] = vy;
-    if (z >= 0)
-      p[z] = vz;
+    if (z >= 0) p[z] = vz;
   }
 };
 
@@ -68,9 +67,7 @@ template <class F>
 int guarded(F&& body) {
   try {
     return body();
-  } catch (...) {
-    return kInternal;
-  }
+  } catch (...) { return kInternal; }
 }
 
 }  // namespace rv::engine

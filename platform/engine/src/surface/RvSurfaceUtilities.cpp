@@ -37,8 +37,7 @@ RV_ENGINE_API int RV_II_DENT(double* points, int* perPoint, int* xAt, int* yAt, 
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return layout.X(points, a) < layout.X(points, b); });
     std::vector<int> rank(n);
-    for (int i = 0; i < n; ++i)
-      rank[order[i]] = i;
+    for (int i = 0; i < n; ++i) rank[order[i]] = i;
     for (int i = 0; i < n; ++i) {
       marks[i] = 0;
       work[i] = 0;
@@ -50,16 +49,13 @@ RV_ENGINE_API int RV_II_DENT(double* points, int* perPoint, int* xAt, int* yAt, 
       for (int dir : {-1, 1})
         for (int r = rank[i] + dir; r >= 0 && r < n; r += dir) {
           const int j = order[r];
-          if (std::fabs(layout.X(points, j) - xi) > tol)
-            break;
-          if (j >= i || marks[j] == kDuplicateMark || (match >= 0 && j > match))
-            continue;
+          if (std::fabs(layout.X(points, j) - xi) > tol) break;
+          if (j >= i || marks[j] == kDuplicateMark || (match >= 0 && j > match)) continue;
           bool same = true;
           for (int v = 0; v < per && same; ++v)
             same = std::fabs(points[static_cast<long long>(j) * per + v] -
                              points[static_cast<long long>(i) * per + v]) <= tol;
-          if (same)
-            match = j;
+          if (same) match = j;
         }
       if (match >= 0) {
         marks[i] = static_cast<char>(kDuplicateMark);
@@ -79,8 +75,7 @@ RV_ENGINE_API int RV_J_CLNT(double* points, int* perPoint, int* pointCount, int*
     const char drop = static_cast<char>(*code);
     int kept = 0;
     for (int i = 0; i < *pointCount; ++i) {
-      if (marks[i] == drop)
-        continue;
+      if (marks[i] == drop) continue;
       if (kept != i) {
         std::memmove(points + static_cast<long long>(kept) * per, points + static_cast<long long>(i) * per,
                      sizeof(double) * per);
@@ -106,8 +101,7 @@ RV_ENGINE_API int RV_MM_XSHT(double* points, int* perPoint, int* xAt, int* yAt, 
       const double ax = layout.X(points, a), bx = layout.X(points, b);
       return ax != bx ? ax < bx : layout.Y(points, a) < layout.Y(points, b);
     });
-    for (int i = 0; i < n; ++i)
-      order[i] = idx[i] + 1;
+    for (int i = 0; i < n; ++i) order[i] = idx[i] + 1;
     return int(kOk);
   });
 }
@@ -126,8 +120,7 @@ RV_ENGINE_API int RV_JJ_XSHT(double* points, int* perPoint, int* xAt, int* yAt, 
     const bool checkZ = *zTolerance > 0.0 && layout.z >= 0;
     for (int i = 0; i < *pointCount; ++i) {
       const double d = std::hypot(layout.X(points, i) - *x, layout.Y(points, i) - *y);
-      if (!(d <= *tolerance) || (checkZ && !(std::fabs(layout.Z(points, i) - *z) <= *zTolerance)))
-        continue;
+      if (!(d <= *tolerance) || (checkZ && !(std::fabs(layout.Z(points, i) - *z) <= *zTolerance))) continue;
       if (best < 0 || d < bestDistance) {
         best = i;
         bestDistance = d;
@@ -139,8 +132,7 @@ RV_ENGINE_API int RV_JJ_XSHT(double* points, int* perPoint, int* xAt, int* yAt, 
 
 RV_ENGINE_API int RV_MM_CMS(double* points, int* pointCount, double* x, double* y) {
   return guarded([&] {
-    if (!points || !pointCount || !x || !y || *pointCount < 1)
-      return int(kBadArgs);
+    if (!points || !pointCount || !x || !y || *pointCount < 1) return int(kBadArgs);
     const int n = *pointCount;
     // Area centroid of the polygon (shoelace); a polygon without area gives the mean of its vertices.
     // Coordinates are taken relative to the first vertex to keep the products small.
@@ -157,8 +149,7 @@ RV_ENGINE_API int RV_MM_CMS(double* points, int* pointCount, double* x, double* 
       mx += px;
       my += py;
     }
-    if (!std::isfinite(a))
-      return int(kBadArgs);
+    if (!std::isfinite(a)) return int(kBadArgs);
     if (a == 0.0) {
       *x = ox + mx / n;
       *y = oy + my / n;
@@ -172,8 +163,7 @@ RV_ENGINE_API int RV_MM_CMS(double* points, int* pointCount, double* x, double* 
 
 RV_ENGINE_API int RV_MM_KA4(double* px, double* py, double* qx, double* qy, double* rx, double* ry) {
   // 1 when p lies in the axis-parallel box spanned by q and r (its border included), else 0.
-  if (!px || !py || !qx || !qy || !rx || !ry)
-    return 0;
+  if (!px || !py || !qx || !qy || !rx || !ry) return 0;
   const bool inX = *px >= std::min(*qx, *rx) && *px <= std::max(*qx, *rx);
   const bool inY = *py >= std::min(*qy, *ry) && *py <= std::max(*qy, *ry);
   return inX && inY ? 1 : 0;
@@ -189,8 +179,7 @@ RV_ENGINE_API int RV_J_AFFTR(double* q1x, double* q1y, double* q2x, double* q2y,
     return 0;
   const double ux = *q2x - *q1x, uy = *q2y - *q1y, vx = *q3x - *q1x, vy = *q3y - *q1y;
   const double det = ux * vy - uy * vx;
-  if (det == 0.0 || !std::isfinite(det))
-    return 0;
+  if (det == 0.0 || !std::isfinite(det)) return 0;
   // d = q1 + s u + t v; the image is p1 + s (p2 - p1) + t (p3 - p1).
   const double wx = *dx - *q1x, wy = *dy - *q1y;
   const double s = (wx * vy - wy * vx) / det;
@@ -255,8 +244,7 @@ namespace {
 // Foot of the normal on the segment's line: 1 when it falls between the ends (within a relative hair).
 int segmentFoot(double sx, double sy, double ex, double ey, double px, double py, double& fx, double& fy, double& d) {
   const double dx = ex - sx, dy = ey - sy, len2 = dx * dx + dy * dy;
-  if (!(len2 > 0.0))
-    return kDegenerate;
+  if (!(len2 > 0.0)) return kDegenerate;
   const double t = ((px - sx) * dx + (py - sy) * dy) / len2;
   fx = sx + t * dx;
   fy = sy + t * dy;
@@ -267,8 +255,7 @@ int segmentFoot(double sx, double sy, double ex, double ey, double px, double py
 
 bool finiteAll(std::initializer_list<double> values) {
   for (double v : values)
-    if (!std::isfinite(v))
-      return false;
+    if (!std::isfinite(v)) return false;
   return true;
 }
 
@@ -277,8 +264,7 @@ bool finiteAll(std::initializer_list<double> values) {
 RV_ENGINE_API int RV_JCL_F47(double* sx, double* sy, double* ex, double* ey, double* px, double* py, double* fx,
                              double* fy, double* distance) {
   return guarded([&] {
-    if (!sx || !sy || !ex || !ey || !px || !py || !fx || !fy || !distance ||
-        !finiteAll({*sx, *sy, *ex, *ey, *px, *py}))
+    if (!sx || !sy || !ex || !ey || !px || !py || !fx || !fy || !distance || !finiteAll({*sx, *sy, *ex, *ey, *px, *py}))
       return int(kBadArgs);
     return segmentFoot(*sx, *sy, *ex, *ey, *px, *py, *fx, *fy, *distance);
   });
@@ -291,11 +277,9 @@ RV_ENGINE_API int RV_JCL_F46(double* sx, double* sy, double* ex, double* ey, dou
         !finiteAll({*sx, *sy, *ex, *ey, *bulge, *px, *py}))
       return int(kBadArgs);
     const double b = *bulge;
-    if (b == 0.0)
-      return segmentFoot(*sx, *sy, *ex, *ey, *px, *py, *fx, *fy, *distance);
+    if (b == 0.0) return segmentFoot(*sx, *sy, *ex, *ey, *px, *py, *fx, *fy, *distance);
     const double dx = *ex - *sx, dy = *ey - *sy, chord = std::hypot(dx, dy);
-    if (!(chord > 0.0))
-      return int(kDegenerate);
+    if (!(chord > 0.0)) return int(kDegenerate);
     // Centre on the chord's normal: the sagitta is b * chord / 2, the radius chord (1 + b^2) / (4 |b|).
     // For a counter-clockwise arc (b > 0) the centre lies left of the chord when |b| < 1.
     const double offset = chord * (1.0 - b * b) / (4.0 * b);  // signed distance from the chord midpoint
@@ -303,8 +287,7 @@ RV_ENGINE_API int RV_JCL_F46(double* sx, double* sy, double* ex, double* ey, dou
     const double cx = (*sx + *ex) / 2.0 + offset * nx, cy = (*sy + *ey) / 2.0 + offset * ny;
     const double r = chord * (1.0 + b * b) / (4.0 * std::fabs(b));
     const double vx = *px - cx, vy = *py - cy, v = std::hypot(vx, vy);
-    if (!(v > 0.0))
-      return int(kDegenerate);
+    if (!(v > 0.0)) return int(kDegenerate);
     *fx = cx + r * vx / v;
     *fy = cy + r * vy / v;
     *distance = std::fabs(v - r);
@@ -314,10 +297,8 @@ RV_ENGINE_API int RV_JCL_F46(double* sx, double* sy, double* ex, double* ey, dou
     const double a0 = std::atan2(*sy - cy, *sx - cx), af = std::atan2(*fy - cy, *fx - cx);
     double turn = (b > 0.0) ? af - a0 : a0 - af;
     const double twoPi = 2.0 * std::acos(-1.0);
-    while (turn < 0.0)
-      turn += twoPi;
-    while (turn >= twoPi)
-      turn -= twoPi;
+    while (turn < 0.0) turn += twoPi;
+    while (turn >= twoPi) turn -= twoPi;
     constexpr double kHair = 1e-12;
     return (turn <= sweep + kHair || turn >= twoPi - kHair) ? 1 : 0;
   });

@@ -34,8 +34,7 @@ public:
             ry ^= 1u;
           }
           digits = (digits << 2) | ((3u * rx) ^ ry);
-          if (ry == 0)
-            t ^= rx == 1 ? 3u : 1u;
+          if (ry == 0) t ^= rx == 1 ? 3u : 1u;
         }
         m_step[turn][xy] = static_cast<uint16_t>(digits | (t << 8));
       }
@@ -82,8 +81,7 @@ void sortByKeys(LargeVector<uint64_t>& values, LargeVector<uint64_t>& spare) {
       sum += c;
     }
     const uint64_t mask = (uint64_t{1} << kDigitBits[pass]) - 1;
-    for (const uint64_t v : values)
-      spare[start[(v >> shift) & mask]++] = v;
+    for (const uint64_t v : values) spare[start[(v >> shift) & mask]++] = v;
     values.swap(spare);
     shift += kDigitBits[pass];
   }
@@ -99,8 +97,7 @@ int bitCount(uint64_t x) {
 
 // For three collinear points: does c lie on the same side of a as b (along their line)?
 bool sameDirection(const Vec3& a, const Vec3& c, const Vec3& b) {
-  if (a.x != b.x)
-    return (c.x > a.x) == (b.x > a.x) && c.x != a.x;
+  if (a.x != b.x) return (c.x > a.x) == (b.x > a.x) && c.x != a.x;
   return (c.y > a.y) == (b.y > a.y) && c.y != a.y;
 }
 
@@ -108,9 +105,7 @@ bool sameDirection(const Vec3& a, const Vec3& c, const Vec3& b) {
 
 Triangulator::Triangulator(double tolerance) : m_tol(tolerance > 0.0 && std::isfinite(tolerance) ? tolerance : 0.0) {}
 
-void Triangulator::reserve(std::size_t n) {
-  m_xy.reserve(n);
-}
+void Triangulator::reserve(std::size_t n) { m_xy.reserve(n); }
 
 int Triangulator::addPoint(double x, double y, double z) {
   m_xy.push_back({x, y, z});
@@ -121,18 +116,14 @@ int Triangulator::addInternalPoint(double x, double y, double z) {
   // Appended in both numberings at once, so its number is the same in each.
   const int v = addPoint(x, y, z);
   m_toExt.push_back(v);
-  if (!m_borderFrom.empty())
-    m_borderFrom.push_back(-1);
-  if (!m_vtri.empty())
-    m_vtri.push_back(-1);
-  if (!m_alias.empty())
-    m_alias.push_back(-1);
+  if (!m_borderFrom.empty()) m_borderFrom.push_back(-1);
+  if (!m_vtri.empty()) m_vtri.push_back(-1);
+  if (!m_alias.empty()) m_alias.push_back(-1);
   return v;
 }
 
 void Triangulator::setAlias(int v, int target) {
-  if (m_alias.empty())
-    m_alias.assign(m_xy.size(), -1);
+  if (m_alias.empty()) m_alias.assign(m_xy.size(), -1);
   m_alias[v] = target;
 }
 
@@ -142,8 +133,7 @@ int Triangulator::representative(int v) const {
 }
 
 void Triangulator::addSegment(int a, int b, uint8_t flags) {
-  if (a == b || a < 0 || b < 0 || a >= pointCount() || b >= pointCount())
-    return;
+  if (a == b || a < 0 || b < 0 || a >= pointCount() || b >= pointCount()) return;
   m_segments.push_back({a, b, static_cast<uint8_t>(flags | kConstrained)});
 }
 
@@ -174,8 +164,7 @@ void Triangulator::rotate(int t, int r) {
   Face& T = m_tris[t];
   const Face old = T;
   uint8_t flags[3];
-  for (int i = 0; i < 3; ++i)
-    flags[i] = edgeFlags(t, (i + r) % 3);
+  for (int i = 0; i < 3; ++i) flags[i] = edgeFlags(t, (i + r) % 3);
   for (int i = 0; i < 3; ++i) {
     T.v[i] = old.v[(i + r) % 3];
     T.n[i] = old.n[(i + r) % 3];
@@ -190,8 +179,7 @@ double Triangulator::orient(int a, int b, const Vec3& p) const {
 }
 
 bool Triangulator::strictlyBetween(const Vec3& a, const Vec3& b, const Vec3& p) const {
-  if (a.x != b.x)
-    return (p.x > std::min(a.x, b.x)) && (p.x < std::max(a.x, b.x));
+  if (a.x != b.x) return (p.x > std::min(a.x, b.x)) && (p.x < std::max(a.x, b.x));
   return (p.y > std::min(a.y, b.y)) && (p.y < std::max(a.y, b.y));
 }
 
@@ -199,8 +187,7 @@ bool Triangulator::conflict(int t, const Vec3& p) const {
   const Face& T = m_tris[t];
   if (T.v[2] == kInf) {
     const double o = orient(T.v[0], T.v[1], p);
-    if (o != 0.0)
-      return o > 0.0;
+    if (o != 0.0) return o > 0.0;
     return strictlyBetween(m_xy[T.v[0]], m_xy[T.v[1]], p);
   }
   const Vec3& a = m_xy[T.v[0]];
@@ -212,19 +199,16 @@ bool Triangulator::conflict(int t, const Vec3& p) const {
 int Triangulator::locate(double x, double y, int t) {
   if (t < 0 || t >= static_cast<int>(m_tris.size()) || m_tris[t].v[0] == kDead) {
     t = 0;
-    while (m_tris[t].v[0] == kDead)
-      ++t;
+    while (m_tris[t].v[0] == kDead) ++t;
   }
-  if (isGhost(t))
-    t = m_tris[t].n[0];
+  if (isGhost(t)) t = m_tris[t].n[0];
   const Vec3 p{x, y, 0.0};
   const size_t limit = 4 * m_tris.size() + 64;
   // The edge the walk came in by has p strictly on its inner side: it is never the way on.
   int from = -1;
   for (size_t steps = 0; steps < limit; ++steps) {
     const Face& T = m_tris[t];
-    if (T.v[2] == kInf)
-      return t;
+    if (T.v[2] == kInf) return t;
     m_rand ^= m_rand << 13;
     m_rand ^= m_rand >> 17;
     m_rand ^= m_rand << 5;
@@ -232,33 +216,27 @@ int Triangulator::locate(double x, double y, int t) {
     int next = -1;
     for (int i = 0; i < 3 && next < 0; ++i) {
       const int k = r + i < 3 ? r + i : r + i - 3;
-      if (T.n[k] != from && orient(T.v[k], T.v[k < 2 ? k + 1 : 0], p) < 0.0)
-        next = T.n[k];
+      if (T.n[k] != from && orient(T.v[k], T.v[k < 2 ? k + 1 : 0], p) < 0.0) next = T.n[k];
     }
-    if (next < 0)
-      return t;
+    if (next < 0) return t;
     from = t;
     t = next;
   }
   // The walk cannot cycle in exact arithmetic; scan as a last resort all the same.
   for (int s = 0; s < static_cast<int>(m_tris.size()); ++s) {
     const Face& T = m_tris[s];
-    if (T.v[0] == kDead || T.v[2] == kInf)
-      continue;
-    if (orient(T.v[0], T.v[1], p) >= 0 && orient(T.v[1], T.v[2], p) >= 0 && orient(T.v[2], T.v[0], p) >= 0)
-      return s;
+    if (T.v[0] == kDead || T.v[2] == kInf) continue;
+    if (orient(T.v[0], T.v[1], p) >= 0 && orient(T.v[1], T.v[2], p) >= 0 && orient(T.v[2], T.v[0], p) >= 0) return s;
   }
   for (int s = 0; s < static_cast<int>(m_tris.size()); ++s)
-    if (m_tris[s].v[0] != kDead && isGhost(s) && conflict(s, p))
-      return s;
+    if (m_tris[s].v[0] != kDead && isGhost(s) && conflict(s, p)) return s;
   return t;
 }
 
 int Triangulator::edgeIndex(int t, int u, int w) const {
   const Face& T = m_tris[t];
   for (int k = 0; k < 3; ++k)
-    if (T.v[k] == u && T.v[(k + 1) % 3] == w)
-      return k;
+    if (T.v[k] == u && T.v[(k + 1) % 3] == w) return k;
   return -1;
 }
 
@@ -267,14 +245,12 @@ void Triangulator::setEdgeFlags(int t, int k, uint8_t flags) {
   putEdgeFlags(t, k, flags);
   const int nb = T.n[k];
   const int kk = edgeIndex(nb, T.v[(k + 1) % 3], T.v[k]);
-  if (kk >= 0)
-    putEdgeFlags(nb, kk, flags);
+  if (kk >= 0) putEdgeFlags(nb, kk, flags);
 }
 
 void Triangulator::linkBack(int outer, int u, int w, int t) {
   const int k = edgeIndex(outer, w, u);
-  if (k >= 0)
-    m_tris[outer].n[k] = t;
+  if (k >= 0) m_tris[outer].n[k] = t;
 }
 
 bool Triangulator::insertVertex(int vi, int hint) {
@@ -315,8 +291,7 @@ bool Triangulator::insertVertex(int vi, int hint) {
     for (int k = 0; k < 3; ++k) {
       const Face& T = m_tris[c];
       const int nb = T.n[k];
-      if (inRegion(nb))
-        continue;
+      if (inRegion(nb)) continue;
       const uint8_t flags = edgeFlags(c, k);
       if (!(flags & kConstrained) && conflict(nb, p)) {
         markRegion(nb);
@@ -334,8 +309,7 @@ bool Triangulator::insertVertex(int vi, int hint) {
   bool refuse = false;
   for (const BoundaryEdge& e : m_boundary) {
     refuse = refuse || inRegion(e.outer);
-    if (e.u < 0)
-      continue;
+    if (e.u < 0) continue;
     const Vec3& q = m_xy[e.u];
     const double d = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
     if ((d <= m_tol * m_tol || (q.x == p.x && q.y == p.y)) && (merge < 0 || d < nearest)) {
@@ -344,22 +318,17 @@ bool Triangulator::insertVertex(int vi, int hint) {
     }
   }
   if (merge >= 0 || refuse) {
-    for (int t : m_cavity)
-      unmarkRegion(t);
-    for (const auto& [k, flags] : unmarked)
-      setEdgeFlags(t0, k, flags);
-    if (merge >= 0)
-      setAlias(vi, merge);
+    for (int t : m_cavity) unmarkRegion(t);
+    for (const auto& [k, flags] : unmarked) setEdgeFlags(t0, k, flags);
+    if (merge >= 0) setAlias(vi, merge);
     return false;
   }
 
   const size_t m = m_boundary.size();
   std::vector<int>& ids = m_ids;
   ids.resize(m);
-  for (size_t j = 0; j < m; ++j)
-    ids[j] = j < m_cavity.size() ? m_cavity[j] : newTri();
-  for (size_t j = m; j < m_cavity.size(); ++j)
-    freeTri(m_cavity[j]);
+  for (size_t j = 0; j < m; ++j) ids[j] = j < m_cavity.size() ? m_cavity[j] : newTri();
+  for (size_t j = m; j < m_cavity.size(); ++j) freeTri(m_cavity[j]);
   for (size_t j = 0; j < m; ++j) {
     const BoundaryEdge& e = m_boundary[j];
     Face& T = m_tris[ids[j]];
@@ -377,38 +346,31 @@ bool Triangulator::insertVertex(int vi, int hint) {
   // find the next edge along their small cavity's border instead.
   const bool byTable = !m_borderFrom.empty();
   if (byTable)
-    for (size_t j = 0; j < m; ++j)
-      m_borderFrom[m_boundary[j].u + 1] = static_cast<int>(j);
+    for (size_t j = 0; j < m; ++j) m_borderFrom[m_boundary[j].u + 1] = static_cast<int>(j);
   for (size_t j = 0; j < m; ++j) {
     const int w = m_boundary[j].w;
     const int at = byTable ? m_borderFrom[w + 1] : borderEdgeFrom(w);
-    if (at < 0 || static_cast<size_t>(at) >= m || m_boundary[at].u != w)
-      continue;
+    if (at < 0 || static_cast<size_t>(at) >= m || m_boundary[at].u != w) continue;
     const int other = ids[at];
     m_tris[ids[j]].n[1] = other;
     m_tris[other].n[2] = ids[j];
   }
   for (size_t j = 0; j < m; ++j) {
     const Face& T = m_tris[ids[j]];
-    if (T.v[0] == kInf)
-      rotate(ids[j], 1);
-    else if (T.v[1] == kInf)
-      rotate(ids[j], 2);
+    if (T.v[0] == kInf) rotate(ids[j], 1);
+    else if (T.v[1] == kInf) rotate(ids[j], 2);
     if (!m_vtri.empty())
       for (int i = 0; i < 3; ++i)
-        if (T.v[i] >= 0)
-          m_vtri[T.v[i]] = ids[j];
+        if (T.v[i] >= 0) m_vtri[T.v[i]] = ids[j];
   }
   m_last = ids[0];
-  for (const Segment& s : resplit)
-    enforce(s);
+  for (const Segment& s : resplit) enforce(s);
   return true;
 }
 
 int Triangulator::borderEdgeFrom(int u) const {
   for (size_t j = m_boundary.size(); j-- > 0;)
-    if (m_boundary[j].u == u)
-      return static_cast<int>(j);
+    if (m_boundary[j].u == u) return static_cast<int>(j);
   return -1;
 }
 
@@ -432,8 +394,7 @@ void Triangulator::orderAlongCurve() {
   sortByKeys(order, spare);  // ties keep the input order
   LargeVector<uint64_t>().swap(spare);
   m_toExt.resize(n);
-  for (int i = 0; i < n; ++i)
-    m_toExt[i] = static_cast<int>(order[i] & 0xffffffffu);
+  for (int i = 0; i < n; ++i) m_toExt[i] = static_cast<int>(order[i] & 0xffffffffu);
   LargeVector<uint64_t>().swap(order);
   // The points gathered in that order: the loads do not wait on each other, and those a few places
   // ahead are asked for early.
@@ -441,8 +402,7 @@ void Triangulator::orderAlongCurve() {
   LargeVector<Vec3> inside;
   inside.reserve(m_xy.capacity());
   for (int i = 0; i < n; ++i) {
-    if (i + kAhead < n)
-      __builtin_prefetch(&m_xy[m_toExt[i + kAhead]]);
+    if (i + kAhead < n) __builtin_prefetch(&m_xy[m_toExt[i + kAhead]]);
     inside.push_back(m_xy[m_toExt[i]]);
   }
   m_xy.swap(inside);
@@ -450,13 +410,11 @@ void Triangulator::orderAlongCurve() {
 
 bool Triangulator::triangulate() {
   const int n = pointCount();
-  if (n < 3)
-    return false;
+  if (n < 3) return false;
   orderAlongCurve();
   if (!m_segments.empty()) {
     LargeVector<int> toInside(n);
-    for (int i = 0; i < n; ++i)
-      toInside[m_toExt[i]] = i;
+    for (int i = 0; i < n; ++i) toInside[m_toExt[i]] = i;
     for (Segment& sg : m_segments) {
       sg.a = toInside[sg.a];
       sg.b = toInside[sg.b];
@@ -472,18 +430,15 @@ bool Triangulator::triangulate() {
   const int a = 0;
   int b = -1, c = -1;
   for (int i = 1; i < n && b < 0; ++i)
-    if (apart(a, i))
-      b = i;
+    if (apart(a, i)) b = i;
   for (int i = b + 1; b >= 0 && i < n && c < 0; ++i)
-    if (apart(a, i) && apart(b, i) && orient(a, b, m_xy[i]) != 0.0)
-      c = i;
+    if (apart(a, i) && apart(b, i) && orient(a, b, m_xy[i]) != 0.0) c = i;
   if (c < 0) {
     toCallerNumbering();
     return false;
   }
   int v0 = a, v1 = b, v2 = c;
-  if (orient(a, b, m_xy[c]) < 0.0)
-    std::swap(v1, v2);
+  if (orient(a, b, m_xy[c]) < 0.0) std::swap(v1, v2);
 
   // A triangulation of n points has fewer than 2n triangles, ghosts included.
   m_tris.reserve(2 * static_cast<size_t>(n) + 64);
@@ -499,8 +454,7 @@ bool Triangulator::triangulate() {
   m_built = true;
   m_borderFrom.assign(static_cast<size_t>(n) + 1, -1);
   for (int i = 1; i < n; ++i)
-    if (i != b && i != c)
-      insertVertex(i, m_last);
+    if (i != b && i != c) insertVertex(i, m_last);
 
   // Enforce the segments, each found from a triangle at its first vertex; splitting may append more
   // of them, so go by index.
@@ -512,11 +466,9 @@ bool Triangulator::triangulate() {
     for (size_t t = 0; t < m_tris.size(); ++t)
       if (m_tris[t].v[0] != kDead)
         for (int v : m_tris[t].v)
-          if (v >= 0)
-            m_vtri[v] = static_cast<int>(t);
+          if (v >= 0) m_vtri[v] = static_cast<int>(t);
   }
-  for (size_t i = 0; i < m_segments.size(); ++i)
-    enforce(m_segments[i]);
+  for (size_t i = 0; i < m_segments.size(); ++i) enforce(m_segments[i]);
   toCallerNumbering();
   return true;
 }
@@ -527,39 +479,34 @@ void Triangulator::toCallerNumbering() {
   std::vector<Segment>().swap(m_segments);
   // The points stay in the inside order; the caller's numbers find them through m_toInside.
   m_toInside.resize(m_xy.size());
-  for (size_t i = 0; i < m_toExt.size(); ++i)
-    m_toInside[m_toExt[i]] = static_cast<int>(i);
+  for (size_t i = 0; i < m_toExt.size(); ++i) m_toInside[m_toExt[i]] = static_cast<int>(i);
   if (!m_alias.empty()) {
     LargeVector<int> alias(m_alias.size(), -1);
     for (size_t i = 0; i < m_alias.size(); ++i)
-      if (m_alias[i] >= 0)
-        alias[m_toExt[i]] = m_toExt[m_alias[i]];
+      if (m_alias[i] >= 0) alias[m_toExt[i]] = m_toExt[m_alias[i]];
     m_alias.swap(alias);
   }
 }
 
 void Triangulator::fillPseudoPolygon(int a, int b, const std::vector<int>& poly, size_t lo, size_t hi,
                                      std::vector<std::array<int, 3>>& out) const {
-  if (lo >= hi)
-    return;
+  if (lo >= hi) return;
   size_t c = lo;
   const Vec3& A = m_xy[a];
   const Vec3& B = m_xy[b];
   for (size_t i = lo + 1; i < hi; ++i) {
     const Vec3& C = m_xy[poly[c]];
     const Vec3& D = m_xy[poly[i]];
-    if (incircle(A.x, A.y, B.x, B.y, C.x, C.y, D.x, D.y) > 0.0)
-      c = i;
+    if (incircle(A.x, A.y, B.x, B.y, C.x, C.y, D.x, D.y) > 0.0) c = i;
   }
   out.push_back({a, b, poly[c]});
   fillPseudoPolygon(a, poly[c], poly, lo, c, out);
   fillPseudoPolygon(poly[c], b, poly, c + 1, hi, out);
 }
 
-void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vector<std::array<int, 3>>& tris,
-                                 int a, int b, uint8_t flags) {
-  for (int t : removed)
-    markRegion(t);
+void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vector<std::array<int, 3>>& tris, int a,
+                                 int b, uint8_t flags) {
+  for (int t : removed) markRegion(t);
   std::unordered_map<uint64_t, std::pair<int, uint8_t>> outside;
   // A required edge can lie inside the region as a slit: the segment passes beside one of its ends
   // while the faces on both of its sides reach across the segment. It must come back with its flags.
@@ -569,13 +516,10 @@ void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vec
       const Face& T = m_tris[t];
       const int u = T.v[k], w = T.v[(k + 1) % 3];
       const uint8_t f = edgeFlags(t, k);
-      if (!inRegion(T.n[k]))
-        outside[edgeKey(u, w)] = {T.n[k], f};
-      else if ((f & kConstrained) && u < w)
-        slits[edgeKey(u, w)] = f;
+      if (!inRegion(T.n[k])) outside[edgeKey(u, w)] = {T.n[k], f};
+      else if ((f & kConstrained) && u < w) slits[edgeKey(u, w)] = f;
     }
-  for (int t : removed)
-    freeTri(t);
+  for (int t : removed) freeTri(t);
   std::unordered_map<uint64_t, std::pair<int, int>> inner;
   for (const auto& v : tris) {
     const int t = newTri();
@@ -602,8 +546,7 @@ void Triangulator::replaceRegion(const std::vector<int>& removed, const std::vec
         inner[edgeKey(u, w)] = {t, k};
       }
     }
-    for (int k = 0; k < 3; ++k)
-      m_vtri[v[k]] = t;
+    for (int k = 0; k < 3; ++k) m_vtri[v[k]] = t;
     m_last = t;
   }
   // A slit that the new triangles do not hold as an edge is required again.
@@ -647,8 +590,7 @@ void Triangulator::enforce(const Segment& first) {
     todo.pop_back();
     const int a = aliasOf(s.a) >= 0 ? aliasOf(s.a) : s.a;
     const int b = aliasOf(s.b) >= 0 ? aliasOf(s.b) : s.b;
-    if (a == b || m_vtri[a] < 0 || m_vtri[b] < 0)
-      continue;
+    if (a == b || m_vtri[a] < 0 || m_vtri[b] < 0) continue;
     const Vec3 A = m_xy[a], B = m_xy[b];
 
     // Turn around a until the triangle whose corner holds the direction to b.
@@ -659,10 +601,8 @@ void Triangulator::enforce(const Segment& first) {
     for (size_t guard = 0; guard < m_tris.size() + 8; ++guard) {
       const Face& T = m_tris[t];
       int i = 0;
-      while (i < 3 && T.v[i] != a)
-        ++i;
-      if (i == 3)
-        break;
+      while (i < 3 && T.v[i] != a) ++i;
+      if (i == 3) break;
       const int c1 = T.v[(i + 1) % 3], c2 = T.v[(i + 2) % 3];
       if (c1 == b) {
         setEdgeFlags(t, i, edgeFlags(t, i) | s.flags);
@@ -697,11 +637,9 @@ void Triangulator::enforce(const Segment& first) {
         }
       }
       t = T.n[(i + 2) % 3];
-      if (t == start)
-        break;
+      if (t == start) break;
     }
-    if (handled || found < 0)
-      continue;
+    if (handled || found < 0) continue;
 
     // Walk along a -> b collecting the crossed triangles and the vertices on either side.
     std::vector<int> removed{found};
@@ -746,10 +684,8 @@ void Triangulator::enforce(const Segment& first) {
       }
       cur = nt;
     }
-    if (split)
-      continue;
-    if (end != b)
-      todo.push_back({end, b, s.flags});
+    if (split) continue;
+    if (end != b) todo.push_back({end, b, s.flags});
     std::vector<std::array<int, 3>> tris;
     fillPseudoPolygon(a, end, left, 0, left.size(), tris);
     std::reverse(right.begin(), right.end());
@@ -758,17 +694,12 @@ void Triangulator::enforce(const Segment& first) {
   }
 }
 
-void Triangulator::carve(bool byBoundary) {
-  carveBy(byBoundary ? 1 : 0);
-}
+void Triangulator::carve(bool byBoundary) { carveBy(byBoundary ? 1 : 0); }
 
-void Triangulator::carveIntersection() {
-  carveBy(3);
-}
+void Triangulator::carveIntersection() { carveBy(3); }
 
 void Triangulator::carveBy(int need) {
-  if (m_compacted)
-    return;
+  if (m_compacted) return;
   const size_t n = m_tris.size();
   if (need == 0) {
     peelHullSlivers();  // every other triangle of the hull stays
@@ -787,8 +718,7 @@ void Triangulator::carveBy(int need) {
     const Face& T = m_tris[queue[q]];
     for (int k = 0; k < 3; ++k) {
       const int nb = T.n[k];
-      if (nb < 0 || state[nb] >= 0)
-        continue;
+      if (nb < 0 || state[nb] >= 0) continue;
       const uint8_t f = edgeFlags(queue[q], k);
       const int flip = ((f & kBoundary) ? 1 : 0) | ((f & kSecondBoundary) ? 2 : 0);
       state[nb] = static_cast<int8_t>(state[queue[q]] ^ flip);
@@ -796,8 +726,7 @@ void Triangulator::carveBy(int need) {
     }
   }
   for (size_t t = 0; t < n; ++t) {
-    if (m_tris[t].v[0] == kDead || isGhost(static_cast<int>(t)))
-      continue;
+    if (m_tris[t].v[0] == kDead || isGhost(static_cast<int>(t))) continue;
     m_keep[t] = state[t] >= 0 && (state[t] & need) == need;
   }
 }
@@ -806,12 +735,11 @@ bool Triangulator::inLineWithinRounding(int a, int b, int c) const {
   const Vec3 &A = m_xy[a], &B = m_xy[b], &C = m_xy[c];
   const double ex = B.x - A.x, ey = B.y - A.y, length2 = ex * ex + ey * ey;
   const double along = (C.x - A.x) * ex + (C.y - A.y) * ey;
-  if (!(along > 0.0 && along < length2))
-    return false;
+  if (!(along > 0.0 && along < length2)) return false;
   // Twice the area over the length is the distance from the line.
   const double twiceArea = std::fabs(orient2d(A.x, A.y, B.x, B.y, C.x, C.y));
-  const double scale = std::max({std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y), std::fabs(C.x),
-                                 std::fabs(C.y)});
+  const double scale =
+      std::max({std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y), std::fabs(C.x), std::fabs(C.y)});
   return twiceArea <= kInLineUlps * std::numeric_limits<double>::epsilon() * scale * std::sqrt(length2);
 }
 
@@ -821,23 +749,18 @@ void Triangulator::peelHullSlivers() {
   std::vector<std::array<int, 3>> border;
   for (size_t t = 0; t < m_tris.size(); ++t) {
     const Face& G = m_tris[t];
-    if (G.v[0] != kDead && G.v[2] == kInf)
-      border.push_back({G.n[0], G.v[1], G.v[0]});
+    if (G.v[0] != kDead && G.v[2] == kInf) border.push_back({G.n[0], G.v[1], G.v[0]});
   }
   while (!border.empty()) {
     const auto [t, a, b] = border.back();
     border.pop_back();
-    if (t < 0 || m_tris[t].v[0] == kDead || isGhost(t) || (!m_keep.empty() && !m_keep[t]))
-      continue;
+    if (t < 0 || m_tris[t].v[0] == kDead || isGhost(t) || (!m_keep.empty() && !m_keep[t])) continue;
     const int k = edgeIndex(t, a, b);
-    if (k < 0 || (edgeFlags(t, k) & kConstrained))
-      continue;
+    if (k < 0 || (edgeFlags(t, k) & kConstrained)) continue;
     const Face& T = m_tris[t];
     const int c = T.v[(k + 2) % 3];
-    if (!inLineWithinRounding(a, b, c))
-      continue;
-    if (m_keep.empty())
-      m_keep.assign(m_tris.size(), 1);
+    if (!inLineWithinRounding(a, b, c)) continue;
+    if (m_keep.empty()) m_keep.assign(m_tris.size(), 1);
     m_keep[t] = 0;
     // Its other two edges are on the border now, seen from the triangles beyond them.
     border.push_back({T.n[(k + 1) % 3], c, b});
@@ -846,10 +769,8 @@ void Triangulator::peelHullSlivers() {
 }
 
 std::span<const Face> Triangulator::faces() {
-  if (!m_built)
-    return {};
-  if (m_compacted)
-    return {m_tris.data(), m_tris.size()};
+  if (!m_built) return {};
+  if (m_compacted) return {m_tris.data(), m_tris.size()};
   m_compacted = true;
   const size_t n = m_tris.size();
   const bool carved = m_keep.size() == n;
@@ -860,8 +781,7 @@ std::span<const Face> Triangulator::faces() {
   LargeVector<int> before(words, 0);
   for (size_t t = 0; t < n; ++t) {
     const Face& T = m_tris[t];
-    if (T.v[0] != kDead && T.v[2] != kInf && (!carved || m_keep[t]))
-      kept[t >> 6] |= uint64_t{1} << (t & 63);
+    if (T.v[0] != kDead && T.v[2] != kInf && (!carved || m_keep[t])) kept[t >> 6] |= uint64_t{1} << (t & 63);
   }
   int count = 0;
   for (size_t w = 0; w < words; ++w) {
@@ -869,17 +789,12 @@ std::span<const Face> Triangulator::faces() {
     count += bitCount(kept[w]);
   }
   auto isKept = [&](size_t t) { return ((kept[t >> 6] >> (t & 63)) & 1u) != 0; };
-  auto rank = [&](size_t t) {
-    return before[t >> 6] + bitCount(kept[t >> 6] & ((uint64_t{1} << (t & 63)) - 1));
-  };
+  auto rank = [&](size_t t) { return before[t >> 6] + bitCount(kept[t >> 6] & ((uint64_t{1} << (t & 63)) - 1)); };
   for (size_t t = 0; t < n; ++t) {
-    if (!isKept(t))
-      continue;
+    if (!isKept(t)) continue;
     Face f = m_tris[t];
-    for (int& v : f.v)
-      v = m_toExt[v];
-    for (int& nb : f.n)
-      nb = nb >= 0 && isKept(static_cast<size_t>(nb)) ? rank(static_cast<size_t>(nb)) : -1;
+    for (int& v : f.v) v = m_toExt[v];
+    for (int& nb : f.n) nb = nb >= 0 && isKept(static_cast<size_t>(nb)) ? rank(static_cast<size_t>(nb)) : -1;
     m_tris[rank(t)] = f;
   }
   m_tris.resize(static_cast<size_t>(count));

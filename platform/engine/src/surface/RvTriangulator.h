@@ -37,9 +37,7 @@ struct Face {
 
 class Triangulator {
 public:
-  enum EdgeFlag : uint8_t { kConstrained = 1,
-                            kBoundary = 2,
-                            kSecondBoundary = 4 };
+  enum EdgeFlag : uint8_t { kConstrained = 1, kBoundary = 2, kSecondBoundary = 4 };
 
   explicit Triangulator(double tolerance);
   Triangulator(const Triangulator&) = delete;
@@ -126,8 +124,8 @@ private:
   void enforce(const Segment& s);
   int edgeIndex(int t, int u, int w) const;
   void setEdgeFlags(int t, int k, uint8_t flags);
-  void replaceRegion(const std::vector<int>& removed, const std::vector<std::array<int, 3>>& tris, int a,
-                     int b, uint8_t flags);
+  void replaceRegion(const std::vector<int>& removed, const std::vector<std::array<int, 3>>& tris, int a, int b,
+                     uint8_t flags);
   void fillPseudoPolygon(int a, int b, const std::vector<int>& poly, std::size_t lo, std::size_t hi,
                          std::vector<std::array<int, 3>>& out) const;
   int splitAtCrossing(int a, int b, int t, int k);

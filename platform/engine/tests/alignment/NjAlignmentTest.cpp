@@ -14,9 +14,9 @@ constexpr double kPi = std::numbers::pi;
 TEST(NjAlignment, LengthAddsTangentsAndArcsToTheStartStation) {
   std::vector<double> records{0, 0, 3, 4, 99, 99,  // tangent 5
                               1, 0, 0, 1, -1, 0,   // three-point arc: half circle
-                              1, 0, 0, 0, 0, 1,    // counter-clockwise quarter about the origin
-                              1, 0, 0, 0, 0, 1,    // clockwise: three quarters
-                              0, 0, 7, 7, 6, 8};   // unknown kind: chord 10
+                              1, 0, 0, 0, 0,  1,   // counter-clockwise quarter about the origin
+                              1, 0, 0, 0, 0,  1,   // clockwise: three quarters
+                              0, 0, 7, 7, 6,  8};  // unknown kind: chord 10
   std::vector<int> kinds{0, 1, 2, 3, 9};
   int count = 5;
   double start = 100.0;
@@ -29,8 +29,8 @@ TEST(NjAlignment, LengthAddsTangentsAndArcsToTheStartStation) {
 TEST(NjAlignment, TangentArcBetweenPerpendicularTangents) {
   double p[] = {0, 0, 10, 0, 10, 10};
   double radius = 2.0, reduce = 0.0, share1 = 0.0, share2 = 0.0, q[4] = {}, bulge = 0, t = 0, len = 0, g = 0;
-  ASSERT_EQ(RV_NJ_BI(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &radius, &reduce, &share1, &share2, &q[0], &q[1],
-                     &q[2], &q[3], &bulge, &t, &len, &g),
+  ASSERT_EQ(RV_NJ_BI(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &radius, &reduce, &share1, &share2, &q[0], &q[1], &q[2],
+                     &q[3], &bulge, &t, &len, &g),
             0);
   EXPECT_NEAR(q[0], 8.0, 1e-12);
   EXPECT_NEAR(q[1], 0.0, 1e-12);
@@ -41,12 +41,12 @@ TEST(NjAlignment, TangentArcBetweenPerpendicularTangents) {
   EXPECT_NEAR(len, kPi, 1e-12);
 
   radius = 20.0;  // tangent length 20 does not fit on tangents of 10
-  EXPECT_EQ(RV_NJ_BI(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &radius, &reduce, &share1, &share2, &q[0], &q[1],
-                     &q[2], &q[3], &bulge, &t, &len, &g),
+  EXPECT_EQ(RV_NJ_BI(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &radius, &reduce, &share1, &share2, &q[0], &q[1], &q[2],
+                     &q[3], &bulge, &t, &len, &g),
             1);
   reduce = 1.0;
-  EXPECT_EQ(RV_NJ_BI(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &radius, &reduce, &share1, &share2, &q[0], &q[1],
-                     &q[2], &q[3], &bulge, &t, &len, &g),
+  EXPECT_EQ(RV_NJ_BI(&p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &radius, &reduce, &share1, &share2, &q[0], &q[1], &q[2],
+                     &q[3], &bulge, &t, &len, &g),
             2);
   EXPECT_NEAR(len, 10.0 * kPi / 2.0, 1e-12);
 
@@ -62,8 +62,7 @@ TEST(NjAlignment, SortChainsFromTheBasePointMergesAndMarksGaps) {
   std::vector<int> codes(10);
   int count = 5, codeCount = 0, cap = 10;
   double bx = 0, by = 0, merge = 0.01, gap = 4.0;
-  ASSERT_EQ(RV_NJ_SORT(records.data(), tags.data(), &count, &bx, &by, &merge, &gap, codes.data(), &codeCount, &cap),
-            0);
+  ASSERT_EQ(RV_NJ_SORT(records.data(), tags.data(), &count, &bx, &by, &merge, &gap, codes.data(), &codeCount, &cap), 0);
   ASSERT_EQ(count, 4);
   const int expectedTags[] = {1, 2, 5, 10};
   const double expected[][4] = {{1, 0, 0, 0}, {2, 0, 1, 1}, {5, 0, 3, 4}, {10, 0, 5, 9}};
@@ -94,9 +93,9 @@ TEST(NjAlignment, ChainOfTangentsAndFragments) {
   std::vector<int> third(2), triples(30);
   std::vector<double> none(6), records(60);
   double value = 0.0;
-  ASSERT_EQ(RV_NJ_LTS(points.data(), &size, &xAt, &yAt, tangents.data(), &tangentCount, second.data(),
-                      fragments.data(), &secondCount, third.data(), none.data(), &thirdCount, triples.data(),
-                      records.data(), &count, &cap, &value),
+  ASSERT_EQ(RV_NJ_LTS(points.data(), &size, &xAt, &yAt, tangents.data(), &tangentCount, second.data(), fragments.data(),
+                      &secondCount, third.data(), none.data(), &thirdCount, triples.data(), records.data(), &count,
+                      &cap, &value),
             0);
   ASSERT_EQ(count, 3);
   const int expectedTriples[] = {1, 1, 2, 2, 2, 3, 1, 3, 4};
@@ -107,8 +106,8 @@ TEST(NjAlignment, ChainOfTangentsAndFragments) {
   std::vector<int> branching{1, 2, 1, 3, 1, 4};
   int three = 3;
   EXPECT_EQ(RV_NJ_LTS(points.data(), &size, &xAt, &yAt, branching.data(), &three, second.data(), fragments.data(),
-                      &thirdCount, third.data(), none.data(), &thirdCount, triples.data(), records.data(), &count,
-                      &cap, &value),
+                      &thirdCount, third.data(), none.data(), &thirdCount, triples.data(), records.data(), &count, &cap,
+                      &value),
             2);
 }
 

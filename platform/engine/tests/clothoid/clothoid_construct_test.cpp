@@ -45,14 +45,16 @@ struct EndsCase {
   SpiralValues s;
 };
 
-int fromEnds(SpiralValues s, int (*routine)(double*, double*, double*, double*, double*, double*, int*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*),
+int fromEnds(SpiralValues s,
+             int (*routine)(double*, double*, double*, double*, double*, double*, int*, double*, double*, double*,
+                            double*, double*, double*, double*, double*, double*, double*, double*, double*, double*),
              SpiralValues& got, double maxTurn = 0.0, double* turn = nullptr) {
   Xy e = pointAt(s, s.len);
   int sense = s.r1 > 0 ? 1 : 2;
   double r1 = std::fabs(s.r1), r2 = s.r2;
   double a = 0, t = 0, edx = 0, edy = 0, miss = 0;
-  int rc = routine(&r1, &s.bx, &s.by, &r2, &e.x, &e.y, &sense, &maxTurn, &a, &t, &edx, &edy, &miss,
-                   RV_SPIRAL_ARGS7(got));
+  int rc =
+      routine(&r1, &s.bx, &s.by, &r2, &e.x, &e.y, &sense, &maxTurn, &a, &t, &edx, &edy, &miss, RV_SPIRAL_ARGS7(got));
   if (turn) *turn = t;
   return rc;
 }
@@ -84,12 +86,10 @@ TEST(ClothoidConstruct, FromEndsRefusals) {
   // Ends too far apart for the radii: even half a circle of radius 10 spans only 20.
   double r1 = 10, r2 = 10, sx = 0, sy = 0, ex = 50, ey = 0, maxTurn = 0, a, t, edx, edy, miss;
   int sense = 1;
-  EXPECT_EQ(RV_JCL_A9(&r1, &sx, &sy, &r2, &ex, &ey, &sense, &maxTurn, &a, &t, &edx, &edy, &miss,
-                      RV_SPIRAL_ARGS7(got)),
+  EXPECT_EQ(RV_JCL_A9(&r1, &sx, &sy, &r2, &ex, &ey, &sense, &maxTurn, &a, &t, &edx, &edy, &miss, RV_SPIRAL_ARGS7(got)),
             -2);
   sense = 3;
-  EXPECT_EQ(RV_JCL_A9(&r1, &sx, &sy, &r2, &ex, &ey, &sense, &maxTurn, &a, &t, &edx, &edy, &miss,
-                      RV_SPIRAL_ARGS7(got)),
+  EXPECT_EQ(RV_JCL_A9(&r1, &sx, &sy, &r2, &ex, &ey, &sense, &maxTurn, &a, &t, &edx, &edy, &miss, RV_SPIRAL_ARGS7(got)),
             -1);
 }
 
@@ -106,14 +106,17 @@ TEST(ClothoidConstruct, DesignRangeTwins) {
   EXPECT_EQ(fromEnds(arc, RV_JCS_A9, got), -2);
   SpiralValues curved{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0};  // 1/120^2 / (1/120 - 1/300)/80 = 1.11 <= pi
   Xy e = pointAt(curved, curved.len);
-  ASSERT_EQ(RV_JCS_A11(&curved.bx, &curved.by, &e.x, &e.y, &curved.dx, &curved.dy, &curved.r1,
-                       RV_SPIRAL_ARGS7(got)),
+  ASSERT_EQ(RV_JCS_A11(&curved.bx, &curved.by, &e.x, &e.y, &curved.dx, &curved.dy, &curved.r1, RV_SPIRAL_ARGS7(got)),
             0);
   expectSameSpiral(got, curved, 1e-9);
 }
 
 TEST(ClothoidConstruct, FromPointDirectionRadius) {
-  const SpiralValues cases[] = {{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0}, {150.0, 600.0, 70.0, -40, 2, -1, 1, 0}, {1e20, 250.0, 40.0, 10, 20, 0.6, 0.8, 0}, {-300.0, 30.0, 150.0, 0, 0, 1, 0, 0}, {-50.0, 1e20, 100.0, 0, 0, 1, 0, 0}};  // turning 2.75 rad; to straight
+  const SpiralValues cases[] = {{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0},
+                                {150.0, 600.0, 70.0, -40, 2, -1, 1, 0},
+                                {1e20, 250.0, 40.0, 10, 20, 0.6, 0.8, 0},
+                                {-300.0, 30.0, 150.0, 0, 0, 1, 0, 0},
+                                {-50.0, 1e20, 100.0, 0, 0, 1, 0, 0}};  // turning 2.75 rad; to straight
   for (SpiralValues s : cases) {
     Xy e = pointAt(s, s.len);
     SpiralValues got;

@@ -92,8 +92,8 @@ LongPoint quadratureIntegral(long double k, long double c, long double h) {
   const long double nodes[5] = {-std::sqrt(5.0L + 2.0L * r) / 3.0L, -std::sqrt(5.0L - 2.0L * r) / 3.0L, 0.0L,
                                 std::sqrt(5.0L - 2.0L * r) / 3.0L, std::sqrt(5.0L + 2.0L * r) / 3.0L};
   const long double q = 13.0L * std::sqrt(70.0L);
-  const long double weights[5] = {(322.0L - q) / 900.0L, (322.0L + q) / 900.0L, 128.0L / 225.0L,
-                                  (322.0L + q) / 900.0L, (322.0L - q) / 900.0L};
+  const long double weights[5] = {(322.0L - q) / 900.0L, (322.0L + q) / 900.0L, 128.0L / 225.0L, (322.0L + q) / 900.0L,
+                                  (322.0L - q) / 900.0L};
   const long double maxRate = std::fabs(k) + std::fabs(c) * std::fabs(h);
   const long pieces = std::max(1L, static_cast<long>(std::ceil(maxRate * std::fabs(h) * 50.0L)));
   const long double step = h / pieces;
@@ -119,7 +119,9 @@ struct SpiralCase {
 // from a tenth of a radian to a hundred.
 TEST(ClothoidIntegral, LongTurnsAgreeWithAnIndependentQuadrature) {
   const double length = 100.0;
-  const SpiralCase cases[] = {{0.0, 0.1}, {0.0, 1.0}, {0.0, 10.0}, {0.0, 100.0}, {0.0, -100.0}, {0.002, 10.0}, {0.05, 100.0}, {-0.05, -100.0}, {0.3, 10.0}, {-0.1, 100.0}, {0.08, -0.5}, {0.5, 60.0}, {0.01, 1.0}, {-0.2, 40.0}};
+  const SpiralCase cases[] = {{0.0, 0.1},    {0.0, 1.0},    {0.0, 10.0},     {0.0, 100.0}, {0.0, -100.0},
+                              {0.002, 10.0}, {0.05, 100.0}, {-0.05, -100.0}, {0.3, 10.0},  {-0.1, 100.0},
+                              {0.08, -0.5},  {0.5, 60.0},   {0.01, 1.0},     {-0.2, 40.0}};
   for (const SpiralCase& sc : cases) {
     // turn = k L + c L^2 / 2
     const double c = 2.0 * (sc.turn - sc.k * length) / (length * length);

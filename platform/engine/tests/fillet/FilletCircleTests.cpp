@@ -90,8 +90,8 @@ TEST(FilletTangentCircle, ByLengthAndThroughPoint) {
     expectTouchesCircle(s, {r[0], r[1]}, R, {r[5], r[6]});
   }
   capacity = 0;
-  EXPECT_EQ(RV_JCL_RC4(&s.t1x, &s.t1y, &s.t2x, &s.t2y, &s.cx, &s.cy, &s.cr, &px, &py, records.data(), &count,
-                       &capacity, &s.tolerance),
+  EXPECT_EQ(RV_JCL_RC4(&s.t1x, &s.t1y, &s.t2x, &s.t2y, &s.cx, &s.cy, &s.cr, &px, &py, records.data(), &count, &capacity,
+                       &s.tolerance),
             -3);
 }
 

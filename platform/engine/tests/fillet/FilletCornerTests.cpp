@@ -183,9 +183,9 @@ struct Frame {
 
 Frame at(Spiral s, double distance) {
   double off = 0, px = 0, py = 0, radius = 0, angle = 0, tx = 0, ty = 0;
-  EXPECT_EQ(RV_JCL_F6(&s.r1, &s.r2, &s.len, &s.bx, &s.by, &s.dx, &s.dy, &off, &distance, &px, &py, &radius, &angle,
-                      &tx, &ty),
-            0);
+  EXPECT_EQ(
+      RV_JCL_F6(&s.r1, &s.r2, &s.len, &s.bx, &s.by, &s.dx, &s.dy, &off, &distance, &px, &py, &radius, &angle, &tx, &ty),
+      0);
   return {{px, py}, angle, radius};
 }
 
@@ -213,8 +213,8 @@ using BiRoutine = int (*)(double*, double*, double*, double*, double*, double*, 
 
 int symmetrical(BiRoutine routine, Corner k, double radius, Spiral& a, Spiral& b) {
   double mx = 0, my = 0, x1 = 0, x2 = 0;
-  return routine(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &radius, &mx, &my, &x1, &x2, &a.r1, &a.r2, &a.len,
-                 &a.bx, &a.by, &a.dx, &a.dy, &b.r1, &b.r2, &b.len, &b.bx, &b.by, &b.dx, &b.dy);
+  return routine(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &radius, &mx, &my, &x1, &x2, &a.r1, &a.r2, &a.len, &a.bx,
+                 &a.by, &a.dx, &a.dy, &b.r1, &b.r2, &b.len, &b.bx, &b.by, &b.dx, &b.dy);
 }
 
 TEST(FilletBiclothoid, SymmetricalEachClothoidTurnsHalfTheDeflection) {
@@ -277,26 +277,26 @@ TEST(FilletBiclothoid, UnsymmetricalByLengthsRatioAndPoints) {
 
   double radius = 100, ratio = 140.0 / 60.0;
   Spiral c, d;
-  ASSERT_EQ(RV_JCL_B7(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &radius, &ratio, &mx, &my, &x1, &x2, &x3, &x4,
-                      &c.r1, &c.r2, &c.len, &c.bx, &c.by, &c.dx, &c.dy, &d.r1, &d.r2, &d.len, &d.bx, &d.by, &d.dx,
-                      &d.dy),
-            0);
+  ASSERT_EQ(
+      RV_JCL_B7(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &radius, &ratio, &mx, &my, &x1, &x2, &x3, &x4, &c.r1,
+                &c.r2, &c.len, &c.bx, &c.by, &c.dx, &c.dy, &d.r1, &d.r2, &d.len, &d.bx, &d.by, &d.dx, &d.dy),
+      0);
   EXPECT_NEAR(c.bx, a.bx, 1e-9);
   EXPECT_NEAR(d.len, 140, 1e-9);
 
   double qx = a.bx, qy = a.by;
-  ASSERT_EQ(RV_JCL_B5(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &qx, &qy, &ratio, &mx, &my, &x1, &x2, &x3, &x4,
-                      &c.r1, &c.r2, &c.len, &c.bx, &c.by, &c.dx, &c.dy, &d.r1, &d.r2, &d.len, &d.bx, &d.by, &d.dx,
-                      &d.dy),
-            0);
+  ASSERT_EQ(
+      RV_JCL_B5(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &qx, &qy, &ratio, &mx, &my, &x1, &x2, &x3, &x4, &c.r1,
+                &c.r2, &c.len, &c.bx, &c.by, &c.dx, &c.dy, &d.r1, &d.r2, &d.len, &d.bx, &d.by, &d.dx, &d.dy),
+      0);
   EXPECT_NEAR(x3, 100, 1e-9);
   const P end = at(b, b.len).point;
   qx = end.x;
   qy = end.y;
-  ASSERT_EQ(RV_JCL_B9(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &qx, &qy, &ratio, &mx, &my, &x1, &x2, &x3, &x4,
-                      &c.r1, &c.r2, &c.len, &c.bx, &c.by, &c.dx, &c.dy, &d.r1, &d.r2, &d.len, &d.bx, &d.by, &d.dx,
-                      &d.dy),
-            0);
+  ASSERT_EQ(
+      RV_JCL_B9(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &qx, &qy, &ratio, &mx, &my, &x1, &x2, &x3, &x4, &c.r1,
+                &c.r2, &c.len, &c.bx, &c.by, &c.dx, &c.dy, &d.r1, &d.r2, &d.len, &d.bx, &d.by, &d.dx, &d.dy),
+      0);
   EXPECT_NEAR(x3, 100, 1e-7);
   expectBiclothoid(k, c, d, -1.0);
 }
@@ -325,9 +325,9 @@ int chainByRadius(decltype(&RV_JCL_D1) routine, Corner k, double l1, double l2, 
   c = Chain{};
   c.arc.r = radius;
   Arc& r = c.arc;
-  return routine(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &l1, &l2, &r.r, &r.cx, &r.cy, &r.sx, &r.sy, &r.ex,
-                 &r.ey, &r.length, &c.a.r1, &c.a.r2, &c.a.len, &c.a.bx, &c.a.by, &c.a.dx, &c.a.dy, &c.a1, &c.b.r1,
-                 &c.b.r2, &c.b.len, &c.b.bx, &c.b.by, &c.b.dx, &c.b.dy, &c.a2);
+  return routine(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &l1, &l2, &r.r, &r.cx, &r.cy, &r.sx, &r.sy, &r.ex, &r.ey,
+                 &r.length, &c.a.r1, &c.a.r2, &c.a.len, &c.a.bx, &c.a.by, &c.a.dx, &c.a.dy, &c.a1, &c.b.r1, &c.b.r2,
+                 &c.b.len, &c.b.bx, &c.b.by, &c.b.dx, &c.b.dy, &c.a2);
 }
 
 // Clothoid, arc and clothoid joined in position, direction and curvature, the ends on the tangents.
@@ -381,8 +381,8 @@ TEST(FilletChain, CentreStartAndEndPointGiveTheSameChain) {
   c.arc.cy = ref.arc.cy;
   Arc& r = c.arc;
   ASSERT_EQ(RV_JCL_D2(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &r.r, &r.cx, &r.cy, &r.sx, &r.sy, &r.ex, &r.ey,
-                      &r.length, &c.a.r1, &c.a.r2, &c.a.len, &c.a.bx, &c.a.by, &c.a.dx, &c.a.dy, &c.a1, &c.b.r1, &c.b.r2,
-                      &c.b.len, &c.b.bx, &c.b.by, &c.b.dx, &c.b.dy, &c.a2),
+                      &r.length, &c.a.r1, &c.a.r2, &c.a.len, &c.a.bx, &c.a.by, &c.a.dx, &c.a.dy, &c.a1, &c.b.r1,
+                      &c.b.r2, &c.b.len, &c.b.bx, &c.b.by, &c.b.dx, &c.b.dy, &c.a2),
             0);
   EXPECT_NEAR(c.a.len, 50, 1e-6);
   EXPECT_NEAR(c.b.len, 80, 1e-6);

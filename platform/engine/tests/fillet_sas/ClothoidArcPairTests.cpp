@@ -64,7 +64,8 @@ bool expectPair(const double* rec, P2 t1, P2 t2, P2 q, double r, double d1, doub
   EXPECT_LT(lambda, 2 * kPi * d2);
   const double angle = -lambda / rho;
   const P2 from = start - m;
-  const P2 turned{from.x * std::cos(angle) - from.y * std::sin(angle), from.x * std::sin(angle) + from.y * std::cos(angle)};
+  const P2 turned{from.x * std::cos(angle) - from.y * std::sin(angle),
+                  from.x * std::sin(angle) + from.y * std::cos(angle)};
   expectSame(m + turned, end, "the arc of included angle -lambda / rho ends at the end point");
   EXPECT_NEAR(len(end - q), r, kTol);
   // Touching: the centres and the point of contact on one line, the centres r + d2 or |r - d2| apart.
@@ -106,9 +107,7 @@ TEST(ClothoidArcPairs, EveryPairAlongTheTangentTouchesTheCircle) {
     EXPECT_EQ(p.at(i)[13] < 0, i < 4);
     if (i > 0 && p.at(i)[13] == p.at(i - 1)[13]) {
       EXPECT_TRUE(previousOutside || !outside);
-      if (outside == previousOutside) {
-        EXPECT_LT(p.at(i - 1)[3], p.at(i)[3]);
-      }
+      if (outside == previousOutside) { EXPECT_LT(p.at(i - 1)[3], p.at(i)[3]); }
     }
     previousOutside = outside;
   }
@@ -160,9 +159,10 @@ TEST(ClothoidArcPairs, NoPairCapacityAndBadArguments) {
     double r, d1, d2;
     int capacity;
   };
-  for (const Case& k : {Case{{0, 0}, 100, 20, 30, 20}, Case{{1, 0}, 0, 20, 30, 20}, Case{{1, 0}, -5, 20, 30, 20},
-                        Case{{1, 0}, 100, 0, 30, 20}, Case{{1, 0}, 100, 20, -30, 20}, Case{{1, 0}, 100, 20, 1e20, 20},
-                        Case{{1, 0}, nan, 20, 30, 20}, Case{{nan, 0}, 100, 20, 30, 20}, Case{{1, 0}, 100, 20, 30, -1}}) {
+  for (const Case& k :
+       {Case{{0, 0}, 100, 20, 30, 20}, Case{{1, 0}, 0, 20, 30, 20}, Case{{1, 0}, -5, 20, 30, 20},
+        Case{{1, 0}, 100, 0, 30, 20}, Case{{1, 0}, 100, 20, -30, 20}, Case{{1, 0}, 100, 20, 1e20, 20},
+        Case{{1, 0}, nan, 20, 30, 20}, Case{{nan, 0}, 100, 20, 30, 20}, Case{{1, 0}, 100, 20, 30, -1}}) {
     const Pairs p = pairs({0, 0}, k.t2, {0, 60}, k.r, k.d1, k.d2, k.capacity);
     EXPECT_EQ(p.code, -1) << k.r << " " << k.d1 << " " << k.d2 << " " << k.capacity;
     EXPECT_TRUE(p.untouched());

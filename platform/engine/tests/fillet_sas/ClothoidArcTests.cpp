@@ -81,8 +81,8 @@ Arcs lineArcs(V t1, V t2, Block b, double R, bool design = false) {
   Arcs a;
   double tol = 1e-10;
   auto routine = design ? RV_JCS_CA3 : RV_JCL_CA3;
-  a.code = routine(&t1.x, &t1.y, &t2.x, &t2.y, &b.v[0], &b.v[1], &b.v[2], &b.v[3], &b.v[4], &b.v[5], &b.v[6], &R,
-                   &tol, a.records.data(), &a.count);
+  a.code = routine(&t1.x, &t1.y, &t2.x, &t2.y, &b.v[0], &b.v[1], &b.v[2], &b.v[3], &b.v[4], &b.v[5], &b.v[6], &R, &tol,
+                   a.records.data(), &a.count);
   return a;
 }
 
@@ -100,7 +100,9 @@ const Block kStraight{{1e20, 1e20, 100, 0, 0, 0, 1}};
 
 bool holds(const Arcs& a, V centre, V start, V end) {
   for (int i = 0; i < a.count; ++i)
-    if (len(a.centre(i) - centre) < kClothoidArcTol && len(a.start(i) - start) < kClothoidArcTol && len(a.end(i) - end) < kClothoidArcTol) return true;
+    if (len(a.centre(i) - centre) < kClothoidArcTol && len(a.start(i) - start) < kClothoidArcTol &&
+        len(a.end(i) - end) < kClothoidArcTol)
+      return true;
   return false;
 }
 
@@ -109,8 +111,7 @@ TEST(ClothoidArcs, ArcsOfARadiusBetweenALineAndAStraightClothoidAreTheCornerFill
   ASSERT_EQ(a.code, 0);
   ASSERT_EQ(a.count, 4);
   for (double sx : {-10.0, 10.0})
-    for (double sy : {-10.0, 10.0})
-      EXPECT_TRUE(holds(a, {sx, 50 + sy}, {sx, 50}, {0, 50 + sy})) << sx << " " << sy;
+    for (double sy : {-10.0, 10.0}) EXPECT_TRUE(holds(a, {sx, 50 + sy}, {sx, 50}, {0, 50 + sy})) << sx << " " << sy;
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(std::fabs(a.r(i)), 10, kClothoidArcTol);
     // The shorter turn from start to end: clockwise (positive) exactly when the turn is negative.
@@ -164,9 +165,9 @@ TEST(ClothoidArcs, TangentsOfACircleTouchingATrueClothoid) {
   double cx = 20, cy = -8 * c.sense, cr = 5, tol = 1e-10;
   double records[40] = {};
   int count = -7;
-  ASSERT_EQ(RV_JCL_RR2(&cx, &cy, &cr, &b.v[0], &b.v[1], &b.v[2], &b.v[3], &b.v[4], &b.v[5], &b.v[6], &tol, records,
-                       &count),
-            0);
+  ASSERT_EQ(
+      RV_JCL_RR2(&cx, &cy, &cr, &b.v[0], &b.v[1], &b.v[2], &b.v[3], &b.v[4], &b.v[5], &b.v[6], &tol, records, &count),
+      0);
   ASSERT_GT(count, 0);
   for (int i = 0; i < count; ++i) {
     const V q{records[4 * i], records[4 * i + 1]}, p{records[4 * i + 2], records[4 * i + 3]};

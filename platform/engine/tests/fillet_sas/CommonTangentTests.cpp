@@ -61,8 +61,8 @@ TEST(CommonTangents, TwoUnitCirclesFourApartGiveTheHandWorkedLines) {
     bool found = false;
     for (int i = 0; i < 4; ++i) {
       const double* s = res.records + 4 * i;
-      if (std::fabs(s[0] - e[0]) < kCommonTangentTol && std::fabs(s[1] - e[1]) < kCommonTangentTol && std::fabs(s[2] - e[2]) < kCommonTangentTol &&
-          std::fabs(s[3] - e[3]) < kCommonTangentTol)
+      if (std::fabs(s[0] - e[0]) < kCommonTangentTol && std::fabs(s[1] - e[1]) < kCommonTangentTol &&
+          std::fabs(s[2] - e[2]) < kCommonTangentTol && std::fabs(s[3] - e[3]) < kCommonTangentTol)
         found = true;
     }
     EXPECT_TRUE(found) << e[0] << " " << e[1] << " " << e[2] << " " << e[3];

@@ -52,8 +52,8 @@ Chains tsChains(const double* given, double R, P2 p, double v, Line line, bool d
   double b[7];
   std::copy(given, given + 7, b);
   auto routine = design ? RV_JCS_CA5 : RV_JCL_CA5;
-  out.code = routine(b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, &line.a.x, &line.a.y, &line.b.x, &line.b.y, &R,
-                     &p.x, &p.y, &v, out.rec[0], &out.codes[0], out.rec[1], &out.codes[1]);
+  out.code = routine(b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, &line.a.x, &line.a.y, &line.b.x, &line.b.y, &R, &p.x,
+                     &p.y, &v, out.rec[0], &out.codes[0], out.rec[1], &out.codes[1]);
   return out;
 }
 
@@ -62,8 +62,8 @@ Chains csChains(const double* given, double R, P2 p, double v, SpiralArcSpiralCi
   double b[7];
   std::copy(given, given + 7, b);
   auto routine = design ? RV_JCS_CA6 : RV_JCL_CA6;
-  out.code = routine(b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, &circle.c.x, &circle.c.y, &circle.r, &R, &p.x,
-                     &p.y, &v, out.rec[0], &out.codes[0], out.rec[1], &out.codes[1]);
+  out.code = routine(b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, &circle.c.x, &circle.c.y, &circle.r, &R, &p.x, &p.y,
+                     &v, out.rec[0], &out.codes[0], out.rec[1], &out.codes[1]);
   return out;
 }
 
@@ -204,7 +204,8 @@ TEST(SpiralArcSpiral, ChainsFromATrueClothoidToALineJoinWithContinuousCurvature)
 TEST(SpiralArcSpiral, EggShapedChainsFromATrueClothoidToACircle) {
   const Spiral given = Spiral::of(kGiven);
   // The given circle inside the arc's circle, then around it; both nested with either candidate.
-  for (const SpiralArcSpiralCircle circle : {SpiralArcSpiralCircle{{53, 110}, 40}, SpiralArcSpiralCircle{{56, 34}, 150}}) {
+  for (const SpiralArcSpiralCircle circle :
+       {SpiralArcSpiralCircle{{53, 110}, 40}, SpiralArcSpiralCircle{{56, 34}, 150}}) {
     SCOPED_TRACE(circle.r);
     const Chains c = csChains(kGiven, -80, offGiven(given, 60, 4), 30, circle);
     ASSERT_EQ(c.code, 0);

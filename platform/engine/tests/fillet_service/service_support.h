@@ -28,8 +28,7 @@ struct State {
 // Runs the curve of curvature k(s) = from.k + rate s over the length (5-point Gauss-Legendre on 400
 // panels).
 inline State run(const State& from, double rate, double length) {
-  static const double x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                              0.9061798459386640};
+  static const double x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831, 0.9061798459386640};
   static const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
                               0.2369268850561891};
   const int panels = 400;

@@ -88,7 +88,10 @@ TEST(FilletServiceShift, BadOrImpossibleRequestsWriteNothing) {
   struct Case {
     double r1, r2, value;
     int code;
-  } cases[] = {{100, 100, 5, -1}, {kStraight, kStraight, 5, -1}, {0, 100, 5, -1}, {-100, 50, 5, -1}, {100, 50, 0, -1}, {100, 50, -3, -1}, {NAN, 50, 5, -1}, {kStraight, 10, 1000, -2}};
+  } cases[] = {{100, 100, 5, -1}, {kStraight, kStraight, 5, -1},
+               {0, 100, 5, -1},   {-100, 50, 5, -1},
+               {100, 50, 0, -1},  {100, 50, -3, -1},
+               {NAN, 50, 5, -1},  {kStraight, 10, 1000, -2}};
   for (const Case& c : cases) {
     double r1 = c.r1, r2 = c.r2, v = c.value, out = kServiceValuesMark;
     EXPECT_EQ(RV_JCL_FA2(&r1, &r2, &out, &v), c.code) << c.r1 << " " << c.r2 << " " << c.value;
@@ -135,7 +138,8 @@ TEST(FilletServiceTangent, LengthByRadiusAndRadiusByLength) {
   EXPECT_NEAR(xm, abscissaSeries(R, L), 1e-9);
   EXPECT_NEAR(xm, clothoid(0, 1 / R, L).centre().x, 1e-10);
 
-  double r2 = kServiceValuesMark, len2 = L, a2 = kServiceValuesMark, turn2 = kServiceValuesMark, xm2 = kServiceValuesMark;
+  double r2 = kServiceValuesMark, len2 = L, a2 = kServiceValuesMark, turn2 = kServiceValuesMark,
+         xm2 = kServiceValuesMark;
   ASSERT_EQ(RV_JCL_FRA2(&p, &r2, &len2, &a2, &turn2, &xm2), 0);
   EXPECT_NEAR(r2, R, 1e-6);
   EXPECT_NEAR(a2, a, 1e-7);
@@ -197,7 +201,10 @@ TEST(FilletServiceTangent, TransitionFromSegmentOntoCircle) {
 }
 
 TEST(FilletServiceTangent, CircleOnTheTangentOrBadSegmentWritesNothing) {
-  const TangentCase cases[] = {{{0, 0}, {100, 0}, {40, 400}, 500}, {{0, 0}, {100, 0}, {40, 500}, 500}, {{0, 0}, {0, 0}, {40, 600}, 500}, {{0, 0}, {100, 0}, {40, 600}, 0}};
+  const TangentCase cases[] = {{{0, 0}, {100, 0}, {40, 400}, 500},
+                               {{0, 0}, {100, 0}, {40, 500}, 500},
+                               {{0, 0}, {0, 0}, {40, 600}, 500},
+                               {{0, 0}, {100, 0}, {40, 600}, 0}};
   const int codes[] = {-2, -2, -1, -1};
   for (int i = 0; i < 4; ++i) {
     const TangentCase& k = cases[i];
@@ -242,7 +249,8 @@ struct ByShift {
 };
 
 TEST(FilletServiceByShift, ClothoidFromStartPointRadiiAndShift) {
-  const ByShift cases[] = {{400, 150, 0.5, 1}, {400, 150, 0.5, 2}, {kStraight, 200, 1.2, 1}, {90, 300, 2.0, 2}, {150, kStraight, 0.8, 1}};
+  const ByShift cases[] = {
+      {400, 150, 0.5, 1}, {400, 150, 0.5, 2}, {kStraight, 200, 1.2, 1}, {90, 300, 2.0, 2}, {150, kStraight, 0.8, 1}};
   const Pt P{10, 20}, Q{13, 24};
   for (const ByShift& c : cases) {
     double px = P.x, py = P.y, qx = Q.x, qy = Q.y, d1 = c.r1, d2 = c.r2, d3 = c.shift;
@@ -298,25 +306,29 @@ TEST(FilletServiceByShift, DesignBranchAndFailuresWriteNothing) {
   double px = 0, py = 0, qx = 1, qy = 0, d1 = kStraight, d2 = 10, d3 = shift;
   int flag = 1;
   double o[9];
-  ASSERT_EQ(RV_JCL_A2F(&px, &py, &d1, &qx, &qy, &flag, &d2, &d3, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6],
-                       &o[7], &o[8]),
+  ASSERT_EQ(RV_JCL_A2F(&px, &py, &d1, &qx, &qy, &flag, &d2, &d3, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7],
+                       &o[8]),
             0);
   EXPECT_NEAR(o[4], 40, 1e-8);
   for (double& x : o) x = kServiceValuesMark;
-  EXPECT_EQ(RV_JCS_A2F(&px, &py, &d1, &qx, &qy, &flag, &d2, &d3, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6],
-                       &o[7], &o[8]),
+  EXPECT_EQ(RV_JCS_A2F(&px, &py, &d1, &qx, &qy, &flag, &d2, &d3, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7],
+                       &o[8]),
             -2);
   struct Bad {
     double qx, r1, r2, shift;
     int flag, code;
-  } bad[] = {{0, 400, 150, 0.5, 1, -1}, {1, 150, 150, 0.5, 1, -1}, {1, 400, 150, 0.5, 3, -1}, {1, 400, 150, 0, 1, -1}, {1, 400, 150, 1e4, 1, -2}};
+  } bad[] = {{0, 400, 150, 0.5, 1, -1},
+             {1, 150, 150, 0.5, 1, -1},
+             {1, 400, 150, 0.5, 3, -1},
+             {1, 400, 150, 0, 1, -1},
+             {1, 400, 150, 1e4, 1, -2}};
   for (const Bad& b : bad) {
     double bx = b.qx, r1 = b.r1, r2 = b.r2, s = b.shift;
     int f = b.flag;
     for (auto routine : {RV_JCL_A2F, RV_JCS_A2F})
-      EXPECT_EQ(routine(&px, &py, &r1, &bx, &qy, &f, &r2, &s, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7],
-                        &o[8]),
-                b.code);
+      EXPECT_EQ(
+          routine(&px, &py, &r1, &bx, &qy, &f, &r2, &s, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &o[8]),
+          b.code);
   }
   for (double x : o) EXPECT_EQ(x, kServiceValuesMark);
 }
@@ -351,9 +363,15 @@ TEST(FilletServiceSU, DistancesByCommonParameter) {
   double d1 = 2000, d2 = 3000, d3 = 100, o1, o2;
   ASSERT_EQ(RV_JCL_SF3(&d1, &d2, &d3, &o1, &o2), 0);
   const double l1 = 5, l2 = 10000.0 / 3000;
-  EXPECT_NEAR(o1, std::hypot(abscissaSeries(2000, l1) + abscissaSeries(3000, l2), 5000 + shiftSeries(2000, l1) + shiftSeries(3000, l2)), 1e-9);
+  EXPECT_NEAR(o1,
+              std::hypot(abscissaSeries(2000, l1) + abscissaSeries(3000, l2),
+                         5000 + shiftSeries(2000, l1) + shiftSeries(3000, l2)),
+              1e-9);
   ASSERT_EQ(RV_JCL_UF3(&d1, &d2, &d3, &o1, &o2), 0);
-  EXPECT_NEAR(o1, std::hypot(abscissaSeries(2000, l1) + abscissaSeries(3000, l2), 1000 - shiftSeries(2000, l1) + shiftSeries(3000, l2)), 1e-9);
+  EXPECT_NEAR(o1,
+              std::hypot(abscissaSeries(2000, l1) + abscissaSeries(3000, l2),
+                         1000 - shiftSeries(2000, l1) + shiftSeries(3000, l2)),
+              1e-9);
   // A clothoid turning beyond a right angle, a bad value: nothing written.
   o1 = o2 = kServiceValuesMark;
   d1 = 10, d2 = 300, d3 = 100;
@@ -376,7 +394,10 @@ TEST(FilletServiceSU, CentreDistanceByLengthsAndStraight) {
   // Hand-worked from the series with a straight of 40 between clothoids of 5 and 10/3 (S shape).
   double d[5] = {2000, 3000, 5, 10000.0 / 3000, 40}, o = kServiceValuesMark;
   ASSERT_EQ(RV_JCL_SF1(&d[0], &d[1], &d[2], &d[3], &d[4], &o), 0);
-  EXPECT_NEAR(o, std::hypot(abscissaSeries(2000, 5) + 40 + abscissaSeries(3000, d[3]), 5000 + shiftSeries(2000, 5) + shiftSeries(3000, d[3])), 1e-9);
+  EXPECT_NEAR(o,
+              std::hypot(abscissaSeries(2000, 5) + 40 + abscissaSeries(3000, d[3]),
+                         5000 + shiftSeries(2000, 5) + shiftSeries(3000, d[3])),
+              1e-9);
   // Negative straight, clothoid beyond a right angle: nothing written.
   double bad[2][5] = {{200, 300, 100, 80, -1}, {200, 300, 700, 80, 0}};
   const int codes[] = {-1, -2};
@@ -519,7 +540,8 @@ TEST(FilletServiceInner, CirclesNotNestedOrJointOutsideWriteNothing) {
     Circle3 b;
     double rm;
     int code;
-  } cases[] = {{{400, 0, 100}, 150, -2}, {{0, 0, 100}, 250, -2}, {{30, 0, 200}, 200, -2}, {{0, 0, 0}, 150, -1}, {{0, 0, 100}, -5, -1}, {{100.5, 0, 100}, 150, -2}};
+  } cases[] = {{{400, 0, 100}, 150, -2}, {{0, 0, 100}, 250, -2}, {{30, 0, 200}, 200, -2},
+               {{0, 0, 0}, 150, -1},     {{0, 0, 100}, -5, -1},  {{100.5, 0, 100}, 150, -2}};
   for (const Case& c : cases) {
     std::array<double, 6> o;
     o.fill(kServiceValuesMark);
@@ -615,8 +637,8 @@ void checkTable(bool outer, Circle3 a, Circle3 b, double p, double q) {
   EXPECT_EQ(o[3], shortest);
   if (!outer) {  // not read at all
     double again[77];
-    ASSERT_EQ(RV_JCL_EF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, again, &o[0], &o[1], &o[2], &o[3],
-                          nullptr, nullptr),
+    ASSERT_EQ(RV_JCL_EF04(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &p, &q, again, &o[0], &o[1], &o[2], &o[3], nullptr,
+                          nullptr),
               0);
     for (int i = 0; i < 77; ++i) EXPECT_EQ(again[i], table[i]);
   }
@@ -648,8 +670,8 @@ TEST(FilletServiceBiclothoid, RatioFromTheFirstTangentsEnd) {
     const Pt v{40, 30}, u{std::cos(0.2), std::sin(0.2)}, w{std::cos(0.2 + c.delta), std::sin(0.2 + c.delta)};
     const Pt q1 = v - 300 * u, q2 = v - 120 * u, q3 = v + 10 * w, q4 = v + 400 * w;
     double q[8] = {q1.x, q1.y, q2.x, q2.y, q3.x, q3.y, q4.x, q4.y}, k = c.ratio, val[6], pt[8];
-    ASSERT_EQ(RV_JCL_FB2(&q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7], &k, &val[0], &val[1], &val[2],
-                         &val[3], &val[4], &val[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]),
+    ASSERT_EQ(RV_JCL_FB2(&q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7], &k, &val[0], &val[1], &val[2], &val[3],
+                         &val[4], &val[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]),
               0)
         << c.delta;
     const double A1 = val[0], A2 = val[1], L1 = val[2], L2 = val[3];
@@ -695,8 +717,8 @@ TEST(FilletServiceBiclothoid, ParallelTangentsOrMisplacedPointsWriteNothing) {
     std::copy(c.q, c.q + 8, q);
     for (double& x : val) x = kServiceValuesMark;
     for (double& x : pt) x = kServiceValuesMark;
-    EXPECT_EQ(RV_JCL_FB2(&q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7], &k, &val[0], &val[1], &val[2],
-                         &val[3], &val[4], &val[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]),
+    EXPECT_EQ(RV_JCL_FB2(&q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7], &k, &val[0], &val[1], &val[2], &val[3],
+                         &val[4], &val[5], &pt[0], &pt[1], &pt[2], &pt[3], &pt[4], &pt[5], &pt[6], &pt[7]),
               c.code);
     for (double x : val) EXPECT_EQ(x, kServiceValuesMark);
     for (double x : pt) EXPECT_EQ(x, kServiceValuesMark);
@@ -739,16 +761,19 @@ TEST(FilletServiceJoint, AgreesWithTheTransitionByRatioAndJointRadius) {
     bool outer;
     Circle3 a, b;
     double rm;
-  } cases[] = {{true, {0, 0, 100}, {270, 0, 150}, 1000}, {true, {10, 20, 150}, {-250, 90, 100}, 600}, {false, {0, 0, 200}, {57, 76, 100}, 150}, {false, {0, 0, 100}, {20, 15, 130}, 120}};
+  } cases[] = {{true, {0, 0, 100}, {270, 0, 150}, 1000},
+               {true, {10, 20, 150}, {-250, 90, 100}, 600},
+               {false, {0, 0, 200}, {57, 76, 100}, 150},
+               {false, {0, 0, 100}, {20, 15, 130}, 120}};
   for (const Case& c : cases) {
     std::array<double, 6> o;
     ASSERT_EQ(lengths(c.outer ? RV_JCL_AF03 : RV_JCL_EF03, c.a, c.b, c.rm, o), 0) << c.outer << " " << c.rm;
     double a[3] = {c.a[0], c.a[1], c.a[2]}, b[3] = {c.b[0], c.b[1], c.b[2]}, ratio = o[1] / o[0], rm = c.rm;
     for (int choice : {1, 2}) {
       double s[7], t[7];
-      ASSERT_EQ((c.outer ? RV_JCL_A7 : RV_JCL_E7)(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &ratio, &rm, &choice,
-                                                  &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &t[0], &t[1],
-                                                  &t[2], &t[3], &t[4], &t[5], &t[6]),
+      ASSERT_EQ((c.outer ? RV_JCL_A7 : RV_JCL_E7)(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &ratio, &rm, &choice, &s[0],
+                                                  &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &t[0], &t[1], &t[2], &t[3],
+                                                  &t[4], &t[5], &t[6]),
                 0);
       EXPECT_NEAR(s[2], o[0], 1e-7 * o[0]);
       EXPECT_NEAR(t[2], o[1], 1e-7 * o[1]);

@@ -59,9 +59,9 @@ Site site(const std::vector<Layer>& layers, const std::vector<Borehole>& holes) 
   int infoCount = static_cast<int>(layers.size());
   int holeCount = static_cast<int>(holes.size());
   int cap = kCap;
-  s.code = RV_IG_H1(ints.data(), thick.data(), &infoCount, numbers.data(), pos.data(), &holeCount,
-                    s.adjectives.data(), s.points.data(), &s.adjectiveCount, &cap, s.columns.data(), &s.columnCount,
-                    &cap, s.pairs.data(), &s.pairCount, &cap);
+  s.code = RV_IG_H1(ints.data(), thick.data(), &infoCount, numbers.data(), pos.data(), &holeCount, s.adjectives.data(),
+                    s.points.data(), &s.adjectiveCount, &cap, s.columns.data(), &s.columnCount, &cap, s.pairs.data(),
+                    &s.pairCount, &cap);
   return s;
 }
 
@@ -72,11 +72,10 @@ Built section(Site& st, std::vector<int> boreholes, int mode = 2, std::vector<in
   int corrCount = static_cast<int>(correlation.size());
   correlation.push_back(0);
   std::vector<int> work(4 * kCap, 0);
-  b.code = RV_IG_G3GG(st.adjectives.data(), st.points.data(), st.columns.data(), &st.columnCount,
-                      boreholes.data(), &count, b.adjectives.data(), b.points.data(), &b.adjectiveCount,
-                      &b.pointCount, &cap, b.columns.data(), &b.columnCount, &cap, b.edges.data(), work.data(),
-                      &b.edgeCount, &cap, &mode, b.columnPoints.data(), b.tags.data(), work.data(), work.data(),
-                      correlation.data(), &corrCount);
+  b.code = RV_IG_G3GG(st.adjectives.data(), st.points.data(), st.columns.data(), &st.columnCount, boreholes.data(),
+                      &count, b.adjectives.data(), b.points.data(), &b.adjectiveCount, &b.pointCount, &cap,
+                      b.columns.data(), &b.columnCount, &cap, b.edges.data(), work.data(), &b.edgeCount, &cap, &mode,
+                      b.columnPoints.data(), b.tags.data(), work.data(), work.data(), correlation.data(), &corrCount);
   return b;
 }
 
@@ -96,8 +95,8 @@ Polygons polygons(Built& b) {
   std::vector<int> pairTags(kCap);
   p.code = RV_IG_L35Q(b.adjectives.data(), b.points.data(), b.columns.data(), &b.columnCount, b.edges.data(),
                       &b.edgeCount, &cap, recalc.data(), &recalcCount, &cap, p.list.data(), &p.listCount, &cap,
-                      p.table.data(), &p.tableCount, &cap, third.data(), &thirdCount, &cap, fourth.data(),
-                      &fourthCount, &cap, &pairCount, pairs.data(), pairTags.data());
+                      p.table.data(), &p.tableCount, &cap, third.data(), &thirdCount, &cap, fourth.data(), &fourthCount,
+                      &cap, &pairCount, pairs.data(), pairTags.data());
   return p;
 }
 
@@ -172,8 +171,7 @@ TEST_F(TwoIdentical, BordersAndFragmentDescription) {
 
   Polygons p = polygons(b);
   std::vector<int> description(kCap);
-  ASSERT_EQ(RV_IG_L37(p.list.data(), p.table.data(), &p.tableCount, b.edges.data(), &b.edgeCount,
-                      description.data()),
+  ASSERT_EQ(RV_IG_L37(p.list.data(), p.table.data(), &p.tableCount, b.edges.data(), &b.edgeCount, description.data()),
             0);
   for (int i = 0; i < b.edgeCount; ++i) {
     const int s = b.edges[2 * i];
@@ -184,9 +182,7 @@ TEST_F(TwoIdentical, BordersAndFragmentDescription) {
     if (s == 3 && e == 6) expected = 2000;   // bottom
     if (s == -1 && e == 2) expected = 1000;  // first column, going down: the section lies to its left (east)
     if (s == -5 && e == 6) expected = 2;     // second column: the section lies to its right (west)
-    if (expected >= 0) {
-      EXPECT_EQ(description[i], expected) << s << "->" << e;
-    }
+    if (expected >= 0) { EXPECT_EQ(description[i], expected) << s << "->" << e; }
   }
 }
 
@@ -200,8 +196,7 @@ TEST_F(TwoIdentical, ElementUnderAPoint) {
     double x = c.x, y = c.y;
     int element = -5, polygon = -5, count = 0;
     std::vector<int> list(kCap), work(kCap);
-    ASSERT_EQ(RV_IG_IG2(b.points.data(), p.list.data(), p.table.data(), &p.tableCount, &x, &y, &element, &polygon),
-              0);
+    ASSERT_EQ(RV_IG_IG2(b.points.data(), p.list.data(), p.table.data(), &p.tableCount, &x, &y, &element, &polygon), 0);
     EXPECT_EQ(element, c.element);
     int element3 = -5;
     ASSERT_EQ(RV_IG_IG3(b.points.data(), p.list.data(), p.table.data(), &p.tableCount, &x, &y, list.data(), &count,
@@ -239,8 +234,8 @@ TEST_F(TwoIdentical, RecalculationMovesColumnsAndFitsTheGround) {
   std::vector<int> work(2 * kCap), values(kCap);
   int valueCount = 0;
   ASSERT_EQ(RV_IG_H7Q(b.points.data(), &b.pointCount, &cap, b.columns.data(), &b.columnCount, b.edges.data(),
-                      &b.edgeCount, &cap, columnPoints.data(), profile.data(), &profileCount, &tolerance,
-                      work.data(), &cap, work.data(), &cap, work.data(), &cap, values.data(), &valueCount, &cap),
+                      &b.edgeCount, &cap, columnPoints.data(), profile.data(), &profileCount, &tolerance, work.data(),
+                      &cap, work.data(), &cap, work.data(), &cap, values.data(), &valueCount, &cap),
             0);
   EXPECT_DOUBLE_EQ(b.points[1], 101.0);  // first column lifted by 1
   EXPECT_DOUBLE_EQ(b.points[3], 99.0);
@@ -283,10 +278,10 @@ TEST(IgSection, PinchedOutLayerEndsInAWedgeHalfwayBetweenTheBoreholes) {
   int mode = 1;
   std::vector<int> description(kCap, 0), path(kCap), others(kCap);
   int pathCount = 0, otherCount = 0;
-  ASSERT_EQ(RV_IG_R19(b.points.data(), &b.pointCount, b.columns.data(), &b.columnCount, b.edges.data(),
-                      description.data(), &b.edgeCount, &x, &y, &tol, path.data(), &pathCount, &cap, others.data(),
-                      &otherCount, &cap, &mode),
-            0);
+  ASSERT_EQ(
+      RV_IG_R19(b.points.data(), &b.pointCount, b.columns.data(), &b.columnCount, b.edges.data(), description.data(),
+                &b.edgeCount, &x, &y, &tol, path.data(), &pathCount, &cap, others.data(), &otherCount, &cap, &mode),
+      0);
   ASSERT_EQ(pathCount, 3);
   EXPECT_EQ(path[0], 2);
   EXPECT_EQ(path[1], -6);
@@ -349,11 +344,10 @@ TEST_F(Editing, InsertedFragmentSplitsALayerAndDeletionRestoresIt) {
   const auto got = elementAreas(b, p);
   EXPECT_NEAR(got[0].second + got[1].second, 20.0, 1e-9);
   double x = 4.0, y = 99.0;
-  ASSERT_EQ(RV_IG_R22(b.points.data(), &b.pointCount, b.columns.data(), &b.columnCount, &x, &y, b.edges.data(),
-                      &b.edgeCount),
-            0);
-  ASSERT_EQ(RV_IG_R24(b.points.data(), &b.pointCount, b.columns.data(), &b.columnCount, b.edges.data(),
-                      &b.edgeCount),
+  ASSERT_EQ(
+      RV_IG_R22(b.points.data(), &b.pointCount, b.columns.data(), &b.columnCount, &x, &y, b.edges.data(), &b.edgeCount),
+      0);
+  ASSERT_EQ(RV_IG_R24(b.points.data(), &b.pointCount, b.columns.data(), &b.columnCount, b.edges.data(), &b.edgeCount),
             0);
   EXPECT_EQ(polygons(b).tableCount, 2);
 }
@@ -412,14 +406,12 @@ TEST(IgSection, PolygonsBetweenTwoProfileLines) {
 TEST(IgSection, RenamingChangesTheTableAndTheColumnContacts) {
   std::vector<int> table{1, 1, 4, 2, 6, 9, 1, 11, 14};
   int count = 3, from = 1, to = 7;
-  EXPECT_EQ(RV_IG_R26(nullptr, nullptr, nullptr, nullptr, table.data(), &count, &from, &to, nullptr, nullptr,
-                      nullptr),
+  EXPECT_EQ(RV_IG_R26(nullptr, nullptr, nullptr, nullptr, table.data(), &count, &from, &to, nullptr, nullptr, nullptr),
             0);
   EXPECT_EQ(table[0], 7);
   EXPECT_EQ(table[3], 2);
   EXPECT_EQ(table[6], 7);
-  EXPECT_EQ(RV_IG_R26(nullptr, nullptr, nullptr, nullptr, table.data(), &count, &from, &to, nullptr, nullptr,
-                      nullptr),
+  EXPECT_EQ(RV_IG_R26(nullptr, nullptr, nullptr, nullptr, table.data(), &count, &from, &to, nullptr, nullptr, nullptr),
             1);
 }
 
@@ -433,8 +425,7 @@ TEST_F(TwoIdentical, ColumnStationsAndContacts) {
   EXPECT_EQ(std::vector<double>(stations.begin(), stations.begin() + 4), (std::vector<double>{0, 100, 10, 100}));
   std::vector<int> contacts(kCap);
   int count = 0;
-  ASSERT_EQ(RV_IG_H9(b.adjectives.data(), &b.adjectiveCount, b.columns.data(), &b.columnCount, contacts.data(),
-                     &count),
+  ASSERT_EQ(RV_IG_H9(b.adjectives.data(), &b.adjectiveCount, b.columns.data(), &b.columnCount, contacts.data(), &count),
             0);
   EXPECT_EQ(std::vector<int>(contacts.begin(), contacts.begin() + count), (std::vector<int>{2, 5}));
 }
@@ -535,17 +526,17 @@ TEST_F(TwoIdentical, AutomaticPinchingOutOutsideTheColumnRange) {
   int cap = kCap, all = 0, first = 2, last = 2;
   double fraction = 0.25;
   Built rebuilt = b;
-  ASSERT_EQ(RV_IG_R32(rebuilt.adjectives.data(), rebuilt.points.data(), &rebuilt.pointCount, &cap,
-                      rebuilt.columns.data(), &rebuilt.columnCount, &all, &all, &fraction, rebuilt.edges.data(),
-                      &rebuilt.edgeCount, &cap),
-            0);
+  ASSERT_EQ(
+      RV_IG_R32(rebuilt.adjectives.data(), rebuilt.points.data(), &rebuilt.pointCount, &cap, rebuilt.columns.data(),
+                &rebuilt.columnCount, &all, &all, &fraction, rebuilt.edges.data(), &rebuilt.edgeCount, &cap),
+      0);
   EXPECT_EQ(rebuilt.pointCount, 6);
   EXPECT_EQ(rebuilt.edgeCount, 7);
   // The only gap lies outside columns 2..2: nothing correlates, every layer ends in one tip at a quarter.
-  ASSERT_EQ(RV_IG_R32(rebuilt.adjectives.data(), rebuilt.points.data(), &rebuilt.pointCount, &cap,
-                      rebuilt.columns.data(), &rebuilt.columnCount, &first, &last, &fraction, rebuilt.edges.data(),
-                      &rebuilt.edgeCount, &cap),
-            0);
+  ASSERT_EQ(
+      RV_IG_R32(rebuilt.adjectives.data(), rebuilt.points.data(), &rebuilt.pointCount, &cap, rebuilt.columns.data(),
+                &rebuilt.columnCount, &first, &last, &fraction, rebuilt.edges.data(), &rebuilt.edgeCount, &cap),
+      0);
   ASSERT_EQ(rebuilt.pointCount, 7);
   EXPECT_DOUBLE_EQ(rebuilt.points[12], 2.5);
   Polygons p = polygons(rebuilt);

@@ -19,20 +19,16 @@ struct BigInt {
   std::vector<uint32_t> mag;  // least significant limb first, no leading zero limbs
 
   void trim() {
-    while (!mag.empty() && mag.back() == 0)
-      mag.pop_back();
-    if (mag.empty())
-      negative = false;
+    while (!mag.empty() && mag.back() == 0) mag.pop_back();
+    if (mag.empty()) negative = false;
   }
   int sign() const { return mag.empty() ? 0 : (negative ? -1 : 1); }
 };
 
 int compareMagnitude(const BigInt& a, const BigInt& b) {
-  if (a.mag.size() != b.mag.size())
-    return a.mag.size() < b.mag.size() ? -1 : 1;
+  if (a.mag.size() != b.mag.size()) return a.mag.size() < b.mag.size() ? -1 : 1;
   for (size_t i = a.mag.size(); i-- > 0;)
-    if (a.mag[i] != b.mag[i])
-      return a.mag[i] < b.mag[i] ? -1 : 1;
+    if (a.mag[i] != b.mag[i]) return a.mag[i] < b.mag[i] ? -1 : 1;
   return 0;
 }
 
@@ -42,10 +38,8 @@ BigInt addMagnitudes(const BigInt& a, const BigInt& b, bool negative) {
   uint64_t carry = 0;
   for (size_t i = 0; i < std::max(a.mag.size(), b.mag.size()) || carry; ++i) {
     uint64_t s = carry;
-    if (i < a.mag.size())
-      s += a.mag[i];
-    if (i < b.mag.size())
-      s += b.mag[i];
+    if (i < a.mag.size()) s += a.mag[i];
+    if (i < b.mag.size()) s += b.mag[i];
     r.mag.push_back(static_cast<uint32_t>(s));
     carry = s >> 32;
   }
@@ -61,8 +55,7 @@ BigInt subtractMagnitudes(const BigInt& a, const BigInt& b, bool negative) {
   for (size_t i = 0; i < a.mag.size(); ++i) {
     int64_t d = static_cast<int64_t>(a.mag[i]) - borrow - (i < b.mag.size() ? b.mag[i] : 0);
     borrow = d < 0 ? 1 : 0;
-    if (d < 0)
-      d += int64_t{1} << 32;
+    if (d < 0) d += int64_t{1} << 32;
     r.mag.push_back(static_cast<uint32_t>(d));
   }
   r.trim();
@@ -70,10 +63,8 @@ BigInt subtractMagnitudes(const BigInt& a, const BigInt& b, bool negative) {
 }
 
 BigInt operator+(const BigInt& a, const BigInt& b) {
-  if (a.negative == b.negative)
-    return addMagnitudes(a, b, a.negative);
-  if (compareMagnitude(a, b) >= 0)
-    return subtractMagnitudes(a, b, a.negative);
+  if (a.negative == b.negative) return addMagnitudes(a, b, a.negative);
+  if (compareMagnitude(a, b) >= 0) return subtractMagnitudes(a, b, a.negative);
   return subtractMagnitudes(b, a, b.negative);
 }
 
@@ -106,8 +97,7 @@ constexpr int kUnitExponent = -1200;  // below the smallest subnormal
 
 BigInt exactInteger(double x) {
   BigInt r;
-  if (x == 0.0)
-    return r;
+  if (x == 0.0) return r;
   int e = 0;
   const double m = std::frexp(std::fabs(x), &e);
   const auto mantissa = static_cast<uint64_t>(std::ldexp(m, 53));  // x = mantissa * 2^(e - 53)
@@ -115,8 +105,7 @@ BigInt exactInteger(double x) {
   r.mag.assign(static_cast<size_t>(shift / 32) + 3, 0);
   const int limb = shift / 32, bit = shift % 32;
   const unsigned __int128 v = static_cast<unsigned __int128>(mantissa) << bit;
-  for (int k = 0; k < 3; ++k)
-    r.mag[static_cast<size_t>(limb + k)] = static_cast<uint32_t>(v >> (32 * k));
+  for (int k = 0; k < 3; ++k) r.mag[static_cast<size_t>(limb + k)] = static_cast<uint32_t>(v >> (32 * k));
   r.negative = x < 0;
   r.trim();
   return r;
@@ -137,8 +126,7 @@ int referenceIncircle(Pt a, Pt b, Pt c, Pt d) {
   const BigInt bdx = exactInteger(b.x) - exactInteger(d.x), bdy = exactInteger(b.y) - exactInteger(d.y);
   const BigInt cdx = exactInteger(c.x) - exactInteger(d.x), cdy = exactInteger(c.y) - exactInteger(d.y);
   const BigInt alift = adx * adx + ady * ady, blift = bdx * bdx + bdy * bdy, clift = cdx * cdx + cdy * cdy;
-  return (alift * (bdx * cdy - cdx * bdy) + blift * (cdx * ady - adx * cdy) + clift * (adx * bdy - bdx * ady))
-      .sign();
+  return (alift * (bdx * cdy - cdx * bdy) + blift * (cdx * ady - adx * cdy) + clift * (adx * bdy - bdx * ady)).sign();
 }
 
 int signOf(double v) { return (v > 0) - (v < 0); }
@@ -150,8 +138,7 @@ int incircleSign(Pt a, Pt b, Pt c, Pt d) {
 }
 
 double ulpsFrom(double x, int n) {
-  for (int i = 0; i < std::abs(n); ++i)
-    x = std::nextafter(x, n > 0 ? INFINITY : -INFINITY);
+  for (int i = 0; i < std::abs(n); ++i) x = std::nextafter(x, n > 0 ? INFINITY : -INFINITY);
   return x;
 }
 
@@ -173,8 +160,7 @@ TEST(Predicates, PointsOneUlpOffALineHaveTheExactSide) {
   for (double ax : xs)
     for (double bx : xs)
       for (double cx : xs) {
-        if (ax >= bx)
-          continue;
+        if (ax >= bx) continue;
         const Pt a{ax, ax}, b{bx, bx};
         EXPECT_EQ(orientSign(a, b, {cx, cx}), 0) << ax << ' ' << bx << ' ' << cx;
         EXPECT_EQ(orientSign(a, b, {cx, ulpsFrom(cx, 1)}), 1) << ax << ' ' << bx << ' ' << cx;
@@ -193,14 +179,16 @@ TEST(Predicates, PointsOneUlpOffALineHaveTheExactSide) {
 TEST(Predicates, CocircularLatticePointsAreOnTheCircle) {
   // Lattice points on x^2 + y^2 = 25 and 65^2, scaled by powers of two and moved far from the origin:
   // any four are cocircular, exactly.
-  const std::vector<Pt> circle5 = {{5, 0}, {4, 3}, {3, 4}, {0, 5}, {-3, 4}, {-4, 3}, {-5, 0}, {-4, -3}, {-3, -4}, {0, -5}, {3, -4}, {4, -3}};
-  const std::vector<Pt> circle65 = {{65, 0}, {63, 16}, {60, 25}, {56, 33}, {52, 39}, {39, 52}, {33, -56}, {-25, 60}, {-16, -63}, {0, -65}};
+  const std::vector<Pt> circle5 = {{5, 0},  {4, 3},   {3, 4},   {0, 5},  {-3, 4}, {-4, 3},
+                                   {-5, 0}, {-4, -3}, {-3, -4}, {0, -5}, {3, -4}, {4, -3}};
+  const std::vector<Pt> circle65 = {{65, 0},  {63, 16},  {60, 25},  {56, 33},   {52, 39},
+                                    {39, 52}, {33, -56}, {-25, 60}, {-16, -63}, {0, -65}};
   struct Frame {
     double scale, ox, oy;
   };
   for (const auto& pts : {circle5, circle65})
-    for (const Frame f : {Frame{1, 0, 0}, Frame{0.125, 1e6, -3e6}, Frame{1024, 4.5e9, 2.25e9},
-                          Frame{std::ldexp(1.0, -40), 7.0, 11.0}})
+    for (const Frame f :
+         {Frame{1, 0, 0}, Frame{0.125, 1e6, -3e6}, Frame{1024, 4.5e9, 2.25e9}, Frame{std::ldexp(1.0, -40), 7.0, 11.0}})
       for (size_t i = 0; i + 3 < pts.size(); ++i) {
         auto at = [&](size_t k) { return Pt{f.ox + f.scale * pts[k].x, f.oy + f.scale * pts[k].y}; };
         const Pt a = at(i), b = at(i + 1), c = at(i + 2), d = at(i + 3);
@@ -237,8 +225,8 @@ TEST(Predicates, LatticeCasesOnBothSidesOfThePlainArithmeticWidth) {
         EXPECT_EQ(incircleSign(a, b, cc, moved), referenceIncircle(a, b, cc, moved)) << c.k;
       const Pt p = at(0, 0), q = at(c.line, 3 * c.line), r = at(2 * c.line, 6 * c.line);
       EXPECT_EQ(orientSign(p, q, r), 0) << c.line << " scale " << f.scale;
-      for (const Pt moved : {at(2 * c.line + 1, 6 * c.line), at(2 * c.line, 6 * c.line - 1),
-                             at(2 * c.line, 6 * c.line + 0.5)}) {
+      for (const Pt moved :
+           {at(2 * c.line + 1, 6 * c.line), at(2 * c.line, 6 * c.line - 1), at(2 * c.line, 6 * c.line + 0.5)}) {
         EXPECT_EQ(orientSign(p, q, moved), referenceOrient(p, q, moved)) << c.line;
         EXPECT_NE(referenceOrient(p, q, moved), 0);
       }
@@ -269,9 +257,7 @@ TEST(Predicates, NearDegenerateCasesMatchExactIntegerArithmetic) {
 
 // Coordinates of a grid whose spacing is no binary fraction, as surveyed grids and the benchmarks' bowl
 // have: (i - 500) * 224 / 1000, each rounded once.
-double roundedGridCoordinate(int i) {
-  return (i - 500.0) * 224.0 / 1000.0;
-}
+double roundedGridCoordinate(int i) { return (i - 500.0) * 224.0 / 1000.0; }
 
 TEST(Predicates, RectangleCornersAndMirroredPairsAreOnOneCircleWhateverTheirRounding) {
   // The corners of a rectangle with sides along the axes lie on one circle, and so do two pairs of
@@ -283,11 +269,9 @@ TEST(Predicates, RectangleCornersAndMirroredPairsAreOnOneCircleWhateverTheirRoun
     for (double x1 : xs)
       for (double y0 : ys)
         for (double y1 : ys) {
-          if (x0 >= x1 || y0 >= y1)
-            continue;
+          if (x0 >= x1 || y0 >= y1) continue;
           std::vector<Pt> corners = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-          std::sort(corners.begin(), corners.end(),
-                    [](Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+          std::sort(corners.begin(), corners.end(), [](Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
           do {
             EXPECT_EQ(incircleSign(corners[0], corners[1], corners[2], corners[3]), 0)
                 << x0 << ' ' << x1 << ' ' << y0 << ' ' << y1;

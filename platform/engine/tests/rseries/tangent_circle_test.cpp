@@ -153,8 +153,7 @@ void expectEntry(const Slots& s, const Setting& g) {
   EXPECT_NEAR(s.a[s.r.at.d1], std::sqrt(g.r * b.len), 1e-9 * std::sqrt(g.r * b.len));
   EXPECT_NEAR(s.a[s.r.at.d2], b.len / (2 * g.r), 1e-12);
   // The tangent turns by L / (2R).
-  EXPECT_NEAR(std::fabs(std::atan2(cross(g.u(), b.dir(b.len)), dot(g.u(), b.dir(b.len)))), b.len / (2 * g.r),
-              1e-10);
+  EXPECT_NEAR(std::fabs(std::atan2(cross(g.u(), b.dir(b.len)), dot(g.u(), b.dir(b.len)))), b.len / (2 * g.r), 1e-10);
 }
 
 // An exit clothoid: leaving the circle at P4 with its curvature, ending straight on the line through
@@ -293,9 +292,7 @@ TEST(RSeriesEntry, R6MovesTheCircleAcrossTheTangentToTheShiftOfTheLength) {
       const V centre = s.point(s.r.at.c);
       EXPECT_NEAR(g.station(centre), g.station(g.centre), 1e-9);
       EXPECT_GT(g.lateral(centre) * g.lateral(g.centre), 0.0);
-      if (length < 0.5 * g.r) {
-        EXPECT_NEAR(std::fabs(g.lateral(centre)) - g.r, seriesShift(length, g.r), 1e-6);
-      }
+      if (length < 0.5 * g.r) { EXPECT_NEAR(std::fabs(g.lateral(centre)) - g.r, seriesShift(length, g.r), 1e-6); }
       EXPECT_EQ(s.point(s.r.at.q).x, g.p1.x);
       EXPECT_NEAR(norm(s.point(s.r.at.q + 2) - V{b.bx, b.by}), 0.0, 1e-12);
       EXPECT_GE(g.station({b.bx, b.by}), 0.0);
@@ -406,10 +403,7 @@ TEST(RSeriesFailure, NothingIsWrittenOnFailure) {
     return [which, value](Slots& s) {
       const std::string w = which;
       const Layout& at = s.r.at;
-      const int i = w == "v" ? at.v : w == "r" ? at.r
-                                  : w == "d0"  ? at.d0
-                                  : w == "cx"  ? at.c
-                                               : -1;
+      const int i = w == "v" ? at.v : w == "r" ? at.r : w == "d0" ? at.d0 : w == "cx" ? at.c : -1;
       s.a[i] = value;
     };
   };
@@ -440,7 +434,11 @@ TEST(RSeriesFailure, NothingIsWrittenOnFailure) {
       {"R10", "shift 0", slot("d0", 0.0), -1},
       {"R10", "shift not finite", slot("d0", NAN), -1},
       {"R10", "centre on the tangent", use(onLine), -2},
-      {"R11", "vector 0", [](Slots& s) { s.set(s.r.at.vec, V{0, 0}); }, -1},
+      {"R11", "vector 0",
+       [](Slots& s) {
+         s.set(s.r.at.vec, V{0, 0});
+       },
+       -1},
       {"R11", "length 0", slot("v", 0.0), -1},
   };
   for (const Failure& f : rows) {
@@ -454,10 +452,8 @@ TEST(RSeriesFailure, NothingIsWrittenOnFailure) {
     const std::vector<double> before = s.a;
     EXPECT_EQ(s.run(), f.code);
     for (std::size_t i = 0; i < before.size(); ++i) {
-      if (std::isnan(before[i]))
-        EXPECT_TRUE(std::isnan(s.a[i])) << i;
-      else
-        EXPECT_EQ(s.a[i], before[i]) << "slot " << i;
+      if (std::isnan(before[i])) EXPECT_TRUE(std::isnan(s.a[i])) << i;
+      else EXPECT_EQ(s.a[i], before[i]) << "slot " << i;
     }
   }
 }

@@ -74,7 +74,10 @@ TEST(RSeriesServices, F21GivesTheRingOfCentreDistances) {
     const char* what;
     double a, b;
     bool egg;
-  } rows[] = {{"egg", 200, 100, true}, {"egg, clockwise", -100, -260, true}, {"S", 200, -100, false}, {"S, the other way", -80, 80, false}};
+  } rows[] = {{"egg", 200, 100, true},
+              {"egg, clockwise", -100, -260, true},
+              {"S", 200, -100, false},
+              {"S, the other way", -80, 80, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     double a = r.a, b = r.b, o1 = -1, o2 = -1;

@@ -11,8 +11,8 @@ struct Rec {
 std::vector<Rec> records(const std::vector<double>& buf, int n) {
   std::vector<Rec> out;
   for (int i = 0; i < n; ++i)
-    out.push_back({buf[7 * i], buf[7 * i + 1], buf[7 * i + 2], buf[7 * i + 3], buf[7 * i + 4], buf[7 * i + 5],
-                   buf[7 * i + 6]});
+    out.push_back(
+        {buf[7 * i], buf[7 * i + 1], buf[7 * i + 2], buf[7 * i + 3], buf[7 * i + 4], buf[7 * i + 5], buf[7 * i + 6]});
   return out;
 }
 
@@ -46,10 +46,8 @@ TEST(CircleFillets, ByRadiusTouchesBothCircles) {
       EXPECT_NEAR(r.ex, 10.0 / 3, 1e-12);
       EXPECT_LT(r.s, 0);  // the shorter way passes below the centre: counter-clockwise
     }
-    if (std::fabs(r.cx - 3) < 1e-12 && std::fabs(r.cy) < 1e-12)
-      ++found;
-    if (std::fabs(r.cx - 1) < 1e-12 && std::fabs(r.cy) < 1e-12)
-      ++found;
+    if (std::fabs(r.cx - 3) < 1e-12 && std::fabs(r.cy) < 1e-12) ++found;
+    if (std::fabs(r.cx - 1) < 1e-12 && std::fabs(r.cy) < 1e-12) ++found;
   }
   EXPECT_EQ(found, 3);
   R = -1;
@@ -81,8 +79,7 @@ TEST(CircleFillets, ThroughAPointPassesIt) {
   }
   // The symmetric solution outside both circles: centre on x = 2.5.
   bool symmetric = false;
-  for (const Rec& r : records(buf, n))
-    symmetric = symmetric || std::fabs(r.cx - 2.5) < 1e-9;
+  for (const Rec& r : records(buf, n)) symmetric = symmetric || std::fabs(r.cx - 2.5) < 1e-9;
   EXPECT_TRUE(symmetric);
 }
 

@@ -27,14 +27,12 @@ std::vector<std::vector<P3>> pieces(const PointTable& t, const std::vector<int>&
   std::vector<std::vector<P3>> out(1);
   for (int k : chain) {
     if (k < 1) {
-      if (!out.back().empty())
-        out.emplace_back();
+      if (!out.back().empty()) out.emplace_back();
       continue;
     }
     out.back().push_back(t.at(k));
   }
-  if (out.back().empty())
-    out.pop_back();
+  if (out.back().empty()) out.pop_back();
   return out;
 }
 
@@ -60,8 +58,8 @@ TEST(Clipping, SegmentToBoxMatchesTheAnalyticResult) {
     double xmin = 0, ymin = 0, xmax = 10, ymax = 10, x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
     int before = -1, inside = -1, after = -1;
     double b[4] = {}, in[4] = {}, a[4] = {};
-    ASSERT_EQ(RV_J_CLP1(&xmin, &ymin, &xmax, &ymax, &x1, &y1, &x2, &y2, &before, &b[0], &b[1], &b[2], &b[3],
-                        &inside, &in[0], &in[1], &in[2], &in[3], &after, &a[0], &a[1], &a[2], &a[3]),
+    ASSERT_EQ(RV_J_CLP1(&xmin, &ymin, &xmax, &ymax, &x1, &y1, &x2, &y2, &before, &b[0], &b[1], &b[2], &b[3], &inside,
+                        &in[0], &in[1], &in[2], &in[3], &after, &a[0], &a[1], &a[2], &a[3]),
               0);
     EXPECT_EQ(before, c.before);
     EXPECT_EQ(inside, c.inside);
@@ -75,22 +73,21 @@ TEST(Clipping, SegmentToBoxMatchesTheAnalyticResult) {
   }
   double xmin = 5, ymin = 0, xmax = 1, ymax = 10, v = 0;
   int f = 0;
-  EXPECT_EQ(RV_J_CLP1(&xmin, &ymin, &xmax, &ymax, &v, &v, &v, &v, &f, &v, &v, &v, &v, &f, &v, &v, &v, &v, &f, &v,
-                      &v, &v, &v),
-            -1);
+  EXPECT_EQ(
+      RV_J_CLP1(&xmin, &ymin, &xmax, &ymax, &v, &v, &v, &v, &f, &v, &v, &v, &v, &f, &v, &v, &v, &v, &f, &v, &v, &v, &v),
+      -1);
 }
 
 TEST(Clipping, PolylineByContourInsideAndOutside) {
   PointTable t;
-  for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 10.}, {0., 10.}})
-    t.add(x, y);
+  for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 10.}, {0., 10.}}) t.add(x, y);
   std::vector<int> contour{1, 2, 3, 4, 1};
   const int a = t.add(-5, 5), b = t.add(15, 5), c = t.add(15, 8);
   std::vector<int> line{a, b, c};
   int cc = 5, lc = 3, zat = 0, inCount = 0, outCount = 0, cap = 50;
   std::vector<int> in(cap), out(cap);
-  ASSERT_EQ(RV_J_CLP3(t.v.data(), &t.per, &t.xa, &t.ya, &zat, &t.count, &t.cap, contour.data(), &cc, line.data(),
-                      &lc, in.data(), &inCount, &cap, out.data(), &outCount, &cap),
+  ASSERT_EQ(RV_J_CLP3(t.v.data(), &t.per, &t.xa, &t.ya, &zat, &t.count, &t.cap, contour.data(), &cc, line.data(), &lc,
+                      in.data(), &inCount, &cap, out.data(), &outCount, &cap),
             0);
   const auto inside = pieces(t, {in.begin(), in.begin() + inCount});
   const auto outside = pieces(t, {out.begin(), out.begin() + outCount});
@@ -108,8 +105,7 @@ TEST(Clipping, PolylineByContourInsideAndOutside) {
 
 TEST(Clipping, SubjectKeepsItsElevationsAlongTheCut) {
   PointTable t;
-  for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 10.}, {0., 10.}})
-    t.add(x, y, 100.0);
+  for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 10.}, {0., 10.}}) t.add(x, y, 100.0);
   std::vector<int> contour{1, 2, 3, 4, 1};
   std::vector<int> subject(60, 0);
   subject[0] = t.add(-5, 5, 0.0);
@@ -117,8 +113,8 @@ TEST(Clipping, SubjectKeepsItsElevationsAlongTheCut) {
   int cc = 5, sc = 2, scap = 60, ccap = 5;
   double tol = 0.0001;
   std::vector<char> work(200);
-  ASSERT_EQ(RV_J_STRL(t.v.data(), &t.per, &t.xa, &t.ya, &t.za, &t.count, &t.cap, work.data(), &tol,
-                      contour.data(), &cc, &ccap, subject.data(), &sc, &scap),
+  ASSERT_EQ(RV_J_STRL(t.v.data(), &t.per, &t.xa, &t.ya, &t.za, &t.count, &t.cap, work.data(), &tol, contour.data(), &cc,
+                      &ccap, subject.data(), &sc, &scap),
             0);
   const auto in = pieces(t, {subject.begin(), subject.begin() + sc});
   ASSERT_EQ(in.size(), 1u);
@@ -129,8 +125,7 @@ TEST(Clipping, SubjectKeepsItsElevationsAlongTheCut) {
 
 TEST(Clipping, PointLocationAgainstAConcaveContour) {
   PointTable t;
-  for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 4.}, {4., 4.}, {4., 10.}, {0., 10.}})
-    t.add(x, y);
+  for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 4.}, {4., 4.}, {4., 10.}, {0., 10.}}) t.add(x, y);
   std::vector<int> chain{1, 2, 3, 4, 5, 6, 1};
   int n = 7, zat = 0;
   double tol = 0.0001;
@@ -162,7 +157,8 @@ TEST(Clipping, CommonPartOfTwoContours) {
   // The square (5,5)-(10,10): area 25, every corner on it.
   long double area = 0;
   for (size_t i = 1; i < loops[0].size(); ++i)
-    area += static_cast<long double>(loops[0][i - 1].x) * loops[0][i].y - static_cast<long double>(loops[0][i].x) * loops[0][i - 1].y;
+    area += static_cast<long double>(loops[0][i - 1].x) * loops[0][i].y -
+            static_cast<long double>(loops[0][i].x) * loops[0][i - 1].y;
   EXPECT_NEAR(static_cast<double>(area / 2), 25.0, 1e-9);
   for (const P3& p : loops[0]) {
     EXPECT_GE(p.x, 5 - 1e-12);
@@ -183,8 +179,7 @@ TEST(Clipping, LoopsOfOpenAndClosedLinesAreRemoved) {
     chain[k++] = t.add(x, y);
   int count = k, cap = 40;
   double tol = 0.00001;
-  ASSERT_EQ(RV_JJ_CRLI(t.v.data(), &t.per, &t.xa, &t.ya, &t.za, &t.count, &t.cap, chain.data(), &count, &cap, &tol),
-            0);
+  ASSERT_EQ(RV_JJ_CRLI(t.v.data(), &t.per, &t.xa, &t.ya, &t.za, &t.count, &t.cap, chain.data(), &count, &cap, &tol), 0);
   EXPECT_EQ(count, 8);  // the crossing entered in both segments
   int cw = 0;
   ASSERT_EQ(RV_J_DLOO6(t.v.data(), &t.per, &t.xa, &t.ya, &t.za, &t.count, &t.cap, chain.data(), &count, &cap, &cw), 0);
@@ -199,13 +194,11 @@ TEST(Clipping, LoopsOfOpenAndClosedLinesAreRemoved) {
     PointTable s;
     std::vector<int> c(40, 0);
     int m = 0;
-    for (auto [x, y] : {std::pair{0., 0.}, {10., 10.}, {10., 0.}, {0., 10.}})
-      c[m++] = s.add(x, y);
+    for (auto [x, y] : {std::pair{0., 0.}, {10., 10.}, {10., 0.}, {0., 10.}}) c[m++] = s.add(x, y);
     c[m++] = 1;
     int n = m;
     ASSERT_EQ(RV_JJ_CRLI(s.v.data(), &s.per, &s.xa, &s.ya, &s.za, &s.count, &s.cap, c.data(), &n, &cap, &tol), 0);
-    ASSERT_EQ(RV_J_DLOO6(s.v.data(), &s.per, &s.xa, &s.ya, &s.za, &s.count, &s.cap, c.data(), &n, &cap, &clockWise),
-              0);
+    ASSERT_EQ(RV_J_DLOO6(s.v.data(), &s.per, &s.xa, &s.ya, &s.za, &s.count, &s.cap, c.data(), &n, &cap, &clockWise), 0);
     const auto loop = pieces(s, {c.begin(), c.begin() + n});
     ASSERT_EQ(loop.size(), 1u);
     ASSERT_EQ(loop[0].size(), 4u);
@@ -244,8 +237,7 @@ CrossedChain allPairsCrossings(const PointTable& input, const std::vector<int>& 
   for (size_t i = 0; i < chain.size(); ++i) {
     const int k = chain[i];
     if (!c.empty() && std::fabs(pt(c.back()).x - pt(k).x) <= tol && std::fabs(pt(c.back()).y - pt(k).y) <= tol) {
-      if (i + 1 == chain.size() && k == c.front() && c.size() > 1)
-        c.back() = k;
+      if (i + 1 == chain.size() && k == c.front() && c.size() > 1) c.back() = k;
       continue;
     }
     c.push_back(k);
@@ -255,12 +247,10 @@ CrossedChain allPairsCrossings(const PointTable& input, const std::vector<int>& 
   std::vector<std::vector<std::pair<double, int>>> cuts(m);
   for (size_t i = 0; i < m; ++i)
     for (size_t j = i + 2; j < m; ++j) {
-      if (closed && i == 0 && j == m - 1)
-        continue;
+      if (closed && i == 0 && j == m - 1) continue;
       const P3 p = pt(c[i]), q = pt(c[i + 1]), a = pt(c[j]), b = pt(c[j + 1]);
       const long double o1 = orientL(p, q, a), o2 = orientL(p, q, b), o3 = orientL(a, b, p), o4 = orientL(a, b, q);
-      if (o1 == 0 || o2 == 0 || o3 == 0 || o4 == 0 || (o1 > 0) == (o2 > 0) || (o3 > 0) == (o4 > 0))
-        continue;
+      if (o1 == 0 || o2 == 0 || o3 == 0 || o4 == 0 || (o1 > 0) == (o2 > 0) || (o3 > 0) == (o4 > 0)) continue;
       const double dx = q.x - p.x, dy = q.y - p.y, ex = b.x - a.x, ey = b.y - a.y;
       const double den = dx * ey - dy * ex;
       const double s = std::clamp(((a.x - p.x) * ey - (a.y - p.y) * ex) / den, 0.0, 1.0);
@@ -273,18 +263,14 @@ CrossedChain allPairsCrossings(const PointTable& input, const std::vector<int>& 
   for (size_t i = 0; i < m; ++i) {
     r.chain.push_back(c[i]);
     std::sort(cuts[i].begin(), cuts[i].end());
-    for (const auto& cut : cuts[i])
-      r.chain.push_back(cut.second);
+    for (const auto& cut : cuts[i]) r.chain.push_back(cut.second);
   }
-  if (!c.empty())
-    r.chain.push_back(c.back());
+  if (!c.empty()) r.chain.push_back(c.back());
   return r;
 }
 
 // A point rounded to 1/256: sums and products of differences then stay exact in doubles.
-double onGrid(double v) {
-  return std::round(v * 256.0) / 256.0;
-}
+double onGrid(double v) { return std::round(v * 256.0) / 256.0; }
 
 // A closed wavy outline pushed out along its vertex normals far enough that its concave stretches fold
 // over themselves, as the offset line of a slope does.
@@ -325,13 +311,11 @@ TEST(Clipping, LoopPreparationMatchesEveryPairOfSegmentsTried) {
     coil.push_back({onGrid(3.0 * i + 40 * std::cos(a)), onGrid(40 * std::sin(a))});
   }
   Line longAmongShort;  // many short steps, then long segments back across them
-  for (int i = 0; i <= 2000; ++i)
-    longAmongShort.push_back({i * 0.5, (i % 2 == 0 ? -1.0 : 1.0) * (1 + i % 3)});
+  for (int i = 0; i <= 2000; ++i) longAmongShort.push_back({i * 0.5, (i % 2 == 0 ? -1.0 : 1.0) * (1 + i % 3)});
   longAmongShort.push_back({0.0, 200.0});
   longAmongShort.push_back({1000.0, -200.0});
   Line zigzag;
-  for (int i = 0; i < 50; ++i)
-    zigzag.push_back({i * 2.0, i % 2 == 0 ? 0.0 : 3.0});
+  for (int i = 0; i < 50; ++i) zigzag.push_back({i * 2.0, i % 2 == 0 ? 0.0 : 3.0});
   const Case cases[] = {
       {"figure eight", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, true, 1},
       {"star of nested loops", star, true, 14},
@@ -355,17 +339,13 @@ TEST(Clipping, LoopPreparationMatchesEveryPairOfSegmentsTried) {
     const int n = static_cast<int>(c.points.size());
     PointTable t(40 * n + 100);
     std::vector<int> chain(static_cast<size_t>(t.cap), 0);
-    for (int i = 0; i < n; ++i)
-      chain[i] = t.add(c.points[i].first, c.points[i].second, 0.25 * i);
+    for (int i = 0; i < n; ++i) chain[i] = t.add(c.points[i].first, c.points[i].second, 0.25 * i);
     int count = n;
-    if (c.closed)
-      chain[count++] = 1;
+    if (c.closed) chain[count++] = 1;
     const CrossedChain expected = allPairsCrossings(t, {chain.begin(), chain.begin() + count}, tol);
     const int made = static_cast<int>(expected.table.size() / 3) - n;
-    if (c.crossings >= 0)
-      EXPECT_EQ(made, c.crossings);
-    else
-      EXPECT_GT(made, 0);
+    if (c.crossings >= 0) EXPECT_EQ(made, c.crossings);
+    else EXPECT_GT(made, 0);
     int cap = t.cap;
     ASSERT_EQ(RV_JJ_CRLI(t.v.data(), &t.per, &t.xa, &t.ya, &t.za, &t.count, &t.cap, chain.data(), &count, &cap, &tol),
               0);

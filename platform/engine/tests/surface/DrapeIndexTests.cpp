@@ -39,8 +39,7 @@ struct DrapeTables {
 
   explicit DrapeTables(const Tin& t)
       : faces(t.faces), links(t.links), pointCount(static_cast<int>(t.points.size())), faceCount(t.faceCount()) {
-    for (const P3& p : t.points)
-      points.insert(points.end(), {p.x, p.y, p.z});
+    for (const P3& p : t.points) points.insert(points.end(), {p.x, p.y, p.z});
   }
 
   DrapeAnswer drape(std::vector<double> line, int rows) const {
@@ -51,8 +50,8 @@ struct DrapeTables {
     std::vector<double> values(20), o1(3 * rows), o2(3 * rows), o3(3 * rows);
     a.code = RV_JV_PRZZ(const_cast<int*>(faces.data()), const_cast<int*>(links.data()), &fc,
                         const_cast<double*>(points.data()), &per, &xa, &ya, &za, &pc, &cap, border.data(), &bc,
-                        line.data(), &lc, list1.data(), list2.data(), values.data(), o1.data(), &n1, &c1,
-                        o2.data(), &n2, &c2, o3.data(), &n3, &c3);
+                        line.data(), &lc, list1.data(), list2.data(), values.data(), o1.data(), &n1, &c1, o2.data(),
+                        &n2, &c2, o3.data(), &n3, &c3);
     a.draped.assign(o1.begin(), o1.begin() + 3 * n1);
     a.vertices.assign(o2.begin(), o2.begin() + 3 * n2);
     a.outside.assign(o3.begin(), o3.begin() + 3 * n3);
@@ -64,19 +63,15 @@ struct DrapeTables {
   }
 };
 
-double drapeHills(double x, double y) {
-  return 10.0 + 3.0 * std::sin(x / 7.0) * std::cos(y / 5.0);
-}
+double drapeHills(double x, double y) { return 10.0 + 3.0 * std::sin(x / 7.0) * std::cos(y / 5.0); }
 
 // Scattered points over [0, 100]^2 on the hills, with the corners so that the hull is the square.
 Tin drapeGround(int n) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> u(0.0, 100.0);
   std::vector<P3> pts{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
-  for (int i = 0; i < n; ++i)
-    pts.push_back({u(random), u(random), 0});
-  for (P3& p : pts)
-    p.z = drapeHills(p.x, p.y);
+  for (int i = 0; i < n; ++i) pts.push_back({u(random), u(random), 0});
+  for (P3& p : pts) p.z = drapeHills(p.x, p.y);
   return triangulate(pts);
 }
 
@@ -144,8 +139,7 @@ TEST(DrapeIndex, SameAnswerAsWithoutAnIndex) {
   ASSERT_TRUE(index.indexed());
   EXPECT_GT(tables.drape(drapeLines(ground)[0], 3 * (tables.faceCount + 2000)).draped.size(), 300u);
   std::vector<std::vector<double>> lines = drapeLines(ground);
-  for (const auto& line : drapeLongLines(ground, 40))
-    lines.push_back(line);
+  for (const auto& line : drapeLongLines(ground, 40)) lines.push_back(line);
   expectSameAnswersWithTheIndex(tables, index, lines);
 }
 
@@ -181,8 +175,8 @@ TEST(DrapeIndex, ALongWindingBandAnswersAsWithoutAnIndex) {
     // Across the band through a point of it, and from a point of it to another far along.
     const P3 a = band.points[pick(random)], b = band.points[pick(random)];
     const double t = turn(random);
-    lines.push_back({a.x - 25 * std::cos(t), a.y - 25 * std::sin(t), 0, a.x + 25 * std::cos(t),
-                     a.y + 25 * std::sin(t), 0, kDrapeOpen, kDrapeOpen, kDrapeOpen});
+    lines.push_back({a.x - 25 * std::cos(t), a.y - 25 * std::sin(t), 0, a.x + 25 * std::cos(t), a.y + 25 * std::sin(t),
+                     0, kDrapeOpen, kDrapeOpen, kDrapeOpen});
     lines.push_back({a.x, a.y, 0, b.x, b.y, 0, kDrapeOpen, kDrapeOpen, kDrapeOpen});
   }
   expectSameAnswersWithTheIndex(tables, index, lines);

@@ -26,17 +26,14 @@ std::vector<std::vector<P3>> intersect(const Tin& a, const Tin& b, int* rc = nul
   int per = 3, xa = 1, ya = 2, za = 3, na = static_cast<int>(a.points.size()), cap = P, ca = a.faceCount(),
       cb = b.faceCount(), count = 0;
   double tol = 0.00001;
-  const int result = RV_J_CRTR4(pa.data(), &per, &xa, &ya, &za, &na, &cap, fa.data(), &ca, pb.data(), &per, &xa,
-                                &ya, &za, fb.data(), &cb, chain.data(), &count, &cap, pairs.data(), &tol);
-  if (rc != nullptr)
-    *rc = result;
-  else
-    EXPECT_EQ(result, 0);
+  const int result = RV_J_CRTR4(pa.data(), &per, &xa, &ya, &za, &na, &cap, fa.data(), &ca, pb.data(), &per, &xa, &ya,
+                                &za, fb.data(), &cb, chain.data(), &count, &cap, pairs.data(), &tol);
+  if (rc != nullptr) *rc = result;
+  else EXPECT_EQ(result, 0);
   std::vector<std::vector<P3>> lines(1);
   for (int i = 0; i < count; ++i) {
     if (chain[i] <= 0) {
-      if (!lines.back().empty())
-        lines.emplace_back();
+      if (!lines.back().empty()) lines.emplace_back();
       continue;
     }
     const int k = chain[i] - 1;
@@ -44,8 +41,7 @@ std::vector<std::vector<P3>> intersect(const Tin& a, const Tin& b, int* rc = nul
     EXPECT_LT(k, na);
     lines.back().push_back({pa[3 * k], pa[3 * k + 1], pa[3 * k + 2]});
   }
-  if (lines.back().empty())
-    lines.pop_back();
+  if (lines.back().empty()) lines.pop_back();
   return lines;
 }
 
@@ -89,10 +85,8 @@ TEST(SurfaceIntersection, ASmallSurfaceOverALargeOneMeetsItAlongItsWholeWidth) {
   // A bad face of the first surface is refused wherever it lies, far from the other surface included.
   for (bool notFinite : {true, false}) {
     Tin damaged = ground;
-    if (notFinite)
-      damaged.points[0].z = std::numeric_limits<double>::quiet_NaN();
-    else
-      damaged.faces[3 * (damaged.faceCount() - 1)] = static_cast<int>(damaged.points.size()) + 1;
+    if (notFinite) damaged.points[0].z = std::numeric_limits<double>::quiet_NaN();
+    else damaged.faces[3 * (damaged.faceCount() - 1)] = static_cast<int>(damaged.points.size()) + 1;
     int rc = 0;
     EXPECT_TRUE(intersect(damaged, slope, &rc).empty());
     EXPECT_EQ(rc, -1) << notFinite;
@@ -249,8 +243,7 @@ TEST(SurfaceIntersection, PolylineLaidOnAPlane) {
   EXPECT_NEAR(o1[0], 0.0, 1e-12);
   EXPECT_EQ(o1[3 * (n1 - 1)], -999999.0);
   EXPECT_NEAR(o1[3 * (n1 - 2)], 10.0, 1e-12);
-  for (int i = 0; i + 1 < n1; ++i)
-    EXPECT_NEAR(o1[3 * i + 2], 2 * o1[3 * i] + 5, 1e-9);
+  for (int i = 0; i + 1 < n1; ++i) EXPECT_NEAR(o1[3 * i + 2], 2 * o1[3 * i] + 5, 1e-9);
   EXPECT_GT(n1, 4);  // crossings of the inner grid lines were added
   // Vertex line: the entry and exit points only.
   ASSERT_EQ(n2, 3);
@@ -269,22 +262,19 @@ TEST(LineCrossings, StraightAndArcPolylines) {
   int per = 3, xa = 1, ya = 2, za = 3, n = 3, option = 0, count = 0, cap = 10;
   double x1 = 5, y1 = -1, x2 = 5, y2 = 1, merge = 1e-9;
   std::vector<double> out(30);
-  ASSERT_EQ(RV_JM_LINP(v.data(), &per, &xa, &ya, &za, &n, &x1, &y1, &x2, &y2, &option, out.data(), &count, &cap,
-                       &merge),
-            0);
+  ASSERT_EQ(
+      RV_JM_LINP(v.data(), &per, &xa, &ya, &za, &n, &x1, &y1, &x2, &y2, &option, out.data(), &count, &cap, &merge), 0);
   ASSERT_EQ(count, 1);
   EXPECT_NEAR(out[0], 5, 1e-12);
   EXPECT_NEAR(out[2], 5, 1e-12);  // z along the polyline
   int noZ = 0;
-  ASSERT_EQ(RV_JM_LINP(v.data(), &per, &xa, &ya, &noZ, &n, &x1, &y1, &x2, &y2, &option, out.data(), &count, &cap,
-                       &merge),
-            0);
+  ASSERT_EQ(
+      RV_JM_LINP(v.data(), &per, &xa, &ya, &noZ, &n, &x1, &y1, &x2, &y2, &option, out.data(), &count, &cap, &merge), 0);
   EXPECT_EQ(out[2], 0.0);
   // The line y = 5 crosses the second segment at (10, 5), z 15.
   x1 = -1, y1 = 5, x2 = 1, y2 = 5;
-  ASSERT_EQ(RV_JM_LINP(v.data(), &per, &xa, &ya, &za, &n, &x1, &y1, &x2, &y2, &option, out.data(), &count, &cap,
-                       &merge),
-            0);
+  ASSERT_EQ(
+      RV_JM_LINP(v.data(), &per, &xa, &ya, &za, &n, &x1, &y1, &x2, &y2, &option, out.data(), &count, &cap, &merge), 0);
   ASSERT_EQ(count, 1);
   EXPECT_NEAR(out[2], 15, 1e-12);
 

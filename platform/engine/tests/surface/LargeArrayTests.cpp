@@ -15,8 +15,7 @@ using rv::engine::LargeVector;
 namespace detail = rv::engine::large_array_detail;
 
 TEST(LargeArray, MappedBlocksStartOnAHugePageAndHoldEveryByteAskedFor) {
-  if (!detail::kCanMap)
-    GTEST_SKIP() << "no mapping on this system";
+  if (!detail::kCanMap) GTEST_SKIP() << "no mapping on this system";
   const std::size_t sizes[] = {1, detail::kHugePage - 1, detail::kHugePage, 5 * (std::size_t{1} << 20) + 3};
   for (const std::size_t n : sizes) {
     auto* block = static_cast<unsigned char*>(detail::mapLarge(n));

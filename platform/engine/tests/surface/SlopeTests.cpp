@@ -31,9 +31,9 @@ Division divide(std::vector<double> a, std::vector<double> b) {
   int cap = t, a2 = 0, a3 = 0;
   double tol = 0.0001;
   d.rc = RV_JS_F05W(a.data(), &na, b.data(), &nb, d.aux1.data(), &d.aux1Count, d.points.data(), &d.pointCount, &cap,
-                    aux2.data(), &a2, &cap, values.data(), aux3.data(), &a3, &cap, &tol, d.chain.data(),
-                    &d.chainCount, &cap, d.bounds.data(), &d.regionCount, &cap, quads.data(), aux4.data(),
-                    pairs.data(), flags.data(), d.links.data(), &d.linkCount, &cap);
+                    aux2.data(), &a2, &cap, values.data(), aux3.data(), &a3, &cap, &tol, d.chain.data(), &d.chainCount,
+                    &cap, d.bounds.data(), &d.regionCount, &cap, quads.data(), aux4.data(), pairs.data(), flags.data(),
+                    d.links.data(), &d.linkCount, &cap);
   return d;
 }
 
@@ -69,9 +69,9 @@ TEST(SlopeHachures, LongAndShortStrokesAlternateAtTheSpacing) {
         lc = 0, sc = 0;
     double spacing = 2.0, ll = 0.0, ls = -50.0, coef = 1.0;
     ASSERT_EQ(RV_JS_F9FS(d.points.data(), &per, &xa, &ya, &d.pointCount, &cap, &spacing, &mode, &ll, &pl, &ls, &ps,
-                         &dead, &coef, &option, d.chain.data(), d.bounds.data(), quads.data(), &region,
-                         &d.regionCount, aux.data(), &zero, aux.data(), &zero, d.aux1.data(), &d.aux1Count,
-                         values.data(), longs.data(), &lc, &cap, shorts.data(), &sc, &cap),
+                         &dead, &coef, &option, d.chain.data(), d.bounds.data(), quads.data(), &region, &d.regionCount,
+                         aux.data(), &zero, aux.data(), &zero, d.aux1.data(), &d.aux1Count, values.data(), longs.data(),
+                         &lc, &cap, shorts.data(), &sc, &cap),
               0);
     // Stations 0, 2, ..., 10: long strokes across the whole band at 0, 4, 8; half-width short ones between.
     ASSERT_EQ(lc, 3);
@@ -94,8 +94,8 @@ TEST(SlopeHachures, LongAndShortStrokesAlternateAtTheSpacing) {
   int per = 3, xa = 1, ya = 2, cap = t, mode = 2, pl = 1, ps = 1, dead = 0, option = 0, region = 1, zero = 0, lc = 0,
       sc = 0;
   double spacing = 2.0, ll = 3.0, ls = -20.0, coef = 1.0;
-  ASSERT_EQ(RV_JS_F9FS(d.points.data(), &per, &xa, &ya, &d.pointCount, &cap, &spacing, &mode, &ll, &pl, &ls, &ps,
-                       &dead, &coef, &option, d.chain.data(), d.bounds.data(), quads.data(), &region, &d.regionCount,
+  ASSERT_EQ(RV_JS_F9FS(d.points.data(), &per, &xa, &ya, &d.pointCount, &cap, &spacing, &mode, &ll, &pl, &ls, &ps, &dead,
+                       &coef, &option, d.chain.data(), d.bounds.data(), quads.data(), &region, &d.regionCount,
                        aux.data(), &zero, aux.data(), &zero, d.aux1.data(), &d.aux1Count, values.data(), longs.data(),
                        &lc, &cap, shorts.data(), &sc, &cap),
             0);
@@ -164,11 +164,11 @@ struct PadOnGround {
     foot.resize(6 * t);
     std::vector<int> ti(t), r1(2 * t), c1(t), r2(2 * t), c2(t), links(faces.size(), 0);
     std::vector<char> ff(t, 0), f1(t), f2(t);
-    int cap = t, fc = 5, tc = 0, r1c = 0, c1c = 0, r2c = 0, c2c = 0, l1c = 0, l2c = 0, per = 3, xa = 1, ya = 2,
-        za = 3, spc = static_cast<int>(sp.size() / 3), nf = static_cast<int>(faces.size() / 3);
-    rc = RV_JS_D02W(pts.data(), &n, &cap, foot.data(), &fc, ff.data(), tv.data(), ti.data(), &tc, r1.data(), &r1c,
-                    &cap, c1.data(), &c1c, &cap, f1.data(), l1.data(), &l1c, &cap, r2.data(), &r2c, &cap, c2.data(),
-                    &c2c, &cap, f2.data(), l2.data(), &l2c, &cap, sp.data(), &per, &xa, &ya, &za, &spc, faces.data(),
+    int cap = t, fc = 5, tc = 0, r1c = 0, c1c = 0, r2c = 0, c2c = 0, l1c = 0, l2c = 0, per = 3, xa = 1, ya = 2, za = 3,
+        spc = static_cast<int>(sp.size() / 3), nf = static_cast<int>(faces.size() / 3);
+    rc = RV_JS_D02W(pts.data(), &n, &cap, foot.data(), &fc, ff.data(), tv.data(), ti.data(), &tc, r1.data(), &r1c, &cap,
+                    c1.data(), &c1c, &cap, f1.data(), l1.data(), &l1c, &cap, r2.data(), &r2c, &cap, c2.data(), &c2c,
+                    &cap, f2.data(), l2.data(), &l2c, &cap, sp.data(), &per, &xa, &ya, &za, &spc, faces.data(),
                     links.data(), &nf);
   }
 };
@@ -179,8 +179,7 @@ TEST(Grading, DaylightOnAGroundSurface) {
   const Tin g = triangulate(ground);
   ASSERT_EQ(g.rc, 0);
   std::vector<double> sp;
-  for (const P3& p : g.points)
-    sp.insert(sp.end(), {p.x, p.y, p.z});
+  for (const P3& p : g.points) sp.insert(sp.end(), {p.x, p.y, p.z});
   const PadOnGround pad(sp, g.faces);
   ASSERT_EQ(pad.rc, 0);
   ASSERT_EQ(pad.n, 8);

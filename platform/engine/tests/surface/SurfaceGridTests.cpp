@@ -18,9 +18,7 @@ using rv::engine::TriangleList;
 
 namespace {
 
-double gridHills(double x, double y) {
-  return 50.0 + 4.0 * std::sin(x / 9.0) * std::cos(y / 6.0);
-}
+double gridHills(double x, double y) { return 50.0 + 4.0 * std::sin(x / 9.0) * std::cos(y / 6.0); }
 
 // A band 40 wide along legs of 400 turning to either side in turn, triangulated whole: the hull's faces
 // bridge the bends, some of them hundreds of metres long. With `far`, four corners far off the band add
@@ -80,8 +78,7 @@ std::vector<std::pair<double, double>> gridProbes(const std::vector<Tri3>& tris)
   std::mt19937 random(29);
   std::uniform_real_distribution<double> ux(x0 - 10, x1 + 10), uy(y0 - 10, y1 + 10);
   std::vector<std::pair<double, double>> probes;
-  for (int i = 0; i < 20000; ++i)
-    probes.push_back({ux(random), uy(random)});
+  for (int i = 0; i < 20000; ++i) probes.push_back({ux(random), uy(random)});
   for (const Tri3& t : tris) {
     probes.push_back({(t.p[0].x + t.p[1].x + t.p[2].x) / 3, (t.p[0].y + t.p[1].y + t.p[2].y) / 3});
     for (int k = 0; k < 3; ++k)
@@ -104,8 +101,7 @@ TEST(SurfaceGrid, AlongTheFacesEveryHeightIsThatOfTheGridOverTheBox) {
       int fa = -1, fb = -1;
       const bool a = along.height(x, y, za, &fa), b = overBox.height(x, y, zb, &fb);
       ASSERT_EQ(a, b) << x << " " << y;
-      if (!a)
-        continue;
+      if (!a) continue;
       ++found;
       ASSERT_EQ(fa, fb) << x << " " << y;
       ASSERT_EQ(std::memcmp(&za, &zb, sizeof za), 0) << x << " " << y;
@@ -131,16 +127,14 @@ TEST(SurfaceGrid, LongFacesDoNotCrowdTheCellsOfTheBand) {
     const std::vector<Tri3> tris = gridTriangles(band);
     // Some faces are far longer than the band is wide.
     int longFaces = 0;
-    for (const Tri3& t : tris)
-      longFaces += std::max(t.x1 - t.x0, t.y1 - t.y0) > 200.0;
+    for (const Tri3& t : tris) longFaces += std::max(t.x1 - t.x0, t.y1 - t.y0) > 200.0;
     ASSERT_GT(longFaces, 5);
     const BasicFaceGrid<TriangleList> along(TriangleList(tris), CellLayout::kAlongFaces);
     long long listed = 0;
     int probes = 0;
     for (int f = 0; f < along.faceCount(); f += 7) {
       const Tri3& t = tris[static_cast<size_t>(f)];
-      if (std::max(t.x1 - t.x0, t.y1 - t.y0) > 40.0)
-        continue;
+      if (std::max(t.x1 - t.x0, t.y1 - t.y0) > 40.0) continue;
       const double x = (t.p[0].x + t.p[1].x + t.p[2].x) / 3, y = (t.p[0].y + t.p[1].y + t.p[2].y) / 3;
       listed += along.queryCount(x, y, x, y);
       ++probes;
@@ -165,8 +159,7 @@ TEST(SurfaceGrid, EveryPointOfALongFaceIsGivenItAlongTheFaces) {
     long long points = 0;
     for (int f = 0; f < grids.along.faceCount(); ++f) {
       const Tri3& t = grids.tris[static_cast<size_t>(f)];
-      if (std::max(t.x1 - t.x0, t.y1 - t.y0) <= 200.0)
-        continue;
+      if (std::max(t.x1 - t.x0, t.y1 - t.y0) <= 200.0) continue;
       ++longFaces;
       // Points u, v, w of the face's corners in 64ths, its border included.
       constexpr int kSteps = 64;

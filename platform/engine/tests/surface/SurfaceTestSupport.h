@@ -50,11 +50,10 @@ inline Tin triangulate(const std::vector<P3>& pts, std::vector<double> lines = {
   int faceCap = 2 * cap + 10, faceCount = 0;
   std::vector<int> faces(3 * static_cast<size_t>(faceCap), 0), links(3 * static_cast<size_t>(faceCap), 0);
   Tin out;
-  out.rc = RV_JZ_TRI(table.data(), &per, &xa, &ya, &za, &n, &cap, marks.data(), lines.data(), &lineCount,
-                     chain.data(), &chainCount, &chainCap, work1.data(), &workCap, work2.data(), values.data(),
-                     &tolerance, &option, faces.data(), links.data(), &faceCount, &faceCap, pairs.data());
-  for (int i = 0; i < n; ++i)
-    out.points.push_back({table[3 * i], table[3 * i + 1], table[3 * i + 2]});
+  out.rc = RV_JZ_TRI(table.data(), &per, &xa, &ya, &za, &n, &cap, marks.data(), lines.data(), &lineCount, chain.data(),
+                     &chainCount, &chainCap, work1.data(), &workCap, work2.data(), values.data(), &tolerance, &option,
+                     faces.data(), links.data(), &faceCount, &faceCap, pairs.data());
+  for (int i = 0; i < n; ++i) out.points.push_back({table[3 * i], table[3 * i + 1], table[3 * i + 2]});
   out.faces.assign(faces.begin(), faces.begin() + 3 * faceCount);
   out.links.assign(links.begin(), links.begin() + 3 * faceCount);
   out.chain.assign(chain.begin(), chain.begin() + chainCount);
@@ -92,20 +91,16 @@ inline long double incircleRel(const P3& a, const P3& b, const P3& c, const P3& 
 // Convex hull (Andrew's monotone chain), collinear points on the hull dropped.
 inline std::vector<P3> hull(std::vector<P3> p) {
   std::sort(p.begin(), p.end(), [](const P3& a, const P3& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  p.erase(std::unique(p.begin(), p.end(), [](const P3& a, const P3& b) { return a.x == b.x && a.y == b.y; }),
-          p.end());
-  if (p.size() < 3)
-    return p;
+  p.erase(std::unique(p.begin(), p.end(), [](const P3& a, const P3& b) { return a.x == b.x && a.y == b.y; }), p.end());
+  if (p.size() < 3) return p;
   std::vector<P3> h(2 * p.size());
   size_t k = 0;
   for (size_t i = 0; i < p.size(); ++i) {
-    while (k >= 2 && orientL(h[k - 2], h[k - 1], p[i]) <= 0)
-      --k;
+    while (k >= 2 && orientL(h[k - 2], h[k - 1], p[i]) <= 0) --k;
     h[k++] = p[i];
   }
   for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
-    while (k >= t && orientL(h[k - 2], h[k - 1], p[i - 1]) <= 0)
-      --k;
+    while (k >= t && orientL(h[k - 2], h[k - 1], p[i - 1]) <= 0) --k;
     h[k++] = p[i - 1];
   }
   h.resize(k - 1);
@@ -133,16 +128,14 @@ inline long double facesArea(const Tin& t) {
 inline bool linksConsistent(const Tin& t) {
   std::map<std::pair<int, int>, int> owner;
   for (int j = 0; j < t.faceCount(); ++j)
-    for (int k = 0; k < 3; ++k)
-      owner[{t.faces[3 * j + k], t.faces[3 * j + (k + 1) % 3]}] = j;
+    for (int k = 0; k < 3; ++k) owner[{t.faces[3 * j + k], t.faces[3 * j + (k + 1) % 3]}] = j;
   for (int j = 0; j < t.faceCount(); ++j)
     for (int k = 0; k < 3; ++k) {
       const int a = t.faces[3 * j + k], b = t.faces[3 * j + (k + 1) % 3];
       const auto it = owner.find({b, a});
       const int link = t.links[3 * j + k];
       if (link == 0) {
-        if (it != owner.end())
-          return false;
+        if (it != owner.end()) return false;
       } else if (it == owner.end() || it->second != link - 1) {
         return false;
       }
@@ -162,8 +155,7 @@ inline bool hasEdge(const Tin& t, int a, int b) {
   for (int j = 0; j < t.faceCount(); ++j)
     for (int k = 0; k < 3; ++k) {
       const int u = t.faces[3 * j + k], w = t.faces[3 * j + (k + 1) % 3];
-      if ((u == a && w == b) || (u == b && w == a))
-        return true;
+      if ((u == a && w == b) || (u == b && w == a)) return true;
     }
   return false;
 }

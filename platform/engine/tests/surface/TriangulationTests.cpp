@@ -10,8 +10,7 @@ std::vector<P3> randomPoints(int n, unsigned seed) {
   std::mt19937 gen(seed);
   std::uniform_real_distribution<double> u(0.0, 1000.0);
   std::vector<P3> p;
-  for (int i = 0; i < n; ++i)
-    p.push_back({u(gen), u(gen), u(gen) / 10});
+  for (int i = 0; i < n; ++i) p.push_back({u(gen), u(gen), u(gen) / 10});
   return p;
 }
 
@@ -23,12 +22,9 @@ void expectDelaunay(const Tin& t, bool integer) {
     const P3& c = t.points[t.faces[3 * j + 2] - 1];
     for (size_t i = 0; i < t.points.size(); ++i) {
       const int id = static_cast<int>(i) + 1;
-      if (id == t.faces[3 * j] || id == t.faces[3 * j + 1] || id == t.faces[3 * j + 2])
-        continue;
-      if (integer)
-        ASSERT_LE(incircleInt(a, b, c, t.points[i]), 0) << "face " << j << " point " << i;
-      else
-        ASSERT_LE(incircleRel(a, b, c, t.points[i]), 1e-12L) << "face " << j << " point " << i;
+      if (id == t.faces[3 * j] || id == t.faces[3 * j + 1] || id == t.faces[3 * j + 2]) continue;
+      if (integer) ASSERT_LE(incircleInt(a, b, c, t.points[i]), 0) << "face " << j << " point " << i;
+      else ASSERT_LE(incircleRel(a, b, c, t.points[i]), 1e-12L) << "face " << j << " point " << i;
     }
   }
 }
@@ -66,8 +62,7 @@ TEST(Triangulation, CocircularGridIsDelaunayWithExactCounts) {
   // A regular grid: every cell's four corners lie on one circle, the hardest case for the predicates.
   std::vector<P3> pts;
   for (int i = 0; i < 20; ++i)
-    for (int j = 0; j < 15; ++j)
-      pts.push_back({static_cast<double>(i), static_cast<double>(j), 0.0});
+    for (int j = 0; j < 15; ++j) pts.push_back({static_cast<double>(i), static_cast<double>(j), 0.0});
   const Tin t = triangulate(pts);
   ASSERT_EQ(t.rc, 0);
   // All 300 points, 66 on the hull (collinear hull points count): 2n - 2 - h.
@@ -85,8 +80,7 @@ TEST(Triangulation, CollinearAndTooFewPointsAreDegenerate) {
       {{{0, 0, 0}, {1, 0, 0}}},
       {{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(triangulate(c.pts).rc, -3);
+  for (const Case& c : cases) EXPECT_EQ(triangulate(c.pts).rc, -3);
 }
 
 TEST(Triangulation, CollinearPointsOnTheHullAreAllUsed) {
@@ -125,8 +119,7 @@ TEST(Triangulation, PointsInLineWithinRoundingOnTheHullAreAllUsed) {
       EXPECT_TRUE(linksConsistent(t));
       EXPECT_TRUE(facesCounterClockwise(t));
       EXPECT_NEAR(static_cast<double>(facesArea(t)), 20.0 * (kRows - 1) * 10.0, 1e-6);
-      if (inward > 0.0)
-        continue;
+      if (inward > 0.0) continue;
       for (int f = 0; f < t.faceCount(); ++f) {
         const P3 &a = t.points[t.faces[3 * f] - 1], &b = t.points[t.faces[3 * f + 1] - 1],
                  &c = t.points[t.faces[3 * f + 2] - 1];
@@ -143,8 +136,7 @@ TEST(Triangulation, DuplicatesWithinToleranceAreMergedAndMarked) {
   ASSERT_EQ(t.rc, 0);
   EXPECT_EQ(t.faceCount(), 2);
   EXPECT_EQ(t.marks, (std::vector<char>{0, 0, 0, 0, 1, 1}));
-  for (int v : t.faces)
-    EXPECT_LE(v, 4);  // the first of each group carries the faces
+  for (int v : t.faces) EXPECT_LE(v, 4);  // the first of each group carries the faces
   // Nearly coincident points outside the tolerance both stay.
   std::vector<P3> near{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1e-9, 1e-9, 0}, {1, 1, 0}};
   const Tin u = triangulate(near, {}, -1.0, 0.0);
@@ -162,8 +154,7 @@ TEST(Triangulation, BreaklinesBecomeEdgesAndReportedChains) {
   EXPECT_TRUE(linksConsistent(t));
   ASSERT_EQ(t.chain.size(), 5u);
   EXPECT_EQ(t.chain.back(), 0);
-  for (int i = 0; i + 2 < 5; ++i)
-    EXPECT_TRUE(hasEdge(t, t.chain[i], t.chain[i + 1])) << i;
+  for (int i = 0; i + 2 < 5; ++i) EXPECT_TRUE(hasEdge(t, t.chain[i], t.chain[i + 1])) << i;
   // Constrained Delaunay: every edge other than a breakline edge is locally Delaunay.
   std::set<std::pair<int, int>> required;
   for (int i = 0; i + 2 < 5; ++i)
@@ -172,12 +163,10 @@ TEST(Triangulation, BreaklinesBecomeEdgesAndReportedChains) {
     for (int k = 0; k < 3; ++k) {
       const int g = t.links[3 * j + k] - 1;
       const int a = t.faces[3 * j + k], b = t.faces[3 * j + (k + 1) % 3];
-      if (g < 0 || required.count({std::min(a, b), std::max(a, b)}))
-        continue;
+      if (g < 0 || required.count({std::min(a, b), std::max(a, b)})) continue;
       int opposite = 0;
       for (int m = 0; m < 3; ++m)
-        if (t.faces[3 * g + m] != a && t.faces[3 * g + m] != b)
-          opposite = t.faces[3 * g + m];
+        if (t.faces[3 * g + m] != a && t.faces[3 * g + m] != b) opposite = t.faces[3 * g + m];
       EXPECT_LE(incircleRel(t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
                             t.points[t.faces[3 * j + 2] - 1], t.points[opposite - 1]),
                 1e-12L);
@@ -194,8 +183,7 @@ TEST(Triangulation, ClosedStructureLineBoundsTheSurfaceWhenAsked) {
   std::vector<P3> outline{{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 10, 0}, {0, 10, 0}};
   std::vector<P3> pts;
   for (int i = 0; i <= 10; ++i)
-    for (int j = 0; j <= 10; ++j)
-      pts.push_back({double(i), double(j), 0.0});
+    for (int j = 0; j <= 10; ++j) pts.push_back({double(i), double(j), 0.0});
   const Tin bounded = triangulate(pts, lineTable(outline, -999998.0), -10.0);
   ASSERT_EQ(bounded.rc, 0);
   EXPECT_NEAR(static_cast<double>(facesArea(bounded)), 100.0 - 36.0, 1e-9);
@@ -221,8 +209,7 @@ TEST(Triangulation, CrossingBreaklinesAreSplitAtANewPoint) {
   // The crossing (5, 5) is a vertex, with z taken along the first line.
   int found = -1;
   for (size_t i = 0; i < t.points.size(); ++i)
-    if (std::fabs(t.points[i].x - 5) < 1e-12 && std::fabs(t.points[i].y - 5) < 1e-12)
-      found = static_cast<int>(i) + 1;
+    if (std::fabs(t.points[i].x - 5) < 1e-12 && std::fabs(t.points[i].y - 5) < 1e-12) found = static_cast<int>(i) + 1;
   ASSERT_GT(found, 0);
   EXPECT_NEAR(t.points[found - 1].z, 4.0, 1e-12);
   EXPECT_TRUE(hasEdge(t, found, 5));
@@ -243,14 +230,12 @@ TEST(Triangulation, MergedPointsAndCrossingsTogether) {
   const Tin t = triangulate(pts, lines);
   ASSERT_EQ(t.rc, -5);
   EXPECT_EQ(t.marks[4], 1);
-  for (int v : t.faces)
-    EXPECT_NE(v, 5);
+  for (int v : t.faces) EXPECT_NE(v, 5);
   ASSERT_GE(t.chain.size(), 2u);
   EXPECT_EQ(t.chain[0], 1);
   int found = -1;
   for (size_t i = 0; i < t.points.size(); ++i)
-    if (std::fabs(t.points[i].x - 5) < 1e-12 && std::fabs(t.points[i].y - 5) < 1e-12)
-      found = static_cast<int>(i) + 1;
+    if (std::fabs(t.points[i].x - 5) < 1e-12 && std::fabs(t.points[i].y - 5) < 1e-12) found = static_cast<int>(i) + 1;
   ASSERT_GT(found, 5);
   EXPECT_NEAR(t.points[found - 1].z, 5.0, 1e-12);
   EXPECT_TRUE(hasEdge(t, found, 1));
@@ -271,8 +256,7 @@ TEST(Triangulation, FillingTheHullTheClosedMarkerOnlyEndsAStructureLine) {
   // cross its chord; bounding, the same table is a closed outline whose chord is an edge.
   std::vector<P3> pts;
   for (int i = 0; i <= 10; ++i)
-    for (int j = 0; j <= 10; ++j)
-      pts.push_back({double(i), double(j), 0.0});
+    for (int j = 0; j <= 10; ++j) pts.push_back({double(i), double(j), 0.0});
   const std::vector<P3> cap{{2, 2.5, 1}, {2, 8.5, 1}, {8, 8.5, 1}, {8, 2.5, 1}};
   const P3 first = cap.front(), last = cap.back();
   const auto chordCrossed = [&](const Tin& t) {
@@ -280,8 +264,7 @@ TEST(Triangulation, FillingTheHullTheClosedMarkerOnlyEndsAStructureLine) {
       for (int k = 0; k < 3; ++k) {
         const P3& c = t.points[t.faces[3 * j + k] - 1];
         const P3& d = t.points[t.faces[3 * j + (k + 1) % 3] - 1];
-        if (properlyCross(first, last, c, d))
-          return true;
+        if (properlyCross(first, last, c, d)) return true;
       }
     return false;
   };
@@ -305,8 +288,7 @@ TEST(Triangulation, ManyCrossingBreaklinesStayUncrossed) {
   std::mt19937 gen(11);
   std::uniform_real_distribution<double> u(0.0, 100.0);
   std::vector<P3> pts;
-  for (int i = 0; i < 200; ++i)
-    pts.push_back({u(gen), u(gen), 0.0});
+  for (int i = 0; i < 200; ++i) pts.push_back({u(gen), u(gen), 0.0});
   std::vector<double> lines;
   std::vector<std::pair<P3, P3>> segs;
   for (int l = 0; l < 25; ++l) {
@@ -326,8 +308,7 @@ TEST(Triangulation, ManyCrossingBreaklinesStayUncrossed) {
       const P3& b = t.points[t.faces[3 * j + (k + 1) % 3] - 1];
       EXPECT_GT(orientL(a, b, t.points[t.faces[3 * j + (k + 2) % 3] - 1]), 0);
       for (const auto& [c, d] : segs) {
-        if (!properlyCross(a, b, c, d))
-          continue;
+        if (!properlyCross(a, b, c, d)) continue;
         // Splitting at a crossing moves the pieces by rounding: an edge may pass the original
         // line only within rounding distance of a vertex made at a crossing.
         const long double ab = orientL(c, d, a) / std::hypot(d.x - c.x, d.y - c.y);
@@ -340,19 +321,17 @@ TEST(Triangulation, ManyCrossingBreaklinesStayUncrossed) {
 TEST(Triangulation, BreaklinesAlongGridLinesThroughVertices) {
   std::vector<P3> pts;
   for (int i = 0; i <= 12; ++i)
-    for (int j = 0; j <= 12; ++j)
-      pts.push_back({double(i), double(j), 0.0});
+    for (int j = 0; j <= 12; ++j) pts.push_back({double(i), double(j), 0.0});
   // A line along a row of vertices, a diagonal through vertices, and a line hitting vertices and gaps.
-  std::vector<double> lines{0, 5, 0, 12, 5, 0, -999999, -999999, -999999, 0, 0, 0, 12, 12, 0,
-                            -999999, -999999, -999999, 0, 1, 0, 12, 7, 0, -999999, -999999, -999999};
+  std::vector<double> lines{0, 5, 0, 12, 5, 0, -999999, -999999, -999999, 0, 0, 0, 12, 12, 0, -999999, -999999, -999999,
+                            0, 1, 0, 12, 7, 0, -999999, -999999, -999999};
   const Tin t = triangulate(pts, lines);
   ASSERT_TRUE(t.rc == 0 || t.rc == -5);
   EXPECT_TRUE(linksConsistent(t));
   EXPECT_NEAR(static_cast<double>(facesArea(t)), 144.0, 1e-9);
   auto id = [&](double x, double y) {
     for (size_t i = 0; i < t.points.size(); ++i)
-      if (t.points[i].x == x && t.points[i].y == y)
-        return static_cast<int>(i) + 1;
+      if (t.points[i].x == x && t.points[i].y == y) return static_cast<int>(i) + 1;
     return -1;
   };
   for (int i = 0; i < 12; ++i) {
@@ -360,17 +339,14 @@ TEST(Triangulation, BreaklinesAlongGridLinesThroughVertices) {
     EXPECT_TRUE(hasEdge(t, id(i, i), id(i + 1, i + 1))) << i;
   }
   // The line from (0, 1) to (12, 7) passes the vertices (2k, 1 + k).
-  for (int k = 0; k < 6; ++k)
-    EXPECT_TRUE(hasEdge(t, id(2 * k, 1 + k), id(2 * k + 2, 2 + k))) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_TRUE(hasEdge(t, id(2 * k, 1 + k), id(2 * k + 2, 2 + k))) << k;
 }
 
 // A polyline table of the points, with the open end marker after them when asked.
 std::vector<double> twoLineTable(const std::vector<P3>& pts, bool separator) {
   std::vector<double> t;
-  for (const P3& p : pts)
-    t.insert(t.end(), {p.x, p.y, p.z});
-  if (separator)
-    t.insert(t.end(), {-999999, -999999, -999999});
+  for (const P3& p : pts) t.insert(t.end(), {p.x, p.y, p.z});
+  if (separator) t.insert(t.end(), {-999999, -999999, -999999});
   return t;
 }
 
@@ -391,8 +367,7 @@ TEST(Triangulation, SurfacesFromPolylineTables) {
                             faces.data(), links.data(), &fc, &cap, aux.data(), &zero, &cap, aux.data());
   ASSERT_EQ(rc, -5);  // the other line crosses the lead polyline twice
   Tin s;
-  for (int i = 0; i < pc; ++i)
-    s.points.push_back({out[3 * i], out[3 * i + 1], out[3 * i + 2]});
+  for (int i = 0; i < pc; ++i) s.points.push_back({out[3 * i], out[3 * i + 1], out[3 * i + 2]});
   s.faces.assign(faces.begin(), faces.begin() + 3 * fc);
   s.links.assign(links.begin(), links.begin() + 3 * fc);
   EXPECT_TRUE(linksConsistent(s));
@@ -425,15 +400,14 @@ TwoLineSurface twoLineSurface(const std::vector<P3>& base, const std::vector<std
   double tol = 0.00001;
   TwoLineSurface r;
   if (strip)
-    r.rc = RV_J_TRS4T(first.data(), &n1, second.data(), &n2, other.data(), &n3, &tol, out.data(), &per, &xa, &ya,
-                      &za, &pc, &cap, aux.data(), &zero, &cap, aux.data(), &zero, &cap, aux.data(), &zero, &cap,
+    r.rc = RV_J_TRS4T(first.data(), &n1, second.data(), &n2, other.data(), &n3, &tol, out.data(), &per, &xa, &ya, &za,
+                      &pc, &cap, aux.data(), &zero, &cap, aux.data(), &zero, &cap, aux.data(), &zero, &cap,
                       faces.data(), links.data(), &fc, &cap, aux.data(), &zero, &cap, aux.data());
   else
     r.rc = RV_J_TRS5T(first.data(), &n1, second.data(), &n2, &tol, out.data(), &per, &xa, &ya, &za, &pc, &cap,
                       aux.data(), &zero, &cap, aux.data(), &zero, &cap, faces.data(), links.data(), &fc, &cap,
                       border.data(), &bc, &cap, aux.data());
-  for (int i = 0; i < pc; ++i)
-    r.tin.points.push_back({out[3 * i], out[3 * i + 1], out[3 * i + 2]});
+  for (int i = 0; i < pc; ++i) r.tin.points.push_back({out[3 * i], out[3 * i + 1], out[3 * i + 2]});
   r.tin.faces.assign(faces.begin(), faces.begin() + 3 * fc);
   r.tin.links.assign(links.begin(), links.begin() + 3 * fc);
   r.border.assign(border.begin(), border.begin() + bc);
@@ -450,11 +424,10 @@ long double areaAtElevation(const Tin& t, double z) {
   long double total = 0;
   for (int j = 0; j < t.faceCount(); ++j) {
     bool at = true;
-    for (int k = 0; k < 3; ++k)
-      at = at && t.points[t.faces[3 * j + k] - 1].z == z;
+    for (int k = 0; k < 3; ++k) at = at && t.points[t.faces[3 * j + k] - 1].z == z;
     if (at)
-      total += polygonArea({t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1],
-                            t.points[t.faces[3 * j + 2] - 1]});
+      total += polygonArea(
+          {t.points[t.faces[3 * j] - 1], t.points[t.faces[3 * j + 1] - 1], t.points[t.faces[3 * j + 2] - 1]});
   }
   return total;
 }
@@ -489,8 +462,8 @@ TEST(Triangulation, TheStripBetweenTwoLines) {
 // and of a closed base the stretch facing an open line; the border chain outlines them.
 TEST(Triangulation, TheAreasBetweenABaseLineAndLines) {
   // An open straight base and its slope line 6 beside it: the rectangle 10 x 6.
-  const TwoLineSurface strip = twoLineSurface({{0, 0, 0}, {10, 0, 0}}, {{{0, -6, -4}, {5, -6, -4}, {10, -6, -4}}},
-                                              false);
+  const TwoLineSurface strip =
+      twoLineSurface({{0, 0, 0}, {10, 0, 0}}, {{{0, -6, -4}, {5, -6, -4}, {10, -6, -4}}}, false);
   ASSERT_EQ(strip.rc, 0);
   EXPECT_TRUE(linksConsistent(strip.tin));
   EXPECT_NEAR(static_cast<double>(facesArea(strip.tin)), 60.0, 1e-9);
@@ -498,8 +471,7 @@ TEST(Triangulation, TheAreasBetweenABaseLineAndLines) {
   EXPECT_EQ(strip.border[0], strip.border[5]);
   EXPECT_EQ(strip.border[6], 0);
   std::vector<P3> outline;
-  for (int i = 0; i < 5; ++i)
-    outline.push_back(strip.tin.points[strip.border[i] - 1]);
+  for (int i = 0; i < 5; ++i) outline.push_back(strip.tin.points[strip.border[i] - 1]);
   EXPECT_NEAR(static_cast<double>(polygonArea(outline)), 60.0, 1e-9);  // counter-clockwise
 
   // A closed pad and its closed daylight: the ring; two loops in the border.
@@ -512,13 +484,11 @@ TEST(Triangulation, TheAreasBetweenABaseLineAndLines) {
   // side, whichever way the piece runs; with a second piece beside the upper side both areas.
   for (bool backwards : {false, true}) {
     std::vector<P3> piece{{2, -3, -1}, {5, -3, -1}, {8, -3, -1}};
-    if (backwards)
-      std::reverse(piece.begin(), piece.end());
+    if (backwards) std::reverse(piece.begin(), piece.end());
     const TwoLineSurface side = twoLineSurface(squareRing(5, 5, 0), {piece}, false);
     ASSERT_EQ(side.rc, 0) << backwards;
     EXPECT_NEAR(static_cast<double>(facesArea(side.tin)), 18.0, 1e-9) << backwards;
-    const TwoLineSurface both =
-        twoLineSurface(squareRing(5, 5, 0), {piece, {{8, 12, -1}, {2, 12, -1}}}, false);
+    const TwoLineSurface both = twoLineSurface(squareRing(5, 5, 0), {piece, {{8, 12, -1}, {2, 12, -1}}}, false);
     ASSERT_EQ(both.rc, 0) << backwards;
     EXPECT_NEAR(static_cast<double>(facesArea(both.tin)), 18.0 + 12.0, 1e-9) << backwards;
   }
@@ -549,8 +519,7 @@ TEST(Triangulation, LinksOfAWheelAndOfAnEdgeWithThreeFaces) {
   // edges have no neighbour.
   constexpr int kSpokes = 12;
   std::vector<int> faces;
-  for (int j = 0; j < kSpokes; ++j)
-    faces.insert(faces.end(), {1, 2 + j, 2 + (j + 1) % kSpokes});
+  for (int j = 0; j < kSpokes; ++j) faces.insert(faces.end(), {1, 2 + j, 2 + (j + 1) % kSpokes});
   std::vector<int> links(3 * kSpokes, -7), work(kSpokes);
   int fc = kSpokes, pc = kSpokes + 1, cap = kSpokes;
   ASSERT_EQ(RV_J_TS1(faces.data(), &fc, &pc, links.data(), work.data(), &cap), 0);
@@ -566,12 +535,9 @@ TEST(Triangulation, LinksOfAWheelAndOfAnEdgeWithThreeFaces) {
   const int l[3] = {finLinks[0], finLinks[3], finLinks[6]};
   EXPECT_EQ(std::count(l, l + 3, 0), 1);
   for (int j = 0; j < 3; ++j) {
-    if (l[j] != 0) {
-      EXPECT_EQ(l[l[j] - 1], j + 1);
-    }
+    if (l[j] != 0) { EXPECT_EQ(l[l[j] - 1], j + 1); }
   }
-  for (int k : {1, 2, 4, 5, 7, 8})
-    EXPECT_EQ(finLinks[k], 0);
+  for (int k : {1, 2, 4, 5, 7, 8}) EXPECT_EQ(finLinks[k], 0);
 }
 
 TEST(Triangulation, LinesInsertedIntoASurface) {
@@ -581,8 +547,7 @@ TEST(Triangulation, LinesInsertedIntoASurface) {
   ASSERT_EQ(t.rc, 0);
   const int cap = 100;
   std::vector<double> pts(3 * cap);
-  for (int i = 0; i < 4; ++i)
-    pts[3 * i] = square[i].x, pts[3 * i + 1] = square[i].y;
+  for (int i = 0; i < 4; ++i) pts[3 * i] = square[i].x, pts[3 * i + 1] = square[i].y;
   std::vector<int> faces(t.faces), links(t.links), chain(cap), lineChain(cap), work(cap);
   faces.resize(3 * cap), links.resize(3 * cap);
   std::vector<char> marks(cap);
@@ -590,15 +555,13 @@ TEST(Triangulation, LinesInsertedIntoASurface) {
   int fc = t.faceCount(), fcap = cap, per = 3, xa = 1, ya = 2, za = 3, pc = 4, pcap = cap, cc = 0, ccap = cap, lc = 4,
       lcc = 0, lccap = cap;
   double tol = 0.001;
-  ASSERT_EQ(RV_IV_STR(faces.data(), links.data(), &fc, &fcap, pts.data(), &per, &xa, &ya, &za, &pc, &pcap,
-                      chain.data(), &cc, &ccap, &tol, marks.data(), lines.data(), &lc, lineChain.data(), &lcc, &lccap,
-                      work.data()),
+  ASSERT_EQ(RV_IV_STR(faces.data(), links.data(), &fc, &fcap, pts.data(), &per, &xa, &ya, &za, &pc, &pcap, chain.data(),
+                      &cc, &ccap, &tol, marks.data(), lines.data(), &lc, lineChain.data(), &lcc, &lccap, work.data()),
             0);
   EXPECT_EQ(pc, 7);
   EXPECT_EQ(std::vector<int>(lineChain.begin(), lineChain.begin() + lcc), (std::vector<int>{5, 6, 7, 5, 0}));
   Tin s;
-  for (int i = 0; i < pc; ++i)
-    s.points.push_back({pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]});
+  for (int i = 0; i < pc; ++i) s.points.push_back({pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]});
   s.faces.assign(faces.begin(), faces.begin() + 3 * fc);
   s.links.assign(links.begin(), links.begin() + 3 * fc);
   EXPECT_EQ(fc, 2 * 7 - 2 - 4);
@@ -616,8 +579,7 @@ namespace engine_triangulation_tests {
 TEST(Triangulation, DegenerateAndFarAwayInputs) {
   // Points on one circle: all on the hull, every triangulation is Delaunay; n - 2 faces.
   std::vector<P3> circle;
-  for (int i = 0; i < 64; ++i)
-    circle.push_back({std::cos(2 * M_PI * i / 64), std::sin(2 * M_PI * i / 64), 0.0});
+  for (int i = 0; i < 64; ++i) circle.push_back({std::cos(2 * M_PI * i / 64), std::sin(2 * M_PI * i / 64), 0.0});
   const Tin c = triangulate(circle);
   ASSERT_EQ(c.rc, 0);
   EXPECT_EQ(c.faceCount(), static_cast<int>(hull(circle).size()) - 2);
@@ -641,8 +603,7 @@ TEST(Triangulation, DegenerateAndFarAwayInputs) {
 
   // Nearly collinear points: a line of points each lifted by at most 1e-12, plus one apex.
   std::vector<P3> thin;
-  for (int i = 0; i < 50; ++i)
-    thin.push_back({double(i), (i % 3 == 0 ? 1e-12 : 0.0) * (i % 2 ? 1 : -1), 0.0});
+  for (int i = 0; i < 50; ++i) thin.push_back({double(i), (i % 3 == 0 ? 1e-12 : 0.0) * (i % 2 ? 1 : -1), 0.0});
   thin.push_back({25.0, 10.0, 0.0});
   const Tin t = triangulate(thin, {}, -1.0, 0.0);
   ASSERT_EQ(t.rc, 0);
@@ -665,19 +626,16 @@ TEST(Triangulation, DegenerateGridInputsWithOverlappingBreaklinesStayValid) {
     std::mt19937 gen(seed);
     std::uniform_int_distribution<int> u(0, 8);
     std::vector<P3> pts;
-    for (int i = 0; i < 60; ++i)
-      pts.push_back({double(u(gen)), double(u(gen)), double(u(gen))});
+    for (int i = 0; i < 60; ++i) pts.push_back({double(u(gen)), double(u(gen)), double(u(gen))});
     std::vector<double> lines;
     for (int l = 0; l < 8; ++l) {
       const int n = 2 + u(gen) % 3;
-      for (int k = 0; k < n; ++k)
-        lines.insert(lines.end(), {double(u(gen)), double(u(gen)), 0.0});
+      for (int k = 0; k < n; ++k) lines.insert(lines.end(), {double(u(gen)), double(u(gen)), 0.0});
       const double m = l % 2 ? -999998.0 : -999999.0;
       lines.insert(lines.end(), {m, m, m});
     }
     const Tin t = triangulate(pts, lines);
-    if (t.rc == -3)
-      continue;  // all points on one line: possible for a tiny draw
+    if (t.rc == -3) continue;  // all points on one line: possible for a tiny draw
     ASSERT_TRUE(t.rc == 0 || t.rc == -5) << "seed " << seed;
     EXPECT_TRUE(linksConsistent(t)) << "seed " << seed;
     const auto h = hull(t.points);
@@ -686,16 +644,14 @@ TEST(Triangulation, DegenerateGridInputsWithOverlappingBreaklinesStayValid) {
     // Every chain edge of a structure line is covered by edges of the faces along its line.
     for (size_t i = 1; i < t.chain.size(); ++i) {
       const int a = t.chain[i - 1], b = t.chain[i];
-      if (a <= 0 || b <= 0 || a == b)
-        continue;
+      if (a <= 0 || b <= 0 || a == b) continue;
       // The segment a-b must not be properly crossed by any face edge.
       const P3 &pa = t.points[a - 1], &pb = t.points[b - 1];
       for (int j = 0; j < t.faceCount(); ++j)
         for (int k = 0; k < 3; ++k) {
           const P3& c = t.points[t.faces[3 * j + k] - 1];
           const P3& d = t.points[t.faces[3 * j + (k + 1) % 3] - 1];
-          if (!properlyCross(pa, pb, c, d))
-            continue;
+          if (!properlyCross(pa, pb, c, d)) continue;
           const long double dc = orientL(pa, pb, c) / std::hypot(pb.x - pa.x, pb.y - pa.y);
           const long double dd = orientL(pa, pb, d) / std::hypot(pb.x - pa.x, pb.y - pa.y);
           ASSERT_LT(std::min(std::fabs(dc), std::fabs(dd)), 1e-9L) << "seed " << seed;
@@ -714,17 +670,14 @@ TEST(Triangulation, RandomClosedOutlinesBoundValidSurfaces) {
     std::mt19937 gen(seed);
     std::uniform_real_distribution<double> u(0.0, 100.0);
     std::vector<P3> pts;
-    for (int i = 0; i < 80; ++i)
-      pts.push_back({u(gen), u(gen), 0.0});
+    for (int i = 0; i < 80; ++i) pts.push_back({u(gen), u(gen), 0.0});
     std::vector<double> lines;
     for (int l = 0; l < 3; ++l) {
-      for (int k = 0; k < 5; ++k)
-        lines.insert(lines.end(), {u(gen), u(gen), 0.0});
+      for (int k = 0; k < 5; ++k) lines.insert(lines.end(), {u(gen), u(gen), 0.0});
       lines.insert(lines.end(), {-999998.0, -999998.0, -999998.0});
     }
     const Tin t = triangulate(pts, lines, -10.0);
-    if (t.rc == -3)
-      continue;
+    if (t.rc == -3) continue;
     ASSERT_TRUE(t.rc == 0 || t.rc == -5) << "seed " << seed;
     EXPECT_TRUE(linksConsistent(t)) << "seed " << seed;
     ASSERT_TRUE(facesCounterClockwise(t)) << "seed " << seed;
@@ -742,8 +695,7 @@ TEST(Triangulation, RandomClosedOutlinesBoundValidSurfaces) {
         for (int k = 0; k < 5; ++k) {
           const double ax = ring[3 * k], ay = ring[3 * k + 1];
           const double bx = ring[3 * ((k + 1) % 5)], by = ring[3 * ((k + 1) % 5) + 1];
-          if ((ay > c.y) != (by > c.y) && c.x < ax + (c.y - ay) * (bx - ax) / (by - ay))
-            in = !in;
+          if ((ay > c.y) != (by > c.y) && c.x < ax + (c.y - ay) * (bx - ax) / (by - ay)) in = !in;
         }
         inside += in;
       }
@@ -763,8 +715,7 @@ TEST(Triangulation, InsertedLinesAreCutAtTheSurfaceBorder) {
   const Tin t = triangulate(square);
   const int cap = 100;
   std::vector<double> pts(3 * cap);
-  for (int i = 0; i < 4; ++i)
-    pts[3 * i] = square[i].x, pts[3 * i + 1] = square[i].y;
+  for (int i = 0; i < 4; ++i) pts[3 * i] = square[i].x, pts[3 * i + 1] = square[i].y;
   std::vector<int> faces(t.faces), links(t.links), chain(cap), lineChain(cap), work(cap);
   faces.resize(3 * cap), links.resize(3 * cap);
   std::vector<char> marks(cap);
@@ -772,25 +723,21 @@ TEST(Triangulation, InsertedLinesAreCutAtTheSurfaceBorder) {
   int fc = t.faceCount(), fcap = cap, per = 3, xa = 1, ya = 2, za = 3, pc = 4, pcap = cap, cc = 0, ccap = cap, lc = 3,
       lcc = 0, lccap = cap;
   double tol = 0.001;
-  ASSERT_EQ(RV_IV_STR(faces.data(), links.data(), &fc, &fcap, pts.data(), &per, &xa, &ya, &za, &pc, &pcap,
-                      chain.data(), &cc, &ccap, &tol, marks.data(), lines.data(), &lc, lineChain.data(), &lcc, &lccap,
-                      work.data()),
+  ASSERT_EQ(RV_IV_STR(faces.data(), links.data(), &fc, &fcap, pts.data(), &per, &xa, &ya, &za, &pc, &pcap, chain.data(),
+                      &cc, &ccap, &tol, marks.data(), lines.data(), &lc, lineChain.data(), &lcc, &lccap, work.data()),
             0);
   Tin s;
-  for (int i = 0; i < pc; ++i)
-    s.points.push_back({pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]});
+  for (int i = 0; i < pc; ++i) s.points.push_back({pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]});
   s.faces.assign(faces.begin(), faces.begin() + 3 * fc);
   s.links.assign(links.begin(), links.begin() + 3 * fc);
   EXPECT_NEAR(static_cast<double>(facesArea(s)), 100.0, 1e-9);
   EXPECT_TRUE(linksConsistent(s));
   int border = -1;
   for (int i = 0; i < pc; ++i)
-    if (std::fabs(s.points[i].x - 10) < 1e-12 && std::fabs(s.points[i].y - 5) < 1e-12)
-      border = i + 1;
+    if (std::fabs(s.points[i].x - 10) < 1e-12 && std::fabs(s.points[i].y - 5) < 1e-12) border = i + 1;
   ASSERT_GT(border, 0);
   EXPECT_TRUE(hasEdge(s, 5, border));
-  for (int v : s.faces)
-    EXPECT_NE(s.points[v - 1].x, 20.0);  // the outer end is no corner
+  for (int v : s.faces) EXPECT_NE(s.points[v - 1].x, 20.0);  // the outer end is no corner
 }
 
 }  // namespace engine_triangulation_tests

@@ -108,8 +108,7 @@ TEST(PointUtilities, RoutinesWithoutMeaningRefuse) {
             -1);
   EXPECT_EQ(RV_ISO_TR2(&v[0], &i[0], &v[1]), -1);
   EXPECT_EQ(RV_JJ_BR03(&v[0], &i[0], &v[1]), -1);
-  for (double x : v)
-    EXPECT_EQ(x, 0.0);
+  for (double x : v) EXPECT_EQ(x, 0.0);
 }
 
 }  // namespace engine_utility_tests

@@ -60,15 +60,9 @@ TEST_P(TwoClothoidTransition, JointsContinuous) {
   EXPECT_NEAR(norm(t.centre(t.len) - B), 0.0, 1e-9);
   EXPECT_NEAR(norm(t.point(t.len) - B), R2, 1e-9);
   // The given value.
-  if (c.given == 1) {
-    EXPECT_NEAR(s.len, c.value, 1e-12);
-  }
-  if (c.given == 2) {
-    EXPECT_NEAR(t.len, c.value, 1e-12);
-  }
-  if (c.given == 3) {
-    EXPECT_NEAR(t.len / s.len, c.value, 1e-12);
-  }
+  if (c.given == 1) { EXPECT_NEAR(s.len, c.value, 1e-12); }
+  if (c.given == 2) { EXPECT_NEAR(t.len, c.value, 1e-12); }
+  if (c.given == 3) { EXPECT_NEAR(t.len / s.len, c.value, 1e-12); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 // point, each at (x_m, R + p) from it, with the shift p and x_m from their series.
 TEST(STransition, SymmetricCaseFromTheShiftSeries) {
   const double R = 100, L = 50;
-  const double p = L * L / (24 * R) - std::pow(L, 4) / (2688 * std::pow(R, 3)) + std::pow(L, 6) / (506880 * std::pow(R, 5));
+  const double p =
+      L * L / (24 * R) - std::pow(L, 4) / (2688 * std::pow(R, 3)) + std::pow(L, 6) / (506880 * std::pow(R, 5));
   const double xm = L / 2 - std::pow(L, 3) / (240 * R * R) + std::pow(L, 5) / (34560 * std::pow(R, 4));
   const double D = 2 * std::hypot(xm, R + p);
   double a[3] = {0, 0, R}, b[3] = {D, 0, R}, value = L;

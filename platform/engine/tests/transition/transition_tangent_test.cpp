@@ -54,13 +54,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, R13Geometry,
                                            R13Case{0, 0, 100, 0, 30, -105, 100},      // right of it
                                            R13Case{10, 20, 10, 120, -260, 300, 250},  // a tangent along Y
                                            R13Case{-5, 3, 7, 11, 0, 120, 60},         // oblique
-                                           R13Case{0, 0, 1, 0, 0, 80, 40}));          // a clothoid turning past a right angle
+                                           R13Case{0, 0, 1, 0, 0, 80, 40}));  // a clothoid turning past a right angle
 
 // Hand-worked: for R = 100, L = 50 the shift of the circle is p = L^2/(24R) - L^4/(2688R^3)
 // + L^6/(506880R^5) and its centre lies x_m = L/2 - L^3/(240R^2) + L^5/(34560R^4) from the start.
 TEST(R13, ShiftSeriesGivesTheLength) {
   const double R = 100, L = 50;
-  const double p = L * L / (24 * R) - std::pow(L, 4) / (2688 * std::pow(R, 3)) + std::pow(L, 6) / (506880 * std::pow(R, 5));
+  const double p =
+      L * L / (24 * R) - std::pow(L, 4) / (2688 * std::pow(R, 3)) + std::pow(L, 6) / (506880 * std::pow(R, 5));
   const double xm = L / 2 - std::pow(L, 3) / (240 * R * R) + std::pow(L, 5) / (34560 * std::pow(R, 4));
   double t1x = -200, t1y = 0, t2x = 200, t2y = 0, cx = 0, cy = R + p, r = R, mx, my, a, turn;
   Block b;
@@ -135,8 +136,8 @@ TEST_P(LengthRadius, R4AndR1EndOnTheirCircle) {
   double px = 3 + 0.6 * 10 - 0.8 * 5, py = 4 + 0.8 * 10 + 0.6 * 5;  // 10 along, 5 off
   double c1x, c1y, m1x, m1y, a1, turn1;
   Block b1;
-  ASSERT_EQ(RV_JCL_R1(&t1x, &t1y, &t2x, &t2y, &px, &py, &len, &rad, &c1x, &c1y, &m1x, &m1y, &a1, &turn1, &b1.r1,
-                      &b1.r2, &b1.len, &b1.bx, &b1.by, &b1.dx, &b1.dy),
+  ASSERT_EQ(RV_JCL_R1(&t1x, &t1y, &t2x, &t2y, &px, &py, &len, &rad, &c1x, &c1y, &m1x, &m1y, &a1, &turn1, &b1.r1, &b1.r2,
+                      &b1.len, &b1.bx, &b1.by, &b1.dx, &b1.dy),
             0);
   EXPECT_NEAR(b1.bx, 9.0, 1e-12);
   EXPECT_NEAR(b1.by, 12.0, 1e-12);
@@ -299,13 +300,10 @@ TEST_P(Moved, ClothoidTouchesTheFixedCircleAtThePointAndEndsOnTheMovedOne) {
   const bool branch = param / std::fmin(k.rf, k.rm) <= std::sqrt(3.14159265358979323846);
   for (int routine = 0; routine < 4; ++routine) {  // JCL_A2, JCS_A2, JCL_A3, JCS_A3
     SCOPED_TRACE(routine);
-    double ax = a.x, ay = a.y, ar = k.rf, px = p.x, py = p.y, rm = k.rm, w1 = k.length, value = -3, ncx = -3,
-           ncy = -3;
+    double ax = a.x, ay = a.y, ar = k.rf, px = p.x, py = p.y, rm = k.rm, w1 = k.length, value = -3, ncx = -3, ncy = -3;
     int flag = k.flag;
     Block s;
-    auto fn = routine == 0 ? RV_JCL_A2 : routine == 1 ? RV_JCS_A2
-                                     : routine == 2   ? RV_JCL_A3
-                                                      : RV_JCS_A3;
+    auto fn = routine == 0 ? RV_JCL_A2 : routine == 1 ? RV_JCS_A2 : routine == 2 ? RV_JCL_A3 : RV_JCS_A3;
     const int code = fn(&ax, &ay, &ar, &px, &py, &flag, &rm, &w1, &value, &ncx, &ncy, &s.r1, &s.r2, &s.len, &s.bx,
                         &s.by, &s.dx, &s.dy);
     if (routine % 2 == 1 && !branch) {
@@ -336,8 +334,9 @@ TEST_P(Moved, ClothoidTouchesTheFixedCircleAtThePointAndEndsOnTheMovedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Moved,
-                         ::testing::Values(MovedCase{80, 30, 40, 0}, MovedCase{80, 30, 40, 1}, MovedCase{80, 200, 40, 0},
-                                           MovedCase{80, 200, 90, 5}, MovedCase{80, 20, 150, 0}));
+                         ::testing::Values(MovedCase{80, 30, 40, 0}, MovedCase{80, 30, 40, 1},
+                                           MovedCase{80, 200, 40, 0}, MovedCase{80, 200, 90, 5},
+                                           MovedCase{80, 20, 150, 0}));
 
 TEST(Moved, BadOrImpossibleRequestsTouchNothing) {
   struct Case {

@@ -48,9 +48,9 @@ int callTwo(TwoRoutine r, Call& c, Outputs& o) {
 }
 int callArc(ArcRoutine r, Call& c, Outputs& o) {
   double* v = o.v;
-  return r(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[1], &c.d[2], &c.choice, v, v + 1,
-           v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11, v + 12, v + 13, v + 14, v + 15,
-           v + 16, v + 17, v + 18, v + 19);
+  return r(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[1], &c.d[2], &c.choice, v, v + 1, v + 2,
+           v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11, v + 12, v + 13, v + 14, v + 15, v + 16,
+           v + 17, v + 18, v + 19);
 }
 int callClothoidArc(ClothoidArcRoutine r, Call& c, Outputs& o) {
   double* v = o.v;
@@ -76,9 +76,18 @@ struct AnyRoutine {
   }
 
 const std::vector<AnyRoutine> kOuter = {
-    RV_ROUTINE(callTwo, RV_JCL_A4, true), RV_ROUTINE(callTwo, RV_JCL_A5, false), RV_ROUTINE(callTwo, RV_JCL_A6, false), RV_ROUTINE(callTwo, RV_JCL_A7, false), RV_ROUTINE(callTwo, RV_JCS_A4, true), RV_ROUTINE(callTwo, RV_JCS_A5, false), RV_ROUTINE(callTwo, RV_JCS_A6, false), RV_ROUTINE(callTwo, RV_JCS_A7, false), RV_ROUTINE(callArc, RV_JCL_A8, false), RV_ROUTINE(callArc, RV_JCS_A8, false), RV_ROUTINE(callClothoidArc, RV_JCL_A80, false), RV_ROUTINE(callClothoidArc, RV_JCS_A80, false), RV_ROUTINE(callArcClothoid, RV_JCL_A81, false), RV_ROUTINE(callArcClothoid, RV_JCS_A81, false)};
+    RV_ROUTINE(callTwo, RV_JCL_A4, true),           RV_ROUTINE(callTwo, RV_JCL_A5, false),
+    RV_ROUTINE(callTwo, RV_JCL_A6, false),          RV_ROUTINE(callTwo, RV_JCL_A7, false),
+    RV_ROUTINE(callTwo, RV_JCS_A4, true),           RV_ROUTINE(callTwo, RV_JCS_A5, false),
+    RV_ROUTINE(callTwo, RV_JCS_A6, false),          RV_ROUTINE(callTwo, RV_JCS_A7, false),
+    RV_ROUTINE(callArc, RV_JCL_A8, false),          RV_ROUTINE(callArc, RV_JCS_A8, false),
+    RV_ROUTINE(callClothoidArc, RV_JCL_A80, false), RV_ROUTINE(callClothoidArc, RV_JCS_A80, false),
+    RV_ROUTINE(callArcClothoid, RV_JCL_A81, false), RV_ROUTINE(callArcClothoid, RV_JCS_A81, false)};
 const std::vector<AnyRoutine> kInner = {
-    RV_ROUTINE(callTwo, RV_JCL_E4, true), RV_ROUTINE(callTwo, RV_JCL_E5, false), RV_ROUTINE(callTwo, RV_JCL_E6, false), RV_ROUTINE(callTwo, RV_JCL_E7, false), RV_ROUTINE(callArc, RV_JCL_E8, false), RV_ROUTINE(callClothoidArc, RV_JCL_E80, false), RV_ROUTINE(callArcClothoid, RV_JCL_E81, false)};
+    RV_ROUTINE(callTwo, RV_JCL_E4, true),          RV_ROUTINE(callTwo, RV_JCL_E5, false),
+    RV_ROUTINE(callTwo, RV_JCL_E6, false),         RV_ROUTINE(callTwo, RV_JCL_E7, false),
+    RV_ROUTINE(callArc, RV_JCL_E8, false),         RV_ROUTINE(callClothoidArc, RV_JCL_E80, false),
+    RV_ROUTINE(callArcClothoid, RV_JCL_E81, false)};
 
 // Circles of either family with values that every routine of it accepts as arguments.
 const Call kOuterCall{{0, 0, 100}, {150, 40, 60}, {50, 40, 300}, 1};
@@ -120,8 +129,8 @@ TEST(OuterInnerFailures, MissingPointersAnswerMinusOne) {
   EXPECT_EQ(RV_JCL_A4(nullptr, &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[1], &c.choice, v, v + 1,
                       v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11, v + 12, v + 13),
             -1);
-  EXPECT_EQ(RV_JCL_E5(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[1], nullptr, v, v + 1,
-                      v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11, v + 12, v + 13),
+  EXPECT_EQ(RV_JCL_E5(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[1], nullptr, v, v + 1, v + 2,
+                      v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11, v + 12, v + 13),
             -1);
   EXPECT_EQ(RV_JCL_A5(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[1], &c.choice, v, v + 1,
                       v + 2, v + 3, v + 4, v + 5, v + 6, v + 7, v + 8, v + 9, v + 10, v + 11, v + 12, nullptr),
@@ -131,14 +140,13 @@ TEST(OuterInnerFailures, MissingPointersAnswerMinusOne) {
             -1);
   EXPECT_TRUE(std::all_of(std::begin(v), std::end(v), [](double x) { return x == kUntouched; }));
   int count = 3, capacity = 10;
-  EXPECT_EQ(RV_JCL_A83(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[2], nullptr, &count,
-                       &capacity),
-            -1);
+  EXPECT_EQ(
+      RV_JCL_A83(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[2], nullptr, &count, &capacity),
+      -1);
   capacity = -1;
   EXPECT_EQ(RV_JCL_A83(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[2], v, &count, &capacity),
             -1);
-  EXPECT_EQ(RV_JCS_A83(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[2], v, nullptr,
-                       &capacity),
+  EXPECT_EQ(RV_JCS_A83(&c.a[0], &c.a[1], &c.a[2], &c.b[0], &c.b[1], &c.b[2], &c.d[0], &c.d[2], v, nullptr, &capacity),
             -1);
   EXPECT_EQ(count, 3);
 }
@@ -244,8 +252,7 @@ TEST(OuterInnerFailures, DesignBranchTwinsRefuseLongFlatClothoids) {
   EXPECT_EQ(RV_JCS_A83(&ca[0], &ca[1], &ca[2], &cb[0], &cb[1], &cb[2], &l, &radius, rows.data(), &count, &capacity),
             -2);
   EXPECT_EQ(count, -1);
-  EXPECT_EQ(RV_JCL_A83(&ca[0], &ca[1], &ca[2], &cb[0], &cb[1], &cb[2], &l, &radius, rows.data(), &count, &capacity),
-            0);
+  EXPECT_EQ(RV_JCL_A83(&ca[0], &ca[1], &ca[2], &cb[0], &cb[1], &cb[2], &l, &radius, rows.data(), &count, &capacity), 0);
   EXPECT_GE(count, 2);
 }
 

@@ -61,18 +61,14 @@ inline void expectEndsOn(const Block& b, V centre, double k) {
 inline void expectJoined(const Block& a, const Block& b, bool curvature) {
   EXPECT_NEAR(norm(a.point(a.len) - V{b.bx, b.by}), 0.0, 1e-10);
   EXPECT_NEAR(norm(a.dir(a.len) - b.dir(0)), 0.0, 1e-10);
-  if (curvature) {
-    EXPECT_NEAR(a.k(a.len), b.k(0), 1e-12 * std::fabs(b.k(0)));
-  }
+  if (curvature) { EXPECT_NEAR(a.k(a.len), b.k(0), 1e-12 * std::fabs(b.k(0))); }
 }
 
 // The arc continues the spiral's end (point, direction, and its curvature when asked) and ends at its end
 // point; returns the end pose.
 inline Pose expectArcAfter(const Block& s, const Bulge& g, bool curvature) {
   EXPECT_NEAR(norm(s.point(s.len) - V{g.sx, g.sy}), 0.0, 1e-10);
-  if (curvature) {
-    EXPECT_NEAR(s.k(s.len), g.k(), 1e-12 * std::fabs(g.k()));
-  }
+  if (curvature) { EXPECT_NEAR(s.k(s.len), g.k(), 1e-12 * std::fabs(g.k())); }
   Pose end;
   g.endFrom(s.dir(s.len), end.p, end.d);
   EXPECT_NEAR(norm(end.p - V{g.ex, g.ey}), 0.0, 1e-10);

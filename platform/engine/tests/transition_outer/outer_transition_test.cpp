@@ -44,18 +44,13 @@ void expectConfiguration(const Figure& f, double r1, double r2, bool outer, bool
   } else {
     EXPECT_LT(f.distance(), std::fabs(r1 - r2));
   }
-  if (apart) {
-    EXPECT_GT(f.distance(), r1 + r2);
-  }
+  if (apart) { EXPECT_GT(f.distance(), r1 + r2); }
 }
 
 // ---- Two clothoids -------------------------------------------------------------------------------------
 
 using OuterTransitionTwoRoutine = decltype(&RV_JCL_A4);
-enum Given { kLengths,
-             kInLengthRadius,
-             kOutLengthRadius,
-             kRatioRadius };
+enum Given { kLengths, kInLengthRadius, kOutLengthRadius, kRatioRadius };
 
 struct TwoCase {
   const char* name;
@@ -99,22 +94,21 @@ constexpr double kSplitRm = 1.0 / (0.01 + (0.02 - 0.01) * 30.0 / 90.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TwoClothoids,
-    ::testing::Values(
-        TwoCase{"A4 apart", &RV_JCL_A4, kLengths, true, true, 30, 20, 90, 60, 3000, 1},
-        TwoCase{"A4 clockwise", &RV_JCL_A4, kLengths, true, false, 80, 120, 90, 70, 250, 2},
-        TwoCase{"A5 apart", &RV_JCL_A5, kInLengthRadius, true, true, 30, 20, 85, 55, 2000, 2},
-        TwoCase{"A6", &RV_JCL_A6, kOutLengthRadius, true, false, 80, 120, 90, 70, 250, 1},
-        TwoCase{"A7 equal radii", &RV_JCL_A7, kRatioRadius, true, false, 100, 100, 60, 90, 300, 2},
-        TwoCase{"JCS A4", &RV_JCS_A4, kLengths, true, false, 80, 120, 90, 70, 250, 1},
-        TwoCase{"JCS A5", &RV_JCS_A5, kInLengthRadius, true, true, 30, 20, 90, 60, 3000, 1},
-        TwoCase{"JCS A6", &RV_JCS_A6, kOutLengthRadius, true, false, 80, 120, 90, 70, 250, 2},
-        TwoCase{"JCS A7", &RV_JCS_A7, kRatioRadius, true, false, 100, 100, 60, 90, 300, 1},
-        TwoCase{"E4", &RV_JCL_E4, kLengths, false, false, 100, 40, 40, 30, 60, 1},
-        TwoCase{"E4 growing", &RV_JCL_E4, kLengths, false, false, 40, 100, 30, 50, 70, 2},
-        TwoCase{"E4 one rate", &RV_JCL_E4, kLengths, false, false, 100, 50, 30, 60, kSplitRm, 1},
-        TwoCase{"E5", &RV_JCL_E5, kInLengthRadius, false, false, 40, 100, 30, 50, 70, 2},
-        TwoCase{"E6", &RV_JCL_E6, kOutLengthRadius, false, false, 150, 50, 60, 40, 90, 1},
-        TwoCase{"E7", &RV_JCL_E7, kRatioRadius, false, false, 100, 40, 40, 30, 60, 2}),
+    ::testing::Values(TwoCase{"A4 apart", &RV_JCL_A4, kLengths, true, true, 30, 20, 90, 60, 3000, 1},
+                      TwoCase{"A4 clockwise", &RV_JCL_A4, kLengths, true, false, 80, 120, 90, 70, 250, 2},
+                      TwoCase{"A5 apart", &RV_JCL_A5, kInLengthRadius, true, true, 30, 20, 85, 55, 2000, 2},
+                      TwoCase{"A6", &RV_JCL_A6, kOutLengthRadius, true, false, 80, 120, 90, 70, 250, 1},
+                      TwoCase{"A7 equal radii", &RV_JCL_A7, kRatioRadius, true, false, 100, 100, 60, 90, 300, 2},
+                      TwoCase{"JCS A4", &RV_JCS_A4, kLengths, true, false, 80, 120, 90, 70, 250, 1},
+                      TwoCase{"JCS A5", &RV_JCS_A5, kInLengthRadius, true, true, 30, 20, 90, 60, 3000, 1},
+                      TwoCase{"JCS A6", &RV_JCS_A6, kOutLengthRadius, true, false, 80, 120, 90, 70, 250, 2},
+                      TwoCase{"JCS A7", &RV_JCS_A7, kRatioRadius, true, false, 100, 100, 60, 90, 300, 1},
+                      TwoCase{"E4", &RV_JCL_E4, kLengths, false, false, 100, 40, 40, 30, 60, 1},
+                      TwoCase{"E4 growing", &RV_JCL_E4, kLengths, false, false, 40, 100, 30, 50, 70, 2},
+                      TwoCase{"E4 one rate", &RV_JCL_E4, kLengths, false, false, 100, 50, 30, 60, kSplitRm, 1},
+                      TwoCase{"E5", &RV_JCL_E5, kInLengthRadius, false, false, 40, 100, 30, 50, 70, 2},
+                      TwoCase{"E6", &RV_JCL_E6, kOutLengthRadius, false, false, 150, 50, 60, 40, 90, 1},
+                      TwoCase{"E7", &RV_JCL_E7, kRatioRadius, false, false, 100, 40, 40, 30, 60, 2}),
     [](const auto& info) {
       std::string n = info.param.name;
       std::replace(n.begin(), n.end(), ' ', '_');
@@ -181,8 +175,7 @@ struct Row {
 // A clothoid of length l from circle 1 to the radius rm, then the arc, ending where it touches circle 2 (its
 // curvature jumping there): the spiral on circle 1, the arc continuing it, the arc's end on circle 2 with the
 // given direction there.
-void expectClothoidArc(const Block& s, const Bulge& g, V dir, V a, double k1, V b, double k2, double l,
-                       double rm) {
+void expectClothoidArc(const Block& s, const Bulge& g, V dir, V a, double k1, V b, double k2, double l, double rm) {
   expectStartsOn(s, a, k1);
   const Pose end = expectArcAfter(s, g, true);
   expectPoseOn(end, b, k2);
@@ -241,8 +234,8 @@ TEST_P(ClothoidArc, ShortestOfAllSolutionsTouchingTheSecondCircle) {
   }
   ASSERT_FALSE(lengths.empty());
   EXPECT_NEAR(*std::min_element(lengths.begin(), lengths.end()), g.lambda, 1e-9 * c.rm);
-  EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(),
-                          [&](double x) { return std::fabs(x - c.arc) < 1e-9 * c.rm; }));
+  EXPECT_TRUE(
+      std::any_of(lengths.begin(), lengths.end(), [&](double x) { return std::fabs(x - c.arc) < 1e-9 * c.rm; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,8 +315,7 @@ TEST_P(ArcClothoid, ArcTouchesTheFirstCircleAndTheClothoidEndsOnTheSecond) {
   double a[3] = {f.a.x, f.a.y, c.r1}, b[3] = {f.b.x, f.b.y, c.r2};
   Block s;
   Bulge g;
-  ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &c.l, &c.rm, &c.choice, RV_BLOCK(s), RV_BULGE(g)),
-            0)
+  ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &c.l, &c.rm, &c.choice, RV_BLOCK(s), RV_BULGE(g)), 0)
       << c.name;
   // The arc starts on circle 1, tangent to it in its sense.
   const V start{g.sx, g.sy};

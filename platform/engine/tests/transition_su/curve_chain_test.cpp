@@ -24,7 +24,8 @@ struct Out {
   double sx = 0, sy = 0, ex = 0, ey = 0, rho = 0, lambda = 0;
 };
 #define RV_BLOCK(b) &b.r1, &b.r2, &b.len, &b.bx, &b.by, &b.dx, &b.dy
-#define RV_OUT(o) RV_BLOCK(o.s[0]), RV_BLOCK(o.s[1]), RV_BLOCK(o.s[2]), RV_BLOCK(o.s[3]), &o.sx, &o.sy, &o.ex, &o.ey, &o.rho, &o.lambda
+#define RV_OUT(o) \
+  RV_BLOCK(o.s[0]), RV_BLOCK(o.s[1]), RV_BLOCK(o.s[2]), RV_BLOCK(o.s[3]), &o.sx, &o.sy, &o.ex, &o.ey, &o.rho, &o.lambda
 
 using Routine = decltype(&RV_JCL_SS1);
 
@@ -86,7 +87,8 @@ TEST_P(CurveChain, SolvesTheChainItWasBuiltFrom) {
   // The arc's end is its start turned about the centre by lambda / Rm in the arc's sense.
   const double turn = (secondCcw ? 1 : -1) * o.lambda / c.rm;
   const V r = arcStart - centre;
-  const V end = add(centre, V{r.x * std::cos(turn) - r.y * std::sin(turn), r.x * std::sin(turn) + r.y * std::cos(turn)});
+  const V end =
+      add(centre, V{r.x * std::cos(turn) - r.y * std::sin(turn), r.x * std::sin(turn) + r.y * std::cos(turn)});
   EXPECT_NEAR(norm(end - arcEnd), 0.0, 1e-10);
   // And the third clothoid starts along the arc's end tangent.
   const double endAngle = std::atan2(o.s[1].dir(o.s[1].len).y, o.s[1].dir(o.s[1].len).x) + turn;
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
 // built forward with those lengths.
 TEST(CurveChainSymmetry, SymmetricDataGiveASymmetricChain) {
   const double r = 100, rm = 200, l1 = 60, l2 = 40;
-  const std::vector<Pose> built = walk({{0.01, 0, l1}, {0, 1 / rm, l2}, {1 / rm, 1 / rm, 90}, {1 / rm, 0, l2}, {0, 1 / r, l1}});
+  const std::vector<Pose> built =
+      walk({{0.01, 0, l1}, {0, 1 / rm, l2}, {1 / rm, 1 / rm, 90}, {1 / rm, 0, l2}, {0, 1 / r, l1}});
   const V A = centreOf(built[0], 1 / r), B = centreOf(built[5], 1 / r);
   double a[3] = {A.x, A.y, r}, b[3] = {B.x, B.y, r}, d[5] = {l1, l2, rm, l2, l1};
   Out o;
@@ -129,8 +132,20 @@ TEST(CurveChainFailures, ImpossibleOrBadRequestsTouchNothing) {
   } cases[] = {
       {"same centre", &RV_JCL_SS1, {0, 0, 100}, {0, 0, 80}, {40, 50, 150, 45, 30}, 1, -2},
       {"circles too far apart for any arc", &RV_JCL_UU1, {0, 0, 100}, {5000, 0, 80}, {40, 50, 150, 45, 30}, 1, -2},
-      {"clothoid beyond a right angle of the middle arc", &RV_JCL_SS1, {0, 0, 100}, {400, 0, 80}, {40, 500, 150, 45, 30}, 1, -2},
-      {"clothoid beyond a right angle of the first circle", &RV_JCL_UU1, {0, 0, 100}, {400, 0, 80}, {400, 50, 150, 45, 30}, 2, -2},
+      {"clothoid beyond a right angle of the middle arc",
+       &RV_JCL_SS1,
+       {0, 0, 100},
+       {400, 0, 80},
+       {40, 500, 150, 45, 30},
+       1,
+       -2},
+      {"clothoid beyond a right angle of the first circle",
+       &RV_JCL_UU1,
+       {0, 0, 100},
+       {400, 0, 80},
+       {400, 50, 150, 45, 30},
+       2,
+       -2},
       {"middle radius 0", &RV_JCL_SS1, {0, 0, 100}, {400, 0, 80}, {40, 50, 0, 45, 30}, 1, -1},
       {"length 0", &RV_JCL_UU1, {0, 0, 100}, {400, 0, 80}, {40, 50, 150, 0, 30}, 1, -1},
       {"choice 0", &RV_JCL_SS1, {0, 0, 100}, {400, 0, 80}, {40, 50, 150, 45, 30}, 0, -1},

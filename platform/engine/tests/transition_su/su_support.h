@@ -29,7 +29,9 @@ struct Pose {
 };
 
 inline Pose forward(Pose from, Piece piece) {
-  const auto angle = [&](double s) { return from.angle + piece.k0 * s + 0.5 * (piece.k1 - piece.k0) * s * s / piece.len; };
+  const auto angle = [&](double s) {
+    return from.angle + piece.k0 * s + 0.5 * (piece.k1 - piece.k0) * s * s / piece.len;
+  };
   const int n = 4000;
   const double h = piece.len / n;
   double sx = 0, sy = 0;

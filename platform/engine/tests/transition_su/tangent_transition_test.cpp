@@ -57,10 +57,7 @@ Call pointTangent(decltype(&RV_JCL_S7) r) {
   };
 }
 
-enum class Given { InAndStraight,
-                   OutAndStraight,
-                   InAndOut,
-                   PointAndStraight };
+enum class Given { InAndStraight, OutAndStraight, InAndOut, PointAndStraight };
 
 struct TangentTransitionRoutine {
   const char* name;
@@ -90,17 +87,17 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {100, 50, 40, 60, 80, 1, 0.5, 0.0, 0, 0},
-    {100, 50, 40, 60, 80, 2, 0.3, 0.0, 0, 0},
-    {250, 120, 15, 35, 60, 1, 0.8, 1.1, -300, 1200},
-    {60, 90, 200, 140, 150, 2, 0.5, -2.5, 40, -20},
+    {100, 50, 40, 60, 80, 1, 0.5, 0.0, 0, 0},        {100, 50, 40, 60, 80, 2, 0.3, 0.0, 0, 0},
+    {250, 120, 15, 35, 60, 1, 0.8, 1.1, -300, 1200}, {60, 90, 200, 140, 150, 2, 0.5, -2.5, 40, -20},
     {500, 20, 5, 300, 400, 1, 0.1, 3.0, 1e4, 2e4},
 };
 
 // The figure's rigid motion.
 struct Motion {
   double turn, dx, dy;
-  V point(V p) const { return add(V{dx, dy}, V{p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)}); }
+  V point(V p) const {
+    return add(V{dx, dy}, V{p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)});
+  }
 };
 
 class TangentTransition : public ::testing::TestWithParam<std::tuple<TangentTransitionRoutine, Shape>> {};
@@ -128,11 +125,9 @@ TEST_P(TangentTransition, SolvesTheFigureItWasBuiltFrom) {
 
   // The lengths and the placement of the figure. Through a point the built figure need not be the only
   // one; the routine takes the shortest, so it is at most as long, and it is the built one when as long.
-  const bool sameFigure = routine.given != Given::PointAndStraight ||
-                          std::fabs(o.s.len + o.t.len - (shape.l1 + shape.l2)) < 1e-8;
-  if (routine.given == Given::PointAndStraight) {
-    EXPECT_LE(o.s.len + o.t.len, shape.l1 + shape.l2 + 1e-8);
-  }
+  const bool sameFigure =
+      routine.given != Given::PointAndStraight || std::fabs(o.s.len + o.t.len - (shape.l1 + shape.l2)) < 1e-8;
+  if (routine.given == Given::PointAndStraight) { EXPECT_LE(o.s.len + o.t.len, shape.l1 + shape.l2 + 1e-8); }
   if (sameFigure) {
     EXPECT_NEAR(o.s.len, shape.l1, 1e-8);
     EXPECT_NEAR(o.t.len, shape.l2, 1e-8);
@@ -165,8 +160,8 @@ std::string caseName(const ::testing::TestParamInfo<TangentTransition::ParamType
   return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TangentTransition, ::testing::Combine(::testing::ValuesIn(kRoutines), ::testing::ValuesIn(kShapes)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, TangentTransition,
+                         ::testing::Combine(::testing::ValuesIn(kRoutines), ::testing::ValuesIn(kShapes)), caseName);
 
 // Hand-worked symmetric figures (R1 = R2 = R, L1 = L2 = L): the circle's shift p and the centre's
 // abscissa x_m from the clothoid's end (x, y, turn t = L / 2R) put each centre x_m + T / 2 along the
@@ -201,9 +196,7 @@ TEST(TangentTransitionByBothLengths, SymmetricFiguresGiveTheStraightsLength) {
     // The straight's midpoint: the centre of symmetry (S) or on the perpendicular bisector of the centres.
     const V mid{(o.p1x + o.p2x) / 2, (o.p1y + o.p2y) / 2};
     EXPECT_NEAR(mid.y, c.distance / 2, 1e-10);
-    if (c.routine == &RV_JCL_S6) {
-      EXPECT_NEAR(mid.x, 0.0, 1e-10);
-    }
+    if (c.routine == &RV_JCL_S6) { EXPECT_NEAR(mid.x, 0.0, 1e-10); }
   }
 }
 
@@ -223,7 +216,8 @@ TEST(TangentTransitionThroughPoint, SymmetricFiguresThroughTheMidpoint) {
     double a[3] = {100, -half, R}, b[3] = {100, half, R}, length = T;
     int choice = 2;
     TangentTransitionOut o;
-    ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &c.p.x, &c.p.y, &length, &choice, RV_TANGENT_OUT(o)), 0);
+    ASSERT_EQ(c.routine(&a[0], &a[1], &a[2], &b[0], &b[1], &b[2], &c.p.x, &c.p.y, &length, &choice, RV_TANGENT_OUT(o)),
+              0);
     // A touching solution is flat: lengths to about the square root of the rounding, the figure exact.
     EXPECT_NEAR(o.s.len, L, 1e-6);
     EXPECT_NEAR(o.t.len, L, 1e-6);

@@ -42,9 +42,7 @@ Built build(V start, V dir, const std::vector<P3>& pieces) {
 }
 
 // The centre of the circle of radius r touching the end of a built chain, turning with the sign of k.
-V circleAtEnd(const Built& b, double k, double r) {
-  return add(b.end, scale(k > 0 ? r : -r, leftOf(b.dir)));
-}
+V circleAtEnd(const Built& b, double k, double r) { return add(b.end, scale(k > 0 ? r : -r, leftOf(b.dir))); }
 
 // A tangent through p along u and the point `along` from p.
 struct Line {
@@ -76,7 +74,14 @@ struct Written {
 struct Inputs {
   double t1x, t1y, t2x, t2y, cx, cy, cr, w1;
   Inputs(const Line& line, V c, double rc, double radius)
-      : t1x(line.p.x), t1y(line.p.y), t2x(line.second().x), t2y(line.second().y), cx(c.x), cy(c.y), cr(rc), w1(radius) {}
+      : t1x(line.p.x),
+        t1y(line.p.y),
+        t2x(line.second().x),
+        t2y(line.second().y),
+        cx(c.x),
+        cy(c.y),
+        cr(rc),
+        w1(radius) {}
 };
 #define RV_INPUTS(i) &i.t1x, &i.t1y, &i.t2x, &i.t2y, &i.cx, &i.cy, &i.cr, &i.w1
 
@@ -154,9 +159,9 @@ TEST_P(Ra4, FindsTheBuiltChainForEveryRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Ra4,
-                         ::testing::Values(Ra4Case{{0, 0}, {1, 0}, 20, 1, 80, 40, 30, 35, 50},        // to a smaller circle
-                                           Ra4Case{{0, 0}, {1, 0}, -15, -1, 80, 40, 30, 35, 50},      // turning right
-                                           Ra4Case{{5, -7}, {3, 4}, 12, 1, 60, 30, 70, 25, 150},      // to a larger circle
+                         ::testing::Values(Ra4Case{{0, 0}, {1, 0}, 20, 1, 80, 40, 30, 35, 50},    // to a smaller circle
+                                           Ra4Case{{0, 0}, {1, 0}, -15, -1, 80, 40, 30, 35, 50},  // turning right
+                                           Ra4Case{{5, -7}, {3, 4}, 12, 1, 60, 30, 70, 25, 150},  // to a larger circle
                                            Ra4Case{{-3, 2}, {-1, 2}, 0, -1, 200, 60, 150, 50, 90}));  // oblique
 
 TEST(Ra4, ChoiceSelectsTheTurningSense) {
@@ -185,8 +190,7 @@ TEST(Ra4, FailuresTouchNothing) {
       {10, 5000, 50, 80, 40, 30, 1, -2},  // beyond every chain turning less than a full turn
       {10, 100, 80, 80, 40, 30, 1, -2},   // arc and circle of one radius: no egg clothoid
       {10, 100, 50, 80, 40, 30, 0, -1},   // choice not 1 or 2
-      {10, 100, 50, 80, 40, 30, 3, -1},
-      {10, 100, 80, 80, 40, 30, 2, -2},    // the same with the other choice
+      {10, 100, 50, 80, 40, 30, 3, -1},   {10, 100, 80, 80, 40, 30, 2, -2},  // the same with the other choice
       {10, 100, 80, 80, 40, 30, -1, -1},   // a bad choice before an impossible geometry
       {0, 100, 50, 80, 40, 30, 1, -1},     // tangent of two equal points
       {10, 100, 0, 80, 40, 30, 1, -1},     // circle radius 0
@@ -203,23 +207,20 @@ TEST(Ra4, FailuresTouchNothing) {
     for (double& v : o) v = 7.5;
     o[2] = c.l1;
     o[9] = c.l2;
-    const int code = RV_JCL_RA4(&t1x, &t1y, &t2x, &t2y, &cx, &cy, &cr, &w1, &choice, &o[0], &o[1], &o[2], &o[3],
-                                &o[4], &o[5], &o[6], &o[7], &o[8], &o[9], &o[10], &o[11], &o[12], &o[13], &o[14],
-                                &o[15], &o[16], &o[17], &o[18], &o[19]);
+    const int code =
+        RV_JCL_RA4(&t1x, &t1y, &t2x, &t2y, &cx, &cy, &cr, &w1, &choice, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6],
+                   &o[7], &o[8], &o[9], &o[10], &o[11], &o[12], &o[13], &o[14], &o[15], &o[16], &o[17], &o[18], &o[19]);
     EXPECT_EQ(code, c.code) << c.cy << " " << c.cr << " " << c.w1 << " " << c.choice;
     if (c.code == 0) continue;
-    for (int i = 0; i < 20; ++i)
-      EXPECT_EQ(o[i], i == 2 ? c.l1 : i == 9 ? c.l2
-                                             : 7.5)
-          << i;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(o[i], i == 2 ? c.l1 : i == 9 ? c.l2 : 7.5) << i;
   }
   double x = 1, y = 2;
   int choice = 1;
-  EXPECT_EQ(RV_JCL_RA4(&x, &y, &y, &x, &x, &y, &x, &x, &choice, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x,
-                       &x, &x, &x, &x, &x, &x, nullptr),
+  EXPECT_EQ(RV_JCL_RA4(&x, &y, &y, &x, &x, &y, &x, &x, &choice, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x,
+                       &x, &x, &x, &x, &x, nullptr),
             -1);
-  EXPECT_EQ(RV_JCL_RA4B(&x, &y, &y, &x, &x, &y, nullptr, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x,
-                        &x, &x, &x, &x, &x, &x),
+  EXPECT_EQ(RV_JCL_RA4B(&x, &y, &y, &x, &x, &y, nullptr, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x, &x,
+                        &x, &x, &x, &x, &x),
             -1);
 }
 
@@ -244,8 +245,7 @@ TEST_P(Ra3Single, FindsTheBuiltCShapedChainForEveryRun) {
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE(run);
     const V u = run == 2 ? scale(-1.0, line.u) : line.u;
-    const Built b =
-        build(line.at(k.along), u, {{0, kArc, k.l1}, {kArc, kArc, k.arc}, {kArc, 0, k.l2}, {0, kc, k.l3}});
+    const Built b = build(line.at(k.along), u, {{0, kArc, k.l1}, {kArc, kArc, k.arc}, {kArc, 0, k.l2}, {0, kc, k.l3}});
     const V c = circleAtEnd(b, kc, k.rc);
     Inputs in(line, c, k.rc, k.radius);
     Written w(k.l1, k.l2, k.l3);
@@ -332,8 +332,8 @@ TEST(Ra3R, SShapedChainsWithAStraightHoldTheBuiltOne) {
   const Line line{{3, -4}, unit(V{2, 1})};
   const double radius = 90, l1 = 30, arc = 60, l2 = 25, straight = 40, l3 = 35, rc = 70;
   const double kArc = -1 / radius, kc = 1 / rc;
-  const Built b = build(line.at(15), line.u,
-                        {{0, kArc, l1}, {kArc, kArc, arc}, {kArc, 0, l2}, {0, 0, straight}, {0, kc, l3}});
+  const Built b =
+      build(line.at(15), line.u, {{0, kArc, l1}, {kArc, kArc, arc}, {kArc, 0, l2}, {0, 0, straight}, {0, kc, l3}});
   const V c = circleAtEnd(b, kc, rc);
   double t1x = line.p.x, t1y = line.p.y, t2x = line.second().x, t2y = line.second().y, cx = c.x, cy = c.y, cr = rc,
          w1 = radius, w2 = straight, w3 = l1, w4 = l2, w5 = l3;
@@ -378,8 +378,8 @@ TEST(Ra3Arrays, FailuresTouchNothing) {
       EXPECT_EQ(RV_JCL_RA3W(&t1x, &t1y, &t2x, &t2y, &cx, &cy, &cr, &w1, &w2, &w3, &w4, records.data(), &count), k.code);
     }
     // RA3R: radius, buffers, count, then L1, L2, L3 and the straight.
-    EXPECT_EQ(RV_JCL_RA3R(&t1x, &t1y, &t2x, &t2y, &cx, &cy, &cr, &w1, records.data(), segments.data(), &count, &w2,
-                          &w3, &w4, &w5),
+    EXPECT_EQ(RV_JCL_RA3R(&t1x, &t1y, &t2x, &t2y, &cx, &cy, &cr, &w1, records.data(), segments.data(), &count, &w2, &w3,
+                          &w4, &w5),
               k.code);
     EXPECT_EQ(count, 99);
     for (double v : records) EXPECT_EQ(v, 7.5);

@@ -301,7 +301,9 @@ void IAcadApplication::ZoomWindow(const VARIANT& lowerLeft, const VARIANT& upper
   fitWindow(pointOf(lowerLeft), pointOf(upperRight));
 }
 
-void IAcadApplication::ZoomCenter(const VARIANT& center, double magnification) { setView(pointOf(center), magnification); }
+void IAcadApplication::ZoomCenter(const VARIANT& center, double magnification) {
+  setView(pointOf(center), magnification);
+}
 
 void IAcadApplication::ZoomExtents() {
   AcDbBlockTableRecord* space = nullptr;

@@ -10,8 +10,8 @@ namespace {
 constexpr Adesk::UInt32 kIndexMask = 0xFFFF;
 constexpr Adesk::UInt32 kLayerOffBit = 0x8000;
 
-const ACHAR* const kLocalizedNames[9] = {u"ПоБлоку", u"Красный", u"Желтый", u"Зеленый", u"Голубой",
-                                         u"Синий", u"Фиолетовый", u"Белый", u"ПоСлою"};
+const ACHAR* const kLocalizedNames[9] = {u"ПоБлоку", u"Красный",    u"Желтый", u"Зеленый", u"Голубой",
+                                         u"Синий",   u"Фиолетовый", u"Белый",  u"ПоСлою"};
 constexpr int kByLayerEntry = 8;
 
 bool indexKind(AcCmEntityColor::ColorMethod method) {
@@ -107,8 +107,8 @@ const ACHAR* AcCmColor::colorNameForDisplay() {
     mDisplayName = rv::fromUtf8(std::to_string(red()) + "," + std::to_string(green()) + "," + std::to_string(blue()));
   } else {
     const int index = colorIndex();
-    mDisplayName = index >= 1 && index <= 7 ? std::u16string(kLocalizedNames[index])
-                                            : rv::fromUtf8(std::to_string(index));
+    mDisplayName =
+        index >= 1 && index <= 7 ? std::u16string(kLocalizedNames[index]) : rv::fromUtf8(std::to_string(index));
   }
   return mDisplayName.c_str();
 }

@@ -100,8 +100,8 @@ Acad::ErrorStatus AcDb2dVertex::dwgInFields(AcDbDwgFiler* f) {
 }
 
 AcDb2dPolyline::AcDb2dPolyline() = default;
-AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType type, AcGePoint3dArray& vertices, double elevation, Adesk::Boolean closed,
-                               double defStartWidth, double defEndWidth, AcGeDoubleArray* bulges)
+AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType type, AcGePoint3dArray& vertices, double elevation,
+                               Adesk::Boolean closed, double defStartWidth, double defEndWidth, AcGeDoubleArray* bulges)
     : mClosed(closed), mElevation(elevation) {
   if (type >= AcDb::k2dSimplePoly && type <= AcDb::k2dCubicSplinePoly) mPolyType = Adesk::Int16(type);
   for (int i = 0; i < vertices.length(); ++i) {

@@ -106,8 +106,7 @@ bool nextTaggedItem(const std::uint8_t* data, size_t size, size_t& pos, TaggedIt
 AcDbBinaryDwgFiler::AcDbBinaryDwgFiler(AcDb::FilerType type, AcDbDatabase* db)
     : mBuf(new Buffer), mType(type), mDb(db) {}
 
-AcDbBinaryDwgFiler::AcDbBinaryDwgFiler(const Adesk::UInt8* data, size_t length, AcDb::FilerType type,
-                                       AcDbDatabase* db)
+AcDbBinaryDwgFiler::AcDbBinaryDwgFiler(const Adesk::UInt8* data, size_t length, AcDb::FilerType type, AcDbDatabase* db)
     : mBuf(new Buffer), mType(type), mDb(db) {
   if (data && length) mBuf->bytes.assign(data, data + length);
 }
@@ -129,8 +128,7 @@ bool AcDbBinaryDwgFiler::skipItem() {
 }
 
 Acad::ErrorStatus AcDbBinaryDwgFiler::seek(Adesk::Int64 offset, int method) {
-  Adesk::Int64 base = method == 1 ? Adesk::Int64(mPos) : method == 2 ? Adesk::Int64(size())
-                                                                     : 0;
+  Adesk::Int64 base = method == 1 ? Adesk::Int64(mPos) : method == 2 ? Adesk::Int64(size()) : 0;
   Adesk::Int64 to = base + offset;
   if (to < 0 || to > Adesk::Int64(size())) return Acad::eInvalidInput;
   mPos = size_t(to);
@@ -203,23 +201,28 @@ Acad::ErrorStatus AcDbBinaryDwgFiler::readId(AcDbObjectId* id) {
   ++mPos;
   Adesk::UInt64 h = 0;
   if (!take(&h, sizeof h)) return mStatus;
-  if (h == 0)
-    *id = AcDbObjectId::kNull;
-  else if (mType == AcDb::kFileFiler)
-    *id = rvdbIdForHandle(mDb, AcDbHandle(h), true);
-  else
-    id->setFromOldId(Adesk::IntPtr(h));
+  if (h == 0) *id = AcDbObjectId::kNull;
+  else if (mType == AcDb::kFileFiler) *id = rvdbIdForHandle(mDb, AcDbHandle(h), true);
+  else id->setFromOldId(Adesk::IntPtr(h));
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBinaryDwgFiler::readHardOwnershipId(AcDbHardOwnershipId* id) { return readId(id); }
-Acad::ErrorStatus AcDbBinaryDwgFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) { return writeId(kTagHardOwnership, id); }
+Acad::ErrorStatus AcDbBinaryDwgFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) {
+  return writeId(kTagHardOwnership, id);
+}
 Acad::ErrorStatus AcDbBinaryDwgFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) { return readId(id); }
-Acad::ErrorStatus AcDbBinaryDwgFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) { return writeId(kTagSoftOwnership, id); }
+Acad::ErrorStatus AcDbBinaryDwgFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) {
+  return writeId(kTagSoftOwnership, id);
+}
 Acad::ErrorStatus AcDbBinaryDwgFiler::readHardPointerId(AcDbHardPointerId* id) { return readId(id); }
-Acad::ErrorStatus AcDbBinaryDwgFiler::writeHardPointerId(const AcDbHardPointerId& id) { return writeId(kTagHardPointer, id); }
+Acad::ErrorStatus AcDbBinaryDwgFiler::writeHardPointerId(const AcDbHardPointerId& id) {
+  return writeId(kTagHardPointer, id);
+}
 Acad::ErrorStatus AcDbBinaryDwgFiler::readSoftPointerId(AcDbSoftPointerId* id) { return readId(id); }
-Acad::ErrorStatus AcDbBinaryDwgFiler::writeSoftPointerId(const AcDbSoftPointerId& id) { return writeId(kTagSoftPointer, id); }
+Acad::ErrorStatus AcDbBinaryDwgFiler::writeSoftPointerId(const AcDbSoftPointerId& id) {
+  return writeId(kTagSoftPointer, id);
+}
 
 Acad::ErrorStatus AcDbBinaryDwgFiler::writeString(const ACHAR* value) {
   if (mStatus != Acad::eOk) return mStatus;
@@ -284,14 +287,12 @@ Acad::ErrorStatus AcDbBinaryDwgFiler::writeAcDbHandle(const AcDbHandle& value) {
   return Acad::eOk;
 }
 
-#define RV_FILER_INT(Name, Type, Tag)                             \
-  Acad::ErrorStatus AcDbBinaryDwgFiler::read##Name(Type* value) { \
-    return readInteger(Tag, value, sizeof(Type));                 \
-  }                                                               \
-  Acad::ErrorStatus AcDbBinaryDwgFiler::write##Name(Type value) { \
-    if (mStatus != Acad::eOk) return mStatus;                     \
-    put(Tag, &value, sizeof value);                               \
-    return Acad::eOk;                                             \
+#define RV_FILER_INT(Name, Type, Tag)                                                                             \
+  Acad::ErrorStatus AcDbBinaryDwgFiler::read##Name(Type* value) { return readInteger(Tag, value, sizeof(Type)); } \
+  Acad::ErrorStatus AcDbBinaryDwgFiler::write##Name(Type value) {                                                 \
+    if (mStatus != Acad::eOk) return mStatus;                                                                     \
+    put(Tag, &value, sizeof value);                                                                               \
+    return Acad::eOk;                                                                                             \
   }
 RV_FILER_INT(Int64, Adesk::Int64, kTagInt64)
 RV_FILER_INT(Int32, Adesk::Int32, kTagInt32)

@@ -10,7 +10,8 @@
 #include "dbsymtb.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbAttribute, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTRIB, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbAttributeDefinition, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTDEF, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbAttributeDefinition, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTDEF,
+                        "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, "AcDb")
 
 namespace {
@@ -88,10 +89,12 @@ Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
 // --- attribute definition ---------------------------------------------------------------------
 
 namespace {
-enum AttributeDefinitionFlag : Adesk::UInt8 { kDefinitionInvisible = 1,
-                                              kDefinitionConstant = 2,
-                                              kDefinitionVerify = 4,
-                                              kDefinitionPreset = 8 };
+enum AttributeDefinitionFlag : Adesk::UInt8 {
+  kDefinitionInvisible = 1,
+  kDefinitionConstant = 2,
+  kDefinitionVerify = 4,
+  kDefinitionPreset = 8
+};
 }  // namespace
 
 AcDbAttributeDefinition::AcDbAttributeDefinition() = default;
@@ -353,8 +356,8 @@ void drawInBlockReference(AcGiWorldDraw* mode, AcDbEntity* ent, const BlockRefer
 
 Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   AcGiSubEntityTraits& traits = mode->subEntityTraits();
-  const BlockReferenceDrawTraits own = {traits.color(), traits.trueColor(), traits.trueColor().isByColor(),
-                                        traits.layerId(), traits.lineTypeId(), traits.lineWeight(),
+  const BlockReferenceDrawTraits own = {traits.color(),        traits.trueColor(),  traits.trueColor().isByColor(),
+                                        traits.layerId(),      traits.lineTypeId(), traits.lineWeight(),
                                         traits.lineTypeScale()};
   const BlockReferenceDrawTraits passed = blockReferenceTraits(traits);
   AcDbBlockTableRecord* btr = nullptr;

@@ -82,16 +82,13 @@ Acad::ErrorStatus AcDbCurve::getEndPoint(AcGePoint3d& point) const {
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbCurve::getPointAtParam(double param, AcGePoint3d& point) const {
-  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
-            point = smooth.point(param);
-            return Acad::eOk;)
+  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput; point = smooth.point(param); return Acad::eOk;)
   RV_PATH_OR_NA
   return path.pointAt(param, point);
 }
 Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& param) const {
   RV_SMOOTH(const double t = smooth.closestParam(point);
-            if (smooth.point(t).distanceTo(point) > rvdbOnCurveTol(point)) return Acad::eInvalidInput;
-            param = t;
+            if (smooth.point(t).distanceTo(point) > rvdbOnCurveTol(point)) return Acad::eInvalidInput; param = t;
             return Acad::eOk;)
   RV_PATH_OR_NA
   AcGePoint3d nearest;
@@ -101,16 +98,15 @@ Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& p
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbCurve::getDistAtParam(double param, double& dist) const {
-  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
-            dist = smooth.length(smooth.startParam(), param);
+  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput; dist = smooth.length(smooth.startParam(), param);
             return Acad::eOk;)
   RV_PATH_OR_NA
   return path.distAt(param, dist);
 }
 Acad::ErrorStatus AcDbCurve::getParamAtDist(double dist, double& param) const {
-  RV_SMOOTH(if (dist < 0.0 || dist > smooth.length(smooth.startParam(), smooth.endParam()) + rvdbOnCurveTol(AcGePoint3d::kOrigin)) return Acad::eInvalidInput;
-            param = smooth.paramAtLength(dist);
-            return Acad::eOk;)
+  RV_SMOOTH(if (dist < 0.0 || dist > smooth.length(smooth.startParam(), smooth.endParam()) +
+                                         rvdbOnCurveTol(AcGePoint3d::kOrigin)) return Acad::eInvalidInput;
+            param = smooth.paramAtLength(dist); return Acad::eOk;)
   RV_PATH_OR_NA
   return path.paramAtDist(dist, param);
 }
@@ -125,8 +121,7 @@ Acad::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) con
   return es == Acad::eOk ? getPointAtParam(t, point) : es;
 }
 Acad::ErrorStatus AcDbCurve::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
-  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
-            firstDeriv = smooth.deriv(param);
+  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput; firstDeriv = smooth.deriv(param);
             return Acad::eOk;)
   RV_PATH_OR_NA
   return path.derivAt(param, firstDeriv);
@@ -137,8 +132,7 @@ Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d& point, AcGeVector3
   return es == Acad::eOk ? getFirstDeriv(t, firstDeriv) : es;
 }
 Acad::ErrorStatus AcDbCurve::getSecondDeriv(double param, AcGeVector3d& secDeriv) const {
-  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
-            secDeriv = smooth.secondDeriv(param);
+  RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput; secDeriv = smooth.secondDeriv(param);
             return Acad::eOk;)
   RV_PATH_OR_NA
   return path.deriv2At(param, secDeriv);
@@ -150,8 +144,7 @@ Acad::ErrorStatus AcDbCurve::getSecondDeriv(const AcGePoint3d& point, AcGeVector
 }
 Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                Adesk::Boolean extend) const {
-  RV_SMOOTH(pointOnCurve = smooth.point(smooth.closestParam(givenPoint));
-            return Acad::eOk;)
+  RV_SMOOTH(pointOnCurve = smooth.point(smooth.closestParam(givenPoint)); return Acad::eOk;)
   RV_PATH_OR_NA
   path.closestParam(givenPoint, extend, pointOnCurve);
   return Acad::eOk;
@@ -460,7 +453,6 @@ void rvdbPathOsnaps(const RvDbCurvePath& path, AcDb::OsnapMode mode, const AcGeP
     case AcDb::kOsModePerp:
       for (const auto& pc : path.pieces) perpendicularFeet(pc, lastPoint, snaps);
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -16,9 +16,7 @@ const AcDbObjectId AcDbObjectId::kNull;
 // --- ids --------------------------------------------------------------------------------------
 
 bool AcDbObjectId::isValid() const { return mStub && mStub->db && mStub->object; }
-bool AcDbObjectId::isErased() const {
-  return mStub && mStub->object && AcDbObjectImpl::of(mStub->object)->erased;
-}
+bool AcDbObjectId::isErased() const { return mStub && mStub->object && AcDbObjectImpl::of(mStub->object)->erased; }
 bool AcDbObjectId::isResident() const { return isValid(); }
 AcDbHandle AcDbObjectId::handle() const { return mStub ? mStub->handle : AcDbHandle(); }
 AcDbDatabase* AcDbObjectId::database() const { return mStub ? mStub->db : nullptr; }
@@ -69,10 +67,8 @@ AcDbStub* AcDbDatabaseImpl::stubForUnindexed(AcDbHandle h, bool create) {
   raw->db = self;
   raw->handle = h;
   const bool last = stubs.empty() || v > stubs.rbegin()->first;
-  if (last)
-    stubs.emplace_hint(stubs.end(), v, raw);
-  else
-    stubs.emplace(v, raw);
+  if (last) stubs.emplace_hint(stubs.end(), v, raw);
+  else stubs.emplace(v, raw);
   if (v < stubIndex.size()) {
     stubIndex[v] = raw;
   } else if (v < 2 * stubs.size() + 4096) {
@@ -172,7 +168,8 @@ void AcDbDatabaseImpl::completeStandardDrawing() {
   auto* standard = new AcDbTextStyleTableRecord;
   standard->setFileName(u"txt");
   const AcDbObjectId standardId = record((AcDbTextStyleTable*)nullptr, kTextStyleTable, u"Standard", standard);
-  const AcDbObjectId dimId = record((AcDbDimStyleTable*)nullptr, kDimStyleTable, u"Standard", new AcDbDimStyleTableRecord);
+  const AcDbObjectId dimId =
+      record((AcDbDimStyleTable*)nullptr, kDimStyleTable, u"Standard", new AcDbDimStyleTableRecord);
   record((AcDbViewportTable*)nullptr, kViewportTable, u"*Active", new AcDbViewportTableRecord);
   record((AcDbRegAppTable*)nullptr, kRegAppTable, u"ACAD", new AcDbRegAppTableRecord);
   findFixedRecords();
@@ -214,7 +211,8 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) : mImpl(st
 
 AcDbDatabase::~AcDbDatabase() {
   mImpl->forEachReactor([&](AcDbDatabaseReactor* r) { r->goodbye(this); });
-  if (acdbHostApplicationServices()->workingDatabase() == this) acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  if (acdbHostApplicationServices()->workingDatabase() == this)
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* pObj) {
@@ -263,7 +261,9 @@ RV_DB_TABLE_GETTER(getNamedObjectsDictionary, AcDbDictionary, kNamedObjects, nam
 
 AcDbObjectId AcDbDatabase::modelSpaceId() const { return mImpl->modelSpace; }
 AcDbObjectId AcDbDatabase::paperSpaceId() const { return mImpl->paperSpace; }
-AcDbObjectId AcDbDatabase::currentSpaceId() const { return mImpl->vars.tileMode ? mImpl->modelSpace : mImpl->paperSpace; }
+AcDbObjectId AcDbDatabase::currentSpaceId() const {
+  return mImpl->vars.tileMode ? mImpl->modelSpace : mImpl->paperSpace;
+}
 // While a drawing is read the fixed records are not known yet: an object's reader that asks for one
 // (a default layer "0") is answered from the tables read so far, as a drawing read from DXF answers.
 AcDbObjectId AcDbDatabase::byLayerLinetype() const {
@@ -330,7 +330,7 @@ bool AcDbDatabase::isValidLineWeight(int weight) { return rvdbIsLineWeight(weigh
 
 AcDb::LineWeight AcDbDatabase::getNearestLineWeight(int weight) {
   if (rvdbIsLineWeight(weight)) return AcDb::LineWeight(weight);
-  constexpr int kWeights[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50,
+  constexpr int kWeights[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
                               53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
   int best = kWeights[0];
   for (int w : kWeights)
@@ -450,9 +450,7 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenM
       if (m.notifying) return Acad::eWasNotifying;
       m.writer = true;
       break;
-    case AcDb::kForNotify:
-      ++m.notifiers;
-      break;
+    case AcDb::kForNotify: ++m.notifiers; break;
     default: return Acad::eInvalidInput;
   }
   Acad::ErrorStatus es = obj->subOpen(mode);

@@ -107,23 +107,58 @@ constexpr ACHAR kOldestReadVersion[] = u"AC1009";
 
 // The header variables the host writes of its own; a file's others are kept as read.
 bool isHostHeaderVariable(const std::u16string& name) {
-  static const std::u16string kNames[] = {
-      u"$ACADVER", u"$DWGCODEPAGE", u"$INSBASE", u"$LTSCALE", u"$TEXTSIZE", u"$ELEVATION", u"$THICKNESS",
-      u"$PDMODE", u"$PDSIZE", u"$TILEMODE", u"$CLAYER", u"$CELTYPE", u"$CECOLOR", u"$CELTSCALE",
-      u"$CELWEIGHT", u"$TEXTSTYLE", u"$DIMSTYLE", u"$LUNITS", u"$LUPREC", u"$AUNITS", u"$AUPREC",
-      u"$ANGBASE", u"$ANGDIR", u"$INSUNITS", u"$HANDSEED"};
+  static const std::u16string kNames[] = {u"$ACADVER",   u"$DWGCODEPAGE", u"$INSBASE", u"$LTSCALE",   u"$TEXTSIZE",
+                                          u"$ELEVATION", u"$THICKNESS",   u"$PDMODE",  u"$PDSIZE",    u"$TILEMODE",
+                                          u"$CLAYER",    u"$CELTYPE",     u"$CECOLOR", u"$CELTSCALE", u"$CELWEIGHT",
+                                          u"$TEXTSTYLE", u"$DIMSTYLE",    u"$LUNITS",  u"$LUPREC",    u"$AUNITS",
+                                          u"$AUPREC",    u"$ANGBASE",     u"$ANGDIR",  u"$INSUNITS",  u"$HANDSEED"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
 // The record kinds of DXF itself, which need no entry in CLASSES.
 bool isBuiltInDxfName(const std::u16string& name) {
-  static const std::set<std::u16string> kNames = {
-      u"3DFACE", u"ARC", u"ATTDEF", u"ATTRIB", u"CIRCLE", u"DIMENSION", u"ELLIPSE", u"HATCH",
-      u"INSERT", u"LEADER", u"LINE", u"LWPOLYLINE", u"MTEXT", u"POINT", u"POLYLINE", u"RAY",
-      u"REGION", u"SEQEND", u"SOLID", u"SPLINE", u"TEXT", u"TRACE", u"VERTEX", u"VIEWPORT",
-      u"XLINE", u"BLOCK", u"ENDBLK", u"DICTIONARY", u"XRECORD", u"GROUP", u"MLINESTYLE",
-      u"ACAD_PROXY_ENTITY", u"ACAD_PROXY_OBJECT", u"APPID", u"BLOCK_RECORD", u"DIMSTYLE", u"LAYER", u"LTYPE",
-      u"STYLE", u"UCS", u"VIEW", u"VPORT"};
+  static const std::set<std::u16string> kNames = {u"3DFACE",
+                                                  u"ARC",
+                                                  u"ATTDEF",
+                                                  u"ATTRIB",
+                                                  u"CIRCLE",
+                                                  u"DIMENSION",
+                                                  u"ELLIPSE",
+                                                  u"HATCH",
+                                                  u"INSERT",
+                                                  u"LEADER",
+                                                  u"LINE",
+                                                  u"LWPOLYLINE",
+                                                  u"MTEXT",
+                                                  u"POINT",
+                                                  u"POLYLINE",
+                                                  u"RAY",
+                                                  u"REGION",
+                                                  u"SEQEND",
+                                                  u"SOLID",
+                                                  u"SPLINE",
+                                                  u"TEXT",
+                                                  u"TRACE",
+                                                  u"VERTEX",
+                                                  u"VIEWPORT",
+                                                  u"XLINE",
+                                                  u"BLOCK",
+                                                  u"ENDBLK",
+                                                  u"DICTIONARY",
+                                                  u"XRECORD",
+                                                  u"GROUP",
+                                                  u"MLINESTYLE",
+                                                  u"ACAD_PROXY_ENTITY",
+                                                  u"ACAD_PROXY_OBJECT",
+                                                  u"APPID",
+                                                  u"BLOCK_RECORD",
+                                                  u"DIMSTYLE",
+                                                  u"LAYER",
+                                                  u"LTYPE",
+                                                  u"STYLE",
+                                                  u"UCS",
+                                                  u"VIEW",
+                                                  u"VPORT"};
   return kNames.count(name) != 0;
 }
 
@@ -233,14 +268,10 @@ struct TableKind {
   AcDbDatabaseImpl::Root root;
 };
 constexpr TableKind kTableKinds[] = {
-    {u"VPORT", AcDbDatabaseImpl::kViewportTable},
-    {u"LTYPE", AcDbDatabaseImpl::kLinetypeTable},
-    {u"LAYER", AcDbDatabaseImpl::kLayerTable},
-    {u"STYLE", AcDbDatabaseImpl::kTextStyleTable},
-    {u"VIEW", AcDbDatabaseImpl::kViewTable},
-    {u"UCS", AcDbDatabaseImpl::kUCSTable},
-    {u"APPID", AcDbDatabaseImpl::kRegAppTable},
-    {u"DIMSTYLE", AcDbDatabaseImpl::kDimStyleTable},
+    {u"VPORT", AcDbDatabaseImpl::kViewportTable},     {u"LTYPE", AcDbDatabaseImpl::kLinetypeTable},
+    {u"LAYER", AcDbDatabaseImpl::kLayerTable},        {u"STYLE", AcDbDatabaseImpl::kTextStyleTable},
+    {u"VIEW", AcDbDatabaseImpl::kViewTable},          {u"UCS", AcDbDatabaseImpl::kUCSTable},
+    {u"APPID", AcDbDatabaseImpl::kRegAppTable},       {u"DIMSTYLE", AcDbDatabaseImpl::kDimStyleTable},
     {u"BLOCK_RECORD", AcDbDatabaseImpl::kBlockTable},
 };
 
@@ -332,7 +363,8 @@ bool hasOwnDxfGroups(AcRxClass* c) {
       own = hasMarker(probe.text(), c->name());
       // A host class of one of DXF's own kinds may file under the marker DXF gives the kind (a solid
       // as "AcDbTrace").
-      const bool dxfKind = c->dxfName() && isBuiltInDxfName(c->dxfName()) && c->appName() && std::u16string(c->appName()) == u"AcDb";
+      const bool dxfKind =
+          c->dxfName() && isBuiltInDxfName(c->dxfName()) && c->appName() && std::u16string(c->appName()) == u"AcDb";
       if (!own && dxfKind) own = countMarkers(probe.text()) > 1;
     }
     delete made;
@@ -346,7 +378,8 @@ bool hasOwnDxfGroups(AcRxClass* c) {
 
 // An object's groups (as a filer writes them: each code on a line of its own, then its value) with
 // `groups` put at the end of the subclass `marker`: before the next subclass marker or the end.
-std::u16string groupsInSubclass(const std::u16string& text, const std::u16string& marker, const std::u16string& groups) {
+std::u16string groupsInSubclass(const std::u16string& text, const std::u16string& marker,
+                                const std::u16string& groups) {
   bool inside = false;
   for (size_t at = 0; at < text.size();) {
     const size_t codeEnd = text.find(u'\n', at);
@@ -512,8 +545,7 @@ void DxfWriter::sortObjects() {
     AcDbObject* ownerObject = owner.stub() ? owner.stub()->object : nullptr;
     if (ownerObject && AcDbEntity::cast(ownerObject) && !AcDbObjectImpl::of(ownerObject)->erased)
       mOwnedEntities.emplace(owner.handle().value(), AcDbObjectId(stub));
-    else
-      mOrphanEntities.push_back(AcDbObjectId(stub));
+    else mOrphanEntities.push_back(AcDbObjectId(stub));
   }
   for (auto& [h, stub] : mImpl.stubs) {
     if (stub->object && !AcDbObjectImpl::of(stub->object)->erased && endsWithSequence(stub->object))
@@ -829,7 +861,8 @@ void DxfWriter::writeAcisData() {
   if (mStatus != Acad::eOk) return;
   std::vector<const AcDbProxyEntity*> held;
   for (auto& [h, stub] : mImpl.stubs) {
-    const auto* proxy = stub->object && !AcDbObjectImpl::of(stub->object)->erased ? AcDbProxyEntity::cast(stub->object) : nullptr;
+    const auto* proxy =
+        stub->object && !AcDbObjectImpl::of(stub->object)->erased ? AcDbProxyEntity::cast(stub->object) : nullptr;
     if (proxy && !proxy->acisData().empty() && !proxy->dxfGroups().empty()) held.push_back(proxy);
   }
   if (held.empty()) return;
@@ -920,14 +953,17 @@ Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f
   Acad::ErrorStatus es = obj->dxfOutFields(f);
   if (es != Acad::eOk) return es;
   const std::u16string className = obj->isA()->name();
-  if (AcDbSymbolTable::cast(obj) || hasMarker(f->text(), className) || hasOwnDxfGroups(obj->isA())) return f->filerStatus();
+  if (AcDbSymbolTable::cast(obj) || hasMarker(f->text(), className) || hasOwnDxfGroups(obj->isA()))
+    return f->filerStatus();
   // No groups of its own: the fields after the host base, as its drawing file has them.
   AcDbBinaryDwgFiler all(AcDb::kFileFiler, &mDb), base(AcDb::kFileFiler, &mDb);
   es = obj->dwgOutFields(&all);
   if (es == Acad::eOk)
-    es = entity ? static_cast<const AcDbEntity*>(obj)->AcDbEntity::dwgOutFields(&base) : obj->AcDbObject::dwgOutFields(&base);
+    es = entity ? static_cast<const AcDbEntity*>(obj)->AcDbEntity::dwgOutFields(&base)
+                : obj->AcDbObject::dwgOutFields(&base);
   if (es != Acad::eOk) return es;
-  if (all.size() < base.size() || std::memcmp(all.data(), base.data(), base.size()) != 0) return Acad::eNotImplementedYet;
+  if (all.size() < base.size() || std::memcmp(all.data(), base.data(), base.size()) != 0)
+    return Acad::eNotImplementedYet;
   f->writeString(AcDb::kDxfSubclass, className.c_str());
   return rvdb::dxfOutTaggedItems(f, all.data() + base.size(), all.size() - base.size());
 }
@@ -969,7 +1005,8 @@ void DxfWriter::recordGraphics() {
       // A dimension's block is in the drawing's coordinates (it names no insertion point).
       RvGiDisplayList list;
       rvdb::recordForProxy(entity, &mDb, list);
-      mGraphicsBlocks.push_back({id.handle().value(), u"*D", rvdb::dxfBlockEntitiesOf(list, AcGePoint3d::kOrigin, &mDb)});
+      mGraphicsBlocks.push_back(
+          {id.handle().value(), u"*D", rvdb::dxfBlockEntitiesOf(list, AcGePoint3d::kOrigin, &mDb)});
       continue;
     }
     std::vector<std::uint8_t> graphics = rvdb::proxyGraphicsOf(entity, &mDb);
@@ -1038,7 +1075,8 @@ std::vector<std::uint8_t> DxfWriter::graphicsOf(const AcDbObject* obj) const {
 // before R2018 hold them (the file written holds them in R2018's form); "ACAD" without anything left
 // is not written.
 void writeXDataWithoutColumns(AcDbDxfFiler* f, const resbuf* xdata) {
-  static const std::u16string kSections[] = {u"ACAD_MTEXT_COLUMN_INFO", u"ACAD_MTEXT_COLUMNS", u"ACAD_MTEXT_DEFINED_HEIGHT"};
+  static const std::u16string kSections[] = {u"ACAD_MTEXT_COLUMN_INFO", u"ACAD_MTEXT_COLUMNS",
+                                             u"ACAD_MTEXT_DEFINED_HEIGHT"};
   std::vector<const resbuf*> acad;
   bool inAcad = false;
   std::u16string section;  // the section passed over, empty for none
@@ -1085,7 +1123,8 @@ bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {
     if (es == Acad::eOk) graphics = graphicsOf(obj);
     if (const auto* text = AcDbMText::cast(obj)) columnsInXData = RvDbDxfAccess::columnsInXData(text);
   }
-  if (es == Acad::eNotImplementedYet) return fail(es, obj, u"its drawing-file fields do not begin with its host base's");
+  if (es == Acad::eNotImplementedYet)
+    return fail(es, obj, u"its drawing-file fields do not begin with its host base's");
   if (es != Acad::eOk) return fail(es, obj, f->errorMessage()[0] ? std::u16string(f->errorMessage()) : u"not written");
   std::u16string text = std::u16string(f->text()) + kept;
   if (!graphics.empty()) {
@@ -1134,9 +1173,10 @@ std::u16string unicodeEscapesDecoded(const std::u16string& s) {
       bool ok = true;
       for (size_t k = i + 3; k < i + 7; ++k) {
         const char16_t d = s[k];
-        const int v = d >= u'0' && d <= u'9' ? d - u'0' : d >= u'A' && d <= u'F' ? d - u'A' + 10
-                                                      : d >= u'a' && d <= u'f'   ? d - u'a' + 10
-                                                                                 : -1;
+        const int v = d >= u'0' && d <= u'9'   ? d - u'0'
+                      : d >= u'A' && d <= u'F' ? d - u'A' + 10
+                      : d >= u'a' && d <= u'f' ? d - u'a' + 10
+                                               : -1;
         if (v < 0) ok = false;
         c = char16_t(c * 16 + (v < 0 ? 0 : v));
       }
@@ -1186,9 +1226,9 @@ private:
     mMessage = place(line) + u": " + why;
     // Past the last group: the file ends early (cut short), which is what the user can act on.
     if (groupIndex >= mGroups.size()) {
-      mMessage += mLastLine == 0 ? u": the file is empty"
-                                 : u": the file ends early (line " + rv::fromUtf8(std::to_string(mLastLine)) +
-                                       u" is its last)";
+      mMessage += mLastLine == 0
+                      ? u": the file is empty"
+                      : u": the file ends early (line " + rv::fromUtf8(std::to_string(mLastLine)) + u" is its last)";
     }
     return es;
   }
@@ -1229,7 +1269,8 @@ private:
   }
   // Makes what a drawing needs before its entities are read when the file holds no tables.
   void completeBeforeEntities() {
-    if (mImpl.modelSpace.isNull() || mImpl.paperSpace.isNull() || mImpl.layerZero.isNull()) mImpl.completeStandardDrawing();
+    if (mImpl.modelSpace.isNull() || mImpl.paperSpace.isNull() || mImpl.layerZero.isNull())
+      mImpl.completeStandardDrawing();
   }
   // The point of groups code, code + 10 and code + 20 among [start, end) (a missing coordinate is 0);
   // false for a coordinate that is no number.
@@ -1401,7 +1442,8 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
   if (!invalidLines.empty()) {
     std::u16string finding = place(invalidLines[0]) + u": a text that is no UTF-8";
     if (invalidLines.size() > 1)
-      finding += u" (and " + rv::fromUtf8(std::to_string(invalidLines.size() - 1)) + (mBinary ? u" more)" : u" more lines)");
+      finding +=
+          u" (and " + rv::fromUtf8(std::to_string(invalidLines.size() - 1)) + (mBinary ? u" more)" : u" more lines)");
     mImpl.openReport.findings.push_back(finding + u" was read with its invalid bytes replaced by U+FFFD");
   }
   // An object's start whose group code 0 is damaged into a subclass marker's: the kind's name (a DXF
@@ -1412,14 +1454,16 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     // The other way round: a subclass marker (a class's name, "AcDb" first) whose 100 is damaged into 0.
     if (g.code == 0 && i > 0 && g.value.size() > 4 && g.value.rfind(u"AcDb", 0) == 0) {
       mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line)) + u": the group code 0 of " +
-                                          g.value + u" stands where a subclass marker does (a damaged 100?); read as one");
+                                          g.value +
+                                          u" stands where a subclass marker does (a damaged 100?); read as one");
       g.code = AcDb::kDxfSubclass;
       continue;
     }
     // An entity's base marker a character or two off: the base's groups would be taken for its kind's.
-    if (g.code == AcDb::kDxfSubclass && g.value != u"AcDbEntity" && g.value.size() >= 8 && dxfNameNear(g.value, u"AcDbEntity")) {
-      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line + 1)) + u": the subclass marker " +
-                                          g.value + u" is taken as AcDbEntity");
+    if (g.code == AcDb::kDxfSubclass && g.value != u"AcDbEntity" && g.value.size() >= 8 &&
+        dxfNameNear(g.value, u"AcDbEntity")) {
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line + 1)) +
+                                          u": the subclass marker " + g.value + u" is taken as AcDbEntity");
       g.value = u"AcDbEntity";
       continue;
     }
@@ -1441,7 +1485,8 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     if (kind.code != 0 || next.code != 0 || !hex(next.value) || after.code == 0 || after.code == AcDb::kDxfHandle ||
         after.code == 105 || !dxfNameForm(kind.value))
       continue;
-    static const std::u16string kMarkers[] = {u"SECTION", u"ENDSEC", u"EOF", u"TABLE", u"ENDTAB", u"BLOCK", u"ENDBLK", u"SEQEND"};
+    static const std::u16string kMarkers[] = {u"SECTION", u"ENDSEC", u"EOF",    u"TABLE",
+                                              u"ENDTAB",  u"BLOCK",  u"ENDBLK", u"SEQEND"};
     if (std::find(std::begin(kMarkers), std::end(kMarkers), kind.value) != std::end(kMarkers)) continue;
     mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(next.line)) + u": " + kind.value +
                                         u" is followed by the object " + next.value +
@@ -1505,7 +1550,8 @@ Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
   Acad::ErrorStatus es = tokenize(bytes, size);
   if (es != Acad::eOk) return es;
   if (!mVersion.empty() && mVersion < kOldestReadVersion) {
-    mMessage = place(mBinary ? 0 : 1) + u": DXF files before " + std::u16string(kOldestReadVersion) + u" (" + mVersion + u") are not read";
+    mMessage = place(mBinary ? 0 : 1) + u": DXF files before " + std::u16string(kOldestReadVersion) + u" (" + mVersion +
+               u") are not read";
     return Acad::eInvalidDwgVersion;
   }
   reserveHandles();
@@ -1541,8 +1587,8 @@ Acad::ErrorStatus DxfReader::passOverSection(size_t& i, const std::u16string& na
     for (const ACHAR* read : {u"HEADER", u"CLASSES", u"TABLES", u"BLOCKS", u"ENTITIES", u"OBJECTS"})
       if (dxfNameNear(name, read))
         return fail(Acad::eBadDxfSequence, at, u"the section " + name + u" is not known (a damaged " + read + u"?)");
-    mImpl.openReport.findings.push_back(place(mGroups[at].line) + u": the section " +
-                                        name + u" is not known; passed over");
+    mImpl.openReport.findings.push_back(place(mGroups[at].line) + u": the section " + name +
+                                        u" is not known; passed over");
   }
   while (i < mGroups.size() && !isGroup(i, 0, u"ENDSEC")) ++i;
   return Acad::eOk;
@@ -1661,9 +1707,9 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
   }
   if (dxfName == u"DIMENSION") {
     // R12's dimensions, by their type (the low three bits of 70).
-    AcRxClass* const kinds[] = {AcDbRotatedDimension::desc(), AcDbAlignedDimension::desc(),
+    AcRxClass* const kinds[] = {AcDbRotatedDimension::desc(),      AcDbAlignedDimension::desc(),
                                 AcDb2LineAngularDimension::desc(), AcDbDiametricDimension::desc(),
-                                AcDbRadialDimension::desc(), AcDb3PointAngularDimension::desc(),
+                                AcDbRadialDimension::desc(),       AcDb3PointAngularDimension::desc(),
                                 AcDbOrdinateDimension::desc()};
     if ((flags & 7) < 7) return kinds[flags & 7];
   }
@@ -1714,7 +1760,9 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   AcDbHandle handle = objectHandle(start, end, hasHandle);
   if (hasHandle && handle.isNull()) return fail(Acad::eInvalidDxfCode, start + 1, u"an invalid handle");
   if (const size_t second = secondHandle(start, end))
-    return fail(Acad::eInvalidDxfCode, second, mGroups[start].value + u" " + handleText(handle) + u": a second handle (" + mGroups[second].value + u"), as two objects run together have");
+    return fail(Acad::eInvalidDxfCode, second,
+                mGroups[start].value + u" " + handleText(handle) + u": a second handle (" + mGroups[second].value +
+                    u"), as two objects run together have");
   if (!hasHandle) handle = newHandle();
   if (AcDbStub* s = mImpl.stubFor(handle, false); s && s->object)
     return fail(Acad::eDwgNotRecoverable, start, u"handle " + handleText(handle) + u" is used twice");
@@ -1730,13 +1778,14 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   AcRxClass* cls = classFor(start, end);
   // A kind's name a character or two off that of the class its subclass markers name (and no class
   // of the file's): that name damaged, read as it.
-  if (!cls && !mClasses.count(mGroups[start].value) && hostClassOfDxfName(mGroups[start].value) == mGroups[start].value) {
+  if (!cls && !mClasses.count(mGroups[start].value) &&
+      hostClassOfDxfName(mGroups[start].value) == mGroups[start].value) {
     for (size_t k = start + 1; k < xdata; ++k) {
       if (mGroups[k].code != AcDb::kDxfSubclass) continue;
       const std::u16string kind = dxfNameOfHostClass(mGroups[k].value);
       if (kind.empty() || kind == mGroups[start].value || !dxfNameNear(mGroups[start].value, kind)) continue;
-      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[start].line + 1)) + u": the kind " +
-                                          mGroups[start].value + u" is not known; read as " + kind +
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[start].line + 1)) +
+                                          u": the kind " + mGroups[start].value + u" is not known; read as " + kind +
                                           u", whose class's subclass marker it holds");
       mGroups[start].value = kind;
       cls = classFor(start, end);
@@ -1799,9 +1848,8 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     // It is kept as a proxy, which writes its groups back as they stood, and reported with why.
     proxyReason = RvDbProxyReason::kUnreadable;
     refused = es;
-    mImpl.openReport.findings.push_back(place(mGroups[lineAt(filer->position())].line) +
-                                        u": " + dxfName + u" " + handleText(handle) + u": " + reason(*filer, es) +
-                                        u"; kept as a proxy");
+    mImpl.openReport.findings.push_back(place(mGroups[lineAt(filer->position())].line) + u": " + dxfName + u" " +
+                                        handleText(handle) + u": " + reason(*filer, es) + u"; kept as a proxy");
     reported = true;
     es = readAsProxy();
   }
@@ -1815,7 +1863,8 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   // The fields of a class without groups of its own (a proxy's: of its original class).
   const size_t at = start + 1 + filer->position();
   const std::u16string className = proxy ? rvdbProxyClassInfo(obj)->name : std::u16string(obj->isA()->name());
-  const bool dwgFields = isGroup(at, AcDb::kDxfSubclass, className.c_str()) && isGroup(at + 1, AcDb::kDxfControlString, rvdb::kDwgFieldsGroup);
+  const bool dwgFields = isGroup(at, AcDb::kDxfSubclass, className.c_str()) &&
+                         isGroup(at + 1, AcDb::kDxfControlString, rvdb::kDwgFieldsGroup);
   if (!proxy && !dwgFields && !hasOwnDxfGroups(obj->isA())) {
     // A class loaded here that reads no DXF groups of its own: kept as it stands, as a proxy, rather
     // than read empty. An outside file's form of a host class (a region's solid) is no damage; a
@@ -1825,7 +1874,8 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     es = readAsProxy();
     if (es != Acad::eOk) {
       om->writer = false;
-      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()), dxfName + u" " + handleText(handle) + u": " + acadErrorStatusText(es));
+      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()),
+                  dxfName + u" " + handleText(handle) + u": " + acadErrorStatusText(es));
     }
   }
   if (dwgFields) {
@@ -1836,7 +1886,8 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     es = rvdb::dxfInTaggedItems(filer.get(), items);
     if (es != Acad::eOk) {
       om->writer = false;
-      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()), dxfName + u" " + handleText(handle) + u": " + reason(*filer, es));
+      return fail(Acad::eInvalidDxfCode, lineAt(filer->position()),
+                  dxfName + u" " + handleText(handle) + u": " + reason(*filer, es));
     }
     const std::vector<Adesk::UInt8> rest(items.data(), items.data() + items.size());
     if (proxy) {
@@ -1844,15 +1895,17 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
       if (auto* p = AcDbProxyEntity::cast(obj)) p->setData(rest);
     } else {
       AcDbBinaryDwgFiler all(AcDb::kFileFiler, &mDb);
-      es = isEntity ? static_cast<AcDbEntity*>(obj)->AcDbEntity::dwgOutFields(&all) : obj->AcDbObject::dwgOutFields(&all);
+      es = isEntity ? static_cast<AcDbEntity*>(obj)->AcDbEntity::dwgOutFields(&all)
+                    : obj->AcDbObject::dwgOutFields(&all);
       all.appendRaw(rest.data(), rest.size());
       all.rewind();
       if (es == Acad::eOk) es = obj->dwgInFields(&all);
       if (es == Acad::eOk && !all.atEnd()) es = Acad::eInvalidInput;
       if (es != Acad::eOk) {
         om->writer = false;
-        return fail(es == Acad::eMakeMeProxy ? es : Acad::eInvalidDxfCode, start + 1 + filer->position() - 1,
-                    dxfName + u" " + handleText(handle) + u": its fields are refused (" + acadErrorStatusText(es) + u")");
+        return fail(
+            es == Acad::eMakeMeProxy ? es : Acad::eInvalidDxfCode, start + 1 + filer->position() - 1,
+            dxfName + u" " + handleText(handle) + u": its fields are refused (" + acadErrorStatusText(es) + u")");
       }
     }
   } else if (proxy) {
@@ -1875,10 +1928,10 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
         std::u16string record = mGroups[k].value;
         if (!rvdb::dxfValueFits(code, record) || AcDbHandle(record.c_str()).isNull()) {
           record = blockRecordOfLayout(handle);
-          mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[k].line)) + u": LAYOUT " +
-                                              handleText(handle) + u": the block record \"" + mGroups[k].value +
-                                              u"\" is no handle; " +
-                                              (record.empty() ? u"left out" : u"taken as " + record + u", whose layout it is"));
+          mImpl.openReport.findings.push_back(
+              u"line " + rv::fromUtf8(std::to_string(mGroups[k].line)) + u": LAYOUT " + handleText(handle) +
+              u": the block record \"" + mGroups[k].value + u"\" is no handle; " +
+              (record.empty() ? u"left out" : u"taken as " + record + u", whose layout it is"));
         }
         if (!record.empty() && !layoutRecord) raw += u"330\n" + record + u"\n";
         layoutRecord = true;
@@ -1906,8 +1959,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
       std::snprintf(buf, sizeof buf, "%3d", mGroups[k].code);
       raw += rv::fromUtf8(buf);
       raw += u'\n';
-      raw += marker ? className : fits ? mGroups[k].value
-                                       : std::u16string(u"0");
+      raw += marker ? className : fits ? mGroups[k].value : std::u16string(u"0");
       raw += u'\n';
     }
     // Readers take a visual style's own data from after its flag 291.
@@ -1920,10 +1972,10 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     }
     if (layout && !layoutRecord) {
       const std::u16string record = blockRecordOfLayout(handle);
-      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[start].line)) + u": LAYOUT " +
-                                          handleText(handle) + u" names no block record; " +
-                                          (record.empty() ? u"none names it its layout either"
-                                                          : u"given " + record + u", whose layout it is"));
+      mImpl.openReport.findings.push_back(
+          u"line " + rv::fromUtf8(std::to_string(mGroups[start].line)) + u": LAYOUT " + handleText(handle) +
+          u" names no block record; " +
+          (record.empty() ? u"none names it its layout either" : u"given " + record + u", whose layout it is"));
       if (!record.empty()) raw += u"330\n" + record + u"\n";
     }
     if (auto* p = AcDbProxyObject::cast(obj)) p->setDxfGroups(raw);
@@ -1942,10 +1994,11 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     }
     if (unfitCount > 0) {
       const Group& g = mGroups[unfit];
-      std::u16string finding = u"line " + rv::fromUtf8(std::to_string(g.line)) + u": " + dxfName + u" " +
-                               handleText(handle) + u": the group " + rv::fromUtf8(std::to_string(g.code)) +
-                               (unfitLeftOut ? u" is a point's coordinate without the others; left out"
-                                             : u" holds \"" + g.value + u"\", which is no value of its form; written as 0");
+      std::u16string finding =
+          u"line " + rv::fromUtf8(std::to_string(g.line)) + u": " + dxfName + u" " + handleText(handle) +
+          u": the group " + rv::fromUtf8(std::to_string(g.code)) +
+          (unfitLeftOut ? u" is a point's coordinate without the others; left out"
+                        : u" holds \"" + g.value + u"\", which is no value of its form; written as 0");
       if (unfitCount > 1) finding += u" (and " + rv::fromUtf8(std::to_string(unfitCount - 1)) + u" more groups)";
       mImpl.openReport.findings.push_back(finding);
     }
@@ -2003,7 +2056,8 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
                                           u" is not known; passed over with its records");
     }
     if (kind) {
-      if (!mImpl.roots[kind->root].isNull()) return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" is there twice");
+      if (!mImpl.roots[kind->root].isNull())
+        return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" is there twice");
       if (kind->root == AcDbDatabaseImpl::kBlockTable) mBlockRecordsRead = true;
       bool hasHandle = false;
       AcDbHandle handle = objectHandle(i, end, hasHandle);
@@ -2017,7 +2071,8 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
       AcDbObjectImpl::of(table)->writer = true;
       const Acad::ErrorStatus es = table->dxfInFields(&in);
       AcDbObjectImpl::of(table)->writer = false;
-      if (es != Acad::eOk) return fail(es, i + 2 + in.position(), u"the table " + name + u": " + acadErrorStatusText(es));
+      if (es != Acad::eOk)
+        return fail(es, i + 2 + in.position(), u"the table " + name + u": " + acadErrorStatusText(es));
     }
     // The records follow the table head up to ENDTAB; a table this host does not know is passed over.
     std::vector<AcDbObjectId> records;
@@ -2057,8 +2112,8 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
     std::u16string table;
     for (const TableKind& k : kTableKinds)
       if (k.root == f.root) table = k.name;
-    mImpl.openReport.findings.push_back(place(line->second) + u": the table " +
-                                        table + u" holds no record " + f.name + u"; made as in a new drawing");
+    mImpl.openReport.findings.push_back(place(line->second) + u": the table " + table + u" holds no record " + f.name +
+                                        u"; made as in a new drawing");
   }
   return Acad::eOk;
 }
@@ -2158,8 +2213,7 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
       for (size_t k = i + 1; k < end; ++k)
         if (long long space = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, space) && space != 0)
           paper = true;
-      owner = !block.isNull() ? block : paper ? mImpl.paperSpace
-                                              : mImpl.modelSpace;
+      owner = !block.isNull() ? block : paper ? mImpl.paperSpace : mImpl.modelSpace;
       om->owner = owner;
       ownerObject = owner.stub() ? owner.stub()->object : nullptr;
     }
@@ -2200,7 +2254,8 @@ void DxfReader::startSequence(size_t start, size_t end, const AcDbEntity* entity
   const std::u16string& name = mGroups[start].value;
   bool follow = name == u"POLYLINE";
   for (size_t k = start + 1; k < end && !follow; ++k)
-    if (long long flag = 0; mGroups[k].code == 66 && rvdb::dxfIntegerText(mGroups[k].value, flag) && flag != 0) follow = true;
+    if (long long flag = 0; mGroups[k].code == 66 && rvdb::dxfIntegerText(mGroups[k].value, flag) && flag != 0)
+      follow = true;
   if (!follow || (name != u"POLYLINE" && name != u"INSERT")) return;
   mSequenceOwner = entity->objectId();
   mSequenceMember = name == u"POLYLINE" ? u"VERTEX" : u"ATTRIB";
@@ -2229,7 +2284,8 @@ void DxfReader::noteGraphicsBlock(size_t start, size_t end, const AcDbObject* ob
   DrawnByBlock d{obj->handle().value(), u"", AcDbHandle()};
   bool ownFields = false;
   for (size_t k = start + 1; k < end; ++k) {
-    if (mGroups[k].code == AcDb::kDxfSymbolTableName && d.name.empty()) d.name = rvdb::dxfCaretDecoded(mGroups[k].value);
+    if (mGroups[k].code == AcDb::kDxfSymbolTableName && d.name.empty())
+      d.name = rvdb::dxfCaretDecoded(mGroups[k].value);
     if (mGroups[k].code == 343 && d.record.isNull()) d.record = AcDbHandle(mGroups[k].value.c_str());
     if (mGroups[k].code == AcDb::kDxfControlString && mGroups[k].value == rvdb::kDwgFieldsGroup) ownFields = true;
   }
@@ -2246,8 +2302,10 @@ void DxfReader::dropGraphicsBlocks() {
   std::set<Adesk::UInt64> dropped;
   for (const DrawnByBlock& d : mDrawnByBlocks) {
     auto* block = objectOf<AcDbBlockTableRecord>(rvdbIdForHandle(&mDb, d.record, false));
-    if (!block) block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, d.name.c_str()));
-    if (!block || !block->isAnonymous() || block->objectId() == mImpl.modelSpace || block->objectId() == mImpl.paperSpace)
+    if (!block)
+      block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, d.name.c_str()));
+    if (!block || !block->isAnonymous() || block->objectId() == mImpl.modelSpace ||
+        block->objectId() == mImpl.paperSpace)
       continue;
     const Adesk::UInt64 record = block->objectId().handle().value();
     AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[d.entity];
@@ -2314,7 +2372,8 @@ Acad::ErrorStatus DxfReader::finish() {
   // A variable whose value is no number of its group (or that holds no group of its kind) keeps its
   // default, which the report says, as it says so of a drawing file's header.
   auto junk = [&](const ACHAR* name, const Group* g) {
-    mImpl.openReport.findings.push_back(place(valueLine(g ? g->line : mHeaderLines[name])) + u": the header variable " + std::u16string(name) +
+    mImpl.openReport.findings.push_back(place(valueLine(g ? g->line : mHeaderLines[name])) + u": the header variable " +
+                                        std::u16string(name) +
                                         (g ? u" holds \"" + g->value + u"\"" : std::u16string(u" holds no value")) +
                                         u", which is no number; set to its default");
   };
@@ -2367,7 +2426,8 @@ Acad::ErrorStatus DxfReader::finish() {
   if (const Group* g = headerGroup(u"$INSBASE", 10)) {
     const Group* y = headerGroup(u"$INSBASE", 20);
     const Group* z = headerGroup(u"$INSBASE", 30);
-    const std::u16string t = u"10\n" + g->value + u"\n20\n" + (y ? y->value : u"0") + u"\n30\n" + (z ? z->value : u"0") + u"\n";
+    const std::u16string t =
+        u"10\n" + g->value + u"\n20\n" + (y ? y->value : u"0") + u"\n30\n" + (z ? z->value : u"0") + u"\n";
     AcDbDxfFiler one(t.c_str(), &mDb);
     if (one.readResBuf(&rb) == Acad::eOk && rvdbIsMeasure(rb.resval.rpoint[0]) && rvdbIsMeasure(rb.resval.rpoint[1]) &&
         rvdbIsMeasure(rb.resval.rpoint[2]))
@@ -2415,10 +2475,9 @@ Acad::ErrorStatus DxfReader::finish() {
     // Kept variables are written back as they stand: one with a value not of its group's form is
     // passed over, which the report says.
     if (unfit) {
-      mImpl.openReport.findings.push_back(place(valueLine(unfit->line)) +
-                                          u": the header variable " + name + u" holds \"" + unfit->value +
-                                          u"\", which is no value of group " + rv::fromUtf8(std::to_string(unfit->code)) +
-                                          u"; passed over");
+      mImpl.openReport.findings.push_back(place(valueLine(unfit->line)) + u": the header variable " + name +
+                                          u" holds \"" + unfit->value + u"\", which is no value of group " +
+                                          rv::fromUtf8(std::to_string(unfit->code)) + u"; passed over");
       continue;
     }
     v.dxfKept.push_back(std::move(kept));
@@ -2432,7 +2491,8 @@ Acad::ErrorStatus DxfReader::finish() {
     if (!(marker < mImpl.handseed)) mImpl.handseed = AcDbHandle(marker.value() + 1);
   };
   for (const auto& [h, markers] : mImpl.dxfMarkers) {
-    for (const AcDbHandle& marker : {markers.begin, markers.end, markers.blockRecord, markers.blockBegin, markers.blockEnd})
+    for (const AcDbHandle& marker :
+         {markers.begin, markers.end, markers.blockRecord, markers.blockBegin, markers.blockEnd})
       above(marker);
     for (const AcDbHandle& marker : markers.blockEntities) above(marker);
   }

@@ -175,16 +175,11 @@ void checkHeaderReals(AcDbHeaderVars& v, RvDbOpenReport& report) {
     double* value;
     double fallback;
   } reals[] = {
-      {u"CELTSCALE", &v.celtscale, defaults.celtscale},
-      {u"LTSCALE", &v.ltscale, defaults.ltscale},
-      {u"ANGBASE", &v.angbase, defaults.angbase},
-      {u"PDSIZE", &v.pdsize, defaults.pdsize},
-      {u"TEXTSIZE", &v.textsize, defaults.textsize},
-      {u"ELEVATION", &v.elevation, defaults.elevation},
-      {u"THICKNESS", &v.thickness, defaults.thickness},
-      {u"INSBASE", &v.insbase.x, defaults.insbase.x},
-      {u"INSBASE", &v.insbase.y, defaults.insbase.y},
-      {u"INSBASE", &v.insbase.z, defaults.insbase.z},
+      {u"CELTSCALE", &v.celtscale, defaults.celtscale}, {u"LTSCALE", &v.ltscale, defaults.ltscale},
+      {u"ANGBASE", &v.angbase, defaults.angbase},       {u"PDSIZE", &v.pdsize, defaults.pdsize},
+      {u"TEXTSIZE", &v.textsize, defaults.textsize},    {u"ELEVATION", &v.elevation, defaults.elevation},
+      {u"THICKNESS", &v.thickness, defaults.thickness}, {u"INSBASE", &v.insbase.x, defaults.insbase.x},
+      {u"INSBASE", &v.insbase.y, defaults.insbase.y},   {u"INSBASE", &v.insbase.z, defaults.insbase.z},
   };
   for (const auto& real : reals) {
     char text[32];
@@ -262,9 +257,8 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
         return Acad::eDwgNotRecoverable;
       // A value not of its group's form would be written into DXF as it stands: the variable is
       // passed over, which the report says.
-      const auto unfit = std::find_if(kept.groups.begin(), kept.groups.end(), [](const auto& g) {
-        return !rvdb::dxfValueFits(g.first, g.second);
-      });
+      const auto unfit = std::find_if(kept.groups.begin(), kept.groups.end(),
+                                      [](const auto& g) { return !rvdb::dxfValueFits(g.first, g.second); });
       if (unfit != kept.groups.end()) {
         db.openReport.findings.push_back(u"the header variable " + kept.name + u" holds \"" + unfit->second +
                                          u"\", which is no value of group " +
@@ -280,7 +274,8 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   if (!colorKnown) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(color));
-    db.openReport.findings.push_back(u"the header variable CECOLOR holds " + std::u16string(text, text + std::strlen(text)) +
+    db.openReport.findings.push_back(u"the header variable CECOLOR holds " +
+                                     std::u16string(text, text + std::strlen(text)) +
                                      u", which is no colour; set to its default");
   }
   db.vars = v;
@@ -403,8 +398,8 @@ Acad::ErrorStatus writeTaggedBody(const AcDbDatabaseImpl& m, const SavedObjects&
   body.writeUInt32(Adesk::UInt32(saved.objects.size()));
   for (size_t i = 0; i < saved.objects.size(); ++i) {
     const AcDbObject* obj = saved.objects[i];
-    rvdb::IdMappingFiler<AcDbBinaryDwgFiler> data(
-        [&saved](const AcDbObjectId& id) { return savedIdOrNull(id, saved); }, AcDb::kFileFiler, db);
+    rvdb::IdMappingFiler<AcDbBinaryDwgFiler> data([&saved](const AcDbObjectId& id) { return savedIdOrNull(id, saved); },
+                                                  AcDb::kFileFiler, db);
     Acad::ErrorStatus es = fileObjectOut(obj, data);
     if (es != Acad::eOk) return es;
     body.writeUInt32(saved.objectClass[i]);
@@ -471,7 +466,9 @@ Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes, 
 
   // The body is written in place after the head, and its length and checksum put in once it is whole.
   bytes.assign(kMagic, kMagic + sizeof kMagic);
-  auto putU32 = [&](Adesk::UInt32 v) { for (int i = 0; i < 4; ++i) bytes.push_back(Adesk::UInt8(v >> (8 * i))); };
+  auto putU32 = [&](Adesk::UInt32 v) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(Adesk::UInt8(v >> (8 * i)));
+  };
   putU32(Adesk::UInt32(layout));
   const size_t lengthAt = bytes.size();
   bytes.resize(lengthAt + 8);
@@ -531,8 +528,8 @@ AcRxClass* classByDxfName(const AcDbProxyClassInfo& info) {
   std::unique_ptr<AcRxDictionaryIterator> it(classes->newIterator());
   for (; it && !it->done(); it->next()) {
     auto* cls = AcRxClass::cast(it->object());
-    if (!cls || !cls->dxfName() || info.dxfName != cls->dxfName() ||
-        classInfoOfClass(cls).ancestors != info.ancestors) continue;
+    if (!cls || !cls->dxfName() || info.dxfName != cls->dxfName() || classInfoOfClass(cls).ancestors != info.ancestors)
+      continue;
     if (found && found != cls) return nullptr;
     found = cls;
   }
@@ -546,10 +543,9 @@ std::vector<LoadedClass> loadedClasses(std::vector<AcDbProxyClassInfo>& classes,
     c.info = std::move(classes[i]);
     c.rxClass = acrxFindClass(c.info.name.c_str());
     if (!c.rxClass && (c.rxClass = classByDxfName(c.info)) != nullptr) {
-      report.findings.push_back(u"the class table names the class " + c.info.name +
-                                u", which is not loaded; its DXF name " + c.info.dxfName +
-                                u" and its parents are those of " + c.rxClass->name() + u": its objects are read as " +
-                                c.rxClass->name());
+      report.findings.push_back(
+          u"the class table names the class " + c.info.name + u", which is not loaded; its DXF name " + c.info.dxfName +
+          u" and its parents are those of " + c.rxClass->name() + u": its objects are read as " + c.rxClass->name());
       c.info = classInfoOfClass(c.rxClass);
     }
     c.isEntity = std::find(c.info.ancestors.begin(), c.info.ancestors.end(), u"AcDbEntity") != c.info.ancestors.end();
@@ -590,12 +586,10 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   AcRxObject* made = cls.rxClass ? cls.rxClass->create() : nullptr;
   // An object of the class itself is what the class says of its objects.
   const bool ofClass = made && made->isA() == cls.rxClass;
-  AcDbObject* obj = !ofClass ? AcDbObject::cast(made) : cls.made.object ? static_cast<AcDbObject*>(made)
-                                                                        : nullptr;
+  AcDbObject* obj = !ofClass ? AcDbObject::cast(made) : cls.made.object ? static_cast<AcDbObject*>(made) : nullptr;
   if (made && !obj) delete made;
   // A proxy of an entity class stands in a block: the loaded class says what it is when there is one.
-  const bool isEntity = !obj ? cls.isEntity : ofClass ? cls.made.entity
-                                                      : obj->isKindOf(AcDbEntity::desc());
+  const bool isEntity = !obj ? cls.isEntity : ofClass ? cls.made.entity : obj->isKindOf(AcDbEntity::desc());
   auto makeProxy = [&]() { return rvdbNewProxy(info, isEntity); };
   RvDbProxyReason reason = RvDbProxyReason::kUnknownClass;
   if (!obj) obj = makeProxy();
@@ -637,8 +631,7 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   if (es == Acad::eOk && !mended.empty()) m.mended[handle.value()] = std::move(mended);
   if (notesIds && es == Acad::eOk)
     m.idsReadOf.push_back({m.stubFor(handle, false), om->owner.stub(), idsFrom, m.idsRead.size() - idsFrom});
-  else
-    m.idsRead.resize(idsFrom);
+  else m.idsRead.resize(idsFrom);
   const Acad::ErrorStatus refused = es;
   // An object its class's reader refuses is kept as a proxy of its class, as one of a newer version is:
   // its data goes back to the file as it came.
@@ -669,9 +662,9 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
 // Checks the fixed objects (they must be there and of their classes) and takes the handle seed.
 Acad::ErrorStatus finishLoad(AcDbDatabaseImpl& m, const AcDbObjectId* roots, Adesk::UInt64 seed) {
   AcRxClass* rootClasses[AcDbDatabaseImpl::kRootCount] = {
-      AcDbBlockTable::desc(), AcDbLayerTable::desc(), AcDbLinetypeTable::desc(), AcDbTextStyleTable::desc(),
-      AcDbDimStyleTable::desc(), AcDbViewportTable::desc(), AcDbUCSTable::desc(), AcDbRegAppTable::desc(),
-      AcDbViewTable::desc(), AcDbDictionary::desc()};
+      AcDbBlockTable::desc(),    AcDbLayerTable::desc(),    AcDbLinetypeTable::desc(), AcDbTextStyleTable::desc(),
+      AcDbDimStyleTable::desc(), AcDbViewportTable::desc(), AcDbUCSTable::desc(),      AcDbRegAppTable::desc(),
+      AcDbViewTable::desc(),     AcDbDictionary::desc()};
   for (int i = 0; i < AcDbDatabaseImpl::kRootCount; ++i) {
     AcDbStub* s = roots[i].stub();
     if (!s || !s->object || !s->object->isKindOf(rootClasses[i])) return Acad::eDwgNotRecoverable;
@@ -778,7 +771,8 @@ Acad::ErrorStatus readFailure(Acad::ErrorStatus es, std::u16string words) {
   return es;
 }
 // The damaged record of an object, by its number in the file, its class and its handle.
-Acad::ErrorStatus recordFailure(Adesk::UInt64 index, Adesk::UInt64 count, const LoadedClass* cls, Adesk::UInt64 handle) {
+Acad::ErrorStatus recordFailure(Adesk::UInt64 index, Adesk::UInt64 count, const LoadedClass* cls,
+                                Adesk::UInt64 handle) {
   char hex[32];
   std::snprintf(hex, sizeof hex, "%llX", static_cast<unsigned long long>(handle));
   std::u16string words = u"the record of object " + numberText(index + 1) + u" of " + numberText(count);
@@ -807,7 +801,8 @@ Acad::ErrorStatus loadCompactBody(AcDbDatabase& db, const Adesk::UInt8* data, si
   Adesk::UInt64 handle = 0;
   for (Adesk::UInt64 i = 0; i < nObjects; ++i) {
     Adesk::UInt64 cls = 0, step = 0, len = 0;
-    if (!body.getNumber(cls) || !body.getNumber(step) || !body.getNumber(len)) return recordFailure(i, nObjects, nullptr, 0);
+    if (!body.getNumber(cls) || !body.getNumber(step) || !body.getNumber(len))
+      return recordFailure(i, nObjects, nullptr, 0);
     // Handles rise from object to object.
     if (cls >= classes.size() || step == 0 || step > ~handle) return recordFailure(i, nObjects, nullptr, 0);
     handle += step;

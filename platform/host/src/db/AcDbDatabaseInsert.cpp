@@ -52,9 +52,7 @@ public:
 private:
   // What an object is to the copy: an entity of the model space, an object it owns (cloned along with
   // it), or one it points at.
-  enum class Role { kEntity,
-                    kOwned,
-                    kPointed };
+  enum class Role { kEntity, kOwned, kPointed };
 
   Acad::ErrorStatus checkObject(const AcDbObjectId& id, Role role) {
     if (id.isNull() || mMap.count(id) != 0 || !mChecked.insert(id).second) return Acad::eOk;

@@ -267,8 +267,16 @@ class WblockFollower {
 public:
   WblockFollower(AcDbDatabase& source, AcDbDatabase& target, AcDbIdMapping& map)
       : mSource(source), mTarget(target), mMap(map) {
-    const AcDbObjectId pairs[][2] = {
-        {source.blockTableId(), target.blockTableId()}, {source.layerTableId(), target.layerTableId()}, {source.linetypeTableId(), target.linetypeTableId()}, {source.textStyleTableId(), target.textStyleTableId()}, {source.dimStyleTableId(), target.dimStyleTableId()}, {source.viewportTableId(), target.viewportTableId()}, {source.UCSTableId(), target.UCSTableId()}, {source.regAppTableId(), target.regAppTableId()}, {source.viewTableId(), target.viewTableId()}, {source.namedObjectsDictionaryId(), target.namedObjectsDictionaryId()}};
+    const AcDbObjectId pairs[][2] = {{source.blockTableId(), target.blockTableId()},
+                                     {source.layerTableId(), target.layerTableId()},
+                                     {source.linetypeTableId(), target.linetypeTableId()},
+                                     {source.textStyleTableId(), target.textStyleTableId()},
+                                     {source.dimStyleTableId(), target.dimStyleTableId()},
+                                     {source.viewportTableId(), target.viewportTableId()},
+                                     {source.UCSTableId(), target.UCSTableId()},
+                                     {source.regAppTableId(), target.regAppTableId()},
+                                     {source.viewTableId(), target.viewTableId()},
+                                     {source.namedObjectsDictionaryId(), target.namedObjectsDictionaryId()}};
     for (const auto& pair : pairs) {
       if (!isMapped(mMap, pair[0])) mMap.assign(AcDbIdPair(pair[0], pair[1], false, false));
     }
@@ -425,8 +433,8 @@ Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& obje
   idMap.rvSetOrigDb(this);
   idMap.rvSetDuplicateRecordCloning(drc);
   rvdb::WblockFollower follower(*this, *target, idMap);
-  Acad::ErrorStatus es =
-      rvdb::clonePrimaries(objectIds, owner, [&](const AcDbObject& source, AcDbObject* targetOwner, AcDbObject*& clone) {
+  Acad::ErrorStatus es = rvdb::clonePrimaries(
+      objectIds, owner, [&](const AcDbObject& source, AcDbObject* targetOwner, AcDbObject*& clone) {
         if (source.database() != this) return Acad::eWrongDatabase;
         return source.wblockClone(targetOwner, clone, idMap, true);
       });

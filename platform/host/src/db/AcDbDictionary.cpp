@@ -32,9 +32,8 @@ AcDbDictionary::AcDbDictionary() = default;
 AcDbDictionary::~AcDbDictionary() = default;
 
 std::vector<AcDbDictionary::Entry>::const_iterator AcDbDictionary::find(const ACHAR* name) const {
-  auto it = std::lower_bound(mEntries.begin(), mEntries.end(), name, [](const Entry& e, const ACHAR* n) {
-    return acdbCompareNames(e.name.c_str(), n) < 0;
-  });
+  auto it = std::lower_bound(mEntries.begin(), mEntries.end(), name,
+                             [](const Entry& e, const ACHAR* n) { return acdbCompareNames(e.name.c_str(), n) < 0; });
   if (it != mEntries.end() && acdbCompareNames(it->name.c_str(), name) == 0) return it;
   return mEntries.end();
 }
@@ -239,9 +238,8 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
     if (!id.isNull()) entries.push_back({name ? name : u"", id});
     std::free(name);
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return acdbCompareNames(a.name.c_str(), b.name.c_str()) < 0;
-  });
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return acdbCompareNames(a.name.c_str(), b.name.c_str()) < 0; });
   mEntries = std::move(entries);
   mMergeStyle = AcDb::DuplicateRecordCloning(merge);
   return Acad::eOk;

@@ -19,14 +19,14 @@
 #include "rvtext.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDimension, AcDbEntity)
-ACRX_DXF_DEFINE_MEMBERS(AcDbAlignedDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        DIMENSION, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbAlignedDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DIMENSION,
+                        "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbRotatedDimension, AcDbAlignedDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         DIMENSION, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbRadialDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        DIMENSION, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbDiametricDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        DIMENSION, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbRadialDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DIMENSION,
+                        "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbDiametricDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DIMENSION,
+                        "AcDb")
 
 namespace {
 
@@ -226,9 +226,7 @@ double AcDbDimension::displayedTextHeight() const {
   return db != nullptr ? db->textsize() : kDimensionTextSizeWithoutDatabase;
 }
 
-double AcDbDimension::displayedTextWidth() const {
-  return rvgiTextWidth(displayedText(), displayedTextHeight());
-}
+double AcDbDimension::displayedTextWidth() const { return rvgiTextWidth(displayedText(), displayedTextHeight()); }
 
 void AcDbDimension::drawText(AcGiWorldDraw* mode, const AcGeVector3d& direction) const {
   const std::u16string shown = displayedText();
@@ -621,8 +619,8 @@ Acad::ErrorStatus RvDbChordDimension::dwgInFields(AcDbDwgFiler* f) {
 }
 
 AcDbRadialDimension::AcDbRadialDimension() : RvDbChordDimension(false, AcGePoint3d(), AcGePoint3d(), 0) {}
-AcDbRadialDimension::AcDbRadialDimension(const AcGePoint3d& center, const AcGePoint3d& chordPoint,
-                                         double leaderLength, const ACHAR* dimText, const AcDbObjectId& dimStyle)
+AcDbRadialDimension::AcDbRadialDimension(const AcGePoint3d& center, const AcGePoint3d& chordPoint, double leaderLength,
+                                         const ACHAR* dimText, const AcDbObjectId& dimStyle)
     : RvDbChordDimension(false, center, chordPoint, leaderLength) {
   setDimensionText(dimText);
   setDimensionStyle(dimStyle);
@@ -632,8 +630,7 @@ Acad::ErrorStatus AcDbRadialDimension::setCenter(const AcGePoint3d& p) { return 
 
 AcDbDiametricDimension::AcDbDiametricDimension() : RvDbChordDimension(true, AcGePoint3d(), AcGePoint3d(), 0) {}
 AcDbDiametricDimension::AcDbDiametricDimension(const AcGePoint3d& chordPoint, const AcGePoint3d& farChordPoint,
-                                               double leaderLength, const ACHAR* dimText,
-                                               const AcDbObjectId& dimStyle)
+                                               double leaderLength, const ACHAR* dimText, const AcDbObjectId& dimStyle)
     : RvDbChordDimension(true, farChordPoint, chordPoint, leaderLength) {
   setDimensionText(dimText);
   setDimensionStyle(dimStyle);

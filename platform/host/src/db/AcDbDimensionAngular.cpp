@@ -12,10 +12,10 @@ ACRX_DXF_DEFINE_MEMBERS(AcDb2LineAngularDimension, AcDbDimension, AcDb::kDHL_CUR
                         DIMENSION, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDb3PointAngularDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         DIMENSION, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbOrdinateDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        DIMENSION, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbArcDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        ARC_DIMENSION, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbOrdinateDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DIMENSION,
+                        "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbArcDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ARC_DIMENSION,
+                        "AcDb")
 
 namespace {
 constexpr Adesk::UInt32 kAngularDimensionVersion = 1;
@@ -33,9 +33,7 @@ double angularAngleOf(const AcGeVector3d& v) { return std::atan2(v.y, v.x); }
 struct AngularArc {
   AcGePoint3d center;
   double radius = 0, start = 0, sweep = 0;
-  AcGePoint3d at(double angle) const {
-    return center + AcGeVector3d(std::cos(angle), std::sin(angle), 0) * radius;
-  }
+  AcGePoint3d at(double angle) const { return center + AcGeVector3d(std::cos(angle), std::sin(angle), 0) * radius; }
 };
 
 // The sector between the directions from the centre to two points that holds the arc point.

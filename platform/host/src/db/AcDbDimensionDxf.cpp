@@ -9,14 +9,16 @@
 #include "dbsymtb.h"
 
 namespace {
-enum DimensionKind : Adesk::Int16 { kDimensionRotated = 0,
-                                    kDimensionAligned = 1,
-                                    kDimensionAngular = 2,
-                                    kDimensionDiameter = 3,
-                                    kDimensionRadius = 4,
-                                    kDimensionAngular3Point = 5,
-                                    kDimensionOrdinate = 6,
-                                    kDimensionArc = 8 };
+enum DimensionKind : Adesk::Int16 {
+  kDimensionRotated = 0,
+  kDimensionAligned = 1,
+  kDimensionAngular = 2,
+  kDimensionDiameter = 3,
+  kDimensionRadius = 4,
+  kDimensionAngular3Point = 5,
+  kDimensionOrdinate = 6,
+  kDimensionArc = 8
+};
 constexpr Adesk::Int16 kDimensionKindMask = 0x0F, kDimensionDrawnByBlock = 32, kDimensionOrdinateX = 64,
                        kDimensionUserText = 128;
 
@@ -257,9 +259,9 @@ Acad::ErrorStatus RvDbBlockDrawnDimension::dxfOutFields(AcDbDxfFiler* filer) con
   size_t definition = 0;
   for (size_t k = 0; k < mCodes.size(); ++k)
     if (mCodes[k] == 10) definition = k;
-  Acad::ErrorStatus es =
-      dxfOutDimension(filer, dimensionKindOf(this) < 0 ? kDimensionNoKind : Adesk::Int16(dimensionKindOf(this) | kindFlags()),
-                      mPoints[definition]);
+  Acad::ErrorStatus es = dxfOutDimension(
+      filer, dimensionKindOf(this) < 0 ? kDimensionNoKind : Adesk::Int16(dimensionKindOf(this) | kindFlags()),
+      mPoints[definition]);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, isA()->name());
   for (int code = 11; code <= 17; ++code)

@@ -263,7 +263,8 @@ Acad::ErrorStatus AcDbDxfFiler::writeResBuf(const resbuf& rb) {
     case ValueKind::kHandle: return writeString(AcDb::DxfCode(rb.restype), rb.resval.rstring);
     case ValueKind::kReal: return writeDouble(AcDb::DxfCode(rb.restype), rb.resval.rreal);
     case ValueKind::kPoint:
-      return writePoint3d(AcDb::DxfCode(rb.restype), AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]));
+      return writePoint3d(AcDb::DxfCode(rb.restype),
+                          AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]));
     case ValueKind::kInt8:
     case ValueKind::kBool:
     case ValueKind::kInt16: return writeInt16(AcDb::DxfCode(rb.restype), rb.resval.rint);
@@ -298,8 +299,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeObjectId(AcDb::DxfCode code, const AcDbObje
   return mStatus;
 }
 Acad::ErrorStatus AcDbDxfFiler::writeString(AcDb::DxfCode code, const ACHAR* value) {
-  put(mImpl->out, code, AcDbResbuf::kindOfCode(code) == ValueKind::kString ? caretEncoded(value) : value ? value
-                                                                                                         : u"");
+  put(mImpl->out, code, AcDbResbuf::kindOfCode(code) == ValueKind::kString ? caretEncoded(value) : value ? value : u"");
   return mStatus;
 }
 Acad::ErrorStatus AcDbDxfFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
@@ -353,7 +353,8 @@ Acad::ErrorStatus AcDbDxfFiler::writeBool(AcDb::DxfCode code, bool v) {
 }
 Acad::ErrorStatus AcDbDxfFiler::writeDouble(AcDb::DxfCode code, double v, int prec) {
   // DXF has no text for an infinity or a NaN that a reader would take back.
-  if (!std::isfinite(v) && mStatus == Acad::eOk) setError(Acad::eInvalidInput, u"\nError: no finite value for group code %d", int(code));
+  if (!std::isfinite(v) && mStatus == Acad::eOk)
+    setError(Acad::eInvalidInput, u"\nError: no finite value for group code %d", int(code));
   put(mImpl->out, code, number(v, prec < 0 ? mPrecision : prec));
   return mStatus;
 }

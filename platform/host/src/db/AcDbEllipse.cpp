@@ -231,7 +231,8 @@ Acad::ErrorStatus AcDbEllipse::subTransformBy(const AcGeMatrix3d& xform) {
   v.transformBy(xform);
   const double l2u = u.lengthSqrd(), l2v = v.lengthSqrd();
   // Similarities keep the axes perpendicular; others are refused as the host refuses them.
-  if (std::fabs(u.dotProduct(v)) > 1e-9 * (l2u + l2v) || u.isZeroLength() || v.isZeroLength()) return Acad::eInvalidInput;
+  if (std::fabs(u.dotProduct(v)) > 1e-9 * (l2u + l2v) || u.isZeroLength() || v.isZeroLength())
+    return Acad::eInvalidInput;
   const AcGeVector3d n = u.crossProduct(v).normal();
   if (l2v > l2u) {
     // The minor axis grew past the major: the old minor axis leads, a quarter turn on.

@@ -32,7 +32,8 @@ ACHAR* recordName(const AcDbObjectId& id) {
 
 AcDbExtents::AcDbExtents()
     : mMin(std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::max()),
-      mMax(-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()) {}
+      mMax(-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+           -std::numeric_limits<double>::max()) {}
 AcDbExtents::AcDbExtents(const AcGePoint3d& min, const AcGePoint3d& max) : AcDbExtents() { set(min, max); }
 
 Acad::ErrorStatus AcDbExtents::set(const AcGePoint3d& min, const AcGePoint3d& max) {
@@ -213,8 +214,7 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* pEntity, Adesk
 void AcDbEntity::getEcs(AcGeMatrix3d& retVal) const { retVal.setToIdentity(); }
 
 void AcDbEntity::setDatabaseDefaults(AcDbDatabase* pDb) {
-  AcDbDatabase* db = database() ? database() : pDb ? pDb
-                                                   : acdbHostApplicationServices()->workingDatabase();
+  AcDbDatabase* db = database() ? database() : pDb ? pDb : acdbHostApplicationServices()->workingDatabase();
   if (!db) return;
   assertWriteEnabled();
   mLayer = db->clayer();
@@ -402,8 +402,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   // A host entity of a drawing read that names no layer or line type (as other writers leave them out)
   // is on layer "0", by layer. (The host's own files name both: appending gives them.)
-  const bool filedEntity =
-      !objectId().isNull() && db && !proxy && std::u16string(isA()->name()).rfind(u"AcDb", 0) == 0;
+  const bool filedEntity = !objectId().isNull() && db && !proxy && std::u16string(isA()->name()).rfind(u"AcDb", 0) == 0;
   if (filedEntity && layer.isNull()) layer = db->layerZero();
   if (filedEntity && linetype.isNull()) linetype = db->byLayerLinetype();
   mColor.setColor(color.color());

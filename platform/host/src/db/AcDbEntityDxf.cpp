@@ -665,7 +665,8 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
         backgroundGiven = colorGiven = true;
         break;
       case 421:
-        color.setRGB(Adesk::UInt8(rb.resval.rlong >> 16), Adesk::UInt8(rb.resval.rlong >> 8), Adesk::UInt8(rb.resval.rlong));
+        color.setRGB(Adesk::UInt8(rb.resval.rlong >> 16), Adesk::UInt8(rb.resval.rlong >> 8),
+                     Adesk::UInt8(rb.resval.rlong));
         backgroundGiven = colorGiven = true;
         break;
       case 45:
@@ -778,9 +779,8 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
     if (v.startWidth < 0 || v.endWidth < 0) return invalid(filer, u"width", 40);
   // A constant width stands for the widths of vertices that give none (writers leave them out then); a
   // file without it has it where every vertex has the same widths.
-  const bool vertexWidths = std::any_of(verts.begin(), verts.end(), [](const Vertex& v) {
-    return v.startWidth != 0 || v.endWidth != 0;
-  });
+  const bool vertexWidths =
+      std::any_of(verts.begin(), verts.end(), [](const Vertex& v) { return v.startWidth != 0 || v.endWidth != 0; });
   if (hasConstantWidth && !vertexWidths)
     for (Vertex& v : verts) v.startWidth = v.endWidth = constantWidth;
   if (!hasConstantWidth && !verts.empty()) {
@@ -883,8 +883,10 @@ Acad::ErrorStatus AcDbSpline::dxfOutFields(AcDbDxfFiler* filer) const {
   // The fit tolerance unless a file gave none (and it is still none).
   if (mDxfFlags < 0 || mDxfFitTolerance || mFitTolerance != 0) filer->writeDouble(AcDb::DxfCode(44), mFitTolerance);
   const AcGeVector3d zero(0, 0, 0);
-  if (mStartTangent.x != 0 || mStartTangent.y != 0 || mStartTangent.z != 0) filer->writeVector3d(AcDb::DxfCode(12), mStartTangent);
-  if (mEndTangent.x != 0 || mEndTangent.y != 0 || mEndTangent.z != 0) filer->writeVector3d(AcDb::DxfCode(13), mEndTangent);
+  if (mStartTangent.x != 0 || mStartTangent.y != 0 || mStartTangent.z != 0)
+    filer->writeVector3d(AcDb::DxfCode(12), mStartTangent);
+  if (mEndTangent.x != 0 || mEndTangent.y != 0 || mEndTangent.z != 0)
+    filer->writeVector3d(AcDb::DxfCode(13), mEndTangent);
   for (double k : byFit ? std::vector<double>() : mKnots) filer->writeDouble(AcDb::kDxfReal, k);
   for (double w : byFit ? std::vector<double>() : mWeights) filer->writeDouble(AcDb::DxfCode(41), w);
   for (const AcGePoint3d& p : byFit ? std::vector<AcGePoint3d>() : mControl) filer->writePoint3d(AcDb::kDxfXCoord, p);
@@ -939,8 +941,8 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
   // A spline given by its fit points alone gets its control points from them.
   if (mControl.empty() && !mFit.empty()) buildFromFit();
   // Kept only where they are not what the host writes of its own.
-  const Adesk::Int16 own = Adesk::Int16((mClosedFlag ? 1 : 0) | (mPeriodic ? 2 : 0) | (mRational ? 4 : 0) |
-                                        (isPlanar() ? 8 : 0));
+  const Adesk::Int16 own =
+      Adesk::Int16((mClosedFlag ? 1 : 0) | (mPeriodic ? 2 : 0) | (mRational ? 4 : 0) | (isPlanar() ? 8 : 0));
   const bool asOwn = flags == own && toleranceGiven;
   mDxfFlags = asOwn ? Adesk::Int16(-1) : flags;
   mDxfFitTolerance = !asOwn && toleranceGiven;
@@ -960,8 +962,8 @@ Acad::ErrorStatus AcDb2dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::DxfCode(66), 1);
   filer->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(0, 0, mElevation));
   const bool spline = mPolyType == AcDb::k2dQuadSplinePoly || mPolyType == AcDb::k2dCubicSplinePoly;
-  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16((mClosed ? 1 : 0) | (mPolyType == AcDb::k2dFitCurvePoly ? 2 : 0) |
-                                                  (spline ? 4 : 0)));
+  filer->writeInt16(AcDb::kDxfInt16,
+                    Adesk::Int16((mClosed ? 1 : 0) | (mPolyType == AcDb::k2dFitCurvePoly ? 2 : 0) | (spline ? 4 : 0)));
   if (mDefaultStartWidth != 0) filer->writeDouble(AcDb::kDxfReal, mDefaultStartWidth);
   if (mDefaultEndWidth != 0) filer->writeDouble(AcDb::DxfCode(41), mDefaultEndWidth);
   if (spline) filer->writeInt16(AcDb::DxfCode(75), mPolyType == AcDb::k2dQuadSplinePoly ? 5 : 6);
@@ -1031,8 +1033,9 @@ Acad::ErrorStatus AcDb3dPolyline::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   mClosed = (f.flags & 1) != 0;
   const int kind = f.kind();
-  mPolyType = Adesk::Int16(kind == 2 ? AcDb::k3dQuadSplinePoly : kind == 3 ? AcDb::k3dCubicSplinePoly
-                                                                           : AcDb::k3dSimplePoly);
+  mPolyType = Adesk::Int16(kind == 2   ? AcDb::k3dQuadSplinePoly
+                           : kind == 3 ? AcDb::k3dCubicSplinePoly
+                                       : AcDb::k3dSimplePoly);
   return Acad::eOk;
 }
 
@@ -1093,8 +1096,9 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dxfOutFields(AcDbDxfFiler* filer) const 
   filer->writeString(AcDb::kDxfSubclass, u"AcDbVertex");
   filer->writeString(AcDb::kDxfSubclass, u"AcDb3dPolylineVertex");
   filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
-  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(32 | (mType == AcDb::k3dFitVertex ? 8 : mType == AcDb::k3dControlVertex ? 16
-                                                                                                                          : 0)));
+  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(32 | (mType == AcDb::k3dFitVertex       ? 8
+                                                        : mType == AcDb::k3dControlVertex ? 16
+                                                                                          : 0)));
   return filer->filerStatus();
 }
 
@@ -1109,8 +1113,9 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es != Acad::eOk) return es;
   mPosition = position;
-  mType = Adesk::Int16((flags & 16) ? AcDb::k3dControlVertex : (flags & 8) ? AcDb::k3dFitVertex
-                                                                           : AcDb::k3dSimpleVertex);
+  mType = Adesk::Int16((flags & 16)  ? AcDb::k3dControlVertex
+                       : (flags & 8) ? AcDb::k3dFitVertex
+                                     : AcDb::k3dSimpleVertex);
   return Acad::eOk;
 }
 
@@ -1208,9 +1213,9 @@ Acad::ErrorStatus AcDbPolygonMesh::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeString(AcDb::kDxfSubclass, u"AcDbPolygonMesh");
   filer->writeInt16(AcDb::DxfCode(66), 1);
   filer->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(0, 0, 0));
-  const Adesk::Int16 flags = Adesk::Int16(kDxfPolygonMeshFlag | (mClosedM ? kDxfMeshClosedM : 0) |
-                                          (mClosedN ? kDxfMeshClosedN : 0) |
-                                          (mMeshType != AcDb::kSimpleMesh ? kDxfMeshSmoothed : 0));
+  const Adesk::Int16 flags =
+      Adesk::Int16(kDxfPolygonMeshFlag | (mClosedM ? kDxfMeshClosedM : 0) | (mClosedN ? kDxfMeshClosedN : 0) |
+                   (mMeshType != AcDb::kSimpleMesh ? kDxfMeshSmoothed : 0));
   filer->writeInt16(AcDb::kDxfInt16, flags);
   filer->writeInt16(AcDb::DxfCode(71), mM);
   filer->writeInt16(AcDb::DxfCode(72), mN);
@@ -1527,7 +1532,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         return;
       }
       // 97 inside a spline edge counts its fit points; after the edges, the boundary's source objects.
-      const bool fitCount = code == 97 && !loopEdges.empty() && loopEdges.back().type == 4 && !loopEdges.back().fitCounted;
+      const bool fitCount =
+          code == 97 && !loopEdges.empty() && loopEdges.back().type == 4 && !loopEdges.back().fitCounted;
       if (fitCount) loopEdges.back().fitCounted = true;
       if (code == 97 && !fitCount) edges = false;
       if (loopEdges.empty() || code == 97) return;

@@ -28,8 +28,7 @@ void AcDbGripData::setAlternateBasePoint(const AcGePoint3d* point) {
 
 Acad::ErrorStatus AcDbEntity::subGetSubentPathsAtGsMarker(AcDb::SubentType, Adesk::GsMarker, const AcGePoint3d&,
                                                           const AcGeMatrix3d&, int& numPaths,
-                                                          AcDbFullSubentPath*& subentPaths, int,
-                                                          AcDbObjectId*) const {
+                                                          AcDbFullSubentPath*& subentPaths, int, AcDbObjectId*) const {
   numPaths = 0;
   subentPaths = nullptr;
   return Acad::eNotApplicable;

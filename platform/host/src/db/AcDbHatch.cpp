@@ -149,7 +149,8 @@ Acad::ErrorStatus AcDbHatch::setElevation(double e) {
 Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
                                           const AcGeDoubleArray& bulges) {
   if (loopIndex < 0 || size_t(loopIndex) > mLoops.size()) return Acad::eInvalidIndex;
-  if (vertices.length() < 2 || (bulges.length() != 0 && bulges.length() != vertices.length())) return Acad::eInvalidInput;
+  if (vertices.length() < 2 || (bulges.length() != 0 && bulges.length() != vertices.length()))
+    return Acad::eInvalidInput;
   assertWriteEnabled();
   mDxfLoopGroups.clear();  // the loops are no longer as read
   Loop loop;
@@ -162,7 +163,8 @@ Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType, 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges) {
+Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
+                                        const AcGeDoubleArray& bulges) {
   return insertLoopAt(int(mLoops.size()), loopType, vertices, bulges);
 }
 
@@ -224,9 +226,7 @@ Acad::ErrorStatus AcDbHatch::getLoopAt(int loopIndex, Adesk::Int32& loopType, Ac
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
-  return mLoops.empty() ? Acad::eInvalidInput : Acad::eOk;
-}
+Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) { return mLoops.empty() ? Acad::eInvalidInput : Acad::eOk; }
 
 Acad::ErrorStatus AcDbHatch::getArea(double& area) const {
   assertReadEnabled();
@@ -251,8 +251,8 @@ Adesk::Boolean AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
   for (const Loop& l : mLoops) marked = marked || (l.type & kExternal) != 0;
   std::vector<std::vector<AcGePoint2d>> outlines;
   for (const Loop& l : mLoops) {
-    const bool drawn = !marked || mStyle == kNormal || (l.type & kExternal) != 0 ||
-                       (mStyle == kOuter && (l.type & kOutermost) != 0);
+    const bool drawn =
+        !marked || mStyle == kNormal || (l.type & kExternal) != 0 || (mStyle == kOuter && (l.type & kOutermost) != 0);
     if (drawn) outlines.push_back(rvdbLoopOutline(l.pts, l.bulges));
   }
   if (isSolidFill()) {
@@ -407,8 +407,7 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
   // A hatch with a boundary, a gradient or seed points kept from a DXF file files them after the rest.
   const bool seeds = !mSeeds.empty();
   const bool kept = seeds || !mDxfLoopGroups.empty() || !mDxfGradientGroups.empty();
-  f->writeUInt32(seeds ? kHatchSeedsVersion : kept ? kHatchKeptVersion
-                                                   : kHatchVersion);
+  f->writeUInt32(seeds ? kHatchSeedsVersion : kept ? kHatchKeptVersion : kHatchVersion);
   f->writeInt16(mObjectType);
   f->writeInt16(mPatternType);
   f->writeInt16(mStyle);
@@ -496,7 +495,8 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
     // or a subclass there, a value not of its code's form) refuse the hatch. A boundary names its
     // source objects (330), as the file gave them.
     const bool sound =
-        rvdb::dxfKeptGroupsSound(mDxfLoopGroups, [](int code) { return code == 330 || !rvdb::dxfStructuralCode(code); }) &&
+        rvdb::dxfKeptGroupsSound(mDxfLoopGroups,
+                                 [](int code) { return code == 330 || !rvdb::dxfStructuralCode(code); }) &&
         rvdb::dxfKeptGroupsSound(mDxfGradientGroups, [](int code) { return !rvdb::dxfStructuralCode(code); });
     if (f->filerStatus() == Acad::eOk && !sound) return Acad::eFilerError;
   }

@@ -172,11 +172,10 @@ Adesk::Boolean AcDbLeader::subWorldDraw(AcGiWorldDraw* mode) {
 }
 
 std::vector<RvDbGroupRole> AcDbLeader::groupRoles() const {
-  return keptRolesByCode([&](const auto& take) { forEachGroup(take); },
-                         {{RvDbGroupRole::kPoint, {10}},
-                          {RvDbGroupRole::kDirection, {210, 211}},
-                          {RvDbGroupRole::kVector, {212, 213}},
-                          {RvDbGroupRole::kLength, {40, 41}}});
+  return keptRolesByCode([&](const auto& take) { forEachGroup(take); }, {{RvDbGroupRole::kPoint, {10}},
+                                                                         {RvDbGroupRole::kDirection, {210, 211}},
+                                                                         {RvDbGroupRole::kVector, {212, 213}},
+                                                                         {RvDbGroupRole::kLength, {40, 41}}});
 }
 
 Acad::ErrorStatus AcDbLeader::subTransformBy(const AcGeMatrix3d& xform) {
@@ -395,10 +394,9 @@ Adesk::Boolean AcDbMline::subWorldDraw(AcGiWorldDraw* mode) {
 }
 
 std::vector<RvDbGroupRole> AcDbMline::groupRoles() const {
-  return keptRolesByCode([&](const auto& take) { forEachGroup(take); },
-                         {{RvDbGroupRole::kPoint, {10, 11}},
-                          {RvDbGroupRole::kDirection, {12, 13, 210}},
-                          {RvDbGroupRole::kLength, {40, 41, 42}}});
+  return keptRolesByCode([&](const auto& take) { forEachGroup(take); }, {{RvDbGroupRole::kPoint, {10, 11}},
+                                                                         {RvDbGroupRole::kDirection, {12, 13, 210}},
+                                                                         {RvDbGroupRole::kLength, {40, 41, 42}}});
 }
 
 Acad::ErrorStatus AcDbMline::subGetGeomExtents(AcDbExtents& extents) const {
@@ -418,10 +416,7 @@ Acad::ErrorStatus AcDbMline::subGetGeomExtents(AcDbExtents& extents) const {
 namespace {
 // Where a multileader's group stands: the entity's own groups, its content, a leader of the content or
 // a line of a leader.
-enum class MLeaderPart { kEntity,
-                         kContext,
-                         kLeader,
-                         kLine };
+enum class MLeaderPart { kEntity, kContext, kLeader, kLine };
 
 // Moves `at` over the brackets of the content, its leaders and their lines; true for a bracket.
 bool mleaderBracket(const resbuf& rb, MLeaderPart& at) {
@@ -686,24 +681,28 @@ bool drawFcfSymbol(AcGiWorldDraw* mode, char16_t c, const AcGePoint3d& at, const
     mode->geometry().text(p(0.25, 0.2), z, x, 0.6 * h, 1.0, 0.0, letter);
   };
   switch (c) {
-    case u'a': line({{1, 0}, {0, 0}, {0.85, 0.75}}); break;                                                            // angularity
-    case u'b': line({{0.5, 0}, {0.5, 1}}), line({{0, 0}, {1, 0}}); break;                                              // perpendicularity
-    case u'c': line({{0, 0.2}, {0.7, 0.2}, {1, 0.8}, {0.3, 0.8}, {0, 0.2}}); break;                                    // flatness
-    case u'd': arch(true); break;                                                                                      // profile of a surface
-    case u'e': circle(0.5, 0.5, 0.45); break;                                                                          // circularity
-    case u'f': line({{0.15, 0}, {0.55, 1}}), line({{0.45, 0}, {0.85, 1}}); break;                                      // parallelism
-    case u'g': circle(0.5, 0.5, 0.3), line({{0.05, 0}, {0.35, 1}}), line({{0.65, 0}, {0.95, 1}}); break;               // cylindricity
-    case u'h': line({{0.1, 0.1}, {0.9, 0.9}}), line({{0.55, 0.8}, {0.9, 0.9}, {0.8, 0.55}}); break;                    // circular runout
-    case u'i': line({{0.1, 0.25}, {0.9, 0.25}}), line({{0, 0.5}, {1, 0.5}}), line({{0.1, 0.75}, {0.9, 0.75}}); break;  // symmetry
-    case u'j': circle(0.5, 0.5, 0.3), line({{0, 0.5}, {1, 0.5}}), line({{0.5, 0}, {0.5, 1}}); break;                   // position
-    case u'k': arch(false); break;                                                                                     // profile of a line
-    case u'l': ringed(u"L"); break;                                                                                    // least material
-    case u'm': ringed(u"M"); break;                                                                                    // maximum material
-    case u'n': circle(0.5, 0.5, 0.4), line({{0.1, 0.1}, {0.9, 0.9}}); break;                                           // diameter
-    case u'p': ringed(u"P"); break;                                                                                    // projected zone
-    case u'r': circle(0.5, 0.5, 0.45), circle(0.5, 0.5, 0.25); break;                                                  // concentricity
-    case u's': ringed(u"S"); break;                                                                                    // regardless of size
-    case u't':                                                                                                         // total runout
+    case u'a': line({{1, 0}, {0, 0}, {0.85, 0.75}}); break;                          // angularity
+    case u'b': line({{0.5, 0}, {0.5, 1}}), line({{0, 0}, {1, 0}}); break;            // perpendicularity
+    case u'c': line({{0, 0.2}, {0.7, 0.2}, {1, 0.8}, {0.3, 0.8}, {0, 0.2}}); break;  // flatness
+    case u'd': arch(true); break;                                                    // profile of a surface
+    case u'e': circle(0.5, 0.5, 0.45); break;                                        // circularity
+    case u'f': line({{0.15, 0}, {0.55, 1}}), line({{0.45, 0}, {0.85, 1}}); break;    // parallelism
+    case u'g':
+      circle(0.5, 0.5, 0.3), line({{0.05, 0}, {0.35, 1}}), line({{0.65, 0}, {0.95, 1}});
+      break;                                                                                         // cylindricity
+    case u'h': line({{0.1, 0.1}, {0.9, 0.9}}), line({{0.55, 0.8}, {0.9, 0.9}, {0.8, 0.55}}); break;  // circular runout
+    case u'i':
+      line({{0.1, 0.25}, {0.9, 0.25}}), line({{0, 0.5}, {1, 0.5}}), line({{0.1, 0.75}, {0.9, 0.75}});
+      break;                                                                                          // symmetry
+    case u'j': circle(0.5, 0.5, 0.3), line({{0, 0.5}, {1, 0.5}}), line({{0.5, 0}, {0.5, 1}}); break;  // position
+    case u'k': arch(false); break;                                            // profile of a line
+    case u'l': ringed(u"L"); break;                                           // least material
+    case u'm': ringed(u"M"); break;                                           // maximum material
+    case u'n': circle(0.5, 0.5, 0.4), line({{0.1, 0.1}, {0.9, 0.9}}); break;  // diameter
+    case u'p': ringed(u"P"); break;                                           // projected zone
+    case u'r': circle(0.5, 0.5, 0.45), circle(0.5, 0.5, 0.25); break;         // concentricity
+    case u's': ringed(u"S"); break;                                           // regardless of size
+    case u't':                                                                // total runout
       line({{0.05, 0.1}, {0.45, 0.1}});
       line({{0.05, 0.1}, {0.5, 0.9}}), line({{0.3, 0.75}, {0.5, 0.9}, {0.5, 0.65}});
       line({{0.45, 0.1}, {0.9, 0.9}}), line({{0.7, 0.75}, {0.9, 0.9}, {0.9, 0.65}});
@@ -718,9 +717,10 @@ bool drawFcfSymbol(AcGiWorldDraw* mode, char16_t c, const AcGePoint3d& at, const
 double fcfRunWidth(const FcfRun& run, double height) {
   if (!run.symbols) return rvgiTextWidth(run.text, height);
   double width = 0;
-  for (char16_t c : run.text) width += std::string_view("abcdefghijklmnprstu").find(char(c)) != std::string_view::npos
-                                           ? height
-                                           : rvgiTextWidth(std::u16string(1, c), height);
+  for (char16_t c : run.text)
+    width += std::string_view("abcdefghijklmnprstu").find(char(c)) != std::string_view::npos
+                 ? height
+                 : rvgiTextWidth(std::u16string(1, c), height);
   return width;
 }
 

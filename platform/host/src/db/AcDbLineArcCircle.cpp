@@ -179,7 +179,11 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, double radius, double startAngle, do
     : mCenter(center), mRadius(radius), mStart(normAngle(startAngle)), mEnd(normAngle(endAngle)) {}
 AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle,
                  double endAngle)
-    : mCenter(center), mRadius(radius), mStart(normAngle(startAngle)), mEnd(normAngle(endAngle)), mNormal(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal()) {}
+    : mCenter(center),
+      mRadius(radius),
+      mStart(normAngle(startAngle)),
+      mEnd(normAngle(endAngle)),
+      mNormal(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal()) {}
 AcGePoint3d AcDbArc::center() const {
   assertReadEnabled();
   return mCenter;
@@ -611,8 +615,8 @@ void quadrants(const AcGePoint3d& c, double r, const AcGeVector3d& normal, doubl
 }  // namespace
 
 Acad::ErrorStatus AcDbArc::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pick,
-                                             const AcGePoint3d& last, const AcGeMatrix3d& view,
-                                             AcGePoint3dArray& snaps, AcDbIntArray& ids) const {
+                                             const AcGePoint3d& last, const AcGeMatrix3d& view, AcGePoint3dArray& snaps,
+                                             AcDbIntArray& ids) const {
   assertReadEnabled();
   if (mode != AcDb::kOsModeQuad) return AcDbCurve::subGetOsnapPoints(mode, marker, pick, last, view, snaps, ids);
   quadrants(mCenter, mRadius, mNormal, mStart, totalAngle(), snaps);

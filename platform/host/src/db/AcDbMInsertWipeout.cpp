@@ -23,7 +23,9 @@ constexpr Adesk::UInt32 kWipeoutVersionWithGroups = 2;
 constexpr Adesk::UInt32 kMaxVertices = 1u << 20;
 
 bool finiteMInsertValue(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-bool finiteMInsertValue(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finiteMInsertValue(const AcGeVector3d& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 size_t distinctCount(const std::vector<AcGePoint3d>& pts) {
   size_t n = 0;
@@ -170,10 +172,9 @@ Acad::ErrorStatus AcDbWipeout::setVertices(const AcGePoint3dArray& vertices) {
   for (int i = 0; i < vertices.length(); ++i) pts.push_back(vertices[i]);
   if (!validVertices(pts)) return Acad::eInvalidInput;
   assertWriteEnabled();
-  const bool same = std::equal(pts.begin(), pts.end(), mVertices.begin(), mVertices.end(),
-                               [](const AcGePoint3d& a, const AcGePoint3d& b) {
-                                 return a.x == b.x && a.y == b.y && a.z == b.z;
-                               });
+  const bool same =
+      std::equal(pts.begin(), pts.end(), mVertices.begin(), mVertices.end(),
+                 [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; });
   if (!same) dropFileGroups();  // the image's corner, sides and boundary are no longer as read
   mVertices = std::move(pts);
   return Acad::eOk;

@@ -242,8 +242,7 @@ private:
 
 // The characters [from, to) of a line, as runs; `runStarts` gives where each run begins, and the runs
 // before `run` end at or before `from` (on return, those before the first of [from, to)).
-MTextLine partOfLine(const MTextLine& line, const std::vector<size_t>& runStarts, size_t& run, size_t from,
-                     size_t to) {
+MTextLine partOfLine(const MTextLine& line, const std::vector<size_t>& runStarts, size_t& run, size_t from, size_t to) {
   while (run < line.runs.size() && runStarts[run] + line.runs[run].text.size() <= from) ++run;
   MTextLine part;
   for (size_t r = run; r < line.runs.size() && runStarts[r] < to; ++r) {
@@ -408,8 +407,7 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
       if (isInt) named = rb->resval.rint;
       continue;
     }
-    const double v = isInt ? double(rb->resval.rint) : isReal ? rb->resval.rreal
-                                                              : 0.0;
+    const double v = isInt ? double(rb->resval.rint) : isReal ? rb->resval.rreal : 0.0;
     const bool number = (isInt || isReal) && std::isfinite(v);
     switch (number ? named : 0) {
       case 75: c.type = v == 1 || v == 2 ? int(v) : 0; break;
@@ -694,7 +692,9 @@ std::u16string AcDbMText::text() const {
   for (size_t i = 0; i < lines.size(); ++i) out += (i ? u"\r\n" : u"") + lines[i];
   return out;
 }
-double AcDbMText::actualHeight() const { return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this)).height; }
+double AcDbMText::actualHeight() const {
+  return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this)).height;
+}
 double AcDbMText::actualWidth() const {
   // Measured in the stand-in's one font (rvgifont.h): the widest line, its lines wrapped at the width
   // set; a word wider than that stands alone on its line, wider than the width. In columns, the
@@ -702,7 +702,9 @@ double AcDbMText::actualWidth() const {
   return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this)).width;
 }
 
-bool AcDbMText::columnsInXData() const { return mColumnGroups.empty() && columnsOfXData(*this, mDefinedHeight).type != 0; }
+bool AcDbMText::columnsInXData() const {
+  return mColumnGroups.empty() && columnsOfXData(*this, mDefinedHeight).type != 0;
+}
 
 // The handles (1005) between "ACAD_MTEXT_COLUMNS_BEGIN" and its "_END" in the extended data of the
 // application "ACAD".
@@ -766,8 +768,9 @@ void AcDbMText::dxfColumns(std::u16string& contents, std::u16string& groups, dou
   f.writeDouble(AcDb::DxfCode(40), mWidth);
   f.writeDouble(AcDb::DxfCode(41), c.heightGiven);
   f.writeDouble(AcDb::DxfCode(42), c.count > 0 ? c.count * c.width + (c.count - 1) * c.gutter : 0.0);
-  f.writeDouble(AcDb::DxfCode(43), c.heightsGiven.empty() ? c.heightGiven
-                                                          : *std::max_element(c.heightsGiven.begin(), c.heightsGiven.end()));
+  f.writeDouble(AcDb::DxfCode(43), c.heightsGiven.empty()
+                                       ? c.heightGiven
+                                       : *std::max_element(c.heightsGiven.begin(), c.heightsGiven.end()));
   f.writeInt16(AcDb::DxfCode(71), Adesk::Int16(c.type));
   f.writeInt16(AcDb::DxfCode(72), Adesk::Int16(c.type == 2 && c.autoHeight ? 0 : c.count));
   f.writeDouble(AcDb::DxfCode(44), c.width);
@@ -816,7 +819,8 @@ AcCmColor AcDbMText::getBackgroundFillColor() const { return mBackgroundColor; }
 
 // Corners of the text's box: bottom left, bottom right, top right, top left.
 void AcDbMText::box(AcGePoint3d c[4]) const {
-  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
+  const MTextLayout layout =
+      layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
   boxOf(layout.width, layout.height, c);
 }
 
@@ -841,7 +845,8 @@ void AcDbMText::getBoundingPoints(AcGePoint3dArray& points) const {
 }
 
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
-  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
+  const MTextLayout layout =
+      layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
   AcGePoint3d c[4];
   boxOf(layout.width, layout.height, c);
   const AcGeVector3d y = mNormal.crossProduct(mDirection);
@@ -858,9 +863,9 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
   const double column = double((mAttachment - 1) % 3) / 2.0;
   for (const MTextPlaced& placed : layout.lines) {
     const MTextLine& line = placed.line;
-    AcGePoint3d at = c[3] - y * placed.down +
-                     mDirection * (double(placed.column) * layout.columnPitch +
-                                   std::max(boxWidth - placed.width, 0.0) * column);
+    AcGePoint3d at =
+        c[3] - y * placed.down +
+        mDirection * (double(placed.column) * layout.columnPitch + std::max(boxWidth - placed.width, 0.0) * column);
     if (line.empty()) mode->geometry().text(at, mNormal, mDirection, mHeight, 1.0, 0.0, u"");
     // Each run of one colour and height after the runs before it on the line; a tab is white space to
     // the line's next tab stop, so the spans between tabs stand each where the line's measure puts it.
@@ -883,7 +888,8 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
           mode->geometry().text(spanAt, mNormal, mDirection, runHeight, runWidth, 0.0, span.c_str());
           if (run.bold) {
             // Drawn again a little further along and a little lower: its strokes the heavier both ways.
-            const AcGeVector3d along = mDirection * (kBoldShift * runHeight), down = y * (-0.5 * kBoldShift * runHeight);
+            const AcGeVector3d along = mDirection * (kBoldShift * runHeight),
+                               down = y * (-0.5 * kBoldShift * runHeight);
             for (const AcGeVector3d& shift : {along, down, along + down})
               mode->geometry().text(spanAt + shift, mNormal, mDirection, runHeight, runWidth, 0.0, span.c_str());
           }
@@ -969,7 +975,8 @@ Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
-  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
+  const MTextLayout layout =
+      layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
   AcGePoint3d c[4];
   boxOf(layout.width, layout.height, c);
   AcGeVector3d y = mNormal.crossProduct(mDirection);
@@ -995,8 +1002,7 @@ Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
   // A text with columns or a defined height (an outside file's) files them after the rest, as version 2;
   // one whose file gave the background's groups files that too, as version 3.
   const bool columns = !mColumnGroups.empty() || mDefinedHeight != 0 || mDxfBackground;
-  f->writeUInt32(mDxfBackground ? kMTextDxfBackgroundVersion : columns ? kMTextColumnsVersion
-                                                                       : kMTextVersion);
+  f->writeUInt32(mDxfBackground ? kMTextDxfBackgroundVersion : columns ? kMTextColumnsVersion : kMTextVersion);
   f->writePoint3d(mLocation);
   f->writeVector3d(mNormal);
   f->writeVector3d(mDirection);

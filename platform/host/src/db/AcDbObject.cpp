@@ -700,7 +700,8 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     while (*tail) tail = &(*tail)->rbnext;
   };
   for (const AppGroup& g : current) {
-    bool replaced = std::any_of(incoming.begin(), incoming.end(), [&](const AppGroup& n) { return sameRegappName(n.name, g.name); });
+    bool replaced = std::any_of(incoming.begin(), incoming.end(),
+                                [&](const AppGroup& n) { return sameRegappName(n.name, g.name); });
     if (!replaced) append(copyGroup(g.head));
   }
   for (const AppGroup& g : incoming)
@@ -822,6 +823,4 @@ AcRxObject* AcDbObject::clone() const {
   return copy;
 }
 
-void AcDbObject::recordGraphicsModified(Adesk::Boolean setModified) {
-  mImpl->modifiedGraphics = setModified;
-}
+void AcDbObject::recordGraphicsModified(Adesk::Boolean setModified) { mImpl->modifiedGraphics = setModified; }

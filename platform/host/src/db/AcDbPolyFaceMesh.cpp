@@ -50,8 +50,7 @@ Acad::ErrorStatus AcDbPolyFaceMeshVertex::dwgInFields(AcDbDwgFiler* f) {
 
 AcDbFaceRecord::AcDbFaceRecord() = default;
 AcDbFaceRecord::AcDbFaceRecord(Adesk::Int16 vtx0, Adesk::Int16 vtx1, Adesk::Int16 vtx2, Adesk::Int16 vtx3,
-                               Adesk::Boolean e0vis, Adesk::Boolean e1vis, Adesk::Boolean e2vis,
-                               Adesk::Boolean e3vis)
+                               Adesk::Boolean e0vis, Adesk::Boolean e1vis, Adesk::Boolean e2vis, Adesk::Boolean e3vis)
     : mVertex{vtx0, vtx1, vtx2, vtx3}, mVisible{bool(e0vis), bool(e1vis), bool(e2vis), bool(e3vis)} {}
 
 Acad::ErrorStatus AcDbFaceRecord::getVertexAt(Adesk::UInt16 faceIndex, Adesk::Int16& vtxIndex) const {

@@ -214,8 +214,7 @@ Acad::ErrorStatus AcDbPolygonMesh::dwgInFields(AcDbDwgFiler* f) {
   f->readBool(&closedN);
   f->readBool(&asObjects);
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
-  if (n > kPolygonMeshMaxVerts || !knownMeshType(type) || m < 0 || nn < 0 || dm < 0 || dn < 0)
-    return Acad::eFilerError;
+  if (n > kPolygonMeshMaxVerts || !knownMeshType(type) || m < 0 || nn < 0 || dm < 0 || dn < 0) return Acad::eFilerError;
   mMeshType = type;
   mM = m;
   mN = nn;

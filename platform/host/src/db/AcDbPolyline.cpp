@@ -283,8 +283,7 @@ Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point
   path.addBulge(toWorld(a.pt), toWorld(b.pt), a.bulge, mNormal, i, i + 1.0);
   const RvDbCurvePath::Piece& pc = path.pieces.front();
   const double u = pc.t1 == pc.t0 ? 0.0 : std::clamp((param - pc.t0) / (pc.t1 - pc.t0), 0.0, 1.0);
-  point = u == 0 ? pc.p0 : u == 1 ? pc.p1
-                                  : pc.pointAt(u);
+  point = u == 0 ? pc.p0 : u == 1 ? pc.p1 : pc.pointAt(u);
   return Acad::eOk;
 }
 
@@ -541,8 +540,7 @@ void drawTaperedPolylineSegment(AcGiWorldDraw* mode, const AcDbPolyline& pl, uns
     if (pl.getArcSegAt(i, arc) != Acad::eOk) return;
     const double sweep = arc.endAng() - arc.startAng();
     const int steps = std::max(8, static_cast<int>(std::ceil(std::fabs(sweep) * 16 / 3.14159265358979323846)));
-    for (int k = 0; k <= steps; ++k)
-      centre.push_back(arc.evalPoint(arc.startAng() + sweep * k / steps));
+    for (int k = 0; k <= steps; ++k) centre.push_back(arc.evalPoint(arc.startAng() + sweep * k / steps));
   } else {
     AcGeLineSeg3d seg;
     if (pl.getLineSegAt(i, seg) != Acad::eOk) return;

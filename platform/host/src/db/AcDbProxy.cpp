@@ -8,8 +8,10 @@
 #include "DbProxyGraphics.h"
 #include "dbproxy.h"
 
-ACRX_DXF_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ACAD_PROXY_OBJECT, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ACAD_PROXY_ENTITY, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ACAD_PROXY_OBJECT,
+                        "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ACAD_PROXY_ENTITY,
+                        "AcDb")
 
 namespace {
 // A proxy of an object read from DXF with its class's own groups files them in drawing files after its
@@ -242,7 +244,8 @@ void drawImageFrame(const KeptShape& image, AcGiWorldDraw* mode) {
   }
   if (boundary.size() < 2) boundary = {AcGePoint2d(-0.5, -0.5), AcGePoint2d(size.x - 0.5, size.y - 0.5)};
   if (boundary.size() == 2)
-    boundary = {boundary[0], AcGePoint2d(boundary[1].x, boundary[0].y), boundary[1], AcGePoint2d(boundary[0].x, boundary[1].y)};
+    boundary = {boundary[0], AcGePoint2d(boundary[1].x, boundary[0].y), boundary[1],
+                AcGePoint2d(boundary[0].x, boundary[1].y)};
   // Pixel (0, 0) is the top left pixel's middle.
   const AcGePoint3d origin = insert + along * 0.5 - up * 0.5;
   std::vector<AcGePoint3d> corners;

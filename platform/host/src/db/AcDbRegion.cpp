@@ -22,7 +22,9 @@ constexpr Adesk::UInt32 kMaxRegionCount = 1u << 24;
 
 // Whether two coordinates of curves meant to meet are the same, allowing for round-off of their size.
 bool sameCoordinate(double a, double b) { return std::abs(a - b) <= 1e-9 * (1 + std::abs(a) + std::abs(b)); }
-bool samePoint(const AcGePoint2d& a, const AcGePoint2d& b) { return sameCoordinate(a.x, b.x) && sameCoordinate(a.y, b.y); }
+bool samePoint(const AcGePoint2d& a, const AcGePoint2d& b) {
+  return sameCoordinate(a.x, b.x) && sameCoordinate(a.y, b.y);
+}
 
 // One line or arc piece of a boundary in world coordinates; the bulge is about the region's normal.
 struct RegionPiece {
@@ -143,8 +145,7 @@ void RvDbRegionBuilder::planeOfLines() {
     if (normal.length() > widest.length()) widest = normal;
   }
   if (widest.isZeroLength()) return;
-  const double lead = widest.z != 0 ? widest.z : widest.x != 0 ? widest.x
-                                                               : widest.y;
+  const double lead = widest.z != 0 ? widest.z : widest.x != 0 ? widest.x : widest.y;
   mNormal = (lead < 0 ? -widest : widest).normal();
 }
 

@@ -194,8 +194,8 @@ Acad::ErrorStatus AcDbRay::rayIntersect(const AcDbEntity* pEnt, AcDb::Intersect 
   const AcDb::Intersect carried = extendOther ? AcDb::kExtendBoth : AcDb::kExtendThis;
   const AcDbLine carrier(mBase, mBase + mDir);
   AcGePoint3dArray found;
-  const Acad::ErrorStatus es = projPlane ? carrier.intersectWith(pEnt, carried, *projPlane, found)
-                                         : carrier.intersectWith(pEnt, carried, found);
+  const Acad::ErrorStatus es =
+      projPlane ? carrier.intersectWith(pEnt, carried, *projPlane, found) : carrier.intersectWith(pEnt, carried, found);
   if (es != Acad::eOk) return es;
   for (const AcGePoint3d& p : found)
     if (isBothWays() || (p - mBase).dotProduct(mDir) >= -rvdbOnCurveTol(p)) points.append(p);
@@ -343,7 +343,12 @@ Acad::ErrorStatus AcDbFace::dwgInFields(AcDbDwgFiler* f) {
 
 AcDbText::AcDbText() = default;
 AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style, double height, double rotation)
-    : mPosition(position), mAlignment(position), mRotation(rotation), mHeight(height), mText(text ? text : u""), mStyle(style) {}
+    : mPosition(position),
+      mAlignment(position),
+      mRotation(rotation),
+      mHeight(height),
+      mText(text ? text : u""),
+      mStyle(style) {}
 AcGePoint3d AcDbText::position() const {
   assertReadEnabled();
   return mPosition;
@@ -362,7 +367,9 @@ Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& pt) {
   mAlignment = pt;
   return Acad::eOk;
 }
-bool AcDbText::isDefaultAlignment() const { return horizontalMode() == AcDb::kTextLeft && verticalMode() == AcDb::kTextBase; }
+bool AcDbText::isDefaultAlignment() const {
+  return horizontalMode() == AcDb::kTextLeft && verticalMode() == AcDb::kTextBase;
+}
 AcGeVector3d AcDbText::normal() const {
   assertReadEnabled();
   return mNormal;
@@ -578,8 +585,8 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* f) {
                         const char16_t* fallbackName) {
     if (mode >= 0 && mode <= last) return true;
     const std::string text = std::to_string(mode);
-    if (!rvdbMendValue(f, std::u16string(what) + std::u16string(text.begin(), text.end()) + u", which is none; set to " +
-                              fallbackName))
+    if (!rvdbMendValue(f, std::u16string(what) + std::u16string(text.begin(), text.end()) +
+                              u", which is none; set to " + fallbackName))
       return false;
     mode = fallback;
     return true;

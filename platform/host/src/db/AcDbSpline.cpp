@@ -478,8 +478,8 @@ Acad::ErrorStatus AcDbSpline::offsetCurves(double dist, AcDbVoidPtrArray& out) c
   if (!getSmooth(smooth)) return Acad::eDegenerateGeometry;
   const AcGeVector3d n = planeNormal();
   if (!isPlanar()) return Acad::eInvalidInput;
-  AcDbSpline* spline = rvdbOffsetSpline(smooth, n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal(), dist,
-                                        isClosed(), kChordsPerSpan);
+  AcDbSpline* spline =
+      rvdbOffsetSpline(smooth, n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal(), dist, isClosed(), kChordsPerSpan);
   if (spline == nullptr) return Acad::eDegenerateGeometry;
   spline->setPropertiesFrom(this);
   out.append(spline);

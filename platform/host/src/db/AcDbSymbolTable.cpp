@@ -253,32 +253,32 @@ Acad::ErrorStatus AcDbSymbolTableIterator::seek(const AcDbSymbolTableRecord* pRe
 
 // --- typed tables -----------------------------------------------------------------------------
 
-#define RV_DB_TABLE_DEFINE(TABLE, RECORD, ITERATOR, DXF)                                                       \
-  ACRX_DXF_DEFINE_MEMBERS(TABLE, AcDbSymbolTable, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DXF, "AcDb")  \
-  TABLE::TABLE() = default;                                                                                    \
-  AcRxClass* TABLE::recordClass() const { return RECORD::desc(); }                                             \
-  Acad::ErrorStatus TABLE::getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode openMode,               \
-                                 bool openErasedRec) const {                                                   \
-    pRec = nullptr;                                                                                            \
-    AcDbObjectId id;                                                                                           \
-    Acad::ErrorStatus es = AcDbSymbolTable::getAt(entryName, id, openErasedRec);                               \
-    if (es != Acad::eOk) return es;                                                                            \
-    return acdbOpenObject(pRec, id, openMode, openErasedRec);                                                  \
-  }                                                                                                            \
-  Acad::ErrorStatus TABLE::add(RECORD* pRecord) { return AcDbSymbolTable::add(pRecord); }                      \
-  Acad::ErrorStatus TABLE::add(AcDbObjectId& recordId, RECORD* pRecord) {                                      \
-    return AcDbSymbolTable::add(recordId, pRecord);                                                            \
-  }                                                                                                            \
-  Acad::ErrorStatus TABLE::newIterator(ITERATOR*& pIterator, bool atBeginning, bool skipDeleted) const {       \
-    assertReadEnabled();                                                                                       \
-    pIterator = new ITERATOR(recordIds());                                                                     \
-    pIterator->start(atBeginning, skipDeleted);                                                                \
-    return Acad::eOk;                                                                                          \
-  }                                                                                                            \
-  Acad::ErrorStatus ITERATOR::getRecord(RECORD*& pRecord, AcDb::OpenMode openMode, bool openErasedRec) const { \
-    pRecord = nullptr;                                                                                         \
-    if (done()) return Acad::eInvalidIndex;                                                                    \
-    return acdbOpenObject(pRecord, mIds[size_t(mPos)], openMode, openErasedRec);                               \
+#define RV_DB_TABLE_DEFINE(TABLE, RECORD, ITERATOR, DXF)                                                             \
+  ACRX_DXF_DEFINE_MEMBERS(TABLE, AcDbSymbolTable, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DXF, "AcDb")        \
+  TABLE::TABLE() = default;                                                                                          \
+  AcRxClass* TABLE::recordClass() const { return RECORD::desc(); }                                                   \
+  Acad::ErrorStatus TABLE::getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode openMode, bool openErasedRec) \
+      const {                                                                                                        \
+    pRec = nullptr;                                                                                                  \
+    AcDbObjectId id;                                                                                                 \
+    Acad::ErrorStatus es = AcDbSymbolTable::getAt(entryName, id, openErasedRec);                                     \
+    if (es != Acad::eOk) return es;                                                                                  \
+    return acdbOpenObject(pRec, id, openMode, openErasedRec);                                                        \
+  }                                                                                                                  \
+  Acad::ErrorStatus TABLE::add(RECORD* pRecord) { return AcDbSymbolTable::add(pRecord); }                            \
+  Acad::ErrorStatus TABLE::add(AcDbObjectId& recordId, RECORD* pRecord) {                                            \
+    return AcDbSymbolTable::add(recordId, pRecord);                                                                  \
+  }                                                                                                                  \
+  Acad::ErrorStatus TABLE::newIterator(ITERATOR*& pIterator, bool atBeginning, bool skipDeleted) const {             \
+    assertReadEnabled();                                                                                             \
+    pIterator = new ITERATOR(recordIds());                                                                           \
+    pIterator->start(atBeginning, skipDeleted);                                                                      \
+    return Acad::eOk;                                                                                                \
+  }                                                                                                                  \
+  Acad::ErrorStatus ITERATOR::getRecord(RECORD*& pRecord, AcDb::OpenMode openMode, bool openErasedRec) const {       \
+    pRecord = nullptr;                                                                                               \
+    if (done()) return Acad::eInvalidIndex;                                                                          \
+    return acdbOpenObject(pRecord, mIds[size_t(mPos)], openMode, openErasedRec);                                     \
   }
 
 RV_DB_TABLE_DEFINE(AcDbBlockTable, AcDbBlockTableRecord, AcDbBlockTableIterator, BLOCK_TABLE)
@@ -294,15 +294,24 @@ RV_DB_TABLE_DEFINE(AcDbRegAppTable, AcDbRegAppTableRecord, AcDbRegAppTableIterat
 
 // --- records with data ------------------------------------------------------------------------
 
-ACRX_DXF_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, BLOCK_RECORD, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LAYER, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbLinetypeTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LTYPE, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, STYLE, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DIMSTYLE, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VPORT, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbViewTableRecord, AcDbAbstractViewTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VIEW, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbUCSTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, UCS, "AcDb")
-ACRX_DXF_DEFINE_MEMBERS(AcDbRegAppTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, APPID, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        BLOCK_RECORD, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        LAYER, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbLinetypeTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        LTYPE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        STYLE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        DIMSTYLE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, AcDb::kDHL_CURRENT,
+                        AcDb::kMReleaseCurrent, 0, VPORT, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbViewTableRecord, AcDbAbstractViewTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        VIEW, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbUCSTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, UCS,
+                        "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbRegAppTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        APPID, "AcDb")
 
 AcDbViewportTableRecord::AcDbViewportTableRecord() = default;
 AcDbViewTableRecord::AcDbViewTableRecord() = default;
@@ -548,8 +557,7 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::dwgInFields(AcDbDwgFiler* f) {
 }
 
 RV_DB_RECORD_FILING(AcDbUCSTableRecord, AcDbSymbolTableRecord,
-                    (f->writePoint3d(mOrigin), f->writeVector3d(mXAxis), f->writeVector3d(mYAxis)),
-                    {
+                    (f->writePoint3d(mOrigin), f->writeVector3d(mXAxis), f->writeVector3d(mYAxis)), {
                       f->readPoint3d(&mOrigin);
                       f->readVector3d(&mXAxis);
                       f->readVector3d(&mYAxis);
@@ -747,7 +755,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* f) {
   return Acad::eOk;
 }
 
-AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* block, std::vector<AcDbObjectId> ids)
+AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* block,
+                                                           std::vector<AcDbObjectId> ids)
     : mBlock(const_cast<AcDbBlockTableRecord*>(block)), mIds(std::move(ids)) {}
 
 void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {

@@ -13,16 +13,25 @@ Acad::ErrorStatus Services::validateSymbolName(const ACHAR* name, bool allowVert
   for (char16_t c : n) {
     if (c < 0x20) return Acad::eInvalidSymbolTableName;
     if (c == u'|' && allowVerticalBar) continue;
-    if (std::u16string_view(u"<>/\\\":;?*|,=`").find(c) != std::u16string_view::npos) return Acad::eInvalidSymbolTableName;
+    if (std::u16string_view(u"<>/\\\":;?*|,=`").find(c) != std::u16string_view::npos)
+      return Acad::eInvalidSymbolTableName;
   }
   return Acad::eOk;
 }
 
-AcDbObjectId Services::blockModelSpaceId(AcDbDatabase* db) const { return db ? db->modelSpaceId() : AcDbObjectId::kNull; }
-AcDbObjectId Services::blockPaperSpaceId(AcDbDatabase* db) const { return db ? db->paperSpaceId() : AcDbObjectId::kNull; }
+AcDbObjectId Services::blockModelSpaceId(AcDbDatabase* db) const {
+  return db ? db->modelSpaceId() : AcDbObjectId::kNull;
+}
+AcDbObjectId Services::blockPaperSpaceId(AcDbDatabase* db) const {
+  return db ? db->paperSpaceId() : AcDbObjectId::kNull;
+}
 AcDbObjectId Services::layerZeroId(AcDbDatabase* db) const { return db ? db->layerZero() : AcDbObjectId::kNull; }
-AcDbObjectId Services::linetypeByLayerId(AcDbDatabase* db) const { return db ? db->byLayerLinetype() : AcDbObjectId::kNull; }
-AcDbObjectId Services::linetypeByBlockId(AcDbDatabase* db) const { return db ? db->byBlockLinetype() : AcDbObjectId::kNull; }
+AcDbObjectId Services::linetypeByLayerId(AcDbDatabase* db) const {
+  return db ? db->byLayerLinetype() : AcDbObjectId::kNull;
+}
+AcDbObjectId Services::linetypeByBlockId(AcDbDatabase* db) const {
+  return db ? db->byBlockLinetype() : AcDbObjectId::kNull;
+}
 AcDbObjectId Services::linetypeContinuousId(AcDbDatabase* db) const {
   return db ? db->continuousLinetype() : AcDbObjectId::kNull;
 }

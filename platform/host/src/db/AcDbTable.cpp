@@ -368,8 +368,7 @@ Acad::ErrorStatus AcDbTable::setSize(int rows, int columns) {
   mColumnWidths.assign(columns, kDefaultColumnWidth);
   mCells.assign(size_t(rows) * columns, Cell{});
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) cell(r, c)->cellStyle = r == 0 ? kTitleStyle : r == 1 ? kHeaderStyle
-                                                                                            : kDataStyle;
+    for (int c = 0; c < columns; ++c) cell(r, c)->cellStyle = r == 0 ? kTitleStyle : r == 1 ? kHeaderStyle : kDataStyle;
   mMerged.clear();
   return Acad::eOk;
 }
@@ -770,12 +769,10 @@ void AcDbTable::drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, 
   const std::vector<std::u16string> lines = cellLines(c, look, w);
   const int horizontal = (look.alignment - 1) % 3, vertical = (look.alignment - 1) / 3;  // 0 left/top .. 2
   const auto across = [&](double boxW) {
-    return horizontal == 0 ? look.margins[1] : horizontal == 1 ? (w - boxW) / 2
-                                                               : w - look.margins[3] - boxW;
+    return horizontal == 0 ? look.margins[1] : horizontal == 1 ? (w - boxW) / 2 : w - look.margins[3] - boxW;
   };
   const auto downTo = [&](double boxH) {
-    return vertical == 0 ? look.margins[0] : vertical == 1 ? (h - boxH) / 2
-                                                           : h - look.margins[2] - boxH;
+    return vertical == 0 ? look.margins[0] : vertical == 1 ? (h - boxH) / 2 : h - look.margins[2] - boxH;
   };
   if (lines.size() > 1) {
     // A wrapped text: its lines one under another, each placed across the cell by the alignment.

@@ -51,7 +51,8 @@ Acad::ErrorStatus AcDbSymbolTable::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, u"AcDbSymbolTable");
-  const auto live = std::count_if(mRecords.begin(), mRecords.end(), [](const AcDbObjectId& id) { return !id.isErased(); });
+  const auto live =
+      std::count_if(mRecords.begin(), mRecords.end(), [](const AcDbObjectId& id) { return !id.isErased(); });
   filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(std::min<long>(live, 32767)));
   return filer->filerStatus();
 }
@@ -95,7 +96,8 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInRecord(AcDbDxfFiler* filer, const 
 Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  writeRecordStart(filer, u"AcDbLayerTableRecord", getName(), Adesk::Int16(boolFlag(mFrozen, 1) | boolFlag(mLocked, 4)));
+  writeRecordStart(filer, u"AcDbLayerTableRecord", getName(),
+                   Adesk::Int16(boolFlag(mFrozen, 1) | boolFlag(mLocked, 4)));
   rvdb::dxfOutColor(filer, mColor.entityColor(), mOff);
   // A layer without a line type of its own draws solid lines: readers know that as "Continuous" (an
   // empty name they take for a line type that is missing).
@@ -172,8 +174,8 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
       return;
     }
     // The groups of a dash's element after its length, a kind 74 of 0 saying it has none.
-    const bool ofElement = code == 74 || code == 75 || code == 340 || code == 46 || code == 50 || code == 44 ||
-                           code == 45 || code == 9;
+    const bool ofElement =
+        code == 74 || code == 75 || code == 340 || code == 46 || code == 50 || code == 44 || code == 45 || code == 9;
     if (ofElement && !elements.empty()) {
       if (code == 74 && rb.resval.rint == 0) return;
       AcDbDxfFiler one(database());
@@ -187,7 +189,8 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es != Acad::eOk) return es;
   // The host's line types have at most 12 dashes.
-  if (dashes.size() > 12) return filer->setError(Acad::eInvalidDxfCode, u"\nError: more than 12 dashes (group code %d)", 49);
+  if (dashes.size() > 12)
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: more than 12 dashes (group code %d)", 49);
   mComments = comments;
   mPatternLength = length;
   mDashes = dashes;
@@ -521,9 +524,8 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
     }
   });
   if (es != Acad::eOk) return es;
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return acdbCompareNames(a.name.c_str(), b.name.c_str()) < 0;
-  });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return acdbCompareNames(a.name.c_str(), b.name.c_str()) < 0; });
   mEntries = std::move(entries);
   mHard = hard;
   mMergeStyle = AcDb::DuplicateRecordCloning(merge);

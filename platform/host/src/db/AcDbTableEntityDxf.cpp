@@ -135,8 +135,7 @@ Acad::ErrorStatus AcDbTable::dxfInFields(AcDbDxfFiler* filer) {
   // The first row is the title, the second the header and the others data, as a new table has them.
   for (size_t i = 0; i < mCells.size(); ++i) {
     const size_t row = i / mColumnWidths.size();  // there are columns where there are cells
-    mCells[i].cellStyle = row == 0 ? u"_TITLE" : row == 1 ? u"_HEADER"
-                                                          : u"_DATA";
+    mCells[i].cellStyle = row == 0 ? u"_TITLE" : row == 1 ? u"_HEADER" : u"_DATA";
   }
   mMerged.clear();
   return Acad::eOk;

@@ -6,10 +6,9 @@
 #include "gemat3d.h"
 #include "rvgifont.h"
 
-RvDbTextPlacement rvdbPlaceText(AcDb::TextHorzMode horizontal, AcDb::TextVertMode vertical,
-                                const AcGePoint3d& position, const AcGePoint3d& alignment,
-                                const AcGeVector3d& normal, double rotation, double height, double widthFactor,
-                                double advance) {
+RvDbTextPlacement rvdbPlaceText(AcDb::TextHorzMode horizontal, AcDb::TextVertMode vertical, const AcGePoint3d& position,
+                                const AcGePoint3d& alignment, const AcGeVector3d& normal, double rotation,
+                                double height, double widthFactor, double advance) {
   RvDbTextPlacement out{position, rotation, height, widthFactor};
   const double n = advance;
   if (horizontal == AcDb::kTextAlign || horizontal == AcDb::kTextFit) {
@@ -18,8 +17,7 @@ RvDbTextPlacement rvdbPlaceText(AcDb::TextHorzMode horizontal, AcDb::TextVertMod
     const double length = std::hypot(span.x, span.y);
     if (length == 0 || n == 0) return out;
     out.rotation = std::atan2(span.y, span.x);
-    if (horizontal == AcDb::kTextAlign && widthFactor > 0)
-      out.height = length / (widthFactor * n);
+    if (horizontal == AcDb::kTextAlign && widthFactor > 0) out.height = length / (widthFactor * n);
     if (horizontal == AcDb::kTextFit && height > 0) out.widthFactor = length / (height * n);
     return out;
   }

@@ -150,8 +150,12 @@ public:
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
   AcDbDatabase* database() const override { return mDb; }
 
-  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override { return note(id, Tag::kTagHardOwnership); }
-  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override { return note(id, Tag::kTagSoftOwnership); }
+  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override {
+    return note(id, Tag::kTagHardOwnership);
+  }
+  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override {
+    return note(id, Tag::kTagSoftOwnership);
+  }
   Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override { return note(id, Tag::kTagHardPointer); }
   Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override { return note(id, Tag::kTagSoftPointer); }
 
@@ -402,8 +406,7 @@ private:
 
       // Why the owner is wrong.
       std::u16string what;
-      if (!owner)
-        what = u"has no owner";
+      if (!owner) what = u"has no owner";
       else if (!ownerObject)
         what = u"names the owner " + hexHandle(owner->handle.value()) + u", which the drawing does not hold";
       else
@@ -494,7 +497,8 @@ private:
         if (objectOf(r.stub) || !gone.insert(r.stub).second) continue;
         nothing += (nothing.empty() ? u"" : u", ") + hexHandle(r.stub->handle.value());
       }
-      if (!nothing.empty()) whats.push_back(objectText(a.stub) + u" names " + nothing + u", which the drawing does not hold");
+      if (!nothing.empty())
+        whats.push_back(objectText(a.stub) + u" names " + nothing + u", which the drawing does not hold");
       // A symbol table is named by its records as their owner, by nothing else: a pointer to one is a
       // handle damaged into a small number, as a null id's few bits make one.
       for (const FiledRef& r : refsOf(a)) {
@@ -517,8 +521,8 @@ private:
       if (wrong != mWrongHolds.end()) {
         for (const AcDbStub* held : wrong->second) {
           const AcDbStub* owner = AcDbObjectImpl::of(held->object)->owner.stub();
-          const std::u16string whose =
-              owner ? u"has the owner " + hexHandle(owner->handle.value()) : std::u16string(u"is a root of the drawing");
+          const std::u16string whose = owner ? u"has the owner " + hexHandle(owner->handle.value())
+                                             : std::u16string(u"is a root of the drawing");
           whats.push_back(objectText(a.stub) + u" holds " + objectText(held) + u" as owned, which " + whose);
           gone.insert(held);
         }
@@ -535,7 +539,9 @@ private:
   // when its reader refuses that.
   bool nullReferences(Audited& a, const std::set<const AcDbStub*>& gone) {
     AcDbBinaryDwgFiler before(AcDb::kFileFiler, &mDb);
-    const auto nullIfGone = [&gone](const AcDbObjectId& id) { return gone.count(id.stub()) ? AcDbObjectId::kNull : id; };
+    const auto nullIfGone = [&gone](const AcDbObjectId& id) {
+      return gone.count(id.stub()) ? AcDbObjectId::kNull : id;
+    };
     rvdb::IdMappingFiler<AcDbBinaryDwgFiler> after(nullIfGone, AcDb::kFileFiler, &mDb);
     if (!fileOutForAudit(a.object, before) || !fileOutForAudit(a.object, after)) return false;
     if (fileInForAudit(a.object, after, &mDb) == Acad::eOk) {
@@ -646,7 +652,8 @@ private:
       om->writer = true;
       if (badColour) {
         entity->setColor(AcCmColor());
-        finding(objectText(a.stub) + u" has the colour " + colourText(colour) + u", which is no colour; set to \"ByLayer\"");
+        finding(objectText(a.stub) + u" has the colour " + colourText(colour) +
+                u", which is no colour; set to \"ByLayer\"");
       }
       if (badLayer) {
         entity->setLayer(mImpl.layerZero);
@@ -657,8 +664,9 @@ private:
       if (badLinetype) {
         entity->setLinetype(mImpl.byLayer);
         finding(objectText(a.stub) +
-                (linetype.isNull() ? u" has no line type"
-                                   : u" has the line type " + objectText(linetype.stub()) + u", which is no line type") +
+                (linetype.isNull()
+                     ? u" has no line type"
+                     : u" has the line type " + objectText(linetype.stub()) + u", which is no line type") +
                 u"; set to \"ByLayer\"");
       }
       om->writer = false;
@@ -682,7 +690,8 @@ private:
       layer->setColor(white);
       om->writer = false;
       om->modified = false;
-      finding(objectText(a.stub) + u" has the colour " + colourText(colour) + u", which is no colour; set to 7 (white)");
+      finding(objectText(a.stub) + u" has the colour " + colourText(colour) +
+              u", which is no colour; set to 7 (white)");
     }
   }
 

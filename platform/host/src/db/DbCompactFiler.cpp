@@ -168,8 +168,8 @@ inline bool CompactDwgFiler::header(std::uint8_t kind, std::uint8_t& form) {
   }
   const std::uint8_t h = mData[mPos];
   const std::uint8_t found = h & kKindMask;
-  const bool matches = found == kind || (kind == Tag::kTagPoint3d && found == kPoint3dUnitZ) ||
-                       (isIdKind(kind) && isIdKind(found));
+  const bool matches =
+      found == kind || (kind == Tag::kTagPoint3d && found == kPoint3dUnitZ) || (isIdKind(kind) && isIdKind(found));
   if (!matches) {
     mStatus = Acad::eFilerError;
     return false;
@@ -261,15 +261,23 @@ Acad::ErrorStatus CompactDwgFiler::getId(AcDbObjectId* id, std::uint8_t tag) {
 Acad::ErrorStatus CompactDwgFiler::readHardOwnershipId(AcDbHardOwnershipId* id) {
   return getId(id, Tag::kTagHardOwnership);
 }
-Acad::ErrorStatus CompactDwgFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) { return putId(Tag::kTagHardOwnership, id); }
+Acad::ErrorStatus CompactDwgFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) {
+  return putId(Tag::kTagHardOwnership, id);
+}
 Acad::ErrorStatus CompactDwgFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) {
   return getId(id, Tag::kTagSoftOwnership);
 }
-Acad::ErrorStatus CompactDwgFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) { return putId(Tag::kTagSoftOwnership, id); }
+Acad::ErrorStatus CompactDwgFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) {
+  return putId(Tag::kTagSoftOwnership, id);
+}
 Acad::ErrorStatus CompactDwgFiler::readHardPointerId(AcDbHardPointerId* id) { return getId(id, Tag::kTagHardPointer); }
-Acad::ErrorStatus CompactDwgFiler::writeHardPointerId(const AcDbHardPointerId& id) { return putId(Tag::kTagHardPointer, id); }
+Acad::ErrorStatus CompactDwgFiler::writeHardPointerId(const AcDbHardPointerId& id) {
+  return putId(Tag::kTagHardPointer, id);
+}
 Acad::ErrorStatus CompactDwgFiler::readSoftPointerId(AcDbSoftPointerId* id) { return getId(id, Tag::kTagSoftPointer); }
-Acad::ErrorStatus CompactDwgFiler::writeSoftPointerId(const AcDbSoftPointerId& id) { return putId(Tag::kTagSoftPointer, id); }
+Acad::ErrorStatus CompactDwgFiler::writeSoftPointerId(const AcDbSoftPointerId& id) {
+  return putId(Tag::kTagSoftPointer, id);
+}
 
 Acad::ErrorStatus CompactDwgFiler::writeString(const ACHAR* value) {
   size_t len = 0;

@@ -124,8 +124,7 @@ Acad::ErrorStatus RvDbCurvePath::pointAt(double t, AcGePoint3d& p) const {
   size_t i;
   double u;
   if (!locate(t, i, u)) return Acad::eInvalidInput;
-  p = u == 0 ? pieces[i].p0 : u == 1 ? pieces[i].p1
-                                     : pieces[i].pointAt(u);
+  p = u == 0 ? pieces[i].p0 : u == 1 ? pieces[i].p1 : pieces[i].pointAt(u);
   return Acad::eOk;
 }
 
@@ -191,8 +190,7 @@ double RvDbCurvePath::closestParam(const AcGePoint3d& p, bool extend, AcGePoint3
     if (best < 0 || d < best) {
       best = d;
       bestT = pc.t0 + u * (pc.t1 - pc.t0);
-      nearest = u == 0 ? pc.p0 : u == 1 ? pc.p1
-                                        : q;
+      nearest = u == 0 ? pc.p0 : u == 1 ? pc.p1 : q;
     }
   }
   return bestT;
@@ -205,10 +203,8 @@ void RvDbCurvePath::extents(AcDbExtents& ext) const {
     if (!pc.arc) continue;
     // The extreme points along each world axis that lie within the sweep.
     for (int k = 0; k < 3; ++k) {
-      double xk = k == 0 ? pc.xAxis.x : k == 1 ? pc.xAxis.y
-                                               : pc.xAxis.z;
-      double yk = k == 0 ? pc.yAxis.x : k == 1 ? pc.yAxis.y
-                                               : pc.yAxis.z;
+      double xk = k == 0 ? pc.xAxis.x : k == 1 ? pc.xAxis.y : pc.xAxis.z;
+      double yk = k == 0 ? pc.yAxis.x : k == 1 ? pc.yAxis.y : pc.yAxis.z;
       if (xk == 0 && yk == 0) continue;
       double a = std::atan2(yk, xk);
       for (double cand : {a, a + kPathPi}) {
@@ -349,8 +345,8 @@ LineBox widenedBox(const RvDbCurvePath::Piece& pc) {
   const double dx = pc.p1.x - pc.p0.x, dy = pc.p1.y - pc.p0.y;
   const double size = std::max({std::abs(pc.p0.x), std::abs(pc.p0.y), std::abs(pc.p1.x), std::abs(pc.p1.y), 1.0});
   const double margin = 1e-8 * (std::abs(dx) + std::abs(dy)) + 1e-12 * size;
-  return {std::min(pc.p0.x, pc.p1.x) - margin, std::min(pc.p0.y, pc.p1.y) - margin,
-          std::max(pc.p0.x, pc.p1.x) + margin, std::max(pc.p0.y, pc.p1.y) + margin};
+  return {std::min(pc.p0.x, pc.p1.x) - margin, std::min(pc.p0.y, pc.p1.y) - margin, std::max(pc.p0.x, pc.p1.x) + margin,
+          std::max(pc.p0.y, pc.p1.y) + margin};
 }
 
 // Whether no crossing of line piece a with line piece b can be taken: a crossing lies on a (within its

@@ -28,10 +28,11 @@ public:
 
   void addLine(const AcGePoint3d& a, const AcGePoint3d& b, double t0, double t1);
   // An arc from angle a0 turning sweep (signed, about X x Y).
-  void addArc(const AcGePoint3d& center, double radius, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis,
-              double a0, double sweep, double t0, double t1);
+  void addArc(const AcGePoint3d& center, double radius, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis, double a0,
+              double sweep, double t0, double t1);
   // A polyline piece from a to b with a bulge, in the plane of the unit normal.
-  void addBulge(const AcGePoint3d& a, const AcGePoint3d& b, double bulge, const AcGeVector3d& normal, double t0, double t1);
+  void addBulge(const AcGePoint3d& a, const AcGePoint3d& b, double bulge, const AcGeVector3d& normal, double t0,
+                double t1);
 
   bool empty() const { return pieces.empty(); }
   double startParam() const { return pieces.front().t0; }

@@ -75,7 +75,8 @@ Acad::ErrorStatus readHex(AcDbDxfFiler* filer, size_t n, std::vector<std::uint8_
     if (filer->readResBuf(&rb) != Acad::eOk || rb.restype != kHexGroup)
       return fail(filer, u"\nError: expected group code %d", kHexGroup);
     const std::u16string hex = dxfText(rb);
-    if (hex.size() % 2 || bytes.size() + hex.size() / 2 > n) return fail(filer, u"\nError: invalid group code %d", kHexGroup);
+    if (hex.size() % 2 || bytes.size() + hex.size() / 2 > n)
+      return fail(filer, u"\nError: invalid group code %d", kHexGroup);
     for (size_t i = 0; i < hex.size(); i += 2) {
       const int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
       if (hi < 0 || lo < 0) return fail(filer, u"\nError: invalid group code %d", kHexGroup);
@@ -114,8 +115,7 @@ bool dxfHexBytes(const std::u16string& hex, std::vector<std::uint8_t>& bytes) {
 void dxfOutColor(AcDbDxfFiler* filer, const AcCmEntityColor& color, bool negateIndex) {
   const Adesk::Int16 index = Adesk::Int16(color.isByColor() ? nearestIndex(color) : color.colorIndex() & 0x7FFF);
   filer->writeInt16(AcDb::kDxfColor, negateIndex ? Adesk::Int16(-index) : index);
-  if (color.isByColor())
-    filer->writeInt32(AcDb::DxfCode(420), Adesk::Int32(color.color() & 0xFFFFFF));
+  if (color.isByColor()) filer->writeInt32(AcDb::DxfCode(420), Adesk::Int32(color.color() & 0xFFFFFF));
 }
 
 bool dxfInColor(const resbuf& rb, AcCmEntityColor& color) {
@@ -227,9 +227,7 @@ resbuf* dxfResbufCopy(const resbuf& rb) {
       if (!bytes.empty()) std::memcpy(copy->resval.rbinary.buf, bytes.data(), bytes.size());
       break;
     }
-    default:
-      copy->resval = rb.resval;
-      break;
+    default: copy->resval = rb.resval; break;
   }
   return copy;
 }
@@ -284,7 +282,8 @@ Acad::ErrorStatus dxfOutEntityDwgFields(const AcDbEntity* entity, AcDbDxfFiler* 
   Acad::ErrorStatus es = entity->dwgOutFields(&all);
   if (es == Acad::eOk) es = entity->AcDbEntity::dwgOutFields(&base);
   if (es != Acad::eOk) return es;
-  if (all.size() < base.size() || std::memcmp(all.data(), base.data(), base.size()) != 0) return Acad::eNotImplementedYet;
+  if (all.size() < base.size() || std::memcmp(all.data(), base.data(), base.size()) != 0)
+    return Acad::eNotImplementedYet;
   filer->writeString(AcDb::kDxfSubclass, marker);
   return dxfOutTaggedItems(filer, all.data() + base.size(), all.size() - base.size());
 }
@@ -308,9 +307,7 @@ Acad::ErrorStatus dxfOutTaggedItems(AcDbDxfFiler* filer, const std::uint8_t* dat
     const std::uint8_t tag = item.tag;
     if (const size_t width = taggedIntegerWidth(tag)) {
       const std::int64_t v = taggedSigned(item.bits, width);
-      const int code = width == 1 ? kInt8Group : width == 2 ? kInt16Group
-                                             : width == 4   ? kInt32Group
-                                                            : kInt64Group;
+      const int code = width == 1 ? kInt8Group : width == 2 ? kInt16Group : width == 4 ? kInt32Group : kInt64Group;
       if (width == 8) filer->writeInt64(AcDb::DxfCode(code), v);
       else filer->writeInt32(AcDb::DxfCode(code), Adesk::Int32(v));
     } else if (const int count = taggedCoordinateCount(tag)) {
@@ -325,17 +322,18 @@ Acad::ErrorStatus dxfOutTaggedItems(AcDbDxfFiler* filer, const std::uint8_t* dat
       } else if (count == 2) {
         filer->writePoint2d(AcDb::DxfCode(kPoint2dGroup), AcGePoint2d(item.coords[0], item.coords[1]), 17);
       } else {
-        filer->writePoint3d(AcDb::DxfCode(kPoint3dGroup), AcGePoint3d(item.coords[0], item.coords[1], item.coords[2]), 17);
+        filer->writePoint3d(AcDb::DxfCode(kPoint3dGroup), AcGePoint3d(item.coords[0], item.coords[1], item.coords[2]),
+                            17);
       }
     } else if (tag == Tag::kTagBool) {
       filer->writeBool(AcDb::DxfCode(kBoolGroup), item.bits != 0);
     } else if (tag == Tag::kTagString) {
       std::u16string text(item.length, u'\0');
-      for (size_t i = 0; i < item.length; ++i)
-        text[i] = char16_t(item.payload[2 * i] | (item.payload[2 * i + 1] << 8));
+      for (size_t i = 0; i < item.length; ++i) text[i] = char16_t(item.payload[2 * i] | (item.payload[2 * i + 1] << 8));
       filer->writeString(AcDb::DxfCode(kStringGroup), text.c_str());
     } else if (tag == Tag::kTagBinary || tag == Tag::kTagBytes) {
-      filer->writeInt32(AcDb::DxfCode(tag == Tag::kTagBinary ? kBinaryChunkGroup : kBytesGroup), Adesk::Int32(item.length));
+      filer->writeInt32(AcDb::DxfCode(tag == Tag::kTagBinary ? kBinaryChunkGroup : kBytesGroup),
+                        Adesk::Int32(item.length));
       writeHex(filer, item.payload, item.length);
     } else if (tag == Tag::kTagHandle) {
       filer->writeAcDbHandle(AcDb::DxfCode(kHandleGroup), AcDbHandle(item.bits));
@@ -388,7 +386,8 @@ Acad::ErrorStatus dxfInTaggedItems(AcDbDxfFiler* filer, AcDbBinaryDwgFiler& out)
       case kBytesGroup: {
         const Adesk::Int32 n = rb.resval.rlong;
         std::vector<std::uint8_t> bytes;
-        if (n < 0 || (code == kBinaryChunkGroup && n > 32767)) return fail(filer, u"\nError: invalid group code %d", code);
+        if (n < 0 || (code == kBinaryChunkGroup && n > 32767))
+          return fail(filer, u"\nError: invalid group code %d", code);
         if (readHex(filer, size_t(n), bytes) != Acad::eOk) return filer->filerStatus();
         if (code == kBytesGroup) {
           out.writeBytes(bytes.data(), bytes.size());
@@ -515,8 +514,7 @@ bool dxfKeptGroupsSound(const std::u16string& groups, bool (*allowed)(int code))
   AcDbDxfFiler in(groups.c_str());
   resbuf rb;
   Acad::ErrorStatus es = Acad::eOk;
-  while ((es = in.readResBuf(&rb)) == Acad::eOk) {
-  }
+  while ((es = in.readResBuf(&rb)) == Acad::eOk) {}
   return es == Acad::eEndOfFile;
 }
 
@@ -549,7 +547,8 @@ Acad::ErrorStatus dxfOutKeptGroups(AcDbDxfFiler* filer, const std::u16string& gr
     dxfCopyGroup(filer, rb);
   }
   if (es != Acad::eEndOfFile)
-    return filer->setError(Acad::eInvalidDxfCode, u"\nError: the groups kept of a file are damaged at group %d", read + 1);
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: the groups kept of a file are damaged at group %d",
+                           read + 1);
   return filer->filerStatus();
 }
 

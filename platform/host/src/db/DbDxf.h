@@ -112,15 +112,21 @@ double dxfScaledText(const ACHAR* text, double value, long double factor);
 inline void dxfOutDegrees(AcDbDxfFiler* filer, int code, double radians) {
   dxfOutScaled(filer, code, radians, kDxfRadiansPerDegree);
 }
-inline double dxfInRadians(AcDbDxfFiler* filer, const resbuf& rb) { return dxfInScaled(filer, rb, kDxfRadiansPerDegree); }
+inline double dxfInRadians(AcDbDxfFiler* filer, const resbuf& rb) {
+  return dxfInScaled(filer, rb, kDxfRadiansPerDegree);
+}
 
 // Points of planar entities in DXF are in the object coordinate system of their normal (the
 // arbitrary axis rule); for the world Z normal the two are the same and nothing is computed.
 AcGePoint3d dxfToOcs(const AcGePoint3d& world, const AcGeVector3d& normal);
 AcGePoint3d dxfFromOcs(const AcGePoint3d& ocs, const AcGeVector3d& normal);
 
-inline AcGePoint3d dxfPoint(const resbuf& rb) { return AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]); }
-inline AcGeVector3d dxfVector(const resbuf& rb) { return AcGeVector3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]); }
+inline AcGePoint3d dxfPoint(const resbuf& rb) {
+  return AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+}
+inline AcGeVector3d dxfVector(const resbuf& rb) {
+  return AcGeVector3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+}
 inline std::u16string dxfText(const resbuf& rb) { return rb.resval.rstring ? rb.resval.rstring : u""; }
 AcDbObjectId dxfId(const resbuf& rb);
 // A result buffer of the group just read that owns its values (texts copied, a binary chunk's

@@ -17,13 +17,7 @@
 namespace rvdb {
 namespace {
 
-enum class BinaryValue { kText,
-                         kReal,
-                         kInt16,
-                         kInt32,
-                         kInt64,
-                         kFlag,
-                         kChunk };
+enum class BinaryValue { kText, kReal, kInt16, kInt32, kInt64, kFlag, kChunk };
 
 bool within(int code, int lo, int hi) { return code >= lo && code <= hi; }
 
@@ -36,7 +30,8 @@ BinaryValue binaryValueOf(int code) {
   if (within(code, 60, 79) || within(code, 170, 179) || within(code, 270, 289) || within(code, 370, 389) ||
       within(code, 400, 409) || within(code, 1060, 1070))
     return BinaryValue::kInt16;
-  if (within(code, 90, 99) || within(code, 420, 429) || within(code, 440, 459) || code == 1071) return BinaryValue::kInt32;
+  if (within(code, 90, 99) || within(code, 420, 429) || within(code, 440, 459) || code == 1071)
+    return BinaryValue::kInt32;
   if (within(code, 160, 169)) return BinaryValue::kInt64;
   return BinaryValue::kText;
 }

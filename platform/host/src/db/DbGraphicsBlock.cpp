@@ -67,7 +67,8 @@ private:
     done();
   }
   void points(const RvGiTraits& t, const std::vector<AcGePoint3d>& pts, bool closed);
-  void face(const RvGiTraits& t, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d) {
+  void face(const RvGiTraits& t, const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c,
+            const AcGePoint3d& d) {
     AcDbDxfFiler& f = start(u"3DFACE", u"AcDbFace", t);
     const AcGePoint3d corners[4] = {a, b, c, d};
     for (int i = 0; i < 4; ++i) f.writePoint3d(AcDb::DxfCode(10 + i), at(corners[i]));

@@ -112,9 +112,8 @@ std::vector<RvDbHatchLineFamily> rvdbPredefinedHatchPattern(std::u16string_view 
   for (char16_t c : name) upper.push_back(rv::toUpper(c));
   const std::vector<HatchPatternDefinition>& table = hatchPatternTable();
   auto named = [&](const std::u16string& name) {
-    return std::find_if(table.begin(), table.end(), [&](const HatchPatternDefinition& d) {
-      return rv::compareNoCase(d.name, name) == 0;
-    });
+    return std::find_if(table.begin(), table.end(),
+                        [&](const HatchPatternDefinition& d) { return rv::compareNoCase(d.name, name) == 0; });
   };
   auto found = named(upper);
   if (found == table.end()) found = named(u"ANSI31");  // the host's default pattern
@@ -180,7 +179,8 @@ bool rvdbHatchSegments(const std::vector<std::vector<AcGePoint2d>>& loops,
   segments.clear();
   std::vector<std::pair<AcGePoint2d, AcGePoint2d>> edges;
   for (const std::vector<AcGePoint2d>& loop : loops)
-    for (size_t i = 0; loop.size() >= 2 && i < loop.size(); ++i) edges.emplace_back(loop[i], loop[(i + 1) % loop.size()]);
+    for (size_t i = 0; loop.size() >= 2 && i < loop.size(); ++i)
+      edges.emplace_back(loop[i], loop[(i + 1) % loop.size()]);
   if (edges.empty()) return true;
   for (const RvDbHatchLineFamily& f : families) {
     const AcGeVector2d along(std::cos(f.angle), std::sin(f.angle)), across(-along.y, along.x);
@@ -249,7 +249,8 @@ bool rvdbHatchEdgeOutline(const RvDbHatchEdge& e, std::vector<AcGePoint2d>& poin
       const double s = e.ccw ? e.start : -e.start, t = e.ccw ? e.end : -e.end;
       double sweep = std::fmod(t - s + 2 * kTurn, kTurn);
       if (sweep == 0) sweep = kTurn;
-      put(AcGePoint2d(e.a.x + e.radius * std::cos(s), e.a.y + e.radius * std::sin(s)), (e.ccw ? 1 : -1) * std::tan(sweep / 4));
+      put(AcGePoint2d(e.a.x + e.radius * std::cos(s), e.a.y + e.radius * std::sin(s)),
+          (e.ccw ? 1 : -1) * std::tan(sweep / 4));
       return true;
     }
     case 3: {
@@ -347,7 +348,8 @@ std::vector<AcGePoint2d> rvdbHatchSlab(const std::vector<AcGePoint2d>& outline, 
     std::vector<AcGePoint2d> out;
     for (size_t i = 0; i < in.size(); ++i) {
       const AcGePoint2d &p = in[i], &q = in[(i + 1) % in.size()];
-      const double dp = sign * (p.asVector().dotProduct(direction) - limit), dq = sign * (q.asVector().dotProduct(direction) - limit);
+      const double dp = sign * (p.asVector().dotProduct(direction) - limit),
+                   dq = sign * (q.asVector().dotProduct(direction) - limit);
       if (dp >= 0) out.push_back(p);
       if ((dp >= 0) != (dq >= 0)) out.push_back(p + (q - p) * (dp / (dp - dq)));
     }

@@ -110,17 +110,19 @@ public:
   // entries above it are found in `stubs` alone. Replaced with `stubs`.
   std::vector<AcDbStub*> stubIndex;
   AcDbHandle handseed = AcDbHandle(1);
-  enum Root { kBlockTable,
-              kLayerTable,
-              kLinetypeTable,
-              kTextStyleTable,
-              kDimStyleTable,
-              kViewportTable,
-              kUCSTable,
-              kRegAppTable,
-              kViewTable,
-              kNamedObjects,
-              kRootCount };
+  enum Root {
+    kBlockTable,
+    kLayerTable,
+    kLinetypeTable,
+    kTextStyleTable,
+    kDimStyleTable,
+    kViewportTable,
+    kUCSTable,
+    kRegAppTable,
+    kViewTable,
+    kNamedObjects,
+    kRootCount
+  };
   AcDbObjectId roots[kRootCount];
   AcDbObjectId modelSpace, paperSpace, byLayer, byBlock, continuous, layerZero;
   AcDbHeaderVars vars;
@@ -276,10 +278,8 @@ std::vector<T*> rvdbOwnedObjects(const std::vector<AcDbObjectId>& ids, const std
     if (T* item = id.stub() ? T::cast(id.stub()->object) : nullptr; item && (withErased || !id.isErased()))
       out.push_back(item);
   for (P* item : pending) {
-    if constexpr (std::is_base_of_v<T, P>)
-      out.push_back(item);
-    else if (T* own = T::cast(item))
-      out.push_back(own);
+    if constexpr (std::is_base_of_v<T, P>) out.push_back(item);
+    else if (T* own = T::cast(item)) out.push_back(own);
   }
   return out;
 }

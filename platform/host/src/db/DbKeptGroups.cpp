@@ -108,8 +108,7 @@ bool KeptGroups::addIn(const ACHAR* marker, int code, const AcGePoint3d& value) 
   return true;
 }
 
-bool KeptGroups::transformIn(const ACHAR* marker, const std::vector<RvDbGroupRole>& roles,
-                             const AcGeMatrix3d& xform) {
+bool KeptGroups::transformIn(const ACHAR* marker, const std::vector<RvDbGroupRole>& roles, const AcGeMatrix3d& xform) {
   // Directions first, so that nothing changes when one would be flattened.
   bool flat = false;
   size_t index = 0;
@@ -232,8 +231,7 @@ Acad::ErrorStatus RvDbKeptGroupsEntity::subTransformBy(const AcGeMatrix3d& xform
 
 Acad::ErrorStatus RvDbKeptGroupsEntity::subGetGripPoints(AcGePoint3dArray& grips, AcDbIntArray&, AcDbIntArray&) const {
   assertReadEnabled();
-  for (const AcGePoint3d& p : keptPoints())
-    grips.append(p);
+  for (const AcGePoint3d& p : keptPoints()) grips.append(p);
   return Acad::eOk;
 }
 
@@ -261,7 +259,6 @@ Acad::ErrorStatus RvDbKeptGroupsEntity::subGetOsnapPoints(AcDb::OsnapMode mode, 
                                                           AcGePoint3dArray& snaps, AcDbIntArray&) const {
   assertReadEnabled();
   if (mode == AcDb::kOsModeEnd)
-    for (const AcGePoint3d& p : keptPoints())
-      snaps.append(p);
+    for (const AcGePoint3d& p : keptPoints()) snaps.append(p);
   return Acad::eOk;
 }

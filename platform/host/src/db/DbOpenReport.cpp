@@ -38,8 +38,7 @@ std::vector<std::u16string> RvDbOpenReport::lines() const {
     std::u16string why = u"no loaded module defines the class";
     if (p.reason == RvDbProxyReason::kNewerVersion) why = u"of a newer version than the loaded class reads";
     if (p.reason == RvDbProxyReason::kUnsupported) why = u"the host does not read that form of the class";
-    if (p.reason == RvDbProxyReason::kNotReadToEnd)
-      why = u"the class's reader read less or more than its record holds";
+    if (p.reason == RvDbProxyReason::kNotReadToEnd) why = u"the class's reader read less or more than its record holds";
     if (p.reason == RvDbProxyReason::kUnreadable)
       why = u"the class's reader refused the data (" + std::u16string(acadErrorStatusText(p.status)) + u")";
     out.push_back(u"proxy: " + reportNumber(p.count) + u" " + p.className + u" kept as " +
@@ -216,7 +215,8 @@ void rvdbLoadStepEnd(AcDbDatabase* db, const ACHAR* moduleName) {
     std::vector<std::u16string> names = texts;
     names.push_back(dictionaryKey(obj));
     AcDbStub* ownerStub = obj->ownerId().stub();
-    if (ownerStub != nullptr && ownerStub->object != nullptr && damagedKeyBeside(names, filedTexts(ownerStub->object, db)))
+    if (ownerStub != nullptr && ownerStub->object != nullptr &&
+        damagedKeyBeside(names, filedTexts(ownerStub->object, db)))
       return true;
     return std::any_of(siblings->second.begin(), siblings->second.end(),
                        [&](AcDbObject* sibling) { return renamedCopy(texts, filedTexts(sibling, db)); });

@@ -71,16 +71,12 @@ Acad::ErrorStatus rvdbMovePlineGrips(RvDbPlineShape& shape, const AcDbIntArray& 
     if (g < 0 || size_t(g) >= grips.size()) continue;
     const RvDbPlineGrip& grip = grips[size_t(g)];
     switch (grip.kind) {
-      case RvDbPlineGrip::kVertex:
-        moved.insert(grip.index);
-        break;
+      case RvDbPlineGrip::kVertex: moved.insert(grip.index); break;
       case RvDbPlineGrip::kLineMiddle:
         moved.insert(grip.index);
         moved.insert(unsigned((grip.index + 1) % n));
         break;
-      case RvDbPlineGrip::kArcMiddle:
-        bends.emplace_back(grip.index, grip.point + offset);
-        break;
+      case RvDbPlineGrip::kArcMiddle: bends.emplace_back(grip.index, grip.point + offset); break;
     }
   }
   RvDbPlineShape result = shape;

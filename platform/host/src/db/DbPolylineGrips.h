@@ -12,9 +12,7 @@
 #include "acadstrc.h"
 
 struct RvDbPlineGrip {
-  enum Kind { kVertex,
-              kLineMiddle,
-              kArcMiddle };
+  enum Kind { kVertex, kLineMiddle, kArcMiddle };
   Kind kind = kVertex;
   unsigned index = 0;  // the vertex, or the segment (its start vertex)
   AcGePoint2d point;   // in the polyline's plane

@@ -178,7 +178,8 @@ void clipByRing(const RvGiPrimitive& p, ClipRing ring, std::vector<RvGiPrimitive
     // A shell with holes is kept whole.
     std::vector<std::vector<AcGePoint3d>> faces;
     if (!proxyFacesOf(p, faces)) return out.push_back(clipFree(p));
-    for (std::vector<AcGePoint3d>& face : faces) clipByRing(clipPiece(p, RvGiPrimitive::kPolygon, std::move(face)), ring, out);
+    for (std::vector<AcGePoint3d>& face : faces)
+      clipByRing(clipPiece(p, RvGiPrimitive::kPolygon, std::move(face)), ring, out);
     return;
   }
   if (filled && closed) {
@@ -190,7 +191,8 @@ void clipByRing(const RvGiPrimitive& p, ClipRing ring, std::vector<RvGiPrimitive
     if (!area.empty()) out.push_back(clipPiece(p, RvGiPrimitive::kPolygon, std::move(area)));
     return;
   }
-  for (std::vector<AcGePoint3d>& run : clipRuns(outline, ring)) out.push_back(clipPiece(p, RvGiPrimitive::kPolyline, std::move(run)));
+  for (std::vector<AcGePoint3d>& run : clipRuns(outline, ring))
+    out.push_back(clipPiece(p, RvGiPrimitive::kPolyline, std::move(run)));
 }
 
 }  // namespace
@@ -208,7 +210,8 @@ bool proxyFacesOf(const RvGiPrimitive& p, std::vector<std::vector<AcGePoint3d>>&
     if (p.points.size() != size_t(p.rows) * p.columns) return false;
     const auto v = [&p](Adesk::UInt32 r, Adesk::UInt32 c) { return p.points[size_t(r) * p.columns + c]; };
     for (Adesk::UInt32 r = 0; r + 1 < p.rows; ++r)
-      for (Adesk::UInt32 c = 0; c + 1 < p.columns; ++c) faces.push_back({v(r, c), v(r, c + 1), v(r + 1, c + 1), v(r + 1, c)});
+      for (Adesk::UInt32 c = 0; c + 1 < p.columns; ++c)
+        faces.push_back({v(r, c), v(r, c + 1), v(r + 1, c + 1), v(r + 1, c)});
     return true;
   }
   const std::vector<Adesk::Int32>& list = p.faceList;

@@ -848,8 +848,7 @@ bool ProxyGraphicsDrawer::chunk(std::uint32_t kind, ProxyChunkReader& in) {
       mGeometry.popModelTransform();
       --mTransforms;
       return true;
-    default:
-      return true;  // a kind this host does not draw (extents, clips, materials ...)
+    default: return true;  // a kind this host does not draw (extents, clips, materials ...)
   }
 }
 

@@ -15,7 +15,6 @@ struct RvDbTextPlacement {
 
 // The placement of a text whose characters advance `advance` at height 1 and width factor 1
 // (rvgiTextAdvance); `position` and `alignment` as the text keeps them.
-RvDbTextPlacement rvdbPlaceText(AcDb::TextHorzMode horizontal, AcDb::TextVertMode vertical,
-                                const AcGePoint3d& position, const AcGePoint3d& alignment,
-                                const AcGeVector3d& normal, double rotation, double height, double widthFactor,
-                                double advance);
+RvDbTextPlacement rvdbPlaceText(AcDb::TextHorzMode horizontal, AcDb::TextVertMode vertical, const AcGePoint3d& position,
+                                const AcGePoint3d& alignment, const AcGeVector3d& normal, double rotation,
+                                double height, double widthFactor, double advance);

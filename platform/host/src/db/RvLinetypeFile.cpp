@@ -74,7 +74,8 @@ std::vector<RvLinetypeDefinition> rvReadLinetypeFile(std::string_view bytes) {
     if (header.empty() || header.front() != '*') continue;
     const size_t comma = header.find(',');
     const std::string_view name = trimmed(header.substr(1, comma == std::string_view::npos ? header.npos : comma - 1));
-    const std::string_view description = comma == std::string_view::npos ? std::string_view{} : header.substr(comma + 1);
+    const std::string_view description =
+        comma == std::string_view::npos ? std::string_view{} : header.substr(comma + 1);
     if (name.empty() || i + 1 >= all.size()) continue;
     RvLinetypeDefinition definition{rv::fromCp1251(name), rv::fromCp1251(trimmed(description)), {}};
     if (!pattern(all[i + 1], definition.dashes)) continue;

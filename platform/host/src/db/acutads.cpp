@@ -40,8 +40,7 @@ ValueKind kindOfCode(int c) {
   if (c >= 1060 && c <= 1070) return ValueKind::kInt16;
   if (c == 1071) return ValueKind::kInt32;
   if (c == -4 || (c >= 0 && c <= 9) || c == 100 || c == 101 || c == 102 || (c >= 300 && c <= 309) ||
-      (c >= 410 && c <= 419) || (c >= 430 && c <= 439) || (c >= 470 && c <= 479) || c == 999 ||
-      (c >= 999 && c <= 999))
+      (c >= 410 && c <= 419) || (c >= 430 && c <= 439) || (c >= 470 && c <= 479) || c == 999 || (c >= 999 && c <= 999))
     return ValueKind::kString;
   if ((c >= 10 && c <= 18) || (c >= 110 && c <= 112) || (c >= 210 && c <= 219)) return ValueKind::kPoint;
   if ((c >= 38 && c <= 59) || (c >= 140 && c <= 149) || (c >= 460 && c <= 469)) return ValueKind::kReal;
@@ -115,7 +114,9 @@ struct resbuf* acutCopyRb(const struct resbuf* rb) {
     c->resval = p->resval;
     switch (AcDbResbuf::kindOfCode(p->restype)) {
       case ValueKind::kString:
-      case ValueKind::kHandle: c->resval.rstring = p->resval.rstring ? acutNewString(p->resval.rstring) : nullptr; break;
+      case ValueKind::kHandle:
+        c->resval.rstring = p->resval.rstring ? acutNewString(p->resval.rstring) : nullptr;
+        break;
       case ValueKind::kBinary: {
         short n = p->resval.rbinary.clen > 0 ? p->resval.rbinary.clen : 0;
         c->resval.rbinary.clen = n;
@@ -222,7 +223,8 @@ std::ostream* gTraceStream = nullptr;
 }  // namespace
 
 void rvTraceFault(const ACHAR* source, int line, Acad::ErrorStatus es) {
-  const std::u16string text = rv::format(u"!%s@%d: %s", source != nullptr ? source : u"?", line, acadErrorStatusText(es));
+  const std::u16string text =
+      rv::format(u"!%s@%d: %s", source != nullptr ? source : u"?", line, acadErrorStatusText(es));
   if (gTraceStream == nullptr) {
     // After what the command line has shown so far, so that a terminal shows both in order.
     std::cout.flush();

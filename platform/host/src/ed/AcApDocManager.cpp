@@ -96,8 +96,8 @@ Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* pDoc) {
 
 AcApDocument* AcApDocManager::addDocument(AcDbDatabase* db, const ACHAR* fileName) {
   std::u16string file = fileName ? fileName : u"";
-  std::u16string title = file.empty() ? u"Drawing" + std::u16string(1, u'0' + char16_t(++mNewCount % 10)) + u".dwg"
-                                      : titleOf(file);
+  std::u16string title =
+      file.empty() ? u"Drawing" + std::u16string(1, u'0' + char16_t(++mNewCount % 10)) + u".dwg" : titleOf(file);
   mDocs.push_back(std::unique_ptr<AcApDocument>(new AcApDocument(std::unique_ptr<AcDbDatabase>(db), file, title)));
   AcApDocument* doc = mDocs.back().get();
   std::vector<AcApDocManagerReactor*> copy = mReactors;
@@ -118,7 +118,8 @@ Acad::ErrorStatus AcApDocManager::openDocument(const ACHAR* fileName, AcApDocume
   // A DXF file (by its extension, as the host's open does) is read as such; a drawing the audit repaired
   // opens too: the status says so (rvdbaudit.h).
   const std::u16string name = fileName ? fileName : u"";
-  const bool dxf = name.size() > 4 && rv::compareNoCase(std::u16string_view(name).substr(name.size() - 4), u".dxf") == 0;
+  const bool dxf =
+      name.size() > 4 && rv::compareNoCase(std::u16string_view(name).substr(name.size() - 4), u".dxf") == 0;
   Acad::ErrorStatus es = dxf ? db->dxfIn(fileName) : db->readDwgFile(fileName);
   if (es != Acad::eOk && es != Acad::eDwgObjectImproperlyRead) return es;
   doc = addDocument(db.release(), fileName);
@@ -148,7 +149,8 @@ Acad::ErrorStatus AcApDocManagerReactor::veto() {
 }
 
 void AcApDocManager::addReactor(AcApDocManagerReactor* reactor) {
-  if (reactor && std::find(mReactors.begin(), mReactors.end(), reactor) == mReactors.end()) mReactors.push_back(reactor);
+  if (reactor && std::find(mReactors.begin(), mReactors.end(), reactor) == mReactors.end())
+    mReactors.push_back(reactor);
 }
 
 void AcApDocManager::removeReactor(AcApDocManagerReactor* reactor) {

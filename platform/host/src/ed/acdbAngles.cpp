@@ -68,8 +68,7 @@ std::string dmsText(double rad, int prec) {
   const std::int64_t fraction = prec >= 5 ? pow10(prec - 4) : 1;
   // Length of one step in ticks, where a tick is the smallest unit written at this precision.
   static constexpr std::int64_t kStepTicks[] = {1, 10, 1, 10, 1};
-  std::int64_t ticksPerDegree = prec == 0 ? 1 : prec <= 2 ? 60
-                                                          : 3600 * fraction;
+  std::int64_t ticksPerDegree = prec == 0 ? 1 : prec <= 2 ? 60 : 3600 * fraction;
   const std::int64_t stepTicks = prec <= 4 ? kStepTicks[prec] : 1;
   std::int64_t steps = std::llround(degrees * double(ticksPerDegree) / double(stepTicks));
   std::int64_t ticks = steps * stepTicks;
@@ -77,8 +76,8 @@ std::string dmsText(double rad, int prec) {
   if (prec == 0) return std::to_string(ticks) + "d";
   if (prec <= 2) return std::to_string(ticks / 60) + "d" + zeroPadded(ticks % 60, 2) + "'";
   const std::int64_t seconds = ticks / fraction;
-  std::string text = std::to_string(seconds / 3600) + "d" + zeroPadded(seconds / 60 % 60, 2) + "'" +
-                     zeroPadded(seconds % 60, 2);
+  std::string text =
+      std::to_string(seconds / 3600) + "d" + zeroPadded(seconds / 60 % 60, 2) + "'" + zeroPadded(seconds % 60, 2);
   if (prec >= 5) text += "." + zeroPadded(ticks % fraction, prec - 4);
   return text + "\"";
 }

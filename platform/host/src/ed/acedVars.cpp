@@ -94,10 +94,10 @@ std::u16string varRecordName(const AcDbObjectId& id) {
 // Drawing variables: RTNORM when handled, RTERROR when the name is a drawing variable but there is
 // no drawing, 0 when the name is not one of them.
 int getDrawingVar(const std::u16string& name, resbuf* rb) {
-  static const char16_t* const kNames[] = {u"TILEMODE", u"LUPREC", u"LUNITS", u"AUPREC", u"AUNITS", u"PDMODE",
-                                           u"PDSIZE", u"TEXTSIZE", u"LTSCALE", u"CELTSCALE", u"INSUNITS",
-                                           u"ANGBASE", u"ANGDIR", u"ELEVATION", u"THICKNESS", u"CLAYER",
-                                           u"TEXTSTYLE", u"DWGNAME", u"DWGPREFIX", u"CELWEIGHT"};
+  static const char16_t* const kNames[] = {u"TILEMODE", u"LUPREC",    u"LUNITS",   u"AUPREC",    u"AUNITS",
+                                           u"PDMODE",   u"PDSIZE",    u"TEXTSIZE", u"LTSCALE",   u"CELTSCALE",
+                                           u"INSUNITS", u"ANGBASE",   u"ANGDIR",   u"ELEVATION", u"THICKNESS",
+                                           u"CLAYER",   u"TEXTSTYLE", u"DWGNAME",  u"DWGPREFIX", u"CELWEIGHT"};
   if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) return 0;
   AcDbDatabase* db = varsWorkingDb();
   if (!db) return RTERROR;
@@ -127,8 +127,7 @@ int getDrawingVar(const std::u16string& name, resbuf* rb) {
       setText(rb, doc && file.empty()             ? std::u16string(doc->docTitle())
                   : slash == std::u16string::npos ? file
                                                   : file.substr(slash + 1));
-    else
-      setText(rb, slash == std::u16string::npos ? u"" : file.substr(0, slash + 1));
+    else setText(rb, slash == std::u16string::npos ? u"" : file.substr(0, slash + 1));
   }
   return RTNORM;
 }

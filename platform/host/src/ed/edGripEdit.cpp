@@ -29,8 +29,8 @@ private:
 // The host's own grip: a filled square of the grip size about the point, in the grip colour.
 void drawGripSquare(AcGiWorldDraw* worldDraw, const AcGePoint3d& at, double size, int drawType) {
   const double h = size / 2;
-  const AcGePoint3d corners[4] = {at + AcGeVector3d(-h, -h, 0), at + AcGeVector3d(h, -h, 0),
-                                  at + AcGeVector3d(h, h, 0), at + AcGeVector3d(-h, h, 0)};
+  const AcGePoint3d corners[4] = {at + AcGeVector3d(-h, -h, 0), at + AcGeVector3d(h, -h, 0), at + AcGeVector3d(h, h, 0),
+                                  at + AcGeVector3d(-h, h, 0)};
   worldDraw->subEntityTraits().setColor(rvGripColorIndex(drawType));
   worldDraw->subEntityTraits().setFillType(kAcGiFillAlways);
   worldDraw->geometry().polygon(4, corners);
@@ -77,8 +77,8 @@ Acad::ErrorStatus RvGripEdit::collectGrips() {
   RvGripEntityOpen entity(mEntity, AcDb::kForRead);
   if (entity.status() != Acad::eOk) return entity.status();
   call(RvGripEditCall::kGetGripPoints);
-  Acad::ErrorStatus es = entity.get()->getGripPoints(mGrips, mOptions.viewUnitSize, mOptions.gripSize,
-                                                     mOptions.viewDirection, 0);
+  Acad::ErrorStatus es =
+      entity.get()->getGripPoints(mGrips, mOptions.viewUnitSize, mOptions.gripSize, mOptions.viewDirection, 0);
   mPointForm = es == Acad::eNotImplementedYet;
   if (mPointForm) {
     for (AcDbGripData* grip : mGrips) delete grip;

@@ -52,7 +52,8 @@ void AcEdJig::setDispPrompt(const ACHAR* prompt, ...) {
   va_end(args);
 }
 
-AcEdJig::DragStatus AcEdJig::acquire(AcGePoint3d* point, double* distance, double* angle, const AcGePoint3d* basePoint) {
+AcEdJig::DragStatus AcEdJig::acquire(AcGePoint3d* point, double* distance, double* angle,
+                                     const AcGePoint3d* basePoint) {
   if (mInput == nullptr) return kCancel;
   const AcGePoint3d base = basePoint != nullptr ? *basePoint : lastPointWcs();
   AcGePoint3d p;

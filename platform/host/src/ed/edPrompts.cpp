@@ -57,15 +57,7 @@ std::vector<size_t>& refusedAnswerLines() {
   return lines;
 }
 
-enum class Want { kPoint,
-                  kDist,
-                  kAngle,
-                  kOrient,
-                  kInt,
-                  kReal,
-                  kString,
-                  kKword,
-                  kEntSel };
+enum class Want { kPoint, kDist, kAngle, kOrient, kInt, kReal, kString, kKword, kEntSel };
 
 struct Answer {
   int rc = RTCAN;
@@ -132,11 +124,11 @@ double normalized(double a) {
   return a < 0 ? a + 2 * kEdPromptsPi : a;
 }
 
-double planAngle(const AcGePoint3d& from, const AcGePoint3d& to) { return normalized(std::atan2(to.y - from.y, to.x - from.x)); }
+double planAngle(const AcGePoint3d& from, const AcGePoint3d& to) {
+  return normalized(std::atan2(to.y - from.y, to.x - from.x));
+}
 
-enum class TypedNumber { kNumber,
-                         kNotANumber,
-                         kBeyondDrawing };
+enum class TypedNumber { kNumber, kNotANumber, kBeyondDrawing };
 
 // A number as typed (no leading "+", no blanks): within the drawing's limits, beyond them (an overflow
 // or an infinity too), or no number at all (NaN is none).
@@ -204,7 +196,8 @@ bool distanceHeld(double value) {
   if (value == 0 || std::fabs(value) >= rved::kSmallestDistance) return true;
   char limit[32];
   std::snprintf(limit, sizeof limit, "%g", rved::kSmallestDistance);
-  rved::message((u"\nРасстояние меньше, чем различает чертёж: по модулю не меньше " + rv::fromUtf8(limit) + u".").c_str());
+  rved::message(
+      (u"\nРасстояние меньше, чем различает чертёж: по модулю не меньше " + rv::fromUtf8(limit) + u".").c_str());
   return false;
 }
 
@@ -260,8 +253,7 @@ std::optional<Answer> valueOf(Want want, const std::u16string& text, const AcGeP
       if (rved::parseNumber(text, a.real)) break;
       rved::refusal(text, u"\nТребуется число.");
       return std::nullopt;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
   if (!rangeAccepted(a.real, flags)) return std::nullopt;
   return a;
@@ -458,7 +450,8 @@ bool beyondDrawing(const std::u16string& input) {
   for (size_t start = 0;;) {
     const size_t comma = text.find(u',', start);
     double value = 0;
-    const TypedNumber field = readTyped(text.substr(start, comma == std::u16string::npos ? comma : comma - start), value);
+    const TypedNumber field =
+        readTyped(text.substr(start, comma == std::u16string::npos ? comma : comma - start), value);
     if (field == TypedNumber::kNotANumber) return false;
     beyond = beyond || field == TypedNumber::kBeyondDrawing;
     if (comma == std::u16string::npos) return beyond;
@@ -590,7 +583,8 @@ void setErrno(int value) {
 
 double pixelsToUnits(const ACHAR* variable) {
   resbuf pixels = readVar(variable), viewSize = readVar(u"VIEWSIZE"), screen = readVar(u"SCREENSIZE");
-  if (pixels.restype != RTSHORT || viewSize.restype != RTREAL || screen.restype != RTPOINT || screen.resval.rpoint[1] <= 0)
+  if (pixels.restype != RTSHORT || viewSize.restype != RTREAL || screen.restype != RTPOINT ||
+      screen.resval.rpoint[1] <= 0)
     return 0;
   return pixels.resval.rint * viewSize.resval.rreal / screen.resval.rpoint[1];
 }
@@ -624,9 +618,15 @@ int askReal(Want want, const ads_point pt, const ACHAR* prompt, ads_real* result
 }
 }  // namespace
 
-int acedGetDist(const ads_point pt, const ACHAR* prompt, ads_real* result) { return askReal(Want::kDist, pt, prompt, result); }
-int acedGetAngle(const ads_point pt, const ACHAR* prompt, ads_real* result) { return askReal(Want::kAngle, pt, prompt, result); }
-int acedGetOrient(const ads_point pt, const ACHAR* prompt, ads_real* result) { return askReal(Want::kOrient, pt, prompt, result); }
+int acedGetDist(const ads_point pt, const ACHAR* prompt, ads_real* result) {
+  return askReal(Want::kDist, pt, prompt, result);
+}
+int acedGetAngle(const ads_point pt, const ACHAR* prompt, ads_real* result) {
+  return askReal(Want::kAngle, pt, prompt, result);
+}
+int acedGetOrient(const ads_point pt, const ACHAR* prompt, ads_real* result) {
+  return askReal(Want::kOrient, pt, prompt, result);
+}
 int acedGetReal(const ACHAR* prompt, ads_real* result) { return askReal(Want::kReal, nullptr, prompt, result); }
 
 int acedGetInt(const ACHAR* prompt, int* result) {

@@ -131,8 +131,8 @@ std::vector<AcGePoint3d> curveSamples(const AcDbCurve* curve) {
   if (curve->getStartParam(start) != Acad::eOk || curve->getEndParam(end) != Acad::eOk || !(end >= start))
     return points;
   const double range = end - start;
-  const int steps = std::clamp(int(std::ceil(std::min(range, 1e6))) * kSamplesPerParameter, kMinCurveSamples,
-                               kMaxCurveSamples);
+  const int steps =
+      std::clamp(int(std::ceil(std::min(range, 1e6))) * kSamplesPerParameter, kMinCurveSamples, kMaxCurveSamples);
   for (int i = 0; i <= steps; ++i) {
     AcGePoint3d p;
     if (curve->getPointAtParam(start + range * i / steps, p) == Acad::eOk) points.push_back(p);
@@ -186,7 +186,9 @@ struct Wildcard {
   bool ignoreCase;
   char16_t fold(char16_t c) const { return ignoreCase ? rv::toLower(c) : c; }
   static bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-  static bool isAlpha(char16_t c) { return rv::toLower(c) != rv::toUpper(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+  static bool isAlpha(char16_t c) {
+    return rv::toLower(c) != rv::toUpper(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  }
 
   // A "[...]" class at p (after the bracket); the position after it, or npos for an unclosed class.
   size_t matchClass(const std::u16string& pat, size_t p, char16_t c, bool& matched) const {
@@ -277,11 +279,7 @@ struct Wildcard {
 // ---- filters --------------------------------------------------------------------------------------
 
 struct FilterNode {
-  enum Kind { kTest,
-              kAnd,
-              kOr,
-              kXor,
-              kNot };
+  enum Kind { kTest, kAnd, kOr, kXor, kNot };
   Kind kind = kAnd;
   const resbuf* value = nullptr;  // kTest: the group, code in restype
   std::u16string relation = u"=";
@@ -417,9 +415,11 @@ bool evaluate(const AcDbEntity* entity, const FilterNode& node) {
   switch (node.kind) {
     case FilterNode::kTest: return testGroup(entity, node);
     case FilterNode::kAnd:
-      return std::all_of(node.children.begin(), node.children.end(), [&](const FilterNode& c) { return evaluate(entity, c); });
+      return std::all_of(node.children.begin(), node.children.end(),
+                         [&](const FilterNode& c) { return evaluate(entity, c); });
     case FilterNode::kOr:
-      return std::any_of(node.children.begin(), node.children.end(), [&](const FilterNode& c) { return evaluate(entity, c); });
+      return std::any_of(node.children.begin(), node.children.end(),
+                         [&](const FilterNode& c) { return evaluate(entity, c); });
     case FilterNode::kXor: return evaluate(entity, node.children[0]) != evaluate(entity, node.children[1]);
     case FilterNode::kNot: return !evaluate(entity, node.children[0]);
   }
@@ -492,7 +492,8 @@ std::optional<std::optional<IdList>> candidates(const std::u16string& mode, cons
     // The corners are UCS points; the box is the plan rectangle of their WCS images.
     const Box box = boxOfCorners(rved::ucsToWcs(pointOf(pt1)), rved::ucsToWcs(pointOf(pt2)));
     IdList all = currentSpaceEntities();
-    if (mode == u"C") return std::optional<IdList>(entitiesWhere(all, [&](const AcDbEntity* e) { return crosses(e, box); }));
+    if (mode == u"C")
+      return std::optional<IdList>(entitiesWhere(all, [&](const AcDbEntity* e) { return crosses(e, box); }));
     return std::optional<IdList>(entitiesWhere(all, [&](const AcDbEntity* e) { return inside(e, box); }));
   }
   return std::nullopt;

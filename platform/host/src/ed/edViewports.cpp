@@ -40,8 +40,8 @@ resbuf* numberNode(short number) {
 
 bool appendDescriptor(resbuf*& head, resbuf*& tail, const ViewportDescriptor& viewport) {
   return appendNode(head, tail, acutNewRb(RTLB)) && appendNode(head, tail, numberNode(viewport.number)) &&
-         appendNode(head, tail, pointNode(viewport.lowerLeft)) && appendNode(head, tail, pointNode(viewport.upperRight)) &&
-         appendNode(head, tail, acutNewRb(RTLE));
+         appendNode(head, tail, pointNode(viewport.lowerLeft)) &&
+         appendNode(head, tail, pointNode(viewport.upperRight)) && appendNode(head, tail, acutNewRb(RTLE));
 }
 
 }  // namespace

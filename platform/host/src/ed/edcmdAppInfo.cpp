@@ -4,7 +4,9 @@
 
 namespace {
 
-std::u16string entryKey(const std::u16string& appName) { return std::u16string(RVHOST_APPLICATIONS_KEY) + u"\\" + appName; }
+std::u16string entryKey(const std::u16string& appName) {
+  return std::u16string(RVHOST_APPLICATIONS_KEY) + u"\\" + appName;
+}
 
 LSTATUS setText(HKEY key, const char16_t* name, const std::u16string& value) {
   return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
@@ -35,8 +37,8 @@ AcadApp::ErrorStatus AcadAppInfo::writeToRegistry() {
   DWORD reasons = static_cast<DWORD>(mLoadReason);
   bool ok = setText(key, u"DESCRIPTION", mAppDesc) == ERROR_SUCCESS &&
             setText(key, u"LOADER", mModuleName) == ERROR_SUCCESS &&
-            RegSetValueExW(key, u"LOADCTRLS", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&reasons),
-                           sizeof reasons) == ERROR_SUCCESS;
+            RegSetValueExW(key, u"LOADCTRLS", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&reasons), sizeof reasons) ==
+                ERROR_SUCCESS;
   RegCloseKey(key);
   return ok ? AcadApp::eOk : AcadApp::eUnknownError;
 }
@@ -50,10 +52,10 @@ AcadApp::ErrorStatus AcadAppInfo::readFromRegistry() {
   DWORD reasons = 0;
   DWORD size = sizeof reasons;
   DWORD type = 0;
-  bool ok = getText(key, u"DESCRIPTION", mAppDesc) && getText(key, u"LOADER", mModuleName) &&
-            RegQueryValueExW(key, u"LOADCTRLS", nullptr, &type, reinterpret_cast<BYTE*>(&reasons), &size) ==
-                ERROR_SUCCESS &&
-            type == REG_DWORD;
+  bool ok =
+      getText(key, u"DESCRIPTION", mAppDesc) && getText(key, u"LOADER", mModuleName) &&
+      RegQueryValueExW(key, u"LOADCTRLS", nullptr, &type, reinterpret_cast<BYTE*>(&reasons), &size) == ERROR_SUCCESS &&
+      type == REG_DWORD;
   RegCloseKey(key);
   if (!ok) return AcadApp::eValueNotFound;
   mLoadReason = static_cast<AcadApp::LoadReasons>(reasons);

@@ -18,8 +18,7 @@ bool emptyText(const ACHAR* s) { return s == nullptr || *s == 0; }
 }  // namespace
 
 AcEdCommand::AcEdCommand(const ACHAR* group, const ACHAR* globalName, const ACHAR* localName, Adesk::Int32 flags,
-                         AcRxFunctionPtr function, AcRxObject* uiContext, int functionCode,
-                         HINSTANCE resourceInstance)
+                         AcRxFunctionPtr function, AcRxObject* uiContext, int functionCode, HINSTANCE resourceInstance)
     : mGroup(group),
       mGlobalName(globalName),
       mLocalName(localName),
@@ -63,9 +62,8 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* cmdGroupName, const 
       return Acad::eDuplicateKey;
     }
   }
-  group->commands.push_back(std::make_unique<AcEdCommand>(group->name.c_str(), cmdGlobalName, cmdLocalName,
-                                                          commandFlags, functionAddr, uiContext, fcode,
-                                                          hResourceHandle));
+  group->commands.push_back(std::make_unique<AcEdCommand>(
+      group->name.c_str(), cmdGlobalName, cmdLocalName, commandFlags, functionAddr, uiContext, fcode, hResourceHandle));
   if (cmdPtrRet != nullptr) *cmdPtrRet = group->commands.back().get();
   return Acad::eOk;
 }
@@ -73,13 +71,12 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* cmdGroupName, const 
 AcEdCommand* AcEdCommandStack::lookupGlobalCmd(const ACHAR* cmdName) { return lookupCmd(cmdName, true); }
 AcEdCommand* AcEdCommandStack::lookupLocalCmd(const ACHAR* cmdName) { return lookupCmd(cmdName, false); }
 
-AcEdCommand* AcEdCommandStack::lookupCmd(const ACHAR* cmdName, bool globalFlag, bool allGroupsFlag,
-                                         bool skipUndefed) {
+AcEdCommand* AcEdCommandStack::lookupCmd(const ACHAR* cmdName, bool globalFlag, bool allGroupsFlag, bool skipUndefed) {
   return lookupCmd(cmdName, globalFlag, allGroupsFlag, skipUndefed, false);
 }
 
-AcEdCommand* AcEdCommandStack::lookupCmd(const ACHAR* cmdName, bool globalFlag, bool allGroupsFlag,
-                                         bool skipUndefed, bool) {
+AcEdCommand* AcEdCommandStack::lookupCmd(const ACHAR* cmdName, bool globalFlag, bool allGroupsFlag, bool skipUndefed,
+                                         bool) {
   if (emptyText(cmdName)) return nullptr;
   for (const auto& g : mGroups) {
     for (const auto& c : g->commands) {

@@ -179,8 +179,8 @@ int acedCommandDepth(AcApDocument* doc) {
   return it == runningCommands().end() ? 0 : static_cast<int>(it->second.size());
 }
 
-Acad::ErrorStatus acedSendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate,
-                                          bool wrapUpInactiveDoc, bool echoString) {
+Acad::ErrorStatus acedSendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate, bool wrapUpInactiveDoc,
+                                          bool echoString) {
   if (text == nullptr) return Acad::eInvalidInput;
   const AcEdSentString sent{doc, text, activate, wrapUpInactiveDoc, echoString};
   rved::appendToLog(sentStrings(), sent);

@@ -18,8 +18,7 @@ AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& p
   set(startPoint, point, endPoint);
 }
 
-AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint, double bulge,
-                             bool bulgeFlag) {
+AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& startPoint, const AcGePoint2d& endPoint, double bulge, bool bulgeFlag) {
   set(startPoint, endPoint, bulge, bulgeFlag);
 }
 
@@ -216,8 +215,7 @@ bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& intn, AcGePo
   AcGePoint2d cand[2];
   const int n = rvge::lineCircleCrossings(mCenter, std::fabs(mRadius), p, u, tol, cand);
   return rvge::keepIntersections(
-      cand, n,
-      [&](const AcGePoint2d& q) { return containsParam(paramOf(q, tol), tol) && line.isOn(q, tol); }, intn, p1,
+      cand, n, [&](const AcGePoint2d& q) { return containsParam(paramOf(q, tol), tol) && line.isOn(q, tol); }, intn, p1,
       p2);
 }
 

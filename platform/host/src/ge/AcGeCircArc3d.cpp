@@ -89,9 +89,7 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& s, const AcGePoint3d& m, co
   return *this;
 }
 
-void AcGeCircArc3d::getPlane(AcGePlane& plane) const {
-  plane.set(mCenter, mRefVec, mNormal.crossProduct(mRefVec));
-}
+void AcGeCircArc3d::getPlane(AcGePlane& plane) const { plane.set(mCenter, mRefVec, mNormal.crossProduct(mRefVec)); }
 
 AcGePoint3d AcGeCircArc3d::evalPoint(double param) const {
   const AcGeVector3d side = mNormal.crossProduct(mRefVec);
@@ -189,8 +187,7 @@ bool AcGeCircArc3d::intersectWith(const AcGeLinearEnt3d& line, int& intn, AcGePo
     n = rvge::lineCircleCrossings(mCenter, std::fabs(mRadius), line.pointOnLine(), u, tol, cand);
   }
   return rvge::keepIntersections(
-      cand, n,
-      [&](const AcGePoint3d& q) { return containsParam(paramOf(q, tol), tol) && line.isOn(q, tol); }, intn, p1,
+      cand, n, [&](const AcGePoint3d& q) { return containsParam(paramOf(q, tol), tol) && line.isOn(q, tol); }, intn, p1,
       p2);
 }
 

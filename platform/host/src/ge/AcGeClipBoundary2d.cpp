@@ -74,7 +74,9 @@ int windingAbout(const AcGePoint2dArray& pts, const AcGePoint2d& q) {
 
 }  // namespace
 
-AcGeClipBoundary2d::AcGeClipBoundary2d(const AcGePoint2d& cornerA, const AcGePoint2d& cornerB) { set(cornerA, cornerB); }
+AcGeClipBoundary2d::AcGeClipBoundary2d(const AcGePoint2d& cornerA, const AcGePoint2d& cornerB) {
+  set(cornerA, cornerB);
+}
 AcGeClipBoundary2d::AcGeClipBoundary2d(const AcGePoint2dArray& clipBoundary) { set(clipBoundary); }
 
 AcGe::ClipError AcGeClipBoundary2d::set(const AcGePoint2d& cornerA, const AcGePoint2d& cornerB) {

@@ -116,10 +116,18 @@ ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeInterval& v) {
   return putAll(f, v.lowerBound(), v.upperBound());
 }
 
-ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeLine2d& v) { return putAll(f, v.pointOnLine(), v.evalDerivative(0.0)); }
-ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeLine3d& v) { return putAll(f, v.pointOnLine(), v.evalDerivative(0.0)); }
-ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeRay2d& v) { return putAll(f, v.pointOnLine(), v.evalDerivative(0.0)); }
-ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeRay3d& v) { return putAll(f, v.pointOnLine(), v.evalDerivative(0.0)); }
+ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeLine2d& v) {
+  return putAll(f, v.pointOnLine(), v.evalDerivative(0.0));
+}
+ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeLine3d& v) {
+  return putAll(f, v.pointOnLine(), v.evalDerivative(0.0));
+}
+ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeRay2d& v) {
+  return putAll(f, v.pointOnLine(), v.evalDerivative(0.0));
+}
+ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeRay3d& v) {
+  return putAll(f, v.pointOnLine(), v.evalDerivative(0.0));
+}
 
 // A segment: its carrier (point and vector) and its interval on it.
 ES AcGeDwgIO::outFields(AcDbDwgFiler* f, const AcGeLineSeg2d& v) {
@@ -212,8 +220,7 @@ ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeInterval& v) {
   if (f == nullptr) return Acad::eInvalidInput;
   bool below = false, above = false;
   double lo = 0.0, hi = 0.0;
-  if (f->readBool(&below) != Acad::eOk || f->readBool(&above) != Acad::eOk || !getAll(f, lo, hi))
-    return statusOf(f);
+  if (f->readBool(&below) != Acad::eOk || f->readBool(&above) != Acad::eOk || !getAll(f, lo, hi)) return statusOf(f);
   if (below && above) v.set(lo, hi);
   else if (below) v.set(true, lo);
   else if (above) v.set(false, hi);
@@ -252,10 +259,18 @@ ES readPolyline(AcDbDwgFiler* f, Poly& v) {
 }
 }  // namespace
 
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeLine2d& v) { return readCarrier<AcGeLine2d, AcGePoint2d, AcGeVector2d>(f, v); }
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeLine3d& v) { return readCarrier<AcGeLine3d, AcGePoint3d, AcGeVector3d>(f, v); }
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeRay2d& v) { return readCarrier<AcGeRay2d, AcGePoint2d, AcGeVector2d>(f, v); }
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeRay3d& v) { return readCarrier<AcGeRay3d, AcGePoint3d, AcGeVector3d>(f, v); }
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeLine2d& v) {
+  return readCarrier<AcGeLine2d, AcGePoint2d, AcGeVector2d>(f, v);
+}
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeLine3d& v) {
+  return readCarrier<AcGeLine3d, AcGePoint3d, AcGeVector3d>(f, v);
+}
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeRay2d& v) {
+  return readCarrier<AcGeRay2d, AcGePoint2d, AcGeVector2d>(f, v);
+}
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeRay3d& v) {
+  return readCarrier<AcGeRay3d, AcGePoint3d, AcGeVector3d>(f, v);
+}
 ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeLineSeg2d& v) {
   return readSegment<AcGeLineSeg2d, AcGePoint2d, AcGeVector2d>(f, v);
 }
@@ -283,8 +298,12 @@ ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGeCircArc3d& v) {
   return statusOf(f);
 }
 
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGePolyline2d& v) { return readPolyline<AcGePolyline2d, AcGePoint2dArray>(f, v); }
-ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGePolyline3d& v) { return readPolyline<AcGePolyline3d, AcGePoint3dArray>(f, v); }
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGePolyline2d& v) {
+  return readPolyline<AcGePolyline2d, AcGePoint2dArray>(f, v);
+}
+ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGePolyline3d& v) {
+  return readPolyline<AcGePolyline3d, AcGePoint3dArray>(f, v);
+}
 
 ES AcGeDwgIO::inFields(AcDbDwgFiler* f, AcGePlane& v) {
   if (f == nullptr) return Acad::eInvalidInput;

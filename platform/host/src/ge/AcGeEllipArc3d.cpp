@@ -10,14 +10,13 @@
 
 AcGeEllipArc3d::AcGeEllipArc3d(const AcGeCircArc3d& arc) { set(arc); }
 
-AcGeEllipArc3d::AcGeEllipArc3d(const AcGePoint3d& cent, const AcGeVector3d& majorAxis,
-                               const AcGeVector3d& minorAxis, double majorRadius, double minorRadius) {
+AcGeEllipArc3d::AcGeEllipArc3d(const AcGePoint3d& cent, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis,
+                               double majorRadius, double minorRadius) {
   set(cent, majorAxis, minorAxis, majorRadius, minorRadius);
 }
 
-AcGeEllipArc3d::AcGeEllipArc3d(const AcGePoint3d& cent, const AcGeVector3d& majorAxis,
-                               const AcGeVector3d& minorAxis, double majorRadius, double minorRadius,
-                               double startAngle, double endAngle) {
+AcGeEllipArc3d::AcGeEllipArc3d(const AcGePoint3d& cent, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis,
+                               double majorRadius, double minorRadius, double startAngle, double endAngle) {
   set(cent, majorAxis, minorAxis, majorRadius, minorRadius, startAngle, endAngle);
 }
 
@@ -97,8 +96,8 @@ AcGePoint3d AcGeEllipArc3d::closestPointTo(const AcGePoint3d& pnt, const AcGeTol
     }
   }
   // The second derivative of the ellipse points from the point to the centre.
-  const double t = rvge::refineNearestParam(*this, pnt, best, a, b,
-                                            [this](double u) { return mCenter - evalPoint(u); });
+  const double t =
+      rvge::refineNearestParam(*this, pnt, best, a, b, [this](double u) { return mCenter - evalPoint(u); });
   return evalPoint(t);
 }
 

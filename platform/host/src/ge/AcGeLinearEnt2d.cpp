@@ -55,7 +55,8 @@ bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& line, AcGePoint2d& in
   const AcGeVector2d w = line.mPoint - mPoint;
   const double s = (w.x * v.y - w.y * v.x) / den;
   const double t = (w.x * u.y - w.y * u.x) / den;
-  if (!rvge::withinInterval(*this, s, tol.equalPoint() / ul) || !rvge::withinInterval(line, t, tol.equalPoint() / vl)) return false;
+  if (!rvge::withinInterval(*this, s, tol.equalPoint() / ul) || !rvge::withinInterval(line, t, tol.equalPoint() / vl))
+    return false;
   intPnt = evalPoint(s);
   return true;
 }

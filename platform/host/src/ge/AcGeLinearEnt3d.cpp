@@ -58,7 +58,8 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& in
   const double t = (a * e - b * d) / den;
   const AcGePoint3d p1 = evalPoint(s), p2 = line.evalPoint(t);
   if (p1.distanceTo(p2) > tol.equalPoint()) return false;
-  if (!rvge::withinInterval(*this, s, tol.equalPoint() / ul) || !rvge::withinInterval(line, t, tol.equalPoint() / vl)) return false;
+  if (!rvge::withinInterval(*this, s, tol.equalPoint() / ul) || !rvge::withinInterval(line, t, tol.equalPoint() / vl))
+    return false;
   intPnt = p1;
   return true;
 }

@@ -162,8 +162,7 @@ AcGeMatrix3d& AcGeMatrix3d::setToRotation(double angle, const AcGeVector3d& axis
   entry[2][0] = t * u.x * u.z - si * u.y;
   entry[2][1] = t * u.y * u.z + si * u.x;
   entry[2][2] = co + t * u.z * u.z;
-  for (unsigned int i = 0; i < 3; ++i)
-    entry[i][3] = c[i] - (entry[i][0] * c.x + entry[i][1] * c.y + entry[i][2] * c.z);
+  for (unsigned int i = 0; i < 3; ++i) entry[i][3] = c[i] - (entry[i][0] * c.x + entry[i][1] * c.y + entry[i][2] * c.z);
   return *this;
 }
 
@@ -185,8 +184,7 @@ AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGePlane& plane) {
   setToIdentity();
   for (unsigned int i = 0; i < 3; ++i)
     for (unsigned int j = 0; j < 3; ++j) entry[i][j] = (i == j ? 1.0 : 0.0) - 2.0 * n[i] * n[j];
-  for (unsigned int i = 0; i < 3; ++i)
-    entry[i][3] = p[i] - (entry[i][0] * p.x + entry[i][1] * p.y + entry[i][2] * p.z);
+  for (unsigned int i = 0; i < 3; ++i) entry[i][3] = p[i] - (entry[i][0] * p.x + entry[i][1] * p.y + entry[i][2] * p.z);
   return *this;
 }
 
@@ -197,8 +195,7 @@ AcGeMatrix3d& AcGeMatrix3d::setToMirroring(const AcGeLine3d& line) {
   setToIdentity();
   for (unsigned int i = 0; i < 3; ++i)
     for (unsigned int j = 0; j < 3; ++j) entry[i][j] = 2.0 * u[i] * u[j] - (i == j ? 1.0 : 0.0);
-  for (unsigned int i = 0; i < 3; ++i)
-    entry[i][3] = p[i] - (entry[i][0] * p.x + entry[i][1] * p.y + entry[i][2] * p.z);
+  for (unsigned int i = 0; i < 3; ++i) entry[i][3] = p[i] - (entry[i][0] * p.x + entry[i][1] * p.y + entry[i][2] * p.z);
   return *this;
 }
 
@@ -238,9 +235,7 @@ AcGeMatrix3d& AcGeMatrix3d::setToPlaneToWorld(const AcGePlane& plane) {
   return setCoordSystem(o, u, v, plane.normal());
 }
 
-AcGeMatrix3d& AcGeMatrix3d::setToWorldToPlane(const AcGeVector3d& normal) {
-  return setToPlaneToWorld(normal).invert();
-}
+AcGeMatrix3d& AcGeMatrix3d::setToWorldToPlane(const AcGeVector3d& normal) { return setToPlaneToWorld(normal).invert(); }
 
 AcGeMatrix3d& AcGeMatrix3d::setToWorldToPlane(const AcGePlane& plane) { return setToPlaneToWorld(plane).invert(); }
 

@@ -694,8 +694,7 @@ void AcGeNurbCurve3d::appendSamples(double a, double b, double eps, AcGePoint3dA
   auto within = [&](double t0, const AcGePoint3d& p0, double t1, const AcGePoint3d& p1) {
     double d[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     for (int k = 1; k <= 3; ++k) d[k] = deviation(t0 + (t1 - t0) * 0.25 * k, p0, p1);
-    const int top = d[1] >= d[2] && d[1] >= d[3] ? 1 : d[2] >= d[3] ? 2
-                                                                    : 3;
+    const int top = d[1] >= d[2] && d[1] >= d[3] ? 1 : d[2] >= d[3] ? 2 : 3;
     const double denom = d[top - 1] - 2.0 * d[top] + d[top + 1];
     if (denom < 0.0) {
       const double shift = 0.5 * (d[top - 1] - d[top + 1]) / denom;  // in quarter steps, within [-1, 1]
@@ -714,8 +713,9 @@ void AcGeNurbCurve3d::appendSamples(double a, double b, double eps, AcGePoint3dA
     while (!stack.empty()) {
       const Piece piece = stack.back();
       stack.pop_back();
-      const bool done = usable ? piece.depth >= 24 || (piece.depth >= 1 && within(piece.t0, piece.p0, piece.t1, piece.p1))
-                               : piece.depth >= 4;
+      const bool done = usable
+                            ? piece.depth >= 24 || (piece.depth >= 1 && within(piece.t0, piece.p0, piece.t1, piece.p1))
+                            : piece.depth >= 4;
       if (done) {
         pts.append(piece.p1);
         params.append(piece.t1);

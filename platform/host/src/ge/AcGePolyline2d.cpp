@@ -23,9 +23,7 @@ AcGeVector2d AcGePolyline2d::evalDerivative(double param) const {
   return rvge::polyDerivative<AcGeVector2d>(mPoints, param);
 }
 
-double AcGePolyline2d::paramOf(const AcGePoint2d& pnt, const AcGeTol&) const {
-  return rvge::polyParamOf(mPoints, pnt);
-}
+double AcGePolyline2d::paramOf(const AcGePoint2d& pnt, const AcGeTol&) const { return rvge::polyParamOf(mPoints, pnt); }
 
 AcGePoint2d AcGePolyline2d::closestPointTo(const AcGePoint2d& pnt, const AcGeTol& tol) const {
   return evalPoint(paramOf(pnt, tol));
@@ -50,7 +48,6 @@ AcGeEntity2d& AcGePolyline2d::transformBy(const AcGeMatrix2d& xfm) {
   return *this;
 }
 
-void AcGePolyline2d::appendSamples(double a, double b, double, AcGePoint2dArray& pts,
-                                   AcGeDoubleArray& params) const {
+void AcGePolyline2d::appendSamples(double a, double b, double, AcGePoint2dArray& pts, AcGeDoubleArray& params) const {
   rvge::polySamples(mPoints, a, b, pts, params);
 }

@@ -31,9 +31,7 @@ AcGeVector3d AcGePolyline3d::evalDerivative(double param) const {
   return rvge::polyDerivative<AcGeVector3d>(mPoints, param);
 }
 
-double AcGePolyline3d::paramOf(const AcGePoint3d& pnt, const AcGeTol&) const {
-  return rvge::polyParamOf(mPoints, pnt);
-}
+double AcGePolyline3d::paramOf(const AcGePoint3d& pnt, const AcGeTol&) const { return rvge::polyParamOf(mPoints, pnt); }
 
 AcGePoint3d AcGePolyline3d::closestPointTo(const AcGePoint3d& pnt, const AcGeTol& tol) const {
   return evalPoint(paramOf(pnt, tol));
@@ -58,7 +56,6 @@ AcGeEntity3d& AcGePolyline3d::transformBy(const AcGeMatrix3d& xfm) {
   return *this;
 }
 
-void AcGePolyline3d::appendSamples(double a, double b, double, AcGePoint3dArray& pts,
-                                   AcGeDoubleArray& params) const {
+void AcGePolyline3d::appendSamples(double a, double b, double, AcGePoint3dArray& pts, AcGeDoubleArray& params) const {
   rvge::polySamples(mPoints, a, b, pts, params);
 }

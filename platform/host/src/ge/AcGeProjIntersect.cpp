@@ -8,8 +8,8 @@
 namespace {
 // The parameter t of the point base + t * dir that lies on one line parallel to proj with the point x,
 // found in the plane spanned by dir and proj (least squares on the two directions).
-bool projectedParam(const AcGePoint3d& base, const AcGeVector3d& dir, const AcGeVector3d& proj,
-                    const AcGePoint3d& x, double& t) {
+bool projectedParam(const AcGePoint3d& base, const AcGeVector3d& dir, const AcGeVector3d& proj, const AcGePoint3d& x,
+                    double& t) {
   const AcGeVector3d w = x - base;
   const double a = dir.dotProduct(dir), b = dir.dotProduct(proj), c = proj.dotProduct(proj);
   const double den = a * c - b * b;

@@ -211,8 +211,7 @@ inline double arcParamAtLength(double radius, double datum, double len, bool for
 template <class C, class P>
 P arcClosestPoint(const C& arc, const P& p, const P& center, const AcGeTol& tol) {
   const double a = arc.paramOf(p, tol);
-  if (!p.isEqualTo(center, tol) &&
-      arcContains(arc.radius(), arc.startAng(), arc.endAng() - arc.startAng(), a, tol))
+  if (!p.isEqualTo(center, tol) && arcContains(arc.radius(), arc.startAng(), arc.endAng() - arc.startAng(), a, tol))
     return arc.evalPoint(a);
   const P s = arc.startPoint(), e = arc.endPoint();
   if (p.isEqualTo(center, tol)) return s;
@@ -238,8 +237,7 @@ int lineCircleCrossings(const P& center, double r, const P& p, const V& u, const
 // concentric or apart circles. `left` turns a unit vector a quarter turn within their plane. Returns how
 // many.
 template <class P, class Turn>
-int circleCircleCrossings(const P& c1, double r1, const P& c2, double r2, const AcGeTol& tol, Turn left,
-                          P cand[2]) {
+int circleCircleCrossings(const P& c1, double r1, const P& c2, double r2, const AcGeTol& tol, Turn left, P cand[2]) {
   const auto cc = c2 - c1;
   const double d = cc.length();
   if (d <= tol.equalPoint()) return 0;

@@ -8,10 +8,8 @@ namespace rvge {
 // 8-point Gauss-Legendre rule on [a, b].
 template <class F>
 double gaussLegendre8(const F& f, double a, double b) {
-  static constexpr double kNode[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
-                                      0.9602898564975363};
-  static constexpr double kWeight[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
-                                        0.1012285362903763};
+  static constexpr double kNode[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
+  static constexpr double kWeight[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
   const double mid = 0.5 * (a + b), half = 0.5 * (b - a);
   double sum = 0.0;
   for (int i = 0; i < 4; ++i) sum += kWeight[i] * (f(mid - half * kNode[i]) + f(mid + half * kNode[i]));

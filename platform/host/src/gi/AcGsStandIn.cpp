@@ -31,7 +31,9 @@ bool AcGsView::erase(AcGiDrawable* drawable) {
   AcDbObjectId id;
   if (auto* object = dynamic_cast<AcDbObject*>(drawable)) id = object->objectId();
   const size_t before = m_entries.size();
-  std::erase_if(m_entries, [&](const Entry& e) { return (e.drawable != nullptr && e.drawable == drawable) || (!id.isNull() && e.id == id); });
+  std::erase_if(m_entries, [&](const Entry& e) {
+    return (e.drawable != nullptr && e.drawable == drawable) || (!id.isNull() && e.id == id);
+  });
   return m_entries.size() != before;
 }
 

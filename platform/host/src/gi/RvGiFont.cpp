@@ -122,7 +122,8 @@ std::u16string rvgiShownText(std::u16string_view text, bool raw) {
         if (code >= u'0' && code <= u'9') {
           unsigned value = 0;
           size_t k = i + 2;
-          while (k < text.size() && k < i + 5 && text[k] >= u'0' && text[k] <= u'9') value = value * 10 + (text[k++] - u'0');
+          while (k < text.size() && k < i + 5 && text[k] >= u'0' && text[k] <= u'9')
+            value = value * 10 + (text[k++] - u'0');
           out.push_back(static_cast<char16_t>(value));
           used = k - i;
         } else {

@@ -375,8 +375,8 @@ private:
 
   // The base outline, its copy at the far end of the extrusion and a line joining each pair of
   // vertices (`sides`: which vertices get one); filled, the two outlines and each side face are filled.
-  void extruded(const Shape& base, const std::vector<AcGePoint3d>& pts, const AcGeVector3d& e, bool closed,
-                bool filled, const std::vector<size_t>& sides) {
+  void extruded(const Shape& base, const std::vector<AcGePoint3d>& pts, const AcGeVector3d& e, bool closed, bool filled,
+                const std::vector<size_t>& sides) {
     const std::vector<Pt> bottom = pxPoints(pts), top = pxPoints(pts, e);
     if (filled && closed) {
       path(base, bottom, true, true);
@@ -487,7 +487,8 @@ private:
     const auto texts = mOptions.lineTypeTexts(prim.traits.lineTypeId, prim.traits.layerId);
     if (texts.empty()) return;
     const double scale = prim.traits.lineTypeScale;
-    const std::vector<AcGePoint3d> points = prim.kind == RvGiPrimitive::kPolyline ? prim.points : prim.outline(deviation());
+    const std::vector<AcGePoint3d> points =
+        prim.kind == RvGiPrimitive::kPolyline ? prim.points : prim.outline(deviation());
     constexpr size_t kMostTexts = 10000;
     size_t drawn = 0;
     double before = 0.0;  // the length of the line before the segment
@@ -599,17 +600,18 @@ private:
     base.clips = clipsOf(prim);
     const bool fill = prim.traits.fillType == kAcGiFillAlways;
     if (seenExtruded(prim)) {
-      if (prim.kind == RvGiPrimitive::kCircle || prim.kind == RvGiPrimitive::kArc) return extrudedCurve(base, prim, fill);
+      if (prim.kind == RvGiPrimitive::kCircle || prim.kind == RvGiPrimitive::kArc)
+        return extrudedCurve(base, prim, fill);
       const bool closed = prim.kind == RvGiPrimitive::kPolygon;
       return extruded(base, prim.points, prim.extrusion, closed, closed && fill, everyVertex(prim.points.size()));
     }
-    if (mOptions.lineTypeTexts && !base.paint.dashes.empty() && (prim.kind == RvGiPrimitive::kPolyline || prim.kind == RvGiPrimitive::kArc || prim.kind == RvGiPrimitive::kCircle))
+    if (mOptions.lineTypeTexts && !base.paint.dashes.empty() &&
+        (prim.kind == RvGiPrimitive::kPolyline || prim.kind == RvGiPrimitive::kArc ||
+         prim.kind == RvGiPrimitive::kCircle))
       lineTypeTexts(base, prim);
     switch (prim.kind) {
-      case RvGiPrimitive::kPolyline:
-        return path(base, pxPoints(prim.points), false, false);
-      case RvGiPrimitive::kPolygon:
-        return path(base, pxPoints(prim.points), true, fill);
+      case RvGiPrimitive::kPolyline: return path(base, pxPoints(prim.points), false, false);
+      case RvGiPrimitive::kPolygon: return path(base, pxPoints(prim.points), true, fill);
       case RvGiPrimitive::kCircle:
         if (seenSquareOn(prim)) {
           Shape shape = base;
@@ -625,15 +627,11 @@ private:
         if (seenSquareOn(prim)) return emit(arcShape(base, prim, closed && fill));
         return path(base, pxPoints(prim.outline(deviation())), closed, closed && fill);
       }
-      case RvGiPrimitive::kText:
-        return text(base, prim);
-      case RvGiPrimitive::kShell:
-        return shell(base, prim, fill);
-      case RvGiPrimitive::kMesh:
-        return mesh(base, prim);
+      case RvGiPrimitive::kText: return text(base, prim);
+      case RvGiPrimitive::kShell: return shell(base, prim, fill);
+      case RvGiPrimitive::kMesh: return mesh(base, prim);
       case RvGiPrimitive::kXline:
-      case RvGiPrimitive::kRay:
-        return infinite(base, prim);
+      case RvGiPrimitive::kRay: return infinite(base, prim);
     }
   }
 

@@ -130,9 +130,7 @@ void pngPaintShape(cairo_t* cr, const rvpic::Picture& picture, const rvpic::Shap
       if (shape.filled) pngFill(cr, shape);
       else pngStroke(cr, shape);
       break;
-    case rvpic::Shape::kText:
-      pngText(cr, shape);
-      break;
+    case rvpic::Shape::kText: pngText(cr, shape); break;
     case rvpic::Shape::kPath:
       pngRingsPath(cr, shape.rings);
       if (shape.filled) pngFill(cr, shape);

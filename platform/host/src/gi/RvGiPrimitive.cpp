@@ -37,9 +37,7 @@ std::vector<AcGePoint3d> RvGiPrimitive::outline(double deviation) const {
       out.push_back(position + dir * width + up * height);
       break;
     }
-    default:
-      out = points;
-      break;
+    default: out = points; break;
   }
   return out;
 }

@@ -196,7 +196,14 @@ public:
 class RvGiRecordingContextImpl {
 public:
   RvGiRecordingContextImpl(RvGiDisplayList& list, const RvGiRecordingOptions& options)
-      : list(list), options(options), context(this->options), viewport(this->options), worldGeometry(*this, false), viewportGeometry(*this, true), worldDraw(*this), viewportDraw(*this) {
+      : list(list),
+        options(options),
+        context(this->options),
+        viewport(this->options),
+        worldGeometry(*this, false),
+        viewportGeometry(*this, true),
+        worldDraw(*this),
+        viewportDraw(*this) {
     transforms.push_back(AcGeMatrix3d::kIdentity);
   }
 
@@ -276,7 +283,9 @@ AcGeVector3d mapNormal(const AcGeMatrix3d& m, const AcGeVector3d& normal, const 
 }
 
 // Text and arc sizes scale by the transform's stretch across the drawing plane.
-double mapLength(const AcGeMatrix3d& m, const AcGeVector3d& unitDir, double len) { return (m * unitDir).length() * len; }
+double mapLength(const AcGeMatrix3d& m, const AcGeVector3d& unitDir, double len) {
+  return (m * unitDir).length() * len;
+}
 
 std::u16string textOf(const ACHAR* msg, Adesk::Int32 length) {
   if (msg == nullptr) return {};
@@ -486,8 +495,8 @@ Adesk::Boolean RecordingGeometry<Base>::polygon(const Adesk::UInt32 nbPoints, co
 
 template <class Base>
 Adesk::Boolean RecordingGeometry<Base>::mesh(const Adesk::UInt32 rows, const Adesk::UInt32 columns,
-                                             const AcGePoint3d* pVertexList, const AcGiEdgeData*,
-                                             const AcGiFaceData*, const AcGiVertexData*, const bool) const {
+                                             const AcGePoint3d* pVertexList, const AcGiEdgeData*, const AcGiFaceData*,
+                                             const AcGiVertexData*, const bool) const {
   if (rows < 2 || columns < 2 || pVertexList == nullptr) return mCtx.abort;
   const AcGeMatrix3d& m = mCtx.modelToWorld();
   RvGiPrimitive p = mCtx.start(RvGiPrimitive::kMesh, mViewport);
@@ -737,26 +746,42 @@ Adesk::Boolean RecordingViewportGeometry::polygonDc(const Adesk::UInt32 n, const
 }
 
 template <class Base>
-AcGiRegenType RecordingDrawBase<Base>::regenType() const { return mCtx.options.regenType; }
+AcGiRegenType RecordingDrawBase<Base>::regenType() const {
+  return mCtx.options.regenType;
+}
 template <class Base>
-Adesk::Boolean RecordingDrawBase<Base>::regenAbort() const { return mCtx.abort; }
+Adesk::Boolean RecordingDrawBase<Base>::regenAbort() const {
+  return mCtx.abort;
+}
 template <class Base>
-AcGiSubEntityTraits& RecordingDrawBase<Base>::subEntityTraits() const { return mCtx.traits; }
+AcGiSubEntityTraits& RecordingDrawBase<Base>::subEntityTraits() const {
+  return mCtx.traits;
+}
 template <class Base>
-Adesk::Boolean RecordingDrawBase<Base>::isDragging() const { return mCtx.options.dragging; }
+Adesk::Boolean RecordingDrawBase<Base>::isDragging() const {
+  return mCtx.options.dragging;
+}
 template <class Base>
-AcGiContext* RecordingDrawBase<Base>::context() { return &mCtx.context; }
+AcGiContext* RecordingDrawBase<Base>::context() {
+  return &mCtx.context;
+}
 template <class Base>
-Adesk::UInt32 RecordingDrawBase<Base>::numberOfIsolines() const { return mCtx.options.isolines; }
+Adesk::UInt32 RecordingDrawBase<Base>::numberOfIsolines() const {
+  return mCtx.options.isolines;
+}
 template <class Base>
 double RecordingDrawBase<Base>::deviation(const AcGiDeviationType, const AcGePoint3d&) const {
   return mCtx.options.deviation;
 }
 
 template <>
-AcGiGeometry* RecordingDrawBase<AcGiWorldDraw>::rawGeometry() const { return &mCtx.worldGeometry; }
+AcGiGeometry* RecordingDrawBase<AcGiWorldDraw>::rawGeometry() const {
+  return &mCtx.worldGeometry;
+}
 template <>
-AcGiGeometry* RecordingDrawBase<AcGiViewportDraw>::rawGeometry() const { return &mCtx.viewportGeometry; }
+AcGiGeometry* RecordingDrawBase<AcGiViewportDraw>::rawGeometry() const {
+  return &mCtx.viewportGeometry;
+}
 
 AcGiWorldGeometry& RecordingWorldDraw::geometry() const { return mCtx.worldGeometry; }
 AcGiViewport& RecordingViewportDraw::viewport() const { return mCtx.viewport; }

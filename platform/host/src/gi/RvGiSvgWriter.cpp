@@ -60,7 +60,9 @@ void hueRgb(int k, double rgb[3]) {
 }  // namespace
 
 bool rvgiPaletteRgb(Adesk::UInt16 index, Adesk::UInt8& red, Adesk::UInt8& green, Adesk::UInt8& blue) {
-  static const Adesk::UInt8 kFirst[10][3] = {{0, 0, 0}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255}, {255, 0, 255}, {255, 255, 255}, {128, 128, 128}, {192, 192, 192}};
+  static const Adesk::UInt8 kFirst[10][3] = {{0, 0, 0},       {255, 0, 0},    {255, 255, 0}, {0, 255, 0},
+                                             {0, 255, 255},   {0, 0, 255},    {255, 0, 255}, {255, 255, 255},
+                                             {128, 128, 128}, {192, 192, 192}};
   static const Adesk::UInt8 kGreys[6] = {51, 80, 105, 130, 190, 255};
   if (index == 0 || index > 255) return false;
   if (index < 10) {
@@ -226,7 +228,8 @@ private:
   // An arc as SVG arc commands: a whole turn in two halves (one command cannot end where it starts).
   void arcData(const rvpic::Shape& shape) {
     auto at = [&](double angle) {
-      return rvpic::Pt{shape.centre.x + shape.radius * std::cos(angle), shape.centre.y + shape.radius * std::sin(angle)};
+      return rvpic::Pt{shape.centre.x + shape.radius * std::cos(angle),
+                       shape.centre.y + shape.radius * std::sin(angle)};
     };
     const double sweep = std::clamp(shape.sweep, -2.0 * M_PI, 2.0 * M_PI);
     const int pieces = std::fabs(sweep) > M_PI ? 2 : 1;
@@ -327,11 +330,8 @@ private:
         style(shape, shape.filled);
         mOut << "/>\n";
         return;
-      case rvpic::Shape::kText:
-        text(shape);
-        return;
-      case rvpic::Shape::kPath:
-        break;
+      case rvpic::Shape::kText: text(shape); return;
+      case rvpic::Shape::kPath: break;
     }
     if (shape.rings.size() == 1) {
       const rvpic::Ring& r = shape.rings[0];

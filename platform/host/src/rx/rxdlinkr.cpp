@@ -248,9 +248,7 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
   mInitialising.push_back(m->path);
   try {
     answer = m->entry(AcRx::kInitAppMsg, m);
-  } catch (...) {
-    threw = true;
-  }
+  } catch (...) { threw = true; }
   mInitialising.pop_back();
   if (answer != AcRx::kRetOK || threw) {
     unmap(m);
@@ -314,9 +312,7 @@ bool AcRxDynamicLinker::unloadModule(const ACHAR* fileName, bool printit, bool) 
   AcRx::AppRetCode answer = AcRx::kRetError;
   try {
     answer = m->entry(AcRx::kUnloadAppMsg, m);
-  } catch (...) {
-    answer = AcRx::kRetError;
-  }
+  } catch (...) { answer = AcRx::kRetError; }
   if (answer != AcRx::kRetOK) return fail(printit, u"Module " + quoted(fileName) + u" refused to unload");
   unmap(m);
   mLastError.clear();
@@ -349,9 +345,7 @@ bool AcRxDynamicLinker::isApplicationLocked(const ACHAR* moduleName) const {
   return m != nullptr && m->locked;
 }
 
-bool AcRxDynamicLinker::registerAppMDIAware(void* appId) const {
-  return setModuleFlag(appId, &Module::mdiAware, true);
-}
+bool AcRxDynamicLinker::registerAppMDIAware(void* appId) const { return setModuleFlag(appId, &Module::mdiAware, true); }
 
 bool AcRxDynamicLinker::registerAppNotMDIAware(void* appId) const {
   return setModuleFlag(appId, &Module::mdiAware, false);
@@ -367,9 +361,7 @@ AcRx::AppRetCode AcRxDynamicLinker::sendMessage(const ACHAR* moduleName, AcRx::A
   if (m == nullptr) return AcRx::kRetError;
   try {
     return m->entry(msg, pkt);
-  } catch (...) {
-    return AcRx::kRetError;
-  }
+  } catch (...) { return AcRx::kRetError; }
 }
 
 AcRx::AppRetCode AcRxDynamicLinker::broadcastMessage(AcRx::AppMsgCode msg, void* pkt) {

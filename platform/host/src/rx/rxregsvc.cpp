@@ -64,7 +64,9 @@ AcRxObject* acrxRegisterService(const ACHAR* serviceName) {
   return service;
 }
 
-bool acrxServiceIsRegistered(const ACHAR* serviceName) { return !isEmptyName(serviceName) && services()->has(serviceName); }
+bool acrxServiceIsRegistered(const ACHAR* serviceName) {
+  return !isEmptyName(serviceName) && services()->has(serviceName);
+}
 
 bool acrxUnregisterService(const ACHAR* serviceName) {
   if (isEmptyName(serviceName)) return false;

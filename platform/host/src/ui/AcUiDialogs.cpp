@@ -59,8 +59,9 @@ HKEY openDialogKey(CAdUiDialog& dialog, bool create) {
   CString key;
   if (!dialog.GetDialogKey(key)) return nullptr;
   HKEY handle = nullptr;
-  LSTATUS status = create ? RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr)
-                          : RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &handle);
+  LSTATUS status =
+      create ? RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr)
+             : RegOpenKeyExW(HKEY_CURRENT_USER, key, 0, KEY_READ, &handle);
   return status == ERROR_SUCCESS ? handle : nullptr;
 }
 
@@ -244,7 +245,8 @@ void CAcUiEdit::ConvertData(CString& text) {
     rest = rest.substr(quote + 1);
     if (!rest.empty()) {
       size_t second = rest.find('"');
-      if (second == std::string::npos || second + 1 != rest.size() || !leadingNumber(rest.substr(0, second), seconds, end) || end != second)
+      if (second == std::string::npos || second + 1 != rest.size() ||
+          !leadingNumber(rest.substr(0, second), seconds, end) || end != second)
         return;
     }
   }

@@ -14,41 +14,12 @@ TEST(AcCmPalette, StandardColours) {
     int index;
     Adesk::UInt32 rgb;
   } cases[] = {
-      {1, 0xFF0000},
-      {2, 0xFFFF00},
-      {3, 0x00FF00},
-      {4, 0x00FFFF},
-      {5, 0x0000FF},
-      {6, 0xFF00FF},
-      {7, 0xFFFFFF},
-      {8, 0x808080},
-      {9, 0xC0C0C0},
-      {10, 0xFF0000},
-      {11, 0xFF7F7F},
-      {12, 0xCC0000},
-      {13, 0xCC6666},
-      {14, 0x990000},
-      {15, 0x994C4C},
-      {16, 0x7F0000},
-      {17, 0x7F3F3F},
-      {18, 0x4C0000},
-      {19, 0x4C2626},
-      {20, 0xFF3F00},
-      {21, 0xFF9F7F},
-      {22, 0xCC3300},
-      {30, 0xFF7F00},
-      {40, 0xFFBF00},
-      {50, 0xFFFF00},
-      {90, 0x00FF00},
-      {130, 0x00FFFF},
-      {170, 0x0000FF},
-      {210, 0xFF00FF},
-      {250, 0x333333},
-      {251, 0x5B5B5B},
-      {252, 0x848484},
-      {253, 0xADADAD},
-      {254, 0xD6D6D6},
-      {255, 0xFFFFFF},
+      {1, 0xFF0000},   {2, 0xFFFF00},   {3, 0x00FF00},   {4, 0x00FFFF},   {5, 0x0000FF},   {6, 0xFF00FF},
+      {7, 0xFFFFFF},   {8, 0x808080},   {9, 0xC0C0C0},   {10, 0xFF0000},  {11, 0xFF7F7F},  {12, 0xCC0000},
+      {13, 0xCC6666},  {14, 0x990000},  {15, 0x994C4C},  {16, 0x7F0000},  {17, 0x7F3F3F},  {18, 0x4C0000},
+      {19, 0x4C2626},  {20, 0xFF3F00},  {21, 0xFF9F7F},  {22, 0xCC3300},  {30, 0xFF7F00},  {40, 0xFFBF00},
+      {50, 0xFFFF00},  {90, 0x00FF00},  {130, 0x00FFFF}, {170, 0x0000FF}, {210, 0xFF00FF}, {250, 0x333333},
+      {251, 0x5B5B5B}, {252, 0x848484}, {253, 0xADADAD}, {254, 0xD6D6D6}, {255, 0xFFFFFF},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AcCmEntityColor::lookUpRGB(Adesk::UInt8(c.index)), c.rgb) << "index " << c.index;
@@ -97,7 +68,9 @@ TEST(AcCmNames, Conversions) {
     const char16_t* text;
     bool aci;
     int index;
-  } aciCases[] = {{u"0", true, 0}, {u" 42 ", true, 42}, {u"256", true, 256}, {u"257", false, 0}, {u"красный", true, 1}, {u"ПОСЛОЮ", true, 256}, {u"4x", false, 0}, {u"", false, 0}, {u"-1", false, 0}};
+  } aciCases[] = {{u"0", true, 0},    {u" 42 ", true, 42},   {u"256", true, 256},
+                  {u"257", false, 0}, {u"красный", true, 1}, {u"ПОСЛОЮ", true, 256},
+                  {u"4x", false, 0},  {u"", false, 0},       {u"-1", false, 0}};
   for (const Case& c : aciCases) {
     AcCmColor color;
     EXPECT_EQ(accmGetColorFromACIName(color, c.text), c.aci) << rv::toUtf8(c.text);

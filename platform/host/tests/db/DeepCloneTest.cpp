@@ -428,8 +428,7 @@ TEST_F(Cloning, WblockKeepsTheBasePointThroughSaveAndReload) {
   EXPECT_EQ(reloaded.insbase(), base);
 }
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 // Records the copy notices of the object it watches: the copy's geometry, whether the copy was in a

@@ -104,9 +104,8 @@ TEST(AcDbXrecord, KeepsEveryKindOfValue) {
   ads_point pt = {1.5, -2.5, 3.0};
   ads_name ms;
   acdbGetAdsName(ms, db.modelSpaceId());
-  resbuf* chain = acutBuildList(AcDb::kDxfText, u"Версия", AcDb::kDxfInt32, 44, AcDb::kDxfInt16, 7,
-                                AcDb::kDxfReal, 0.25, AcDb::kDxfXCoord, pt, AcDb::kDxfSoftPointerId, ms,
-                                AcDb::kDxfBool, 1, 0);
+  resbuf* chain = acutBuildList(AcDb::kDxfText, u"Версия", AcDb::kDxfInt32, 44, AcDb::kDxfInt16, 7, AcDb::kDxfReal,
+                                0.25, AcDb::kDxfXCoord, pt, AcDb::kDxfSoftPointerId, ms, AcDb::kDxfBool, 1, 0);
   ASSERT_NE(chain, nullptr);
   AcDbXrecord* x = nullptr;
   ASSERT_EQ(acdbOpenObject(x, id, AcDb::kForWrite), Acad::eOk);

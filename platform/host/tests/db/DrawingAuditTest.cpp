@@ -70,10 +70,8 @@ public:
     if (version > kVersion) return Acad::eMakeMeProxy;
     f->readMeasure(&place);
     f->readFinite(&angle);
-    if (targetClassName)
-      f->readHardPointerIdOfKind(&target, targetClassName);
-    else
-      f->readHardPointerIdOfKind(&target, AcDbEntity::desc());
+    if (targetClassName) f->readHardPointerIdOfKind(&target, targetClassName);
+    else f->readHardPointerIdOfKind(&target, AcDbEntity::desc());
     return f->filerStatus();
   }
 };
@@ -296,16 +294,9 @@ TEST_F(DrawingAudit, CheckedReadsRefuseWhatCannotBeAMeasureFromAFileOnly) {
     double value;
     bool measure, finite;
   } cases[] = {
-      {0.0, true, true},
-      {1e15, true, true},
-      {-1e15, true, true},
-      {1.0000001e15, false, true},
-      {-1e20, true, true},
-      {1e20, false, true},
-      {1e300, false, true},
-      {kAuditNaN, false, false},
-      {kAuditInf, false, false},
-      {-kAuditInf, false, false},
+      {0.0, true, true},         {1e15, true, true},         {-1e15, true, true},  {1.0000001e15, false, true},
+      {-1e20, true, true},       {1e20, false, true},        {1e300, false, true}, {kAuditNaN, false, false},
+      {kAuditInf, false, false}, {-kAuditInf, false, false},
   };
   for (const Case& c : cases) {
     AcDbBinaryDwgFiler out;
@@ -459,12 +450,9 @@ TEST_F(DrawingAudit, TheSweepLeavesTheIdsOfFieldsOfAnyClassAlone) {
     size_t item;
     bool anyClass;
   } cases[] = {
-      {"AcDbLine", firstReactor, true},
-      {"AcDbXrecord", recordData, true},
-      {"AcDbLine", kOwnerItem, false},
-      {"AcDbLine", extensionDictionary, false},
-      {"AcDbXrecord", kOwnerItem, false},
-      {"RvAuditPiece", firstItem(file, piece, rvdwg::kHardPointer), false},
+      {"AcDbLine", firstReactor, true},   {"AcDbXrecord", recordData, true},
+      {"AcDbLine", kOwnerItem, false},    {"AcDbLine", extensionDictionary, false},
+      {"AcDbXrecord", kOwnerItem, false}, {"RvAuditPiece", firstItem(file, piece, rvdwg::kHardPointer), false},
   };
   AcDbDatabase clean(false, true);
   ASSERT_EQ(rvdwg::loadDrawing(clean, file), Acad::eOk);
@@ -527,11 +515,11 @@ TEST_F(DrawingAudit, AnOwnerMissingOrOfTheWrongKindIsSetToTheBlockThatHoldsIt) {
                {linetypeRecord, "(AcDbLinetypeTableRecord), which cannot own it"}};
   for (const auto& c : cases) {
     AcDbDatabase db(false, true);
-    ASSERT_EQ(rvdwg::loadDrawing(db, withItem(file, circle, kOwnerItem, rvdwg::unsignedItem(rvdwg::kSoftPointer, c.owner))),
-              Acad::eDwgObjectImproperlyRead);
+    ASSERT_EQ(
+        rvdwg::loadDrawing(db, withItem(file, circle, kOwnerItem, rvdwg::unsignedItem(rvdwg::kSoftPointer, c.owner))),
+        Acad::eDwgObjectImproperlyRead);
     const std::string report = findingsOf(db);
-    EXPECT_NE(report.find("audit: object " + auditHex(circle.handle) + " (AcDbCircle) "), std::string::npos)
-        << report;
+    EXPECT_NE(report.find("audit: object " + auditHex(circle.handle) + " (AcDbCircle) "), std::string::npos) << report;
     EXPECT_NE(report.find(c.why), std::string::npos) << report;
     EXPECT_NE(report.find("owner set to object B (AcDbBlockTableRecord), which holds it"), std::string::npos) << report;
     EXPECT_EQ(rvdbOpenReport(&db).findings.size(), 1u) << report;
@@ -600,9 +588,7 @@ TEST_F(DrawingAudit, AReferenceReadAsOfAClassNamedIsCheckedWhileTheClassIsRegist
     RvAuditPiece* read = openForRead<RvAuditPiece>(db, piece.handle);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->target.isNull(), c.reported);
-    if (!c.reported) {
-      EXPECT_EQ(read->target.handle().value(), line);
-    }
+    if (!c.reported) { EXPECT_EQ(read->target.handle().value(), line); }
     read->close();
   }
 }
@@ -619,8 +605,9 @@ TEST_F(DrawingAudit, AnObjectNothingReachesIsListedAndKept) {
   const uint64_t record = layout.firstOf(u"AcDbXrecord")->handle;
   const size_t entry = firstItem(file, *folder, rvdwg::kSoftOwnership);
   AcDbDatabase db(false, true);
-  ASSERT_EQ(rvdwg::loadDrawing(db, withItem(file, *folder, entry, rvdwg::unsignedItem(rvdwg::kSoftOwnership, kNoSuchHandle))),
-            Acad::eDwgObjectImproperlyRead);
+  ASSERT_EQ(
+      rvdwg::loadDrawing(db, withItem(file, *folder, entry, rvdwg::unsignedItem(rvdwg::kSoftOwnership, kNoSuchHandle))),
+      Acad::eDwgObjectImproperlyRead);
   const std::string report = findingsOf(db);
   const std::string recordText = "object " + auditHex(record) + " (AcDbXrecord)";
   EXPECT_NE(report.find("(AcDbDictionary) names 1B3, which the drawing does not hold; set to null"), std::string::npos)
@@ -693,7 +680,10 @@ TEST_F(DrawingAudit, AnObjectItsReaderRefusesIsKeptAsAProxyAndSavedAsItCame) {
     const char16_t* className;
     uint8_t kind;
     double value;
-  } cases[] = {{u"RvAuditPiece", rvdwg::kPoint3d, kAuditNaN}, {u"RvAuditPiece", rvdwg::kDouble, kAuditInf}, {u"AcDbLine", rvdwg::kPoint3d, 1e300}, {u"AcDbCircle", rvdwg::kPoint3d, -kAuditInf}};
+  } cases[] = {{u"RvAuditPiece", rvdwg::kPoint3d, kAuditNaN},
+               {u"RvAuditPiece", rvdwg::kDouble, kAuditInf},
+               {u"AcDbLine", rvdwg::kPoint3d, 1e300},
+               {u"AcDbCircle", rvdwg::kPoint3d, -kAuditInf}};
   for (const auto& c : cases) {
     const rvdwg::Record& record = *layout.firstOf(c.className);
     // The first item of the kind whose first coordinate is filed (not left out as zero).
@@ -736,9 +726,9 @@ TEST_F(DrawingAudit, ALayerThatIsNoLayerIsSetToLayerZero) {
   AcDbDatabase db(false, true);
   ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead);
   const std::string report = findingsOf(db);
-  EXPECT_NE(report.find("the current layer names " + auditHex(linetypeRecord) +
-                        ", which is no record of its kind; set to "),
-            std::string::npos)
+  EXPECT_NE(
+      report.find("the current layer names " + auditHex(linetypeRecord) + ", which is no record of its kind; set to "),
+      std::string::npos)
       << report;
   EXPECT_NE(report.find("(AcDbCircle) is on object"), std::string::npos) << report;
   EXPECT_NE(report.find("which is no layer; set to layer \"0\""), std::string::npos) << report;
@@ -948,8 +938,7 @@ TEST_F(DrawingAudit, ARealBeyondAnyMeasureIsReportedAndKept) {
       EXPECT_EQ(report, "") << c.value;
     } else {
       EXPECT_EQ(es, Acad::eDwgObjectImproperlyRead) << c.value;
-      EXPECT_NE(report.find(c.finding), std::string::npos) << c.value << "\n"
-                                                           << report;
+      EXPECT_NE(report.find(c.finding), std::string::npos) << c.value << "\n" << report;
     }
     RvAuditLoosePiece* read = openForRead<RvAuditLoosePiece>(db, piece.handle);
     ASSERT_NE(read, nullptr) << c.value;
@@ -1049,7 +1038,8 @@ TEST_F(DrawingAudit, ARecordReadShortOrLongIsKeptAsAProxyAndReported) {
   const struct {
     const char16_t* className;
     bool twice;  // the last item filed twice, else left out
-  } cases[] = {{u"AcDbLine", true}, {u"RvAuditPiece", true}, {u"RvAuditLoosePiece", true}, {u"RvAuditLoosePiece", false}};
+  } cases[] = {
+      {u"AcDbLine", true}, {u"RvAuditPiece", true}, {u"RvAuditLoosePiece", true}, {u"RvAuditLoosePiece", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(rv::toUtf8(c.className) + (c.twice ? " twice" : " left out"));
     const rvdwg::Record* record = layout.firstOf(c.className);

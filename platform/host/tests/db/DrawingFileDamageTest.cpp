@@ -29,8 +29,9 @@ constexpr AcDb::LineWeight kMarkedWeight = AcDb::kLnWt158;
 
 // A 6 x 4 square region less a circle of radius 1.
 AcDbRegion* regionWithAHole() {
-  AcDbLine sides[] = {AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(6, 0, 0)), AcDbLine(AcGePoint3d(6, 0, 0), AcGePoint3d(6, 4, 0)),
-                      AcDbLine(AcGePoint3d(6, 4, 0), AcGePoint3d(0, 4, 0)), AcDbLine(AcGePoint3d(0, 4, 0), AcGePoint3d(0, 0, 0))};
+  AcDbLine sides[] = {
+      AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(6, 0, 0)), AcDbLine(AcGePoint3d(6, 0, 0), AcGePoint3d(6, 4, 0)),
+      AcDbLine(AcGePoint3d(6, 4, 0), AcGePoint3d(0, 4, 0)), AcDbLine(AcGePoint3d(0, 4, 0), AcGePoint3d(0, 0, 0))};
   AcDbCircle hole(AcGePoint3d(3, 2, 0), AcGeVector3d::kZAxis, 1);
   AcDbVoidPtrArray outline, holes, made;
   for (AcDbLine& side : sides) outline.append(&side);
@@ -70,8 +71,8 @@ struct DrawingDamage : ::testing::Test {
     pl->addVertexAt(1, AcGePoint2d(4, 0));
     pl->addVertexAt(2, AcGePoint2d(4, 3));
     AcDbRegion* region = regionWithAHole();
-    for (AcDbEntity* e : {static_cast<AcDbEntity*>(line), static_cast<AcDbEntity*>(circle), static_cast<AcDbEntity*>(pl),
-                          static_cast<AcDbEntity*>(region)}) {
+    for (AcDbEntity* e : {static_cast<AcDbEntity*>(line), static_cast<AcDbEntity*>(circle),
+                          static_cast<AcDbEntity*>(pl), static_cast<AcDbEntity*>(region)}) {
       AcDbObjectId id;
       EXPECT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
       e->close();
@@ -145,8 +146,8 @@ std::string compactWeight(Adesk::Int32 weight) {
 // A line weight outside the host's set is mended as other values out of their sets are: the line is read
 // with the weight "ByLayer" and the rest of the drawing with it, and the audit says so.
 TEST_F(DrawingDamage, ALineWeightOutsideTheHostsSetIsSetToByLayerAndSaid) {
-  for (const FiledWeight& filed : {FiledWeight{RvDrawingLayout::kTagged, taggedWeight},
-                                   FiledWeight{RvDrawingLayout::kCompact, compactWeight}}) {
+  for (const FiledWeight& filed :
+       {FiledWeight{RvDrawingLayout::kTagged, taggedWeight}, FiledWeight{RvDrawingLayout::kCompact, compactWeight}}) {
     const std::string valid = smallDrawing(filed.layout);
     // The marked weight is filed once.
     const std::string marked = filed.bytes(kMarkedWeight);
@@ -161,8 +162,8 @@ TEST_F(DrawingDamage, ALineWeightOutsideTheHostsSetIsSetToByLayerAndSaid) {
       EXPECT_EQ(load(db, withChecksum(changed)), Acad::eDwgObjectImproperlyRead);
       const std::vector<std::u16string> findings = rvdbOpenReport(&db).findings;
       ASSERT_EQ(findings.size(), 1u);
-      const std::string said = "has the line weight " + std::to_string(weight) +
-                               ", which is no line weight; set to \"ByLayer\"";
+      const std::string said =
+          "has the line weight " + std::to_string(weight) + ", which is no line weight; set to \"ByLayer\"";
       EXPECT_NE(rv::toUtf8(findings[0]).find(said), std::string::npos) << rv::toUtf8(findings[0]);
       EXPECT_TRUE(rvdbOpenReport(&db).proxies.empty());
       // Every entity is read, the line among them.

@@ -178,5 +178,6 @@ TEST_F(DrawingFileProxyGraphics, GraphicsOfNoEntityAreLeftOutAndACutListRefusesT
   // The entry's bytes cut short: the file ends inside them.
   const std::string cut = rvdwg::replaced(file, at, layout.graphics[0].end, std::string(2, '\0'));
   AcDbDatabase back(false, true);
-  EXPECT_EQ(back.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(cut.data()), cut.size()), Acad::eDwgNotRecoverable);
+  EXPECT_EQ(back.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(cut.data()), cut.size()),
+            Acad::eDwgNotRecoverable);
 }

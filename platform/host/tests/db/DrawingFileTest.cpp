@@ -328,8 +328,10 @@ TEST_F(DrawingFile, TaggedFilesOfEarlierSavesStillOpen) {
   const std::vector<Adesk::UInt8> compact = save(db);
   // The layout is marked after the eight bytes of the magic, as a 32-bit little-endian number.
   ASSERT_GT(tagged.size(), 12u);
-  EXPECT_EQ(std::vector<Adesk::UInt8>(tagged.begin() + 8, tagged.begin() + 12), (std::vector<Adesk::UInt8>{1, 0, 0, 0}));
-  EXPECT_EQ(std::vector<Adesk::UInt8>(compact.begin() + 8, compact.begin() + 12), (std::vector<Adesk::UInt8>{2, 0, 0, 0}));
+  EXPECT_EQ(std::vector<Adesk::UInt8>(tagged.begin() + 8, tagged.begin() + 12),
+            (std::vector<Adesk::UInt8>{1, 0, 0, 0}));
+  EXPECT_EQ(std::vector<Adesk::UInt8>(compact.begin() + 8, compact.begin() + 12),
+            (std::vector<Adesk::UInt8>{2, 0, 0, 0}));
   EXPECT_LT(compact.size(), tagged.size());
 
   AcDbDatabase back(false, true);
@@ -358,7 +360,8 @@ TEST_F(DrawingFile, AProxyKeepsItsDataFromOneLayoutToTheOther) {
     RvDrawingLayout to;
     const std::vector<Adesk::UInt8>& expected;
   };
-  for (const Case& c : {Case{tagged, RvDrawingLayout::kCompact, compact}, Case{compact, RvDrawingLayout::kTagged, tagged}}) {
+  for (const Case& c :
+       {Case{tagged, RvDrawingLayout::kCompact, compact}, Case{compact, RvDrawingLayout::kTagged, tagged}}) {
     AcDbDatabase mid(false, true);
     ASSERT_EQ(mid.readFromBuffer(c.from.data(), c.from.size()), Acad::eOk);
     AcDbObjectId id;

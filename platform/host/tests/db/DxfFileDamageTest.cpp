@@ -156,9 +156,11 @@ TEST(DxfFileDamage, ValidFilesAreRead) {
 // Every cut and every single-byte change of the other writer's small file.
 TEST(DxfFileDamage, EveryCutAndByteChangeOfASmallFile) {
   const std::string valid = kOtherWriterFile;
-  rvdamage::forEachPrefix(valid, [&](const std::string& cut) { expectRefusedOrRead(cut, "cut at " + std::to_string(cut.size())); });
+  rvdamage::forEachPrefix(
+      valid, [&](const std::string& cut) { expectRefusedOrRead(cut, "cut at " + std::to_string(cut.size())); });
   size_t n = 0;
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) { expectRefusedOrRead(changed, "change " + std::to_string(n++)); });
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) { expectRefusedOrRead(changed, "change " + std::to_string(n++)); });
 }
 
 // The host's file cut after every group, and each of its groups' values and codes replaced by what
@@ -190,14 +192,18 @@ TEST(DxfFileDamage, MessagesNameTheLine) {
       {"  0\nSECTION\n  2\nENTITIES\n  0\n", "line 5: the file ends inside a group"},
       {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n", "line 6: ENDSEC is expected"},
       {"  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n", "line 6: the file ends without EOF"},
-      {"  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1006\n  0\nENDSEC\n  0\nEOF\n", "line 1: DXF files before AC1009"},
+      {"  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1006\n  0\nENDSEC\n  0\nEOF\n",
+       "line 1: DXF files before AC1009"},
       {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  5\n1F\n  0\nLINE\n  5\n1F\n  0\nENDSEC\n  0\nEOF\n",
        "line 9: handle 1F is used twice"},
       {"  0\nBLOCK\n", "line 1: a section is expected"},
       {"AutoCAD Binary DXF\r\n\x1a", "byte 21: the file ends early, inside its sentinel"},
-      {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\2\0HEAD", 38), "byte 32: the file ends early, inside a text"},
-      {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\x28\0\1\2", 36), "byte 32: the file ends early, inside a real"},
-      {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 32), "byte 32: the file ends early (a section is expected)"},
+      {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\2\0HEAD", 38),
+       "byte 32: the file ends early, inside a text"},
+      {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\x28\0\1\2", 36),
+       "byte 32: the file ends early, inside a real"},
+      {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 32),
+       "byte 32: the file ends early (a section is expected)"},
   };
   for (const Case& c : cases) {
     AcDbDatabase db(false, true);
@@ -350,11 +356,10 @@ TEST(DxfFileDamage, ByteChangesOfAnOutsideFileOpenNothingSilentlyDifferent) {
     ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
     listing = listedObjects(db);
   }
-  rvdxftest::expectByteChangesRefusedReportedOrSame(valid, 0, valid.size(), 1000, 166,
-                                                    [&](AcDbDatabase& db, const std::string& what) {
-                                                      EXPECT_EQ(listedObjects(db), listing)
-                                                          << what << " opens silently different";
-                                                    });
+  rvdxftest::expectByteChangesRefusedReportedOrSame(
+      valid, 0, valid.size(), 1000, 166, [&](AcDbDatabase& db, const std::string& what) {
+        EXPECT_EQ(listedObjects(db), listing) << what << " opens silently different";
+      });
 }
 
 }  // namespace dxfdamage_test

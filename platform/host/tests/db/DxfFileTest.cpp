@@ -257,31 +257,37 @@ struct HostCase {
 };
 
 const HostCase kHostCases[] = {
-    {"line", [](AcDbDatabase& db) { return appendEntity(db, new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6))); }},
+    {"line",
+     [](AcDbDatabase& db) { return appendEntity(db, new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6))); }},
     {"arc", [](AcDbDatabase& db) { return appendEntity(db, new AcDbArc(AcGePoint3d(1, 2, 0), 3, 0.1, 2.5)); }},
-    {"circle", [](AcDbDatabase& db) {
-       return appendEntity(db, new AcDbCircle(AcGePoint3d(1, 2, 0), AcGeVector3d::kZAxis, 3));
-     }},
-    {"point", [](AcDbDatabase& db) {
+    {"circle",
+     [](AcDbDatabase& db) { return appendEntity(db, new AcDbCircle(AcGePoint3d(1, 2, 0), AcGeVector3d::kZAxis, 3)); }},
+    {"point",
+     [](AcDbDatabase& db) {
        auto* p = new AcDbPoint(AcGePoint3d(1, 2, 3));
        p->setEcsRotation(0.7071067811865475);
        return appendEntity(db, p);
      }},
-    {"ray", [](AcDbDatabase& db) {
+    {"ray",
+     [](AcDbDatabase& db) {
        auto* r = new AcDbRay;
        r->setBasePoint(AcGePoint3d(1, 2, 3));
        r->setUnitDir(AcGeVector3d(0.6, 0.8, 0));
        return appendEntity(db, r);
      }},
-    {"xline", [](AcDbDatabase& db) {
+    {"xline",
+     [](AcDbDatabase& db) {
        auto* x = new AcDbXline;
        x->setBasePoint(AcGePoint3d(1, 2, 3));
        return appendEntity(db, x);
      }},
-    {"face", [](AcDbDatabase& db) {
-       return appendEntity(db, new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 1), true, false));
+    {"face",
+     [](AcDbDatabase& db) {
+       return appendEntity(db,
+                           new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 1), true, false));
      }},
-    {"text", [](AcDbDatabase& db) {
+    {"text",
+     [](AcDbDatabase& db) {
        auto* t = new AcDbText(AcGePoint3d(1, 2, 0), u"Текст", db.textstyle(), 2.5, 0.3);
        t->setOblique(0.2);
        t->setWidthFactor(0.8);
@@ -291,7 +297,8 @@ const HostCase kHostCases[] = {
        t->mirrorInX(true);
        return appendEntity(db, t);
      }},
-    {"lightweight polyline", [](AcDbDatabase& db) {
+    {"lightweight polyline",
+     [](AcDbDatabase& db) {
        auto* p = new AcDbPolyline;
        p->addVertexAt(0, AcGePoint2d(0, 0), 0.5, 0.1, 0.2);
        p->addVertexAt(1, AcGePoint2d(10, 0), -1, 0.3, 0.4);
@@ -302,7 +309,8 @@ const HostCase kHostCases[] = {
        p->setThickness(0.5);
        return appendEntity(db, p);
      }},
-    {"multiline text", [](AcDbDatabase& db) {
+    {"multiline text",
+     [](AcDbDatabase& db) {
        auto* m = new AcDbMText;
        m->setContents(u"Строка\\PВторая");
        m->setLocation(AcGePoint3d(1, 2, 0));
@@ -311,36 +319,44 @@ const HostCase kHostCases[] = {
        m->setRotation(0.5);
        return appendEntity(db, m);
      }},
-    {"ellipse", [](AcDbDatabase& db) {
-       return appendEntity(db, new AcDbEllipse(AcGePoint3d(1, 2, 3), AcGeVector3d::kZAxis, AcGeVector3d(0, 5, 0), 0.25, 0.5, 2.0));
+    {"ellipse",
+     [](AcDbDatabase& db) {
+       return appendEntity(
+           db, new AcDbEllipse(AcGePoint3d(1, 2, 3), AcGeVector3d::kZAxis, AcGeVector3d(0, 5, 0), 0.25, 0.5, 2.0));
      }},
-    {"spline", [](AcDbDatabase& db) {
+    {"spline",
+     [](AcDbDatabase& db) {
        return appendEntity(db, new AcDbSpline(pointArray({{0, 0, 0}, {1, 2, 0}, {3, 1, 1}}), AcGeVector3d(1, 0, 0),
                                               AcGeVector3d(0, -1, 0), 4, 0.25));
      }},
-    {"hatch", [](AcDbDatabase& db) {
+    {"hatch",
+     [](AcDbDatabase& db) {
        // A pattern of the user's: DXF keeps its spacing in its line, as it keeps none of a predefined one.
        auto* h = new AcDbHatch;
        h->setPattern(AcDbHatch::kUserDefined, u"_USER");
        h->setPatternAngle(0.25);
        AcGePoint2dArray square;
-       for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(4, 0), AcGePoint2d(4, 4), AcGePoint2d(0, 4)}) square.append(p);
+       for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(4, 0), AcGePoint2d(4, 4), AcGePoint2d(0, 4)})
+         square.append(p);
        AcGeDoubleArray bulges;
        for (int i = 0; i < 4; ++i) bulges.append(i == 2 ? 0.5 : 0.0);
        h->appendLoop(AcDbHatch::kExternal, square, bulges);
        return appendEntity(db, h);
      }},
-    {"2d polyline", [](AcDbDatabase& db) {
+    {"2d polyline",
+     [](AcDbDatabase& db) {
        AcGePoint3dArray pts = pointArray({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}});
        AcGeDoubleArray bulges;
        for (double b : {-1.0, 0.0, 0.0}) bulges.append(b);
        return appendEntity(db, new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 7.5, false, 0, 0, &bulges));
      }},
-    {"3d polyline", [](AcDbDatabase& db) {
+    {"3d polyline",
+     [](AcDbDatabase& db) {
        AcGePoint3dArray pts = pointArray({{0, 0, 0}, {1, 0, 1}, {2, 1, 2}});
        return appendEntity(db, new AcDb3dPolyline(AcDb::k3dSimplePoly, pts, true));
      }},
-    {"block reference with attribute", [](AcDbDatabase& db) {
+    {"block reference with attribute",
+     [](AcDbDatabase& db) {
        auto* block = new AcDbBlockTableRecord;
        block->setComments(u"Описание блока");
        const AcDbObjectId blockId = addRecord<AcDbBlockTable>(db, block, u"Колодец");
@@ -358,7 +374,8 @@ const HostCase kHostCases[] = {
        }
        return id;
      }},
-    {"dictionary with entries", [](AcDbDatabase& db) {
+    {"dictionary with entries",
+     [](AcDbDatabase& db) {
        const AcDbObjectId id = addNamedObject(db, u"РАЗДЕЛ", new AcDbDictionary);
        AcDbDictionary* open = nullptr;
        if (acdbOpenObject(open, id, AcDb::kForWrite) == Acad::eOk) {
@@ -373,7 +390,8 @@ const HostCase kHostCases[] = {
        }
        return id;
      }},
-    {"xrecord with data", [](AcDbDatabase& db) {
+    {"xrecord with data",
+     [](AcDbDatabase& db) {
        auto* x = new AcDbXrecord;
        const double corner[3] = {0.1, 0.2, 0.3};
        resbuf* data = acutBuildList(1, u"текст\tс табуляцией", 10, corner, 40, 1.0 / 3, 70, 5, 90, 123456, 290, 1, 0);
@@ -381,7 +399,8 @@ const HostCase kHostCases[] = {
        acutRelRb(data);
        return addNamedObject(db, u"ДАННЫЕ", x);
      }},
-    {"layer", [](AcDbDatabase& db) {
+    {"layer",
+     [](AcDbDatabase& db) {
        auto* layer = new AcDbLayerTableRecord;
        AcCmColor color;
        color.setRGB(10, 200, 30);
@@ -393,7 +412,8 @@ const HostCase kHostCases[] = {
        layer->setLinetypeObjectId(db.continuousLinetype());
        return addRecord<AcDbLayerTable>(db, layer, u"Сети");
      }},
-    {"line type", [](AcDbDatabase& db) {
+    {"line type",
+     [](AcDbDatabase& db) {
        auto* lt = new AcDbLinetypeTableRecord;
        lt->setComments(u"__ __ __");
        lt->setPatternLength(1.5);
@@ -402,7 +422,8 @@ const HostCase kHostCases[] = {
        lt->setDashLengthAt(1, -0.5);
        return addRecord<AcDbLinetypeTable>(db, lt, u"Штрих");
      }},
-    {"text style", [](AcDbDatabase& db) {
+    {"text style",
+     [](AcDbDatabase& db) {
        auto* style = new AcDbTextStyleTableRecord;
        style->setFileName(u"GOST type A.ttf");
        style->setXScale(0.8);
@@ -411,12 +432,14 @@ const HostCase kHostCases[] = {
        style->setFlagBits(2);
        return addRecord<AcDbTextStyleTable>(db, style, u"ГОСТ");
      }},
-    {"dimension style", [](AcDbDatabase& db) {
+    {"dimension style",
+     [](AcDbDatabase& db) {
        auto* style = new AcDbDimStyleTableRecord;
        style->setDimtxsty(db.textstyle());
        return addRecord<AcDbDimStyleTable>(db, style, u"Размеры");
      }},
-    {"view port", [](AcDbDatabase& db) {
+    {"view port",
+     [](AcDbDatabase& db) {
        auto* vp = new AcDbViewportTableRecord;
        vp->setCenterPoint(AcGePoint2d(100, 50));
        vp->setHeight(80);
@@ -424,43 +447,52 @@ const HostCase kHostCases[] = {
        vp->setViewTwist(0.1);
        return addRecord<AcDbViewportTable>(db, vp, u"Вид1");
      }},
-    {"view", [](AcDbDatabase& db) {
+    {"view",
+     [](AcDbDatabase& db) {
        auto* v = new AcDbViewTableRecord;
        v->setHeight(80);
        v->setWidth(130);
        v->setViewTwist(0.2);
        return addRecord<AcDbViewTable>(db, v, u"План");
      }},
-    {"UCS", [](AcDbDatabase& db) {
+    {"UCS",
+     [](AcDbDatabase& db) {
        auto* ucs = new AcDbUCSTableRecord;
        ucs->setOrigin(AcGePoint3d(1, 2, 3));
        ucs->setXAxis(AcGeVector3d(0, 1, 0));
        ucs->setYAxis(AcGeVector3d(-1, 0, 0));
        return addRecord<AcDbUCSTable>(db, ucs, u"Местная");
      }},
-    {"application", [](AcDbDatabase& db) {
-       return addRecord<AcDbRegAppTable>(db, new AcDbRegAppTableRecord, u"RVTEST");
-     }},
-    {"multiple insertion", [](AcDbDatabase& db) {
+    {"application",
+     [](AcDbDatabase& db) { return addRecord<AcDbRegAppTable>(db, new AcDbRegAppTableRecord, u"RVTEST"); }},
+    {"multiple insertion",
+     [](AcDbDatabase& db) {
        const AcDbObjectId blockId = addRecord<AcDbBlockTable>(db, new AcDbBlockTableRecord, u"Опора");
        appendEntity(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), blockId);
        return appendEntity(db, new AcDbMInsertBlock(AcGePoint3d(10, 20, 0), blockId, 3, 2, 5.0, 4.0));
      }},
-    {"wipeout", [](AcDbDatabase& db) {
+    {"wipeout",
+     [](AcDbDatabase& db) {
        auto* w = new AcDbWipeout;
        w->setVertices(pointArray({{0, 0, 1}, {4, 0, 1}, {4, 3, 1}}));
        return appendEntity(db, w);
      }},
-    {"aligned dimension", [](AcDbDatabase& db) {
-       return appendEntity(db, new AcDbAlignedDimension(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 5, 0), AcGePoint3d(7, 8, 0), u"A=<>"));
+    {"aligned dimension",
+     [](AcDbDatabase& db) {
+       return appendEntity(
+           db, new AcDbAlignedDimension(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 5, 0), AcGePoint3d(7, 8, 0), u"A=<>"));
      }},
-    {"rotated dimension", [](AcDbDatabase& db) {
-       return appendEntity(db, new AcDbRotatedDimension(0.25, AcGePoint3d(0, 0, 0), AcGePoint3d(2, 1, 0), AcGePoint3d(0, 3, 0), u"<>"));
+    {"rotated dimension",
+     [](AcDbDatabase& db) {
+       return appendEntity(
+           db, new AcDbRotatedDimension(0.25, AcGePoint3d(0, 0, 0), AcGePoint3d(2, 1, 0), AcGePoint3d(0, 3, 0), u"<>"));
      }},
-    {"radial dimension", [](AcDbDatabase& db) {
+    {"radial dimension",
+     [](AcDbDatabase& db) {
        return appendEntity(db, new AcDbRadialDimension(AcGePoint3d(1, 1, 0), AcGePoint3d(4, 5, 0), 2.5, u"R<>"));
      }},
-    {"table and its style", [](AcDbDatabase& db) {
+    {"table and its style",
+     [](AcDbDatabase& db) {
        AcDbObjectId styleId;
        rvdbStandardTableStyle(&db, styleId);
        auto* table = new AcDbTable;
@@ -471,7 +503,8 @@ const HostCase kHostCases[] = {
        table->setTextString(0, 0, u"Ведомость");
        return appendEntity(db, table);
      }},
-    {"region", [](AcDbDatabase& db) {
+    {"region",
+     [](AcDbDatabase& db) {
        AcDbVoidPtrArray curves, regions;
        auto* circle = new AcDbCircle(AcGePoint3d(5, 5, 0), AcGeVector3d::kZAxis, 2);
        curves.append(circle);
@@ -485,7 +518,8 @@ const HostCase kHostCases[] = {
        }
        return id;
      }},
-    {"object without DXF groups of its own", [](AcDbDatabase& db) {
+    {"object without DXF groups of its own",
+     [](AcDbDatabase& db) {
        auto* thing = new RvDxfTestThing;
        thing->hardPointer = db.layerZero();
        thing->softPointer = db.modelSpaceId();
@@ -680,7 +714,8 @@ TEST_F(DxfFile, SectionsClassesHandlesAndOwners) {
     if (code == 9 && value == "$HANDSEED") seed = groups[i + 1].second;
     if (code == 9 && value == "$ACADVER") version = groups[i + 1].second;
     // An object's handle and owner follow its record kind (the owner after any application groups).
-    if (code == 0 && value != "SECTION" && value != "ENDSEC" && value != "ENDTAB" && value != "EOF" && value != "CLASS") {
+    if (code == 0 && value != "SECTION" && value != "ENDSEC" && value != "ENDTAB" && value != "EOF" &&
+        value != "CLASS") {
       size_t k = i + 1;
       if (groups[k].first == 2) ++k;  // a table's name
       ASSERT_TRUE(groups[k].first == 5 || groups[k].first == 105) << value;

@@ -40,7 +40,8 @@ TEST(DxfFilerDamage, PointGroupsMustBeWholeAndValuesMustFitTheirGroup) {
   };
   for (const ReadCase& c : cases) {
     resbuf rb;
-    EXPECT_EQ(firstRead(c.text, rb), c.status) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+    EXPECT_EQ(firstRead(c.text, rb), c.status)
+        << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
   }
   resbuf rb;
   ASSERT_EQ(firstRead(u" 10\n1.5\n 20\n2.5\n 30\n-4\n", rb), Acad::eOk);
@@ -51,8 +52,9 @@ TEST(DxfFilerDamage, PointGroupsMustBeWholeAndValuesMustFitTheirGroup) {
 
 TEST(DxfFilerDamage, DoublesComeBackExactlyAndWriteTheSameText) {
   // Each needs 17 significant digits: 16 give back a neighbouring double.
-  const double values[] = {0.1 + 0.2, 0.8 / std::hypot(0.6, 0.8) + 1e-16, 2.0 / 3.0 * 1e5, 5e-324,
-                           -1.7976931348623157e308, 123456789.12345679};
+  const double values[] = {
+      0.1 + 0.2,         0.8 / std::hypot(0.6, 0.8) + 1e-16, 2.0 / 3.0 * 1e5, 5e-324, -1.7976931348623157e308,
+      123456789.12345679};
   for (const double v : values) {
     AcDbDxfFiler out;
     out.writeDouble(AcDb::kDxfReal, v);

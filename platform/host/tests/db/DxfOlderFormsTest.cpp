@@ -67,7 +67,8 @@ protected:
 void expectNothingReported(const RunResult& opened) {
   std::istringstream lines(opened.output);
   for (std::string l; std::getline(lines, l);)
-    EXPECT_TRUE(l.empty() || l.rfind("drawing:", 0) == 0 || l.rfind("picture:", 0) == 0 || l.rfind("dxf:", 0) == 0) << l;
+    EXPECT_TRUE(l.empty() || l.rfind("drawing:", 0) == 0 || l.rfind("picture:", 0) == 0 || l.rfind("dxf:", 0) == 0)
+        << l;
 }
 
 TEST_P(DxfOlderForms, OpensAndDrawsAsTheSameDrawingInR2018Does) {
@@ -110,10 +111,11 @@ TEST_P(DxfOlderForms, OpensAndDrawsAsTheSameDrawingInR2018Does) {
   // What ezdxf wrote, entity by entity, each owning its vertices, faces or attribute.
   AcDbDatabase db(false, true);
   ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("form.dxf")).c_str()), Acad::eOk);
-  EXPECT_EQ(meshesOf(db), (std::vector<std::string>{"AcDbLine 0", "AcDbLine 0", "AcDbArc 0", "AcDbCircle 0",
-                                                    "AcDbPoint 0", "AcDbText 0", "AcDbText 0", "AcDb2dPolyline 0",
-                                                    "AcDb3dPolyline 0", "AcDbPolyFaceMesh 14", "AcDbPolygonMesh 12",
-                                                    "AcDbSolid 0", "AcDbTrace 0", "AcDbFace 0", "AcDbBlockReference 0"}));
+  EXPECT_EQ(meshesOf(db),
+            (std::vector<std::string>{"AcDbLine 0", "AcDbLine 0", "AcDbArc 0", "AcDbCircle 0", "AcDbPoint 0",
+                                      "AcDbText 0", "AcDbText 0", "AcDb2dPolyline 0", "AcDb3dPolyline 0",
+                                      "AcDbPolyFaceMesh 14", "AcDbPolygonMesh 12", "AcDbSolid 0", "AcDbTrace 0",
+                                      "AcDbFace 0", "AcDbBlockReference 0"}));
   const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
   ASSERT_EQ(ids.size(), 15u);
   AcDbArc* arc = nullptr;
@@ -148,7 +150,8 @@ TEST_P(DxfOlderForms, OpensAndDrawsAsTheSameDrawingInR2018Does) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DxfOlderForms,
-                         ::testing::Values(Form{"R12", "R12", "asc"}, Form{"R12_without_handles", "R12", "asc-nohandles"},
+                         ::testing::Values(Form{"R12", "R12", "asc"},
+                                           Form{"R12_without_handles", "R12", "asc-nohandles"},
                                            Form{"R12_binary", "R12", "bin"}, Form{"R2018_binary", "R2018", "bin"},
                                            Form{"R2000_binary", "R2000", "bin"}),
                          [](const ::testing::TestParamInfo<Form>& info) { return std::string(info.param.name); });
@@ -308,9 +311,7 @@ TEST_P(DxfOlderFormsDamage, CutsAndByteChangesAreRefusedWithTheirPlaceOrReadTheS
     ASSERT_NE(db.dxfInFromText(valid.data(), cut, &message), Acad::eOk) << "cut at " << cut;
     const std::string said = rv::toUtf8(message);
     EXPECT_EQ(said.rfind(place, 0), 0u) << "cut at " << cut << ": " << said;
-    if (binary) {
-      EXPECT_NE(said.find("the file ends early"), std::string::npos) << "cut at " << cut << ": " << said;
-    }
+    if (binary) { EXPECT_NE(said.find("the file ends early"), std::string::npos) << "cut at " << cut << ": " << said; }
   }
   const size_t from = binary ? 22 : 0;
   rvdxftest::expectByteChangesRefusedReportedOrSame(
@@ -319,9 +320,7 @@ TEST_P(DxfOlderFormsDamage, CutsAndByteChangesAreRefusedWithTheirPlaceOrReadTheS
         // A binary file has no lines to show a changed byte: a changed code takes the bytes after it as
         // its value (and the reader finds groups again further on), as a changed digit in a text
         // changes a value, so that such a copy may read a drawing changed. It is drawn all the same.
-        if (!binary) {
-          EXPECT_EQ(meshesOf(db), meshes) << what << " opens silently different";
-        }
+        if (!binary) { EXPECT_EQ(meshesOf(db), meshes) << what << " opens silently different"; }
         RvGiDisplayList list;
         EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
       },

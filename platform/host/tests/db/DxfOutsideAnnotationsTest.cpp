@@ -46,10 +46,10 @@ std::ostream& operator<<(std::ostream& out, const AnnotationDrawing& d) { return
 
 const std::vector<std::string> kDimensionsWithArc = {
     "AcDb2LineAngularDimension", "AcDb3PointAngularDimension", "AcDbOrdinateDimension", "AcDbOrdinateDimension",
-    "AcDbArcDimension", "AcDbRotatedDimension", "AcDbDiametricDimension"};
+    "AcDbArcDimension",          "AcDbRotatedDimension",       "AcDbDiametricDimension"};
 const std::vector<std::string> kDimensionsWithoutArc = {"AcDb2LineAngularDimension", "AcDb3PointAngularDimension",
-                                                        "AcDbOrdinateDimension", "AcDbOrdinateDimension",
-                                                        "AcDbRotatedDimension", "AcDbDiametricDimension"};
+                                                        "AcDbOrdinateDimension",     "AcDbOrdinateDimension",
+                                                        "AcDbRotatedDimension",      "AcDbDiametricDimension"};
 
 class DxfOutsideAnnotations : public outsidedxf::FolderTest, public ::testing::WithParamInterface<AnnotationDrawing> {
 protected:
@@ -189,9 +189,9 @@ TEST_P(DxfOutsideAnnotations, PicturesOfItsWindowsLookAsEzdxfDrawsThem) {
                                                  (hostprogram::binFolder() / ("rvhost" + hostprogram::kSfx)).string() +
                                                  "' --quiet --open " + quoted("made.dxf") + arguments);
   ASSERT_EQ(host.status, 0) << host.output;
-  const RunResult outside = hostprogram::runCommand(rvdxftest::ezdxfCommand("areas", path("made.dxf")) + " " +
-                                                    quoted("drawing.windows") + " " + quoted("host") + " " +
-                                                    quoted("outside") + " 2>/dev/null");
+  const RunResult outside =
+      hostprogram::runCommand(rvdxftest::ezdxfCommand("areas", path("made.dxf")) + " " + quoted("drawing.windows") +
+                              " " + quoted("host") + " " + quoted("outside") + " 2>/dev/null");
   ASSERT_EQ(outside.status, 0) << outside.output;
   std::map<std::string, std::vector<double>> shares;
   std::istringstream lines(outside.output);
@@ -204,8 +204,7 @@ TEST_P(DxfOutsideAnnotations, PicturesOfItsWindowsLookAsEzdxfDrawsThem) {
     if (values.size() == 6) shares[name] = values;
   }
   for (const std::string& name : names) {
-    ASSERT_TRUE(shares.count(name)) << "no picture of " << name << "\n"
-                                    << outside.output;
+    ASSERT_TRUE(shares.count(name)) << "no picture of " << name << "\n" << outside.output;
     const std::vector<double>& s = shares[name];
     EXPECT_GT(s[0], 0.001) << name << " shows nothing";
     EXPECT_NEAR(s[1], s[0], 0.25 * s[0]) << name << ": ink";
@@ -224,8 +223,8 @@ TEST(DxfOutsideAnnotationFrames, FeatureControlFrameIsDrawnAsRowsOfBoxesWithThei
   const fs::path folder = fs::temp_directory_path() / ("rv_dxf_fcf_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const std::string file = (folder / "tolerance.dxf").string();
-  const RunResult made = hostprogram::runCommand(rvdxftest::ezdxfCommand("make", file, "ezdxf_annotations.py") +
-                                                 " tolerance R2018");
+  const RunResult made =
+      hostprogram::runCommand(rvdxftest::ezdxfCommand("make", file, "ezdxf_annotations.py") + " tolerance R2018");
   ASSERT_EQ(made.status, 0) << made.output;
   AcDbDatabase db(false, true);
   ASSERT_EQ(db.dxfIn(rv::fromUtf8(file).c_str()), Acad::eOk);
@@ -313,8 +312,7 @@ TEST(DxfOutsideAnnotationFrames, MultilineElementsAreDrawnAtTheirOffsetsInTheirC
   for (const RvGiPrimitive& p : drawn.primitives()) {
     if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 3) continue;
     const int color = p.traits.colorIndex;
-    const std::vector<AcGePoint3d>* expected = color == 1 ? &red : color == 5 ? &blue
-                                                                              : nullptr;
+    const std::vector<AcGePoint3d>* expected = color == 1 ? &red : color == 5 ? &blue : nullptr;
     if (!expected) continue;
     ++found;
     for (size_t k = 0; k < 3; ++k)
@@ -334,8 +332,7 @@ std::vector<AcDbObjectId> modelSpaceIds(AcDbDatabase& db) {
 
 // ezdxf's R2018 file of the drawing `name` written as `file`.
 RunResult madeDrawing(const std::string& file, const std::string& name) {
-  return hostprogram::runCommand(rvdxftest::ezdxfCommand("make", file, "ezdxf_annotations.py") + " " + name +
-                                 " R2018");
+  return hostprogram::runCommand(rvdxftest::ezdxfCommand("make", file, "ezdxf_annotations.py") + " " + name + " R2018");
 }
 
 // Moved, turned, scaled and mirrored as any entity: each drawing's entities transformed by the host and
@@ -468,8 +465,8 @@ TEST(DxfOutsideAnnotationEditing, EditedWipeoutsWriteWhatTheEditMade) {
     const std::vector<AcDbObjectId> backIds = modelSpaceIds(back);
     ASSERT_EQ(backIds.size(), 2u);
     ASSERT_EQ(acdbOpenObject(wipeout, backIds[1], AcDb::kForRead), Acad::eOk);
-    EXPECT_TRUE(wipeout->normal().isEqualTo(edit.normal)) << wipeout->normal().x << " " << wipeout->normal().y << " "
-                                                          << wipeout->normal().z;
+    EXPECT_TRUE(wipeout->normal().isEqualTo(edit.normal))
+        << wipeout->normal().x << " " << wipeout->normal().y << " " << wipeout->normal().z;
     EXPECT_EQ(wipeout->isFrameVisible(), edit.frame);
     wipeout->close();
   }
@@ -514,8 +511,8 @@ TEST(DxfOutsideAnnotationEditing, RefusedTransformationLeavesTheLeaderAsRead) {
   ASSERT_EQ(db.dxfOutToText(text, 16, nullptr), Acad::eOk);
   const std::string again = (folder / "again.dxf").string();
   std::ofstream(again, std::ios::binary) << text;
-  const RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("moved", made, "ezdxf_annotations.py") +
-                                                 " '" + again + "'" + matrixValues(turned));
+  const RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("moved", made, "ezdxf_annotations.py") + " '" +
+                                                 again + "'" + matrixValues(turned));
   EXPECT_EQ(read.status, 0) << read.output;
   fs::remove_all(folder);
 }
@@ -574,13 +571,12 @@ TEST_P(DxfOutsideAnnotations, ByteChangesOfTheAnnotationsOpenNothingSilentlyDiff
   const size_t from = valid.find("ENTITIES"), to = valid.find("ENDSEC", from);
   ASSERT_NE(from, std::string::npos);
   ASSERT_NE(to, std::string::npos);
-  rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 120, 175,
-                                                    [&](AcDbDatabase& db, const std::string& what) {
-                                                      EXPECT_EQ(modelSpaceClasses(db), d.classes)
-                                                          << what << " opens silently different";
-                                                      RvGiDisplayList list;
-                                                      EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
-                                                    });
+  rvdxftest::expectByteChangesRefusedReportedOrSame(
+      valid, from, to, 120, 175, [&](AcDbDatabase& db, const std::string& what) {
+        EXPECT_EQ(modelSpaceClasses(db), d.classes) << what << " opens silently different";
+        RvGiDisplayList list;
+        EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
@@ -599,9 +595,8 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
                                            AnnotationDrawing{"multileader", "R2018", {"AcDbMLeader"}},
                                            AnnotationDrawing{"multileader-block", "R2018", {"AcDbMLeader"}},
                                            AnnotationDrawing{"multileader-spline", "R2018", {"AcDbMLeader"}},
-                                           AnnotationDrawing{"multileader-arrows",
-                                                             "R2018",
-                                                             {"AcDbMLeader", "AcDbMLeader"}},
+                                           AnnotationDrawing{
+                                               "multileader-arrows", "R2018", {"AcDbMLeader", "AcDbMLeader"}},
                                            AnnotationDrawing{"tolerance", "R2000", {"AcDbFcf"}},
                                            AnnotationDrawing{"tolerance", "R2018", {"AcDbFcf"}}),
                          [](const ::testing::TestParamInfo<AnnotationDrawing>& info) {

@@ -42,9 +42,10 @@ protected:
   // texts of every DXF file in the code page its header names, UTF-8 or not, so names are left out.)
   // A point is a point in the plane where its height is 0: DXF keeps no difference.
   RunResult ogrinfo(const std::string& name) const {
-    return hostprogram::runCommand("ogrinfo -ro -al -q '" + path(name) +
-                                   "' | awk '/EntityHandle/ {h = $4} /^  (LINESTRING|POINT|POLYGON|MULTI)/ {print h, $0}'"
-                                   " | sed -E 's/POINT Z \\(([^ ]+) ([^ ]+) 0\\)/POINT (\\1 \\2)/'");
+    return hostprogram::runCommand(
+        "ogrinfo -ro -al -q '" + path(name) +
+        "' | awk '/EntityHandle/ {h = $4} /^  (LINESTRING|POINT|POLYGON|MULTI)/ {print h, $0}'"
+        " | sed -E 's/POINT Z \\(([^ ]+) ([^ ]+) 0\\)/POINT (\\1 \\2)/'");
   }
   // Opens the file into `db`, then writes it again as `again`.
   void openAndWriteAgain(AcDbDatabase& db, const std::string& name, const std::string& again) const {
@@ -97,9 +98,9 @@ TEST_P(DxfOutsideVersions, EzdxfFileOpensWithEveryEntityWhereItBelongsAndSavesBa
   const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
   std::vector<std::string> classes;
   for (const AcDbObjectId& id : ids) classes.push_back(classOf(id));
-  EXPECT_EQ(classes, (std::vector<std::string>{"AcDb2dPolyline", "AcDb3dPolyline", "AcDbBlockReference",
-                                               "AcDbRotatedDimension", "AcDbSolid", "AcDbTrace", "AcDbMText",
-                                               "AcDbLine"}));
+  EXPECT_EQ(classes,
+            (std::vector<std::string>{"AcDb2dPolyline", "AcDb3dPolyline", "AcDbBlockReference", "AcDbRotatedDimension",
+                                      "AcDbSolid", "AcDbTrace", "AcDbMText", "AcDbLine"}));
   ASSERT_EQ(ids.size(), 8u);
   EXPECT_EQ((verticesOf<AcDb2dPolyline, AcDb2dVertex>(ids[0])),
             (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 5, 0)}));
@@ -138,7 +139,8 @@ TEST_P(DxfOutsideVersions, EzdxfFileOpensWithEveryEntityWhereItBelongsAndSavesBa
   dim->close();
   AcDbSolid* solid = nullptr;
   ASSERT_EQ(acdbOpenObject(solid, ids[4], AcDb::kForRead), Acad::eOk);
-  const AcGePoint3d corners[4] = {AcGePoint3d(30, 0, 0), AcGePoint3d(34, 0, 0), AcGePoint3d(30, 3, 0), AcGePoint3d(34, 3, 0)};
+  const AcGePoint3d corners[4] = {AcGePoint3d(30, 0, 0), AcGePoint3d(34, 0, 0), AcGePoint3d(30, 3, 0),
+                                  AcGePoint3d(34, 3, 0)};
   for (Adesk::UInt16 i = 0; i < 4; ++i) {
     AcGePoint3d p;
     EXPECT_EQ(solid->getPointAt(i, p), Acad::eOk);
@@ -177,7 +179,8 @@ TEST_P(DxfOutsideVersions, EzdxfFileOpensWithEveryEntityWhereItBelongsAndSavesBa
     return kept;
   };
   int before = 0, after = 0;
-  EXPECT_EQ(withoutDimension(ogrinfo("again.dxf").output, after), withoutDimension(ogrinfo("ezdxf.dxf").output, before));
+  EXPECT_EQ(withoutDimension(ogrinfo("again.dxf").output, after),
+            withoutDimension(ogrinfo("ezdxf.dxf").output, before));
   EXPECT_GT(before, 0);
   EXPECT_GT(after, 0);
 }
@@ -665,14 +668,12 @@ TEST_P(DxfOutsideDrawn, ByteChangesOfTheMeshesOpenNothingSilentlyDifferent) {
     RvGiDisplayList list;
     EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << "cut after byte " << at;
   }
-  rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 300, 64,
-                                                    [&](AcDbDatabase& db, const std::string& what) {
-                                                      EXPECT_EQ(meshesOf(db), meshes)
-                                                          << what << " opens silently different";
-                                                      RvGiDisplayList list;
-                                                      EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk)
-                                                          << what;
-                                                    });
+  rvdxftest::expectByteChangesRefusedReportedOrSame(
+      valid, from, to, 300, 64, [&](AcDbDatabase& db, const std::string& what) {
+        EXPECT_EQ(meshesOf(db), meshes) << what << " opens silently different";
+        RvGiDisplayList list;
+        EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideDrawn, ::testing::Values("R2000", "R2018"));

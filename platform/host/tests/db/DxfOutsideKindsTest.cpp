@@ -80,7 +80,8 @@ protected:
       EXPECT_NE(audited.output.find("audit:      nothing found"), std::string::npos) << audited.output;
     }
     size_t proxyLines = 0;
-    for (size_t at = audited.output.find("\nproxy: "); at != std::string::npos; at = audited.output.find("\nproxy: ", at + 1))
+    for (size_t at = audited.output.find("\nproxy: "); at != std::string::npos;
+         at = audited.output.find("\nproxy: ", at + 1))
       ++proxyLines;
     EXPECT_EQ(proxyLines, proxies.size()) << audited.output;
     for (const std::string& kept : proxies) EXPECT_NE(audited.output.find(kept), std::string::npos) << audited.output;
@@ -133,7 +134,8 @@ TEST_F(DxfOutsideKinds, MTextColumnsOfFilesBeforeR2018AreDrawnAndWrittenBackAsRe
       ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
       for (const RvGiPrimitive* t : textsOf(drawn)) at[k][rv::toUtf8(t->text)] = t->position;
     }
-    for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"два", 122}, {"три", 122}, {"четыре", 144}, {"пять", 144}}) {
+    for (const auto& [text, x] :
+         std::vector<std::pair<std::string, double>>{{"два", 122}, {"три", 122}, {"четыре", 144}, {"пять", 144}}) {
       ASSERT_TRUE(at[0].count(text)) << text;
       EXPECT_NEAR(at[0][text].x, x, 1e-6) << text;
     }
@@ -181,9 +183,7 @@ TEST_F(DxfOutsideKinds, MTextColumnsWrappingLineSpacingAndBoldAreDrawnAsEzdxfDra
     if (t->position.x != 0 || t->position.y > 1 || t->position.y < -20) continue;
     words += (words.empty() ? "" : " ") + rv::toUtf8(t->text);
     EXPECT_LE(rvgiTextWidth(t->text, 2), 30) << rv::toUtf8(t->text);
-    if (lines++ > 0) {
-      EXPECT_NEAR(lastY - t->position.y, 2 * 5.0 / 3.0, 1e-9);
-    }
+    if (lines++ > 0) { EXPECT_NEAR(lastY - t->position.y, 2 * 5.0 / 3.0, 1e-9); }
     lastY = t->position.y;
   }
   EXPECT_EQ(words, "Длинный текст описания участка дороги, переносимый по ширине.");
@@ -347,10 +347,9 @@ TEST_F(DxfOutsideKinds, TransformedMTextColumnsGoWithTheirText) {
           for (double& v : expected[length]) v *= placement.scale;
         for (const auto& [what, values] : expected) {
           const std::vector<double>& got = after[k].count(what) ? after[k].at(what) : std::vector<double>();
-          ASSERT_EQ(got.size(), values.size()) << k << " " << what << "\n"
-                                               << read.output;
-          for (size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(got[i], values[i], 1e-9) << k << " " << what << "\n"
-                                                                                          << read.output;
+          ASSERT_EQ(got.size(), values.size()) << k << " " << what << "\n" << read.output;
+          for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_NEAR(got[i], values[i], 1e-9) << k << " " << what << "\n" << read.output;
         }
       }
     }
@@ -586,9 +585,7 @@ TEST_F(DxfOutsideKinds, ImageFramesAndMeshFacesAreDrawn) {
   std::istringstream in(frames.output);
   std::string handle, point;
   in >> handle;
-  while (in >> point) {
-    corners.push_back(pointOfText(point));
-  }
+  while (in >> point) { corners.push_back(pointOfText(point)); }
   ASSERT_EQ(corners.size(), 6u) << frames.output;
   AcDbDatabase db(false, true);
   RvGiDisplayList drawn;
@@ -600,8 +597,8 @@ TEST_F(DxfOutsideKinds, ImageFramesAndMeshFacesAreDrawn) {
   ASSERT_EQ(outlines.size(), 3u);
   ASSERT_EQ(outlines[0]->points.size(), corners.size());
   for (size_t k = 0; k < corners.size(); ++k) EXPECT_LT(outlines[0]->points[k].distanceTo(corners[k]), 1e-9) << k;
-  const std::vector<std::vector<AcGePoint3d>> faces = {
-      {{80, 0, 0}, {100, 0, 0}, {100, 20, 0}, {80, 20, 0}, {80, 0, 0}}, {{100, 0, 0}, {120, 10, 0}, {100, 20, 0}, {100, 0, 0}}};
+  const std::vector<std::vector<AcGePoint3d>> faces = {{{80, 0, 0}, {100, 0, 0}, {100, 20, 0}, {80, 20, 0}, {80, 0, 0}},
+                                                       {{100, 0, 0}, {120, 10, 0}, {100, 20, 0}, {100, 0, 0}}};
   for (size_t f = 0; f < faces.size(); ++f) {
     ASSERT_EQ(outlines[f + 1]->points.size(), faces[f].size()) << f;
     for (size_t k = 0; k < faces[f].size(); ++k) EXPECT_EQ(outlines[f + 1]->points[k], faces[f][k]) << f << " " << k;
@@ -740,9 +737,7 @@ TEST_F(DxfOutsideKinds, DamagedDrawingFilesOfWhatDxfKeepsAreRefusedOrOpen) {
       ASSERT_NE(at, std::string::npos);
       last = std::min(at - 400, valid.size() - 804);
     }
-    const struct Part {
-      size_t from, to, stride;
-    } parts[] = {{kFilePrefix, 8192, 53}, {last, last + 800, 5}};
+    const struct Part { size_t from, to, stride; } parts[] = {{kFilePrefix, 8192, 53}, {last, last + 800, 5}};
     for (const Part& part : parts) {
       for (size_t n = part.from; n < part.to; n += 8 * part.stride) {
         AcDbDatabase cut(false, true);
@@ -794,8 +789,8 @@ std::vector<std::string> kindsOfModelSpace(AcDbDatabase& db) {
 // older one) and of hatches: each damaged copy is refused with a message that names a line, or opens
 // with a report the valid file does not have, or opens with the same entities, which are drawn.
 TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
-  for (const auto& [name, version] : std::vector<std::pair<std::string, std::string>>{
-           {"mtext", "R2018"}, {"hatch", "R2018"}, {"columns", "R2013"}}) {
+  for (const auto& [name, version] :
+       std::vector<std::pair<std::string, std::string>>{{"mtext", "R2018"}, {"hatch", "R2018"}, {"columns", "R2013"}}) {
     SCOPED_TRACE(name + " " + version);
     const std::string made = name + ".dxf";
     const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
@@ -808,13 +803,12 @@ TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
     // The bytes of the ENTITIES section.
     const size_t from = valid.find("ENTITIES"), to = from == std::string::npos ? from : valid.find("ENDSEC", from);
     ASSERT_LT(to, valid.size());
-    rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 300, 175,
-                                                      [&](AcDbDatabase& db, const std::string& what) {
-                                                        EXPECT_EQ(kindsOfModelSpace(db), kinds)
-                                                            << what << " opens silently different";
-                                                        RvGiDisplayList list;
-                                                        EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
-                                                      });
+    rvdxftest::expectByteChangesRefusedReportedOrSame(
+        valid, from, to, 300, 175, [&](AcDbDatabase& db, const std::string& what) {
+          EXPECT_EQ(kindsOfModelSpace(db), kinds) << what << " opens silently different";
+          RvGiDisplayList list;
+          EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
+        });
   }
 }
 
@@ -840,8 +834,10 @@ TEST_F(DxfOutsideKinds, DamagedObjectsHeaderNamesAndObjectStartsAreReportedAndWr
     char with;
     const char* said;  // in the finding, after the line
   } cases[] = {
-      {"a visual style's number", valueAt("  0\nVISUALSTYLE\n", "176"), 'p', "which is no value of its form; written as 0"},
-      {"a layout's coordinate", valueAt("  0\nLAYOUT\n", " 27") + 1, '\xFF', "which is no value of its form; written as 0"},
+      {"a visual style's number", valueAt("  0\nVISUALSTYLE\n", "176"), 'p',
+       "which is no value of its form; written as 0"},
+      {"a layout's coordinate", valueAt("  0\nLAYOUT\n", " 27") + 1, '\xFF',
+       "which is no value of its form; written as 0"},
       {"a header variable's name", valid.find("\n$MEASUREMENT\n") + 1, '\xFF', "is no name of one; passed over"},
       {"a face's start", valid.find("  0\n3DFACE\n", valid.find("3DFACE") + 1), '1', "stands where an object starts"},
   };

@@ -91,8 +91,8 @@ TEST_F(DxfOutsideRoundTrip, OutsideDrawingsReadBackAsWrittenDirectlyAndThroughTh
     std::istringstream in(printed);
     for (std::string kind, window, box; in >> kind >> window >> box; ++count)
       windows += " --window " + box + " '" + path("host/" + window + ".png") + "'";
-    const RunResult opened = host("--audit '" + path(made) + "' --dxf '" + path("again.dxf") + "' --save '" +
-                                  path(drawing) + "'" + windows);
+    const RunResult opened =
+        host("--audit '" + path(made) + "' --dxf '" + path("again.dxf") + "' --save '" + path(drawing) + "'" + windows);
     ASSERT_EQ(opened.status, 0) << opened.output;
     EXPECT_NE(opened.output.find("audit:      nothing found"), std::string::npos) << opened.output;
     EXPECT_EQ(opened.output.find("proxy:"), std::string::npos) << opened.output;
@@ -159,7 +159,8 @@ TEST_F(DxfOutsideRoundTrip, TheHostReadsTheValuesTheFileGives) {
     for (; !it->done(); it->step()) {
       AcDbViewportTableRecord* vp = nullptr;
       if (it->getRecord(vp, AcDb::kForRead) != Acad::eOk) continue;
-      for (const AcGePoint2d& p : {vp->lowerLeftCorner(), vp->upperRightCorner()}) corners.insert(corners.end(), {p.x, p.y});
+      for (const AcGePoint2d& p : {vp->lowerLeftCorner(), vp->upperRightCorner()})
+        corners.insert(corners.end(), {p.x, p.y});
       vp->close();
     }
     delete it;
@@ -269,8 +270,8 @@ TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
     SCOPED_TRACE(c.version);
     const RunResult written = outside("make", "acis.dxf", std::string(" acis ") + c.version);
     ASSERT_EQ(written.status, 0) << written.output;
-    const RunResult opened = host("--open '" + path("acis.dxf") + "' --dxf '" + path("again.dxf") + "' --save '" +
-                                  path("acis.dwg") + "'");
+    const RunResult opened =
+        host("--open '" + path("acis.dxf") + "' --dxf '" + path("again.dxf") + "' --save '" + path("acis.dwg") + "'");
     ASSERT_EQ(opened.status, 0) << opened.output;
     size_t notes = 0;
     for (size_t at = opened.output.find("ACIS data kept as text: "); at != std::string::npos;

@@ -113,8 +113,7 @@ std::string fileWithGraphics(const std::string& graphics) {
          "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n  1\nRVDXFUNKNOWNTHING\n  2\nRvDxfUnknownThing\n  3\nTest\n"
          " 90\n0\n 91\n1\n280\n0\n281\n1\n  0\nENDSEC\n"
          "  0\nSECTION\n  2\nENTITIES\n  0\nRVDXFUNKNOWNTHING\n  5\n2A\n100\nAcDbEntity\n  8\n0\n" +
-         groups +
-         "100\nRvDxfUnknownThing\n 70\n3\n  0\nENDSEC\n  0\nEOF\n";
+         groups + "100\nRvDxfUnknownThing\n 70\n3\n  0\nENDSEC\n  0\nEOF\n";
 }
 
 RvGiDisplayList drawnFrom(const std::string& file, Acad::ErrorStatus& status) {
@@ -485,8 +484,7 @@ TEST(DxfProxyGraphics, GraphicsHoldOnlyWhatTheClipBoundaryLeavesVisible) {
 // A text keeps its style in the graphics: ezdxf takes the drawing's style of its font with the text's
 // height, width factor and oblique angle, and the host without the module draws it in that style.
 TEST(DxfProxyGraphics, TextsOfTheGraphicsKeepTheirStyle) {
-  const std::string file =
-      fileOfOneThing<RvProxyStyledTextThing>(u"RvProxyStyledTextThing", addSlantedTextStyle);
+  const std::string file = fileOfOneThing<RvProxyStyledTextThing>(u"RvProxyStyledTextThing", addSlantedTextStyle);
   ASSERT_FALSE(file.empty());
   const hostprogram::RunResult decoded = ezdxfOfText("looks", file);
   ASSERT_EQ(decoded.status, 0) << decoded.output;
@@ -532,8 +530,7 @@ TEST(DxfProxyGraphics, TextsOfTheGraphicsKeepTheirStyle) {
     EXPECT_LE(drawn.size(), 1u) << what;
   };
   EXPECT_EQ(drawnFrom(fileWithGraphics(styled), es).size(), 1u);
-  rvdamage::forEachPrefix(styled,
-                          [&](const std::string& cut) { check(cut, "cut at " + std::to_string(cut.size())); });
+  rvdamage::forEachPrefix(styled, [&](const std::string& cut) { check(cut, "cut at " + std::to_string(cut.size())); });
   size_t n = 0;
   rvdamage::forEachByteChange(styled,
                               [&](const std::string& changed) { check(changed, "change " + std::to_string(n++)); });

@@ -110,8 +110,12 @@ TEST(EntityGrips, EachKindOffersItsDocumentedGrips) {
       {"arc: ends, middle, centre", quarterArc, {Pt(3, 2, 0), Pt(1 + kR2, 2 + kR2, 0), Pt(1, 4, 0), Pt(1, 2, 0)}},
       {"circle: centre and quadrants", circle, {Pt(1, 1, 0), Pt(4, 1, 0), Pt(1, 4, 0), Pt(-2, 1, 0), Pt(1, -2, 0)}},
       {"point", point, {Pt(2, 3, 4)}},
-      {"polyline: vertices and segment middles", [] { return lwPoly(); }, {Pt(0, 0, 0), Pt(2, 0, 0), Pt(4, 0, 0), Pt(4, 1.5, 0), Pt(4, 3, 0)}},
-      {"2d polyline: vertices and middles at the elevation", poly2d, {Pt(0, 0, 2), Pt(2, 0, 2), Pt(4, 0, 2), Pt(4, 1.5, 2), Pt(4, 3, 2)}},
+      {"polyline: vertices and segment middles",
+       [] { return lwPoly(); },
+       {Pt(0, 0, 0), Pt(2, 0, 0), Pt(4, 0, 0), Pt(4, 1.5, 0), Pt(4, 3, 0)}},
+      {"2d polyline: vertices and middles at the elevation",
+       poly2d,
+       {Pt(0, 0, 2), Pt(2, 0, 2), Pt(4, 0, 2), Pt(4, 1.5, 2), Pt(4, 3, 2)}},
       {"3d polyline: vertices", poly3d, {Pt(0, 0, 0), Pt(3, 4, 0), Pt(3, 4, 12)}},
       {"text: position", text, {Pt(1, 2, 0)}},
       {"centred text: alignment point", centredText, {Pt(5, 5, 0)}},
@@ -152,19 +156,35 @@ TEST(EntityGrips, MovingGripsReshapesAsDocumented) {
       {"line middle moves the line", line, {1}, {1, 1, 0}, {Pt(1, 1, 0), Pt(6, 1, 0), Pt(11, 1, 0)}},
       {"arc middle lifted", halfArc, {1}, {0, 1, 0}, {Pt(1, 0, 0), Pt(0, 2, 0), Pt(-1, 0, 0), Pt(0, 0.75, 0)}},
       {"arc start moved round", unitQuarter, {0}, {-1, -1, 0}, {Pt(0, -1, 0), Pt(1, 0, 0), Pt(0, 1, 0), Pt(0, 0, 0)}},
-      {"arc centre moves the arc", quarterArc, {3}, {1, 1, 0}, {Pt(4, 3, 0), Pt(2 + kR2, 3 + kR2, 0), Pt(2, 5, 0), Pt(2, 3, 0)}},
+      {"arc centre moves the arc",
+       quarterArc,
+       {3},
+       {1, 1, 0},
+       {Pt(4, 3, 0), Pt(2 + kR2, 3 + kR2, 0), Pt(2, 5, 0), Pt(2, 3, 0)}},
       {"circle centre", circle4, {0}, {2, 0, 0}, {Pt(2, 0, 0), Pt(6, 0, 0), Pt(2, 4, 0), Pt(-2, 0, 0), Pt(2, -4, 0)}},
       // Quadrant (0, 4) dragged to (3, 4): radius 5.
       {"circle quadrant", circle4, {2}, {3, 0, 0}, {Pt(0, 0, 0), Pt(5, 0, 0), Pt(0, 5, 0), Pt(-5, 0, 0), Pt(0, -5, 0)}},
       {"point", point, {0}, {1, 2, 3}, {Pt(3, 5, 7)}},
-      {"polyline vertex", [] { return lwPoly(); }, {2}, {0, 1, 0}, {Pt(0, 0, 0), Pt(2, 0.5, 0), Pt(4, 1, 0), Pt(4, 2, 0), Pt(4, 3, 0)}},
-      {"2d polyline vertex", poly2d, {4}, {1, 1, 0}, {Pt(0, 0, 2), Pt(2, 0, 2), Pt(4, 0, 2), Pt(4.5, 2, 2), Pt(5, 4, 2)}},
+      {"polyline vertex",
+       [] { return lwPoly(); },
+       {2},
+       {0, 1, 0},
+       {Pt(0, 0, 0), Pt(2, 0.5, 0), Pt(4, 1, 0), Pt(4, 2, 0), Pt(4, 3, 0)}},
+      {"2d polyline vertex",
+       poly2d,
+       {4},
+       {1, 1, 0},
+       {Pt(0, 0, 2), Pt(2, 0, 2), Pt(4, 0, 2), Pt(4.5, 2, 2), Pt(5, 4, 2)}},
       {"3d polyline vertex", poly3d, {2}, {0, 0, -2}, {Pt(0, 0, 0), Pt(3, 4, 0), Pt(3, 4, 10)}},
       {"text", text, {0}, {1, 1, 0}, {Pt(2, 3, 0)}},
       {"centred text", centredText, {0}, {-5, 0, 0}, {Pt(0, 5, 0)}},
       {"mtext", mtext, {0}, {0, -8, 0}, {Pt(7, 0, 0)}},
       {"block reference", blockRef, {0}, {1, 0, 0}, {Pt(4, 3, 0)}},
-      {"face corner", face, {2}, {1, 0, 0}, {Pt(0, 0, 0), Pt(1, 0, 0), Pt(1, 1, 0), Pt(0, 0, 0) + AcGeVector3d(0, 1, 0)}},
+      {"face corner",
+       face,
+       {2},
+       {1, 0, 0},
+       {Pt(0, 0, 0), Pt(1, 0, 0), Pt(1, 1, 0), Pt(0, 0, 0) + AcGeVector3d(0, 1, 0)}},
       {"ray base moves the ray", ray, {0}, {0, 1, 0}, {Pt(1, 2, 0), Pt(2, 2, 0)}},
       // The grip (2, 1) dragged to (1, 2): the ray turns to point up.
       {"ray turned", ray, {1}, {-1, 1, 0}, {Pt(1, 1, 0), Pt(1, 2, 0)}},
@@ -231,8 +251,8 @@ struct OsnapCase {
 };
 
 TEST(EntityOsnap, CommonModesGiveTheHandWorkedPoints) {
-  using AcDb::kOsModeCen, AcDb::kOsModeEnd, AcDb::kOsModeIns, AcDb::kOsModeMid, AcDb::kOsModeNear,
-      AcDb::kOsModeNode, AcDb::kOsModePerp, AcDb::kOsModeQuad;
+  using AcDb::kOsModeCen, AcDb::kOsModeEnd, AcDb::kOsModeIns, AcDb::kOsModeMid, AcDb::kOsModeNear, AcDb::kOsModeNode,
+      AcDb::kOsModePerp, AcDb::kOsModeQuad;
   const Pt o(0, 0, 0);
   auto circle5 = [] { return new AcDbCircle(Pt(0, 0, 0), AcGeVector3d::kZAxis, 5); };
   auto topArc = [] { return new AcDbArc(Pt(0, 0, 0), 1, kGripOsnapListPi / 4, 3 * kGripOsnapListPi / 4); };
@@ -264,9 +284,19 @@ TEST(EntityOsnap, CommonModesGiveTheHandWorkedPoints) {
       {"circle near", circle5, kOsModeNear, Pt(6, 8, 0), o, {Pt(3, 4, 0)}},
       {"circle perpendicular", circle5, kOsModePerp, o, Pt(0, 10, 0), {Pt(0, 5, 0), Pt(0, -5, 0)}},
       {"polyline ends", [] { return lwPoly(); }, kOsModeEnd, o, o, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(4, 3, 0)}},
-      {"closed polyline ends once", [] { return lwPoly(true); }, kOsModeEnd, o, o, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(4, 3, 0)}},
+      {"closed polyline ends once",
+       [] { return lwPoly(true); },
+       kOsModeEnd,
+       o,
+       o,
+       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(4, 3, 0)}},
       {"polyline segment mids", [] { return lwPoly(); }, kOsModeMid, o, o, {Pt(2, 0, 0), Pt(4, 1.5, 0)}},
-      {"closed polyline segment mids", [] { return lwPoly(true); }, kOsModeMid, o, o, {Pt(2, 0, 0), Pt(4, 1.5, 0), Pt(2, 1.5, 0)}},
+      {"closed polyline segment mids",
+       [] { return lwPoly(true); },
+       kOsModeMid,
+       o,
+       o,
+       {Pt(2, 0, 0), Pt(4, 1.5, 0), Pt(2, 1.5, 0)}},
       {"polyline perpendicular", [] { return lwPoly(); }, kOsModePerp, o, Pt(2, -5, 0), {Pt(2, 0, 0)}},
       {"polyline near", [] { return lwPoly(); }, kOsModeNear, Pt(5, 1, 0), o, {Pt(4, 1, 0)}},
       {"bulge centre", bulged, kOsModeCen, o, o, {Pt(1, 0, 0)}},
@@ -309,15 +339,25 @@ struct ListCase {
 
 TEST(EntityList, ReportsTheGeometryThroughThePrintStream) {
   const ListCase cases[] = {
-      {"line", line, {"AcDbLine", "from point, X=0.0000  Y=0.0000  Z=0.0000", "to point, X=10.0000  Y=0.0000  Z=0.0000", "Length = 10.0000"}},
+      {"line",
+       line,
+       {"AcDbLine", "from point, X=0.0000  Y=0.0000  Z=0.0000", "to point, X=10.0000  Y=0.0000  Z=0.0000",
+        "Length = 10.0000"}},
       // Quarter of a circle of radius 2: length pi.
-      {"arc", quarterArc, {"AcDbArc", "center point, X=1.0000  Y=2.0000", "radius = 2.0000", "start angle = 0.0000", "end angle = 90.0000", "length = 3.1416"}},
+      {"arc",
+       quarterArc,
+       {"AcDbArc", "center point, X=1.0000  Y=2.0000", "radius = 2.0000", "start angle = 0.0000", "end angle = 90.0000",
+        "length = 3.1416"}},
       // Radius 3: circumference 6 pi, area 9 pi.
       {"circle", circle, {"AcDbCircle", "radius = 3.0000", "circumference = 18.8496", "area = 28.2743"}},
       {"point", point, {"AcDbPoint", "at point, X=2.0000  Y=3.0000  Z=4.0000"}},
-      {"polyline", [] { return lwPoly(); }, {"AcDbPolyline", "Open", "at point X=4.0000  Y=3.0000  Z=0.0000", "length = 7.0000"}},
+      {"polyline",
+       [] { return lwPoly(); },
+       {"AcDbPolyline", "Open", "at point X=4.0000  Y=3.0000  Z=0.0000", "length = 7.0000"}},
       {"closed polyline: 3 + 4 + 5", [] { return lwPoly(true); }, {"Closed", "length = 12.0000"}},
-      {"2d polyline", poly2d, {"AcDb2dPolyline", "elevation = 2.0000", "VERTEX at point X=4.0000  Y=3.0000  Z=2.0000", "length = 7.0000"}},
+      {"2d polyline",
+       poly2d,
+       {"AcDb2dPolyline", "elevation = 2.0000", "VERTEX at point X=4.0000  Y=3.0000  Z=2.0000", "length = 7.0000"}},
       {"3d polyline", poly3d, {"AcDb3dPolyline", "VERTEX at point X=3.0000  Y=4.0000  Z=12.0000", "length = 17.0000"}},
       {"text in Cyrillic", text, {"AcDbText", "Text: \"Ось\"", "start point, X=1.0000  Y=2.0000", "height = 2.5000"}},
       {"centred text", centredText, {"alignment point, X=5.0000  Y=5.0000"}},
@@ -334,8 +374,7 @@ TEST(EntityList, ReportsTheGeometryThroughThePrintStream) {
     acutSetPrintStream(&out);
     ent->list();
     acutSetPrintStream(nullptr);
-    for (const std::string& l : c.lines) EXPECT_NE(out.str().find(l), std::string::npos) << l << " in:\n"
-                                                                                         << out.str();
+    for (const std::string& l : c.lines) EXPECT_NE(out.str().find(l), std::string::npos) << l << " in:\n" << out.str();
   }
 }
 

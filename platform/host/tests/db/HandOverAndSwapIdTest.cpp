@@ -140,8 +140,7 @@ TEST_F(SwapDrawing, ReferencesToAnIdReachTheObjectNowInItsPlace) {
   EXPECT_EQ(textOf(backOld), u"new");
   EXPECT_EQ(textOf(backNew), u"old");
   EXPECT_EQ(textOf(referenceOf(idOfHandle(*back, referring.handle()))), u"new");
-  for (const auto& [dictHandle, expected] :
-       {std::pair{first.handle(), u"new"}, std::pair{second.handle(), u"old"}}) {
+  for (const auto& [dictHandle, expected] : {std::pair{first.handle(), u"new"}, std::pair{second.handle(), u"old"}}) {
     AcDbDictionary* dict = nullptr;
     ASSERT_EQ(acdbOpenObject(dict, idOfHandle(*back, dictHandle), AcDb::kForRead), Acad::eOk);
     AcDbObjectId entry;
@@ -211,9 +210,7 @@ TEST_F(SwapDrawing, UndoOfTheWriteOpenGivesTheIdsBack) {
     AcDbObject* oldStyle = nullptr;
     ASSERT_EQ(acdbOpenObject(oldStyle, oldId, AcDb::kForWrite), Acad::eOk);
     ASSERT_EQ(oldStyle->swapIdWith(newId), Acad::eOk);
-    if (c.twoSwaps) {
-      ASSERT_EQ(oldStyle->swapIdWith(third), Acad::eOk);
-    }
+    if (c.twoSwaps) { ASSERT_EQ(oldStyle->swapIdWith(third), Acad::eOk); }
     ASSERT_EQ(c.end(oldStyle), Acad::eOk);
     const bool back = c.recording;
     EXPECT_EQ(textOf(oldId), back ? u"old" : u"new");

@@ -15,7 +15,8 @@ constexpr double kQuarterTurn = 3.14159265358979323846 / 2;
 
 std::vector<std::pair<double, double>> sorted(const AcGePoint3dArray& pts) {
   std::vector<std::pair<double, double>> v;
-  for (int i = 0; i < pts.length(); ++i) v.emplace_back(std::round(pts[i].x * 1e9) / 1e9, std::round(pts[i].y * 1e9) / 1e9);
+  for (int i = 0; i < pts.length(); ++i)
+    v.emplace_back(std::round(pts[i].x * 1e9) / 1e9, std::round(pts[i].y * 1e9) / 1e9);
   std::sort(v.begin(), v.end());
   return v;
 }
@@ -72,7 +73,10 @@ TEST(AcDbCurveIntersect, LongPolylinesMeetWherePiecesCross) {
   } cases[] = {
       {"a saw across a line of short pieces", saw, level, crossings},
       {"through a vertex of each", {{0, 0}, {5, 5}, {10, 0}}, {{5, -1}, {5, 5}, {5, 10}}, {{5, 5}}},
-      {"just past the end, within the tolerance", {{0, 0}, {10, 0}}, {{10 + 4e-9, -1}, {10 + 4e-9, 1}}, {{10.000000004, 0}}},
+      {"just past the end, within the tolerance",
+       {{0, 0}, {10, 0}},
+       {{10 + 4e-9, -1}, {10 + 4e-9, 1}},
+       {{10.000000004, 0}}},
       {"past the end, beyond the tolerance", {{0, 0}, {10, 0}}, {{10 + 3e-8, -1}, {10 + 3e-8, 1}}, {}},
   };
   for (const auto& c : cases) {
@@ -119,12 +123,9 @@ TEST(AcDbCurveIntersect, VerticalLineFindsTheHeightOfTheCurveWithinItsRange) {
     int found;
     double z;
   } cases[] = {
-      {5, 10, 20, AcDb::kOnBothOperands, 1, 15},
-      {5, 20, 10, AcDb::kOnBothOperands, 1, 15},
-      {5, 0, 12, AcDb::kOnBothOperands, 0, 0},
-      {5, 0, 12, AcDb::kExtendArg, 1, 15},
-      {15, 10, 20, AcDb::kExtendArg, 0, 0},
-      {15, 10, 20, AcDb::kExtendBoth, 1, 25},
+      {5, 10, 20, AcDb::kOnBothOperands, 1, 15}, {5, 20, 10, AcDb::kOnBothOperands, 1, 15},
+      {5, 0, 12, AcDb::kOnBothOperands, 0, 0},   {5, 0, 12, AcDb::kExtendArg, 1, 15},
+      {15, 10, 20, AcDb::kExtendArg, 0, 0},      {15, 10, 20, AcDb::kExtendBoth, 1, 25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " " << c.low << " " << c.high << " " << c.extend);

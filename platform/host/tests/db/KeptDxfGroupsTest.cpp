@@ -92,9 +92,7 @@ std::vector<Adesk::UInt8> keptDrawingFileOf(const std::string& dxf, const std::s
   std::vector<Adesk::UInt8> bytes;
   AcDbDatabase db(false, true);
   readDxf(db, dxf);
-  if (!kept.empty()) {
-    EXPECT_NE(dxfOut(db).find(kept), std::string::npos);
-  }
+  if (!kept.empty()) { EXPECT_NE(dxfOut(db).find(kept), std::string::npos); }
   EXPECT_EQ(db.writeToBuffer(bytes, RvDrawingLayout::kCompact), Acad::eOk);
   return bytes;
 }
@@ -181,26 +179,25 @@ TEST(DrawingFileKeptGroups, DamagedColumnGroupsOfATextAreRefused) {
   const AcDbObjectId text = modelSpaceEntity(db, 0);
   // As filed, the text is taken again.
   EXPECT_EQ(readWithKeptChange<AcDbMText>(text, u" 45\n2\n", u" 45\n2\n"), Acad::eOk);
-  expectChangesRefused<AcDbMText>(
-      text, {{u" 45\n2\n", u"  0\n2\n", "an object's start"},
-             {u" 45\n2\n", u"  5\n2\n", "a handle"},
-             {u" 45\n2\n", u"100\nAcDbText\n", "a subclass marker"},
-             {u" 45\n2\n", u"102\n{ACAD_REACTORS\n", "an application group"},
-             {u" 45\n2\n", u"330\n2\n", "an owner"},
-             {u" 45\n2\n", u"360\n2\n", "an owned object"},
-             {u" 45\n2\n", u"1001\nACAD\n", "extended data"},
-             {u" 45\n2\n", u"  9\n$X\n", "a header variable"},
-             {u" 45\n2\n", u" -1\n2\n", "a code of no file"},
-             {u" 45\n2\n", u" 45\nx\n", "a real that is no number"},
-             {u" 45\n2\n", u" 45\nnan\n", "a real that is NaN"},
-             {u" 72\n2\n", u" 72\n40000\n", "an integer beyond its code's"},
-             {u" 71\n1\n", u" 71\n1e300\n", "a fraction for an integer"},
-             {u" 45\n2\n", u"4294967341\n2\n", "a code beyond any integer"},
-             {u" 45\n2\n", u"x45\n2\n", "a code that is no number"},
-             {u" 45\n2\n", u" 45\n", "a group cut"},
-             {u" 74\n0\n", u" 74\n0", "an end without its line's end"},
-             {u" 10\n1\n 20\n0\n", u" 10\n1\n", "a point cut"},
-             {u" 45\n2\n", u" 45\r\n2\n", "a carriage return"}});
+  expectChangesRefused<AcDbMText>(text, {{u" 45\n2\n", u"  0\n2\n", "an object's start"},
+                                         {u" 45\n2\n", u"  5\n2\n", "a handle"},
+                                         {u" 45\n2\n", u"100\nAcDbText\n", "a subclass marker"},
+                                         {u" 45\n2\n", u"102\n{ACAD_REACTORS\n", "an application group"},
+                                         {u" 45\n2\n", u"330\n2\n", "an owner"},
+                                         {u" 45\n2\n", u"360\n2\n", "an owned object"},
+                                         {u" 45\n2\n", u"1001\nACAD\n", "extended data"},
+                                         {u" 45\n2\n", u"  9\n$X\n", "a header variable"},
+                                         {u" 45\n2\n", u" -1\n2\n", "a code of no file"},
+                                         {u" 45\n2\n", u" 45\nx\n", "a real that is no number"},
+                                         {u" 45\n2\n", u" 45\nnan\n", "a real that is NaN"},
+                                         {u" 72\n2\n", u" 72\n40000\n", "an integer beyond its code's"},
+                                         {u" 71\n1\n", u" 71\n1e300\n", "a fraction for an integer"},
+                                         {u" 45\n2\n", u"4294967341\n2\n", "a code beyond any integer"},
+                                         {u" 45\n2\n", u"x45\n2\n", "a code that is no number"},
+                                         {u" 45\n2\n", u" 45\n", "a group cut"},
+                                         {u" 74\n0\n", u" 74\n0", "an end without its line's end"},
+                                         {u" 10\n1\n 20\n0\n", u" 10\n1\n", "a point cut"},
+                                         {u" 45\n2\n", u" 45\r\n2\n", "a carriage return"}});
 }
 
 TEST(DrawingFileKeptGroups, DamagedBoundaryAndGradientGroupsOfAHatchAreRefused) {
@@ -331,14 +328,8 @@ TEST(MTextColumnsDamage, ExtendedDataValuesBeyondAnyIntegerLeaveTheTextWithoutCo
     bool columns;  // whether the text has columns
   };
   const Case cases[] = {
-      {75, false, 1, true},
-      {75, true, 1e300, false},
-      {75, true, -1e300, false},
-      {50, false, 2, true},
-      {50, true, 1e300, false},
-      {50, true, -1e300, false},
-      {50, false, -3, false},
-      {50, true, 1e12, false},
+      {75, false, 1, true},     {75, true, 1e300, false},  {75, true, -1e300, false}, {50, false, 2, true},
+      {50, true, 1e300, false}, {50, true, -1e300, false}, {50, false, -3, false},    {50, true, 1e12, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.named) + " " + std::to_string(c.value));
@@ -358,15 +349,17 @@ TEST(MTextColumnsDamage, ExtendedDataValuesBeyondAnyIntegerLeaveTheTextWithoutCo
     const ACHAR* end = u"ACAD_MTEXT_COLUMN_INFO_END";
     resbuf* xdata = nullptr;
     if (c.named == 75 && c.real)
-      xdata = acutBuildList(AcDb::kDxfRegAppName, u"ACAD", 1000, begin, 1070, 75, 1040, c.value, 1070, 76, 1070, 2, 1070,
-                            48, 1040, 20.0, 1070, 49, 1040, 2.0, 1070, 50, 1070, 2, 1040, 8.0, 1040, 8.0, 1000, end, 0);
+      xdata =
+          acutBuildList(AcDb::kDxfRegAppName, u"ACAD", 1000, begin, 1070, 75, 1040, c.value, 1070, 76, 1070, 2, 1070,
+                        48, 1040, 20.0, 1070, 49, 1040, 2.0, 1070, 50, 1070, 2, 1040, 8.0, 1040, 8.0, 1000, end, 0);
     else if (c.named == 50 && c.real)
-      xdata = acutBuildList(AcDb::kDxfRegAppName, u"ACAD", 1000, begin, 1070, 75, 1070, 1, 1070, 76, 1070, 2, 1070, 48,
-                            1040, 20.0, 1070, 49, 1040, 2.0, 1070, 50, 1040, c.value, 1040, 8.0, 1040, 8.0, 1000, end, 0);
+      xdata =
+          acutBuildList(AcDb::kDxfRegAppName, u"ACAD", 1000, begin, 1070, 75, 1070, 1, 1070, 76, 1070, 2, 1070, 48,
+                        1040, 20.0, 1070, 49, 1040, 2.0, 1070, 50, 1040, c.value, 1040, 8.0, 1040, 8.0, 1000, end, 0);
     else
-      xdata = acutBuildList(AcDb::kDxfRegAppName, u"ACAD", 1000, begin, 1070, 75, 1070, c.named == 75 ? int(c.value) : 1,
-                            1070, 76, 1070, 2, 1070, 48, 1040, 20.0, 1070, 49, 1040, 2.0, 1070, 50, 1070,
-                            c.named == 50 ? int(c.value) : 2, 1040, 8.0, 1040, 8.0, 1000, end, 0);
+      xdata = acutBuildList(AcDb::kDxfRegAppName, u"ACAD", 1000, begin, 1070, 75, 1070,
+                            c.named == 75 ? int(c.value) : 1, 1070, 76, 1070, 2, 1070, 48, 1040, 20.0, 1070, 49, 1040,
+                            2.0, 1070, 50, 1070, c.named == 50 ? int(c.value) : 2, 1040, 8.0, 1040, 8.0, 1000, end, 0);
     ASSERT_NE(xdata, nullptr);
     ASSERT_EQ(text->setXData(xdata), Acad::eOk);
     acutRelRb(xdata);
@@ -398,10 +391,10 @@ TEST(MTextColumnsDamage, ALinkedColumnInAnotherBlockIsNoColumnOfTheText) {
   other->close();
   ACHAR handle[20];
   otherId.handle().getIntoAsciiBuffer(handle, 20);
-  resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, u"ACAD", 1000, u"ACAD_MTEXT_COLUMN_INFO_BEGIN", 1070, 75, 1070,
-                                1, 1070, 76, 1070, 2, 1070, 48, 1040, 20.0, 1070, 49, 1040, 2.0, 1000,
-                                u"ACAD_MTEXT_COLUMN_INFO_END", 1000, u"ACAD_MTEXT_COLUMNS_BEGIN", 1070, 47, 1070, 2,
-                                1005, handle, 1000, u"ACAD_MTEXT_COLUMNS_END", 0);
+  resbuf* xdata =
+      acutBuildList(AcDb::kDxfRegAppName, u"ACAD", 1000, u"ACAD_MTEXT_COLUMN_INFO_BEGIN", 1070, 75, 1070, 1, 1070, 76,
+                    1070, 2, 1070, 48, 1040, 20.0, 1070, 49, 1040, 2.0, 1000, u"ACAD_MTEXT_COLUMN_INFO_END", 1000,
+                    u"ACAD_MTEXT_COLUMNS_BEGIN", 1070, 47, 1070, 2, 1005, handle, 1000, u"ACAD_MTEXT_COLUMNS_END", 0);
   ASSERT_NE(xdata, nullptr);
   ASSERT_EQ(first->setXData(xdata), Acad::eOk);
   acutRelRb(xdata);
@@ -439,8 +432,7 @@ TEST(DxfOutsideDamagedKinds, AToleranceAlongItsNormalIsDrawnInItsPlane) {
   const RvGiPrimitive* box = nullptr;
   const RvGiPrimitive* shown = nullptr;
   for (const RvGiPrimitive& p : drawn.primitives()) {
-    for (const AcGePoint3d& q : p.points)
-      EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
+    for (const AcGePoint3d& q : p.points) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
     if (p.kind == RvGiPrimitive::kPolyline && !box) box = &p;
     if (p.kind == RvGiPrimitive::kText && !shown) shown = &p;
   }

@@ -173,7 +173,8 @@ TEST(AcDbHatch, FarFromItsOriginAHatchDrawsBoundedLinesOrItsBoundary) {
       EXPECT_EQ(exploded, Acad::eNotApplicable);
       // The square's four sides.
       size_t sides = 0;
-      for (const RvGiPrimitive& p : list.primitives()) sides += p.kind == RvGiPrimitive::kPolyline ? p.points.size() - 1 : 0;
+      for (const RvGiPrimitive& p : list.primitives())
+        sides += p.kind == RvGiPrimitive::kPolyline ? p.points.size() - 1 : 0;
       EXPECT_EQ(sides, 4u);
       continue;
     }
@@ -236,9 +237,7 @@ TEST(AcDbMText, AParagraphOfAMillionCharactersLaysOut) {
   const std::u16string word = u"слово";
   std::u16string contents;
   size_t words = 0;
-  while (contents.size() < 1000000) {
-    contents += (words++ ? u" " : u"") + word;
-  }
+  while (contents.size() < 1000000) { contents += (words++ ? u" " : u"") + word; }
   // The most words that fit a line.
   size_t perLine = 1;
   std::u16string line = word;

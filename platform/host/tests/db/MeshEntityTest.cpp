@@ -73,8 +73,8 @@ FacesRead readFaces(const AcDbObjectId& id) {
 // shown, one side a triangle whose edge from the apex back to its first corner is hidden.
 AcDbPolyFaceMesh* pyramid() {
   auto* mesh = new AcDbPolyFaceMesh;
-  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(2, 2, 0),
-                               AcGePoint3d(0, 2, 0), AcGePoint3d(1, 1, 3)})
+  for (const AcGePoint3d& p :
+       {AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(2, 2, 0), AcGePoint3d(0, 2, 0), AcGePoint3d(1, 1, 3)})
     EXPECT_EQ(mesh->appendVertex(new AcDbPolyFaceMeshVertex(p)), Acad::eOk);
   EXPECT_EQ(mesh->appendFaceRecord(new AcDbFaceRecord(1, 2, 3, 4)), Acad::eOk);
   EXPECT_EQ(mesh->appendFaceRecord(new AcDbFaceRecord(1, 2, 5, 0, true, true, false)), Acad::eOk);
@@ -140,9 +140,9 @@ TEST(PolyFaceMesh, FacesDrawTheirShownEdgesAndMoveWithTheirCorners) {
   ASSERT_EQ(list.size(), 2u);
   const AcGeVector3d d(10, 0, 0);
   EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
-  EXPECT_EQ(list[0].points, (std::vector<AcGePoint3d>{kPyramidCorners[0] + d, kPyramidCorners[1] + d,
-                                                      kPyramidCorners[2] + d, kPyramidCorners[3] + d,
-                                                      kPyramidCorners[0] + d}));
+  EXPECT_EQ(list[0].points,
+            (std::vector<AcGePoint3d>{kPyramidCorners[0] + d, kPyramidCorners[1] + d, kPyramidCorners[2] + d,
+                                      kPyramidCorners[3] + d, kPyramidCorners[0] + d}));
   EXPECT_EQ(list[1].points,
             (std::vector<AcGePoint3d>{kPyramidCorners[0] + d, kPyramidCorners[1] + d, kPyramidCorners[4] + d}));
 }

@@ -156,8 +156,8 @@ TEST_F(Drawing, ReactorsHearModifyEraseAndClose) {
   ASSERT_EQ(acdbOpenObject(x, xrecId, AcDb::kForWrite), Acad::eOk);
   x->erase();
   x->close();
-  std::vector<std::string> expected = {"closed", "openedForModify", "modified", "closed",
-                                       "openedForModify", "erased", "modified", "closed"};
+  std::vector<std::string> expected = {"closed",          "openedForModify", "modified", "closed",
+                                       "openedForModify", "erased",          "modified", "closed"};
   EXPECT_EQ(rec.events, expected);
   std::vector<std::string> dbExpected = {"openedForModify", "modified", "openedForModify", "erased", "modified"};
   EXPECT_EQ(dbRec.events, dbExpected);

@@ -113,7 +113,8 @@ protected:
       std::istringstream in(l);
       std::string window, more;
       double hostInk = 0, otherInk = 0, hostDark = 0, otherDark = 0, cellInk = 0, cellDark = 0;
-      if (!(in >> window >> hostInk >> otherInk >> hostDark >> otherDark >> cellInk >> cellDark) || (in >> more)) continue;
+      if (!(in >> window >> hostInk >> otherInk >> hostDark >> otherDark >> cellInk >> cellDark) || (in >> more))
+        continue;
       ++compared;
       if (continuous.count(window)) continue;
       EXPECT_LE(cellInk, 0.06) << window << ": ink of a cell";

@@ -35,8 +35,7 @@ public:
   Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* filer, AcRxClass* classObj) override {
     if (classObj != desc()) return AcDbObject::applyPartialUndo(filer, classObj);
     Adesk::Int32 count = 0;
-    if (filer->readInt32(&count) != Acad::eOk || count < 0 || size_t(count) > numbers.size())
-      return Acad::eFilerError;
+    if (filer->readInt32(&count) != Acad::eOk || count < 0 || size_t(count) > numbers.size()) return Acad::eFilerError;
     assertWriteEnabled(false, true);
     numbers.resize(size_t(count));
     return Acad::eOk;
@@ -102,12 +101,7 @@ TEST_F(PartialUndo, AppendsRecordOnlyThemselvesAndAreUndoneTheLastFirst) {
     const char* steps;
     int wholeRecords;  // whole-state records the open writes
   } cases[] = {
-      {"a", 0},
-      {"aaa", 0},
-      {"ar", 1},
-      {"ra", 1},
-      {"aara", 1},
-      {"raar", 1},
+      {"a", 0}, {"aaa", 0}, {"ar", 1}, {"ra", 1}, {"aara", 1}, {"raar", 1},
   };
   for (const Case& c : cases) {
     for (bool byCancel : {true, false}) {

@@ -42,8 +42,7 @@ std::unique_ptr<AcDb2dPolyline> fourSegments2d() {
   for (size_t i = 0; i < want.size(); ++i) {
     if (got[static_cast<int>(i)].distanceTo(want[i]) > 1e-9)
       return ::testing::AssertionFailure() << "point " << i << " is (" << got[static_cast<int>(i)].x << ", "
-                                           << got[static_cast<int>(i)].y << ", " << got[static_cast<int>(i)].z
-                                           << ")";
+                                           << got[static_cast<int>(i)].y << ", " << got[static_cast<int>(i)].z << ")";
   }
   return ::testing::AssertionSuccess();
 }
@@ -69,8 +68,18 @@ TEST(PolylineSegments, SnapsComeFromTheSegmentTheMarkerNames) {
       {"perpendicular to the named segment", AcDb::kOsModePerp, 3, o, Pt(20, 1, 0), {Pt(8, 1, 0)}},
       {"perpendicular past the segment's end", AcDb::kOsModePerp, 1, o, Pt(6, 5, 0), {}},
       {"no marker: every middle", AcDb::kOsModeMid, 0, o, o, {Pt(2, 0, 0), Pt(6, -2, 0), Pt(8, 2, 0), Pt(4, 4, 0)}},
-      {"a marker past the last segment: every middle", AcDb::kOsModeMid, 5, o, o, {Pt(2, 0, 0), Pt(6, -2, 0), Pt(8, 2, 0), Pt(4, 4, 0)}},
-      {"a negative marker: every end", AcDb::kOsModeEnd, -1, o, o, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}},
+      {"a marker past the last segment: every middle",
+       AcDb::kOsModeMid,
+       5,
+       o,
+       o,
+       {Pt(2, 0, 0), Pt(6, -2, 0), Pt(8, 2, 0), Pt(4, 4, 0)}},
+      {"a negative marker: every end",
+       AcDb::kOsModeEnd,
+       -1,
+       o,
+       o,
+       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}},
   };
   const std::unique_ptr<AcDbPolyline> lw = fourSegments();
   const std::unique_ptr<AcDb2dPolyline> old = fourSegments2d();
@@ -94,8 +103,8 @@ TEST(PolylineSegments, GripsAreVerticesAndSegmentMiddles) {
   AcDbIntArray modes, ids;
   const std::unique_ptr<AcDbPolyline> pl = fourSegments();
   ASSERT_EQ(pl->getGripPoints(grips, modes, ids), Acad::eOk);
-  EXPECT_TRUE(samePointsInOrder(grips, {Pt(0, 0, 0), Pt(2, 0, 0), Pt(4, 0, 0), Pt(6, -2, 0), Pt(8, 0, 0),
-                                        Pt(8, 2, 0), Pt(8, 4, 0), Pt(4, 4, 0), Pt(0, 4, 0)}));
+  EXPECT_TRUE(samePointsInOrder(grips, {Pt(0, 0, 0), Pt(2, 0, 0), Pt(4, 0, 0), Pt(6, -2, 0), Pt(8, 0, 0), Pt(8, 2, 0),
+                                        Pt(8, 4, 0), Pt(4, 4, 0), Pt(0, 4, 0)}));
   ASSERT_EQ(pl->getStretchPoints(stretch), Acad::eOk);
   EXPECT_TRUE(samePointsInOrder(stretch, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}));
   // Closed, the last segment back to the start has its middle too.
@@ -124,14 +133,38 @@ struct GripDragCase {
 
 TEST(PolylineSegments, DraggingMiddlesMovesSegmentsAndBendsArcs) {
   const GripDragCase cases[] = {
-      {"a line's middle moves the whole segment", {5}, {1, 0, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(9, 0, 0), Pt(9, 4, 0), Pt(0, 4, 0)}, 1.0},
+      {"a line's middle moves the whole segment",
+       {5},
+       {1, 0, 0},
+       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(9, 0, 0), Pt(9, 4, 0), Pt(0, 4, 0)},
+       1.0},
       // The middle (6, -2) pulled to (6, -3): an arc of height 3 over a half chord of 2, bulge 3 / 2.
-      {"an arc's middle bends the arc through it", {3}, {0, -1, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 1.5},
+      {"an arc's middle bends the arc through it",
+       {3},
+       {0, -1, 0},
+       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)},
+       1.5},
       // Pulled up across the chord to (6, 1): the arc now bulges above, height 1, bulge -1 / 2.
-      {"an arc's middle pulled across the chord", {3}, {0, 3, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, -0.5},
-      {"an arc's middle on the chord straightens it", {3}, {0, 2, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 0.0},
-      {"a vertex and the middle beside it move the vertex once", {2, 1}, {0, 1, 0}, {Pt(0, 1, 0), Pt(4, 1, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 1.0},
-      {"a grip number past the end is passed over", {99}, {1, 1, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 1.0},
+      {"an arc's middle pulled across the chord",
+       {3},
+       {0, 3, 0},
+       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)},
+       -0.5},
+      {"an arc's middle on the chord straightens it",
+       {3},
+       {0, 2, 0},
+       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)},
+       0.0},
+      {"a vertex and the middle beside it move the vertex once",
+       {2, 1},
+       {0, 1, 0},
+       {Pt(0, 1, 0), Pt(4, 1, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)},
+       1.0},
+      {"a grip number past the end is passed over",
+       {99},
+       {1, 1, 0},
+       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)},
+       1.0},
   };
   for (const GripDragCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,11 +234,15 @@ TEST(PolylineSegment, APointAtAParameterIsTheWholePathsPoint) {
     double end = 0.0;
     ASSERT_EQ(pl->getEndParam(end), Acad::eOk);
     const double tol = 1e-12 * std::max(1.0, end);
-    std::vector<double> params{-1.0, -2 * tol, -0.5 * tol, end + 0.5 * tol, end + 2 * tol, end + 1.0,
+    std::vector<double> params{-1.0,
+                               -2 * tol,
+                               -0.5 * tol,
+                               end + 0.5 * tol,
+                               end + 2 * tol,
+                               end + 1.0,
                                std::numeric_limits<double>::quiet_NaN()};
     for (double v = 0.0; v <= end; v += 1.0)
-      for (double d : {0.0, 0.5 * tol, -0.5 * tol, 2 * tol, -2 * tol, 0.25, 0.5, 1.0 - 1e-15})
-        params.push_back(v + d);
+      for (double d : {0.0, 0.5 * tol, -0.5 * tol, 2 * tol, -2 * tol, 0.25, 0.5, 1.0 - 1e-15}) params.push_back(v + d);
     for (double t : params) {
       AcGePoint3d fast(7, 7, 7), whole(7, 7, 7);
       const Acad::ErrorStatus es = pl->getPointAtParam(t, fast);

@@ -174,8 +174,8 @@ TEST(AcDbRegion, EachClosedLoopIsARegionAndCurvesThatCloseNoneAreRefused) {
   RegionCurves lifted = regionRectangleSides(0, 0, 1, 1);
   lifted[0] = regionLine(0, 0, 1, 0, 0.5);
   RegionCurves ellipse;
-  ellipse.push_back(std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0),
-                                                  0.5));
+  ellipse.push_back(
+      std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 0.5));
   RegionCurves point;
   point.push_back(std::make_unique<AcDbPoint>(AcGePoint3d(0, 0, 0)));
   struct Case {

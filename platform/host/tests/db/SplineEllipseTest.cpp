@@ -132,7 +132,8 @@ TEST(Spline, FitSplinePassesThroughItsFitPoints) {
   const AcGeVector3d end = AcGeVector3d(1, 2, 0) / std::sqrt(5.0);
   const AcGeVector3d inner = (AcGeVector3d(3 * chord, 0, 0) - end) / 5;
   AcGeVector3d d;
-  for (const auto& [at, slope] : {std::pair{0.0, end}, std::pair{chord, inner}, std::pair{2 * chord, inner}, std::pair{3 * chord, end}}) {
+  for (const auto& [at, slope] :
+       {std::pair{0.0, end}, std::pair{chord, inner}, std::pair{2 * chord, inner}, std::pair{3 * chord, end}}) {
     ASSERT_EQ(s.getFirstDeriv(at, d), Acad::eOk);
     EXPECT_TRUE(d.isEqualTo(slope)) << at << ": " << d.x << ", " << d.y;
   }
@@ -206,8 +207,8 @@ struct SmoothCurveFiling : ::testing::Test {
   void SetUp() override {
     AcDbBlockTableRecord* ms = nullptr;
     ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    auto* fit = new AcDbSpline(points({{0, 0, 0}, {1, 2, 0}, {3, 1, 1}}), AcGeVector3d(1, 0, 0),
-                               AcGeVector3d(0, -1, 0), 4, 0.25);
+    auto* fit = new AcDbSpline(points({{0, 0, 0}, {1, 2, 0}, {3, 1, 1}}), AcGeVector3d(1, 0, 0), AcGeVector3d(0, -1, 0),
+                               4, 0.25);
     ASSERT_EQ(ms->appendAcDbEntity(fitId, fit), Acad::eOk);
     fit->close();
     AcGeDoubleArray knots, weights;

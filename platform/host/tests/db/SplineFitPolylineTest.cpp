@@ -70,9 +70,9 @@ TEST(SplineFitPolyline, QuadraticTwoDimensionalFrameAtItsElevation) {
   EXPECT_NEAR(start.z, 4, 1e-12);
   AcDbLine line(AcGePoint3d(10, -100, 0), AcGePoint3d(10, 100, 0));
   AcGePoint3dArray hits;
-  ASSERT_EQ(spline->intersectWith(&line, AcDb::kOnBothOperands, AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis),
-                                  hits),
-            Acad::eOk);
+  ASSERT_EQ(
+      spline->intersectWith(&line, AcDb::kOnBothOperands, AcGePlane(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis), hits),
+      Acad::eOk);
   ASSERT_EQ(hits.length(), 1);
   EXPECT_NEAR(hits[0].y, 5, 1e-6);
   // Simple and curve-fit polylines have none.

@@ -139,9 +139,7 @@ TEST(TableStyleHeader, ADrawingSavedBeforeOpensUnchanged) {
       EXPECT_EQ(bulge, -1.0);
       EXPECT_TRUE(pl->isClosed());
     }
-    if (auto* text = AcDbText::cast(e)) {
-      EXPECT_EQ(std::u16string(text->textStringConst()), u"Чертёж");
-    }
+    if (auto* text = AcDbText::cast(e)) { EXPECT_EQ(std::u16string(text->textStringConst()), u"Чертёж"); }
     e->close();
   }
   delete it;

@@ -60,7 +60,9 @@ TEST_F(Documents, LocksNestAndReport) {
   EXPECT_EQ(acDocManager->lockDocument(doc, AcAp::kRead), Acad::eLockViolation);
   acDocManager->unlockDocument(doc);
   acDocManager->removeReactor(&rec);
-  std::vector<std::pair<int, int>> expected = {{AcAp::kNotLocked, AcAp::kWrite}, {AcAp::kWrite, AcAp::kRead}, {AcAp::kRead, AcAp::kWrite}, {AcAp::kWrite, AcAp::kNotLocked}, {AcAp::kNotLocked, AcAp::kXWrite}, {AcAp::kXWrite, AcAp::kNotLocked}};
+  std::vector<std::pair<int, int>> expected = {{AcAp::kNotLocked, AcAp::kWrite},  {AcAp::kWrite, AcAp::kRead},
+                                               {AcAp::kRead, AcAp::kWrite},       {AcAp::kWrite, AcAp::kNotLocked},
+                                               {AcAp::kNotLocked, AcAp::kXWrite}, {AcAp::kXWrite, AcAp::kNotLocked}};
   EXPECT_EQ(rec.changes, expected);
 }
 

@@ -53,20 +53,10 @@ TEST(LineWeights, NearestValidWeight) {
     int value;
     AcDb::LineWeight nearest;
   } cases[] = {
-      {25, AcDb::kLnWt025},
-      {8, AcDb::kLnWt009},
-      {7, AcDb::kLnWt005},
-      {22, AcDb::kLnWt020},
-      {23, AcDb::kLnWt025},
-      {55, AcDb::kLnWt053},
-      {150, AcDb::kLnWt158},
-      {1000, AcDb::kLnWt211},
-      {-1, AcDb::kLnWtByLayer},
-      {-2, AcDb::kLnWtByBlock},
-      {-3, AcDb::kLnWtByLwDefault},
-      {-4, AcDb::kLnWt000},
-      {-100, AcDb::kLnWt000},
-      {0, AcDb::kLnWt000},
+      {25, AcDb::kLnWt025},     {8, AcDb::kLnWt009},      {7, AcDb::kLnWt005},          {22, AcDb::kLnWt020},
+      {23, AcDb::kLnWt025},     {55, AcDb::kLnWt053},     {150, AcDb::kLnWt158},        {1000, AcDb::kLnWt211},
+      {-1, AcDb::kLnWtByLayer}, {-2, AcDb::kLnWtByBlock}, {-3, AcDb::kLnWtByLwDefault}, {-4, AcDb::kLnWt000},
+      {-100, AcDb::kLnWt000},   {0, AcDb::kLnWt000},
   };
   for (const auto& c : cases) EXPECT_EQ(AcDbDatabase::getNearestLineWeight(c.value), c.nearest) << c.value;
   EXPECT_TRUE(AcDbDatabase::isValidLineWeight(53));

@@ -101,8 +101,8 @@ TEST_F(SysVarNotification, GripColoursAreHeardOnceEachAndKeptInRange) {
   resbuf now{};
   ASSERT_EQ(acedGetVar(u"GRIPCOLOR", &now), RTNORM);
   EXPECT_EQ(now.resval.rint, 1);
-  EXPECT_EQ(journal.entries, (std::vector<std::u16string>{u"will:GRIPCOLOR", u"changed:GRIPCOLOR:ok",
-                                                          u"will:GRIPCOLOR", u"changed:GRIPCOLOR:refused"}));
+  EXPECT_EQ(journal.entries, (std::vector<std::u16string>{u"will:GRIPCOLOR", u"changed:GRIPCOLOR:ok", u"will:GRIPCOLOR",
+                                                          u"changed:GRIPCOLOR:refused"}));
   ASSERT_EQ(acedSetVar(u"GRIPCOLOR", &old), RTNORM);
 }
 

@@ -45,7 +45,8 @@ TEST(Editor, ReactorsHearCommandsAroundTheirFunction) {
   acedEditor->addReactor(&journal);
   EXPECT_EQ(acedEditor->reactorCount(), 1);
   ASSERT_EQ(acedRegCmds->addCommand(
-                u"EdTest", u"EDTESTRUN", u"EDTESTRUN", 0, +[] {
+                u"EdTest", u"EDTESTRUN", u"EDTESTRUN", 0,
+                +[] {
                   ++gRuns;
                   const ACHAR* running = nullptr;
                   EXPECT_EQ(acedGetCommandForDocument(kDoc, running), Acad::eOk);
@@ -66,7 +67,8 @@ TEST(Editor, ReactorsHearCommandsAroundTheirFunction) {
   EXPECT_EQ(acedEndCommand(kDoc), Acad::eNotApplicable);
   EXPECT_EQ(acedGetCommandForDocument(kDoc, running), Acad::eNotApplicable);
   EXPECT_EQ(running, nullptr);
-  EXPECT_EQ(journal.text, u"start:EDTESTRUN;ended:EDTESTRUN;unknown:NOSUCH;start:LINE;start:ZOOM;failed:ZOOM;cancelled:LINE;");
+  EXPECT_EQ(journal.text,
+            u"start:EDTESTRUN;ended:EDTESTRUN;unknown:NOSUCH;start:LINE;start:ZOOM;failed:ZOOM;cancelled:LINE;");
   acedEditor->removeReactor(&journal);
   EXPECT_EQ(acedEditor->reactorCount(), 0);
   acedRegCmds->removeGroup(u"EdTest");

@@ -97,7 +97,14 @@ TEST(AngleText, KeyboardFormsOfDegreesMinutesSeconds) {
     const char16_t* text;
     double degrees;
   } cases[] = {
-      {u"12d30'15.5\"", 12 + 30 / 60.0 + 15.5 / 3600}, {u"12d30'15.5", 12 + 30 / 60.0 + 15.5 / 3600}, {u"12d30'", 12.5}, {u"12d", 12}, {u"12.5", 12.5}, {u" -10d30' ", -10.5}, {u"12\u00B030'", 12.5}, {u"725d", 5},  // reduced into the circle
+      {u"12d30'15.5\"", 12 + 30 / 60.0 + 15.5 / 3600},
+      {u"12d30'15.5", 12 + 30 / 60.0 + 15.5 / 3600},
+      {u"12d30'", 12.5},
+      {u"12d", 12},
+      {u"12.5", 12.5},
+      {u" -10d30' ", -10.5},
+      {u"12\u00B030'", 12.5},
+      {u"725d", 5},  // reduced into the circle
   };
   for (const Case& c : cases) {
     double v = 0;
@@ -145,9 +152,7 @@ TEST(AngleText, DamagedTextsNeverCrash) {
           changed[n] = r;
           rc = acdbAngToF(changed.c_str(), unit, &v);
           EXPECT_TRUE(rc == RTNORM || rc == RTERROR);
-          if (rc == RTNORM) {
-            EXPECT_TRUE(std::isfinite(v));
-          }
+          if (rc == RTNORM) { EXPECT_TRUE(std::isfinite(v)); }
         }
       }
     }

@@ -23,7 +23,11 @@ TEST_F(ColorDialog, ColourTextsConfirmThatColour) {
     Adesk::UInt32 packed;
   };
   // Packed colours: method byte (0xC3 index, 0xC2 RGB, 0xC0 ByLayer, 0xC1 ByBlock), then red, green, blue.
-  const Case cases[] = {{u"3", false, 0xC3000003u}, {u"200,100,50", false, 0xC2C86432u}, {u"RAL CLASSIC|RAL 3020", false, 0xC2CC0605u}, {u"256", true, 0xC0000100u}, {u"ПоБлоку", true, 0xC1000000u}};
+  const Case cases[] = {{u"3", false, 0xC3000003u},
+                        {u"200,100,50", false, 0xC2C86432u},
+                        {u"RAL CLASSIC|RAL 3020", false, 0xC2CC0605u},
+                        {u"256", true, 0xC0000100u},
+                        {u"ПоБлоку", true, 0xC1000000u}};
   for (const Case& c : cases) {
     rvedClearInput();
     type({c.answer});

@@ -15,13 +15,11 @@ std::vector<std::u16string>& heard() {
 void askCommand() {
   ads_point p;
   int rc = acedGetPoint(nullptr, u"\nТочка: ", p);
-  heard().push_back(rc == RTNORM ? u"point" : rc == RTCAN ? u"cancel"
-                                                          : u"other");
+  heard().push_back(rc == RTNORM ? u"point" : rc == RTCAN ? u"cancel" : u"other");
   acedInitGet(0, u"Да Нет _Yes No");
   ACHAR word[16];
   rc = acedGetKword(u"\nДа/Нет: ", word, 16);
-  heard().push_back(rc == RTNORM ? std::u16string(word) : rc == RTCAN ? u"cancel"
-                                                                      : u"other");
+  heard().push_back(rc == RTNORM ? std::u16string(word) : rc == RTCAN ? u"cancel" : u"other");
 }
 
 void countPickFirst() {
@@ -113,7 +111,8 @@ TEST_F(CommandInput, TheHostsOwnCommandsAreRecordedWithTheirAnswers) {
 TEST_F(CommandInput, ScriptRunsCommandsAndSentStringsAfterTheirSender) {
   std::vector<RvEdInputItem> items;
   std::string error;
-  ASSERT_TRUE(rvedParseScript("; comment\r\nRVSEND\r\nНЕТТАКОЙ\r\n_RVASK\r\n~1,1 2,2\r\n7,7\r\n*Cancel*\r\n", items, error))
+  ASSERT_TRUE(
+      rvedParseScript("; comment\r\nRVSEND\r\nНЕТТАКОЙ\r\n_RVASK\r\n~1,1 2,2\r\n7,7\r\n*Cancel*\r\n", items, error))
       << error;
   rvedQueueItems(items);
   EXPECT_EQ(rvedRunInput(doc), 1);  // НЕТТАКОЙ is unknown
@@ -192,10 +191,10 @@ TEST_F(CommandInput, TheAnswersOfAnUnknownCommandAreSkippedWithIt) {
 TEST(ScriptReader, LinesAndTheirKinds) {
   std::vector<RvEdInputItem> items;
   std::string error;
-  ASSERT_TRUE(rvedParseScript(
-      "\xEF\xBB\xBF"
-      "A\n\n*Cancel*\n~1,2 3,4,5\n;x\nlast",
-      items, error))
+  ASSERT_TRUE(
+      rvedParseScript("\xEF\xBB\xBF"
+                      "A\n\n*Cancel*\n~1,2 3,4,5\n;x\nlast",
+                      items, error))
       << error;
   ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[0].text, u"A");
@@ -276,17 +275,13 @@ TEST(ScriptReader, DamagedScriptsNeverCrash) {
   std::string error;
   for (size_t n = 0; n <= script.size(); ++n) {
     error.clear();
-    if (!rvedParseScript(script.substr(0, n), items, error)) {
-      EXPECT_FALSE(error.empty());
-    }
+    if (!rvedParseScript(script.substr(0, n), items, error)) { EXPECT_FALSE(error.empty()); }
     for (char r : replacements) {
       if (n == script.size()) break;
       std::string changed = script;
       changed[n] = r;
       error.clear();
-      if (!rvedParseScript(changed, items, error)) {
-        EXPECT_FALSE(error.empty());
-      }
+      if (!rvedParseScript(changed, items, error)) { EXPECT_FALSE(error.empty()); }
     }
   }
 }

@@ -136,7 +136,11 @@ TEST_F(Jigs, KeywordPositionsCountTheLocalList) {
   struct Case {
     const char16_t* typed;
     AcEdJig::DragStatus status;
-  } cases[] = {{u"Дуга", AcEdJig::kKW1}, {u"Arc", AcEdJig::kKW2}, {u"И", AcEdJig::kKW3}, {u"length", AcEdJig::kKW4}, {u"_length", AcEdJig::kKW3}};
+  } cases[] = {{u"Дуга", AcEdJig::kKW1},
+               {u"Arc", AcEdJig::kKW2},
+               {u"И", AcEdJig::kKW3},
+               {u"length", AcEdJig::kKW4},
+               {u"_length", AcEdJig::kKW3}};
   for (const Case& c : cases) {
     rvedQueueText(c.typed);
     EXPECT_EQ(jig.drag(), c.status) << rv::toUtf8(c.typed);

@@ -33,11 +33,7 @@ TEST_F(Prompts, PointPromptAnsweredByAKeyword) {
     const char16_t* typed;
     const char16_t* global;
   } cases[] = {
-      {u"Дуга", u"Arc"},
-      {u"д", u"Arc"},
-      {u"ДЛИНА", u"Length"},
-      {u"_close", u"Close"},
-      {u"З", u"Close"},
+      {u"Дуга", u"Arc"}, {u"д", u"Arc"}, {u"ДЛИНА", u"Length"}, {u"_close", u"Close"}, {u"З", u"Close"},
   };
   for (const Case& c : cases) {
     acedInitGet(0, u"Дуга длИна Замкнуть _Arc Length Close");
@@ -248,15 +244,9 @@ TEST_F(Prompts, APointFromTheLastOneStaysWithinTheLimit) {
     const char16_t* typed;
     bool taken;
   } cases[] = {
-      {u"1e12,0", u"@1e12,0", false},
-      {u"1e12,0", u"@1,0", false},
-      {u"0,-1e12", u"@0,-1", false},
-      {u"1e12,1e12", u"@1e12<90", false},
-      {u"-1e12,0", u"@-1,0,0", false},
-      {u"0,0", u"@0,0,1e12", true},
-      {u"5e11,0", u"@5e11,0", true},
-      {u"1e12,0", u"@-1e12,1e12", true},
-      {u"1e12,0", u"@", true},
+      {u"1e12,0", u"@1e12,0", false},     {u"1e12,0", u"@1,0", false},       {u"0,-1e12", u"@0,-1", false},
+      {u"1e12,1e12", u"@1e12<90", false}, {u"-1e12,0", u"@-1,0,0", false},   {u"0,0", u"@0,0,1e12", true},
+      {u"5e11,0", u"@5e11,0", true},      {u"1e12,0", u"@-1e12,1e12", true}, {u"1e12,0", u"@", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(rv::toUtf8(c.last) + " " + rv::toUtf8(c.typed));

@@ -214,7 +214,8 @@ TEST(AcGeCircArc3d, CentreFormTangentAndClosestPoint) {
   const AcGeCircArc3d arc(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.0, 0.0, kCircArcPi / 2);
   EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint3d(2, 0, 1), kFine));
   EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint3d(0, 2, 1), kFine));
-  EXPECT_TRUE(arc.closestPointTo(AcGePoint3d(5, 5, 9)).isEqualTo(AcGePoint3d(std::sqrt(2.0), std::sqrt(2.0), 1), kFine));
+  EXPECT_TRUE(
+      arc.closestPointTo(AcGePoint3d(5, 5, 9)).isEqualTo(AcGePoint3d(std::sqrt(2.0), std::sqrt(2.0), 1), kFine));
   AcGeLine3d t;
   ASSERT_TRUE(arc.tangent(AcGePoint3d(2, 0, 1), t));
   EXPECT_TRUE(t.direction().isEqualTo(-AcGeVector3d::kYAxis, kFine));  // against the travel

@@ -49,7 +49,8 @@ TEST(AcGeEllipArc3d, ChordsOfToleranceSamplingStayWithinIt) {
   double worst = 0.0;
   for (int i = 0; i + 1 < pts.length(); ++i) {
     // Every point of the chord lies within eps of the arc.
-    for (int k = 1; k < 16; ++k) worst = std::max(worst, distanceToArc(arc, pts[i] + (pts[i + 1] - pts[i]) * (k / 16.0)));
+    for (int k = 1; k < 16; ++k)
+      worst = std::max(worst, distanceToArc(arc, pts[i] + (pts[i + 1] - pts[i]) * (k / 16.0)));
     EXPECT_TRUE(arc.evalPoint(params[i]).isEqualTo(pts[i]));
   }
   EXPECT_LE(worst, eps * (1 + 1e-9));

@@ -59,10 +59,8 @@ TEST(AcGeLinearEnt2d, IntersectWithRespectsExtentsAndParallels) {
     const AcGeLineSeg2d b(c.b0, c.b1);
     AcGePoint2d p;
     bool met;
-    if (c.aUnbounded)
-      met = AcGeLine2d(c.a0, c.a1).intersectWith(b, p);
-    else
-      met = AcGeLineSeg2d(c.a0, c.a1).intersectWith(b, p);
+    if (c.aUnbounded) met = AcGeLine2d(c.a0, c.a1).intersectWith(b, p);
+    else met = AcGeLineSeg2d(c.a0, c.a1).intersectWith(b, p);
     EXPECT_EQ(met, c.meets) << c.a0.x << "," << c.a0.y << " - " << c.b0.x << "," << c.b0.y;
     if (met && c.meets) { EXPECT_TRUE(p.isEqualTo(c.at, AcGeTol(1e-12, 1e-12))); }
   }

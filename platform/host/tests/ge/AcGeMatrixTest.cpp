@@ -14,9 +14,11 @@ constexpr double kMatrixPi = 3.14159265358979323846;
 const AcGeTol kFine(1e-12, 1e-12);
 
 TEST(AcGeMatrix3d, TranslationRotationScalingOnPoints) {
-  EXPECT_TRUE((AcGeMatrix3d::translation(AcGeVector3d(1, 2, 3)) * AcGePoint3d(1, 1, 1)).isEqualTo(AcGePoint3d(2, 3, 4)));
+  EXPECT_TRUE(
+      (AcGeMatrix3d::translation(AcGeVector3d(1, 2, 3)) * AcGePoint3d(1, 1, 1)).isEqualTo(AcGePoint3d(2, 3, 4)));
   // Vectors ignore the translation.
-  EXPECT_TRUE((AcGeMatrix3d::translation(AcGeVector3d(1, 2, 3)) * AcGeVector3d(1, 1, 1)).isEqualTo(AcGeVector3d(1, 1, 1)));
+  EXPECT_TRUE(
+      (AcGeMatrix3d::translation(AcGeVector3d(1, 2, 3)) * AcGeVector3d(1, 1, 1)).isEqualTo(AcGeVector3d(1, 1, 1)));
   const AcGeMatrix3d rot = AcGeMatrix3d::rotation(kMatrixPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(1, 1, 0));
   EXPECT_TRUE((rot * AcGePoint3d(2, 1, 5)).isEqualTo(AcGePoint3d(1, 2, 5), kFine));
   const AcGeMatrix3d scl = AcGeMatrix3d::scaling(3, AcGePoint3d(1, 0, 0));
@@ -96,7 +98,8 @@ TEST(AcGeMatrix3d, Mirroring) {
 }
 
 TEST(AcGeMatrix2d, RotationMirrorAlignInverse) {
-  EXPECT_TRUE((AcGeMatrix2d::rotation(kMatrixPi, AcGePoint2d(1, 1)) * AcGePoint2d(2, 1)).isEqualTo(AcGePoint2d(0, 1), kFine));
+  EXPECT_TRUE(
+      (AcGeMatrix2d::rotation(kMatrixPi, AcGePoint2d(1, 1)) * AcGePoint2d(2, 1)).isEqualTo(AcGePoint2d(0, 1), kFine));
   const AcGeLine2d diag(AcGePoint2d(0, 1), AcGeVector2d(1, 1));  // y = x + 1
   EXPECT_TRUE((AcGeMatrix2d::mirroring(diag) * AcGePoint2d(2, 0)).isEqualTo(AcGePoint2d(-1, 3), kFine));
   const AcGeMatrix2d a = AcGeMatrix2d::alignCoordSys(AcGePoint2d(1, 1), AcGeVector2d(1, 0), AcGeVector2d(0, 1),

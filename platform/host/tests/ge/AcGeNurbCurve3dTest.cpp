@@ -46,8 +46,8 @@ TEST(AcGeNurbCurve3d, FitPointsWithEndTangentsArePassedThrough) {
   for (int i = 1; i < 4; ++i) {
     const double t = knots[i];
     EXPECT_TRUE(curve.evalDerivative(t - 1e-9).isEqualTo(curve.evalDerivative(t + 1e-9), AcGeTol(1e-6, 1e-6)));
-    EXPECT_TRUE(curve.evalSecondDerivative(t - 1e-12).isEqualTo(curve.evalSecondDerivative(t + 1e-12),
-                                                                AcGeTol(1e-7, 1e-7)));
+    EXPECT_TRUE(
+        curve.evalSecondDerivative(t - 1e-12).isEqualTo(curve.evalSecondDerivative(t + 1e-12), AcGeTol(1e-7, 1e-7)));
   }
 }
 

@@ -33,8 +33,8 @@ TEST(AcGeProjIntersect, SegmentsAtDifferentHeightsMeetInPlan) {
   ASSERT_TRUE(a.projIntersectWith(longB, AcGeVector3d::kZAxis, onA, onB));
   expectPoint3(onB, 0, 3, 7 - 4.0 / 3);
   // Parallel projections and a projection along a segment give nothing.
-  EXPECT_FALSE(a.projIntersectWith(AcGeLineSeg3d(AcGePoint3d(1, 0, 5), AcGePoint3d(1, 4, 9)), AcGeVector3d::kZAxis,
-                                   onA, onB));
+  EXPECT_FALSE(
+      a.projIntersectWith(AcGeLineSeg3d(AcGePoint3d(1, 0, 5), AcGePoint3d(1, 4, 9)), AcGeVector3d::kZAxis, onA, onB));
   EXPECT_FALSE(a.projIntersectWith(b, AcGeVector3d::kYAxis, onA, onB));
   EXPECT_FALSE(a.projIntersectWith(b, AcGeVector3d(0, 0, 0), onA, onB));
 }

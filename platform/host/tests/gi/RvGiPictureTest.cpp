@@ -45,7 +45,8 @@ RvGiDisplayList recorded(std::function<void(AcGiWorldDraw*)> draw) {
 
 // A square about a centre, filled, in black (colour 7 on white).
 void filledSquare(AcGiWorldDraw* wd, double cx, double cy, double half) {
-  const AcGePoint3d corners[4] = {{cx - half, cy - half, 0}, {cx + half, cy - half, 0}, {cx + half, cy + half, 0}, {cx - half, cy + half, 0}};
+  const AcGePoint3d corners[4] = {
+      {cx - half, cy - half, 0}, {cx + half, cy - half, 0}, {cx + half, cy + half, 0}, {cx - half, cy + half, 0}};
   wd->subEntityTraits().setFillType(kAcGiFillAlways);
   wd->geometry().polygon(4, corners);
   wd->subEntityTraits().setFillType(kAcGiFillNever);
@@ -54,7 +55,8 @@ void filledSquare(AcGiWorldDraw* wd, double cx, double cy, double half) {
 AcGiClipBoundary circleBoundary(double cx, double cy, double r) {
   AcGiClipBoundary b;
   for (int i = 0; i < 256; ++i)
-    b.m_aptPoints.append(AcGePoint2d(cx + r * std::cos(2 * kPicturePi * i / 256), cy + r * std::sin(2 * kPicturePi * i / 256)));
+    b.m_aptPoints.append(
+        AcGePoint2d(cx + r * std::cos(2 * kPicturePi * i / 256), cy + r * std::sin(2 * kPicturePi * i / 256)));
   return b;
 }
 
@@ -147,9 +149,7 @@ TEST(RvGiPicture, NestedClipsIntersectAndPoppingRestores) {
       if (x + 0.5 >= 230) beside += c;  // the second square starts at x = 4 - 0.5: pixel 230
       else half += c;
       if (x + 1 < 90) left += c;
-      if (x + 0.5 < 230) {
-        EXPECT_LE(std::hypot(x + 0.5 - 90, y + 0.5 - 90), 41.0) << x << ", " << y;
-      }
+      if (x + 0.5 < 230) { EXPECT_LE(std::hypot(x + 0.5 - 90, y + 0.5 - 90), 41.0) << x << ", " << y; }
     }
   }
   EXPECT_NEAR(half, kPicturePi * 40 * 40 / 2, 0.01 * kPicturePi * 40 * 40 / 2);
@@ -289,8 +289,8 @@ TEST(RvGiPicture, PatternHatchesAreTheirLineFamilies) {
     const AcGeVector3d d = p.points[1] - p.points[0];
     EXPECT_NEAR(std::fabs(d.x), std::fabs(d.y), 1e-9);  // at 45 degrees
     for (const AcGePoint3d& e : p.points) {
-      const bool onBorder = std::fabs(e.x) < 1e-9 || std::fabs(e.x - 20) < 1e-9 || std::fabs(e.y) < 1e-9 ||
-                            std::fabs(e.y - 10) < 1e-9;
+      const bool onBorder =
+          std::fabs(e.x) < 1e-9 || std::fabs(e.x - 20) < 1e-9 || std::fabs(e.y) < 1e-9 || std::fabs(e.y - 10) < 1e-9;
       EXPECT_TRUE(onBorder) << e.x << ", " << e.y;
     }
     across.push_back((p.points[0].y - p.points[0].x) / std::sqrt(2.0));

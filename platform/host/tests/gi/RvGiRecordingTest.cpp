@@ -348,9 +348,7 @@ TEST(RvGiRecording, HugeArcsOfPolylinesHaveAFewThousandPieces) {
     for (const AcGePoint3d& p : points) EXPECT_NEAR(p.distanceTo(AcGePoint3d::kOrigin) / radius, 1.0, 1e-12);
     // Radius 10 at the deviation 0.01: pieces of the angle 2 acos(1 - 0.01 / 10), as many as it takes.
     const double step = 2.0 * std::acos(0.999);
-    if (radius == 10.0) {
-      EXPECT_EQ(points.size(), static_cast<size_t>(std::ceil(kRecordingPi / step)) + 1);
-    }
+    if (radius == 10.0) { EXPECT_EQ(points.size(), static_cast<size_t>(std::ceil(kRecordingPi / step)) + 1); }
   }
 }
 

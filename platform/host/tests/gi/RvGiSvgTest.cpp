@@ -28,35 +28,12 @@ TEST(RvGiPalette, StandardColours) {
   // The host's standard palette: the seven named colours, two greys, the hue groups of ten shades
   // (pure hue, half way to white, then darker pairs) and six greys at the end.
   const PaletteCase cases[] = {
-      {1, 255, 0, 0},
-      {2, 255, 255, 0},
-      {3, 0, 255, 0},
-      {4, 0, 255, 255},
-      {5, 0, 0, 255},
-      {6, 255, 0, 255},
-      {7, 255, 255, 255},
-      {8, 128, 128, 128},
-      {9, 192, 192, 192},
-      {10, 255, 0, 0},
-      {11, 255, 127, 127},
-      {12, 165, 0, 0},
-      {13, 165, 82, 82},
-      {14, 127, 0, 0},
-      {16, 76, 0, 0},
-      {19, 38, 19, 19},
-      {20, 255, 63, 0},
-      {21, 255, 159, 127},
-      {30, 255, 127, 0},
-      {40, 255, 191, 0},
-      {50, 255, 255, 0},
-      {90, 0, 255, 0},
-      {130, 0, 255, 255},
-      {170, 0, 0, 255},
-      {210, 255, 0, 255},
-      {250, 51, 51, 51},
-      {251, 80, 80, 80},
-      {254, 190, 190, 190},
-      {255, 255, 255, 255},
+      {1, 255, 0, 0},      {2, 255, 255, 0},   {3, 0, 255, 0},       {4, 0, 255, 255},     {5, 0, 0, 255},
+      {6, 255, 0, 255},    {7, 255, 255, 255}, {8, 128, 128, 128},   {9, 192, 192, 192},   {10, 255, 0, 0},
+      {11, 255, 127, 127}, {12, 165, 0, 0},    {13, 165, 82, 82},    {14, 127, 0, 0},      {16, 76, 0, 0},
+      {19, 38, 19, 19},    {20, 255, 63, 0},   {21, 255, 159, 127},  {30, 255, 127, 0},    {40, 255, 191, 0},
+      {50, 255, 255, 0},   {90, 0, 255, 0},    {130, 0, 255, 255},   {170, 0, 0, 255},     {210, 255, 0, 255},
+      {250, 51, 51, 51},   {251, 80, 80, 80},  {254, 190, 190, 190}, {255, 255, 255, 255},
   };
   for (const auto& c : cases) {
     Adesk::UInt8 r = 0, g = 0, b = 0;
@@ -87,8 +64,8 @@ RvGiDisplayList sampleDrawing() {
   wd->subEntityTraits().setFillType(kAcGiFillAlways);
   wd->geometry().circle(AcGePoint3d(50, 25, 0), 25.0, AcGeVector3d::kZAxis);
   wd->subEntityTraits().setTrueColor(AcCmEntityColor(10, 20, 30));
-  wd->geometry().text(AcGePoint3d(60, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(0, 1, 0), kSvgSampleLabelHeight,
-                      1.0, 0.0, kSvgSampleLabel);
+  wd->geometry().text(AcGePoint3d(60, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(0, 1, 0), kSvgSampleLabelHeight, 1.0,
+                      0.0, kSvgSampleLabel);
   return list;
 }
 
@@ -171,7 +148,8 @@ bool pngSize(const std::string& path, unsigned& width, unsigned& height) {
   auto be32 = [&](size_t at) {
     return (unsigned(static_cast<unsigned char>(bytes[at])) << 24) |
            (unsigned(static_cast<unsigned char>(bytes[at + 1])) << 16) |
-           (unsigned(static_cast<unsigned char>(bytes[at + 2])) << 8) | unsigned(static_cast<unsigned char>(bytes[at + 3]));
+           (unsigned(static_cast<unsigned char>(bytes[at + 2])) << 8) |
+           unsigned(static_cast<unsigned char>(bytes[at + 3]));
   };
   width = be32(16);
   height = be32(20);
@@ -290,7 +268,9 @@ TEST(RvGiSvg, LineTypesBecomeDashPatternsAtTheirScale) {
   RvGiSvgOptions options;
   options.width = 110;
   options.margin = 5;  // one pixel a unit
-  options.lineTypePattern = [](const AcDbObjectId&, const AcDbObjectId&) { return std::vector<double>{5.0, -2.5, 0.0, -2.5}; };
+  options.lineTypePattern = [](const AcDbObjectId&, const AcDbObjectId&) {
+    return std::vector<double>{5.0, -2.5, 0.0, -2.5};
+  };
   const std::string svg = rvgiToSvg(list, options);
   EXPECT_NE(svg.find("stroke-dasharray=\"10 5 0.5 5\""), std::string::npos) << svg;
   options.lineTypePattern = [](const AcDbObjectId&, const AcDbObjectId&) { return std::vector<double>{}; };

@@ -281,7 +281,8 @@ TEST(Dimensions, ATextRotationTurnsTheTextFromTheXAxis) {
 
 TEST(Dimensions, HorizontalRotationAndSwitchesSurviveSaveAndReopen) {
   // Two patterns that together give every switch both values.
-  const DimensionSwitchSet patterns[] = {{true, false, true, false, true, false}, {false, true, false, true, false, true}};
+  const DimensionSwitchSet patterns[] = {{true, false, true, false, true, false},
+                                         {false, true, false, true, false, true}};
   const double rotations[] = {0.5, -2.25};
   AcDbDatabase db;
   AcDbObjectId ids[2];
@@ -359,7 +360,8 @@ TEST(Dimensions, ARecordWrittenBeforeTheSwitchesStillReads) {
 
 TEST(DimensionDamage, DamagedFieldsAreRefused) {
   AcDbDatabase db;
-  auto* rotated = new AcDbRotatedDimension(0.5, AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0), AcGePoint3d(0, 5, 0), u"<>");
+  auto* rotated =
+      new AcDbRotatedDimension(0.5, AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0), AcGePoint3d(0, 5, 0), u"<>");
   rotated->setHorizontalRotation(1.5);
   setSwitches(*rotated, {true, false, true, false, true, true});
   const AcDbObjectId aligned = rvdbtest::appendToModelSpace(db, rotated);

@@ -194,8 +194,8 @@ private:
   std::vector<RvGripTestRecord*> mRecords;  // application data of the grips handed out
 };
 
-ACRX_DXF_DEFINE_MEMBERS(RvGripTestEntity, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        RVGRIPTESTENTITY, "RvTest")
+ACRX_DXF_DEFINE_MEMBERS(RvGripTestEntity, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVGRIPTESTENTITY,
+                        "RvTest")
 
 namespace {
 
@@ -248,12 +248,10 @@ TEST_F(GripEditFixture, HoverHotDragReleaseCallInTheHostsOrderAndMoveTheEntity) 
   EXPECT_EQ(centre(), AcGePoint3d(15, 20, 0));
 
   const std::vector<std::string> expected = {
-      "get grips", "grip status 0", "draw warm 0", "draw warm 1",
-      "draw hover 0", "hover 0", "tooltip 0", "hover dimension 0",
-      "grip status 2", "hot 0", "status 0 0", "draw hot 0", "hot dimension 0",
-      "move 32", "draw image 0",
-      "move 0", "status 1 0", "grip status 2", "grip status 1",
-      "get grips", "grip status 0", "draw warm 0", "draw warm 1"};
+      "get grips",       "grip status 0",     "draw warm 0",   "draw warm 1", "draw hover 0", "hover 0",
+      "tooltip 0",       "hover dimension 0", "grip status 2", "hot 0",       "status 0 0",   "draw hot 0",
+      "hot dimension 0", "move 32",           "draw image 0",  "move 0",      "status 1 0",   "grip status 2",
+      "grip status 1",   "get grips",         "grip status 0", "draw warm 0", "draw warm 1"};
   EXPECT_EQ(gripCalls(), expected);
   // The new grips follow the moved centre.
   EXPECT_EQ(edit.grips()[0]->gripPoint(), AcGePoint3d(15, 20, 0));
@@ -280,8 +278,8 @@ TEST_F(GripEditFixture, AHotGripAskingForNewGripsGetsThem) {
   EXPECT_EQ(edit.hotGrip(), -1);
   ASSERT_EQ(edit.grips().length(), 3);
   EXPECT_EQ(edit.grips()[2]->gripPoint(), AcGePoint3d(10, 21, 0));
-  const std::vector<std::string> expected = {"hot 1", "grip status 1", "get grips", "grip status 0",
-                                             "draw warm 0", "draw warm 1", "draw warm 2"};
+  const std::vector<std::string> expected = {"hot 1",       "grip status 1", "get grips",  "grip status 0",
+                                             "draw warm 0", "draw warm 1",   "draw warm 2"};
   EXPECT_EQ(gripCalls(), expected);
   EXPECT_EQ(liveRecords(), 3) << "the old records were freed when the grips were dropped";
 }
@@ -431,7 +429,8 @@ TEST(HostVersion, PolylineLineMiddlesCameWithRelease181) {
     const char16_t* version;
     int grips;
     bool atLeast181;
-  } cases[] = {{u"18.0", 4, false}, {u"18.1", 5, true}, {u"17.2s (LMS Tech)", 4, false}, {u"19.0", 5, true}, {nullptr, 5, true}};
+  } cases[] = {
+      {u"18.0", 4, false}, {u"18.1", 5, true}, {u"17.2s (LMS Tech)", 4, false}, {u"19.0", 5, true}, {nullptr, 5, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.grips);
     rvSetHostVersionString(c.version);
@@ -513,8 +512,8 @@ TEST(DimData, FlagsSetAndClearOneByOne) {
   data.setDimFocal(true);
   data.setDimEditable(true);
   data.setDimHideIfValueIsZero(true);
-  EXPECT_EQ(data.bitFlags(), unsigned(AcDbDimData::kDimFocal | AcDbDimData::kDimEditable |
-                                      AcDbDimData::kDimHideIfValueIsZero));
+  EXPECT_EQ(data.bitFlags(),
+            unsigned(AcDbDimData::kDimFocal | AcDbDimData::kDimEditable | AcDbDimData::kDimHideIfValueIsZero));
   data.setDimEditable(false);
   EXPECT_FALSE(data.isDimEditable());
   EXPECT_TRUE(data.isDimFocal());

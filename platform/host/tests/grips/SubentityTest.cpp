@@ -111,9 +111,9 @@ TEST_F(SubentityFixture, AMarkerGivesThePathAndThePathGivesTheMarkerBack) {
   for (Adesk::GsMarker marker = 1; marker <= 3; ++marker) {
     int count = 0;
     AcDbFullSubentPath* paths = nullptr;
-    ASSERT_EQ(mEntity->getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, marker, AcGePoint3d(), AcGeMatrix3d(), count,
-                                                paths),
-              Acad::eOk);
+    ASSERT_EQ(
+        mEntity->getSubentPathsAtGsMarker(AcDb::kEdgeSubentType, marker, AcGePoint3d(), AcGeMatrix3d(), count, paths),
+        Acad::eOk);
     ASSERT_EQ(count, 1);
     std::unique_ptr<AcDbFullSubentPath[]> owned(paths);
     EXPECT_EQ(paths[0], AcDbFullSubentPath(mId, AcDb::kEdgeSubentType, marker));

@@ -33,7 +33,10 @@ TEST(GsView, PlanViewMapsTheFieldOntoTheDevice) {
   view.setView(AcGePoint3d(10, 20, 1), AcGePoint3d(10, 20, 0), AcGeVector3d::kYAxis, 100, 50);
   const struct {
     AcGePoint3d world, device;
-  } cases[] = {{{10, 20, 0}, {100, 50, 0}}, {{15, 22, 0}, {110, 54, 0}}, {{-40, -5, 0}, {0, 0, 0}}, {{60, 45, 0}, {200, 100, 0}}};
+  } cases[] = {{{10, 20, 0}, {100, 50, 0}},
+               {{15, 22, 0}, {110, 54, 0}},
+               {{-40, -5, 0}, {0, 0, 0}},
+               {{60, 45, 0}, {200, 100, 0}}};
   for (const auto& c : cases) {
     AcGePoint3d p = c.world;
     expectNear(p.transformBy(view.worldToDeviceMatrix()), c.device);

@@ -136,8 +136,8 @@ TEST_F(RunnerDrawing, DemoSavedReopenedGivesTheSamePicture) {
   for (const AcDbObjectId& id : db.objectIds()) {
     AcDbObject* object = nullptr;
     ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
-    expected.push_back("object:     " + rv::toUtf8(object->isA()->name()) + " " + hex(object->handle()) +
-                       " (owner " + hex(object->ownerId().handle()) + ")");
+    expected.push_back("object:     " + rv::toUtf8(object->isA()->name()) + " " + hex(object->handle()) + " (owner " +
+                       hex(object->ownerId().handle()) + ")");
     object->close();
   }
   std::vector<std::string> listed[2];
@@ -149,8 +149,9 @@ TEST_F(RunnerDrawing, DemoSavedReopenedGivesTheSamePicture) {
   EXPECT_EQ(listed[0], expected);
   EXPECT_EQ(listed[1], expected);
   // The summary before each listing: every object the host's, the five entities of model space.
-  const std::string total = "objects:    " + std::to_string(expected.size()) + " objects: 0 of the system's in 0 classes, " +
-                            std::to_string(expected.size()) + " of the host's\n";
+  const std::string total = "objects:    " + std::to_string(expected.size()) +
+                            " objects: 0 of the system's in 0 classes, " + std::to_string(expected.size()) +
+                            " of the host's\n";
   const std::string modelSpace = "entities:   AcDbArc 1, AcDbCircle 1, AcDbLine 1, AcDbPolyline 1, AcDbText 1\n";
   EXPECT_EQ(countOf(r.output, total + modelSpace + "object:"), 2u) << r.output;
   const std::string entityOwner = " (owner " + hex(db.modelSpaceId().handle()) + ")";
@@ -254,10 +255,8 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
   };
   for (const Case& c : cases) {
     RunResult r = runHost(folder, c.arguments);
-    EXPECT_EQ(r.status, c.status) << c.arguments << "\n"
-                                  << r.output;
-    EXPECT_NE(r.output.find(c.text), std::string::npos) << c.arguments << "\n"
-                                                        << r.output;
+    EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.text), std::string::npos) << c.arguments << "\n" << r.output;
     // Nothing listed from a refused file.
     for (const std::string& line : lines(r.output))
       EXPECT_TRUE(line.rfind("objects:", 0) != 0 && line.rfind("object:", 0) != 0) << c.arguments << ": " << line;
@@ -278,17 +277,16 @@ TEST_F(RunnerDrawing, AFolderWithoutWritePermissionIsSaid) {
   } else {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   }
-  const RunResult r = hostprogram::runCommand("cd '" + folder.string() + "' && " + prefix + "'" +
-                                              (bin / ("rvhost" + kSfx)).string() +
-                                              "' --new --demo --svg x.svg --png x.png --save x.dwg --dxf x.dxf");
+  const RunResult r =
+      hostprogram::runCommand("cd '" + folder.string() + "' && " + prefix + "'" + (bin / ("rvhost" + kSfx)).string() +
+                              "' --new --demo --svg x.svg --png x.png --save x.dwg --dxf x.dxf");
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(r.status, 1) << r.output;
   for (const char* said : {"picture not written: x.svg: no permission to write the folder (EACCES)",
                            "picture not written: x.png: no permission to write the folder (EACCES)",
                            "drawing not saved: x.dwg: no permission to write the folder (eFileAccessErr)",
                            "DXF not written: x.dxf: no permission to write the folder (eFileAccessErr)"}) {
-    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n"
-                                                      << r.output;
+    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n" << r.output;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
 }

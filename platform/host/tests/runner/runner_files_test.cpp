@@ -55,7 +55,8 @@ std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
   auto at = [&](size_t i) {
     return (unsigned(static_cast<unsigned char>(bytes[i])) << 24) |
            (unsigned(static_cast<unsigned char>(bytes[i + 1])) << 16) |
-           (unsigned(static_cast<unsigned char>(bytes[i + 2])) << 8) | unsigned(static_cast<unsigned char>(bytes[i + 3]));
+           (unsigned(static_cast<unsigned char>(bytes[i + 2])) << 8) |
+           unsigned(static_cast<unsigned char>(bytes[i + 3]));
   };
   return {at(16), at(20)};
 }
@@ -254,14 +255,15 @@ TEST_F(RunnerFiles, AFileCutShortSaysWhereItEnds) {
     std::ofstream(folder / "cut.dwg", std::ios::binary) << drawing.substr(0, bytes);
     const RunResult r = run("--open cut.dwg");
     EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find(percent == 0 ? std::string("drawing not opened: cut.dwg: the file is empty")
-                                         : "drawing not opened: cut.dwg: the file ends early: at byte " +
-                                               std::to_string(bytes) + " of the " + std::to_string(drawing.size()) +
-                                               " its header gives"),
+    EXPECT_NE(r.output.find(percent == 0
+                                ? std::string("drawing not opened: cut.dwg: the file is empty")
+                                : "drawing not opened: cut.dwg: the file ends early: at byte " + std::to_string(bytes) +
+                                      " of the " + std::to_string(drawing.size()) + " its header gives"),
               std::string::npos)
         << r.output;
     // The DXF file cut after whole lines, at an even count (between groups) and an odd one (inside one).
-    for (const size_t lines : {lineEnds.size() * size_t(percent) / 100 / 2 * 2, lineEnds.size() * size_t(percent) / 100 / 2 * 2 + 1}) {
+    for (const size_t lines :
+         {lineEnds.size() * size_t(percent) / 100 / 2 * 2, lineEnds.size() * size_t(percent) / 100 / 2 * 2 + 1}) {
       SCOPED_TRACE(lines);
       std::ofstream(folder / "cut.dxf", std::ios::binary) << dxf.substr(0, lines == 0 ? 0 : lineEnds[lines - 1]);
       const RunResult d = run("--open cut.dxf");
@@ -323,16 +325,14 @@ TEST_F(RunnerFiles, AFileLargerThanMemoryIsRefusedWithItsSize) {
   for (const Case& c : cases) {
     for (const char* name : {"big.dwg", "big.dxf"}) {
       SCOPED_TRACE(c.what + ": " + name);
-      {
-        std::ofstream(folder / name, std::ios::binary) << "RVDWG";
-      }
+      { std::ofstream(folder / name, std::ios::binary) << "RVDWG"; }
       std::error_code ec;
       fs::resize_file(folder / name, c.size, ec);
       if (ec) GTEST_SKIP() << "a sparse file of " << c.size << " bytes cannot be made here: " << ec.message();
       const RunResult r = run(std::string("--open ") + name + " --list", c.limits);
       EXPECT_EQ(r.status, 1) << r.output;
-      EXPECT_NE(r.output.find(std::string("drawing not opened: ") + name + ": too large to open: " +
-                              std::to_string(c.size) + " bytes"),
+      EXPECT_NE(r.output.find(std::string("drawing not opened: ") + name +
+                              ": too large to open: " + std::to_string(c.size) + " bytes"),
                 std::string::npos)
           << r.output;
       EXPECT_EQ(r.output.find("objects:"), std::string::npos) << r.output;
@@ -358,12 +358,14 @@ TEST_F(RunnerFiles, AScriptChangedWhileItRunsStopsTheRunBeforeAnythingIsWritten)
       lengthLine = std::to_string(length) + "\n";
     }
     std::ofstream(folder / "run.scr", std::ios::binary) << head << lengthLine << lines;
-    const RunResult r = run(commands() + " --new --script run.scr --svg run.svg --png run.png --save run.dwg --dxf run.dxf");
+    const RunResult r =
+        run(commands() + " --new --script run.scr --svg run.svg --png run.png --save run.dwg --dxf run.dxf");
     EXPECT_EQ(r.status, 1) << lastLine(r.output);
     EXPECT_EQ(lastLine(r.output), "script changed while it ran: the drawing was not saved and no file was written");
     EXPECT_NE(r.output.find("the script run.scr changed while it ran"), std::string::npos) << lastLine(r.output);
     EXPECT_EQ(fs::file_size(folder / "run.scr"), length);
-    for (const char* name : {"run.svg", "run.png", "run.dwg", "run.dxf"}) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const char* name : {"run.svg", "run.png", "run.dwg", "run.dxf"})
+      EXPECT_FALSE(fs::exists(folder / name)) << name;
   }
 }
 
@@ -462,7 +464,8 @@ TEST_F(RunnerFiles, EveryWindowsPictureIs2000PixelsWide) {
   ASSERT_FALSE(windows.empty());
   std::string arguments = "--demo";
   std::vector<std::string> names;
-  for (const char* name : {"profiles", "sections-cut", "sections-fill", "sections-assembly", "siteplan-stairs", "tables"}) {
+  for (const char* name :
+       {"profiles", "sections-cut", "sections-fill", "sections-assembly", "siteplan-stairs", "tables"}) {
     ASSERT_EQ(windows.count(name), 1u) << name;
     arguments += " --window " + windows[name] + " " + name + ".png";
     names.push_back(name);

@@ -169,19 +169,17 @@ TEST_P(RunnerSaveRace, TwoHostsOnOneFileLeaveOneWholeFileAndTheOtherSaysItsWasRe
     for (size_t k = 0; k < kKinds; ++k) {
       const Kind& kind = kSaveRaceKinds[k];
       SCOPED_TRACE(kind.file);
-      ASSERT_TRUE(bothRenamed[k]) << status[0] << ": " << output[0] << "\n"
-                                  << status[1] << ": " << output[1];
+      ASSERT_TRUE(bothRenamed[k]) << status[0] << ": " << output[0] << "\n" << status[1] << ": " << output[1];
       const std::string left = rvdamage::fileBytes(folder / kind.file);
-      const int stayed = left == whole[0][k] ? 0 : left == whole[1][k] ? 1
-                                                                       : -1;
+      const int stayed = left == whole[0][k] ? 0 : left == whole[1][k] ? 1 : -1;
       ASSERT_GE(stayed, 0) << "a file of " << left.size() << " bytes, neither writer's whole";
       ++kept[k][stayed];
       keptAll[1 - stayed] = false;
       EXPECT_EQ(output[stayed].find(kind.failure), std::string::npos) << output[stayed];
       EXPECT_NE(output[1 - stayed].find(kind.failure), std::string::npos) << output[1 - stayed];
-      EXPECT_EQ(std::distance(fs::directory_iterator(folder / fs::path(kind.file).parent_path()),
-                              fs::directory_iterator()),
-                1);
+      EXPECT_EQ(
+          std::distance(fs::directory_iterator(folder / fs::path(kind.file).parent_path()), fs::directory_iterator()),
+          1);
     }
     // A host answers 0 only when every file it wrote is the one that stayed.
     for (int w = 0; w < 2; ++w) EXPECT_EQ(status[w], keptAll[w] ? 0 : 1) << output[w];
@@ -202,8 +200,8 @@ TEST(RunnerSaveUnlisted, AFolderThatCannotBeOpenedSavesWithAWarning) {
     GTEST_SKIP() << "no copy of the host program that another user may run could be made";
   fs::permissions(folder.path(), superuser ? fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec
                                            : fs::perms::owner_write | fs::perms::owner_exec);
-  const int status =
-      exitStatus(startHost(folder.path(), {"--new", "--demo", "--save", "t.dwg"}, logs / "out.txt", superuser ? 65534 : 0));
+  const int status = exitStatus(
+      startHost(folder.path(), {"--new", "--demo", "--save", "t.dwg"}, logs / "out.txt", superuser ? 65534 : 0));
   fs::permissions(folder.path(), fs::perms::owner_all);
   const std::string output = rvdamage::fileBytes(logs / "out.txt");
   EXPECT_EQ(status, 0) << output;

@@ -320,9 +320,7 @@ TEST_F(RunnerScript, AnOldWindows1251ScriptIsReadWholeAndSaidSo) {
 // and a file far larger than memory whose first line never ends (read no further than a line may be).
 TEST_F(RunnerScript, WhatIsNotAScriptFileIsRefused) {
   fs::create_directories(folder / "folder.scr");
-  {
-    std::ofstream(folder / "huge.scr", std::ios::binary) << "RVTESTDRAW";
-  }
+  { std::ofstream(folder / "huge.scr", std::ios::binary) << "RVTESTDRAW"; }
   // Sparse: 1.2 GB of zero bytes that take no room on the disk.
   fs::resize_file(folder / "huge.scr", 1200u * 1000u * 1000u);
   const struct {
@@ -353,9 +351,9 @@ TEST_F(RunnerScript, APictureIsReplacedOnlyWhenWrittenWhole) {
     fs::create_directories(folder);
     writeScript(name, "the previous picture");
     // Files of at most 512 bytes: every picture's write fails part way.
-    const RunResult failed = hostprogram::runCommand(
-        "cd '" + folder.string() + "' && trap '' XFSZ && ulimit -f 1 && '" +
-        (binFolder() / ("rvhost" + kSfx)).string() + "' --new --demo " + option + name);
+    const RunResult failed =
+        hostprogram::runCommand("cd '" + folder.string() + "' && trap '' XFSZ && ulimit -f 1 && '" +
+                                (binFolder() / ("rvhost" + kSfx)).string() + "' --new --demo " + option + name);
     EXPECT_EQ(failed.status, 1) << failed.output;
     EXPECT_NE(failed.output.find(std::string("picture not written: ") + name + ": the file is too large (EFBIG)"),
               std::string::npos)
@@ -379,10 +377,9 @@ TEST_F(RunnerScript, APictureIsReplacedOnlyWhenWrittenWhole) {
   const RunResult r = run("--new --demo --svg no-such-folder/pic.svg --png no-such-folder/pic.png");
   EXPECT_EQ(r.status, 1) << r.output;
   for (const char* name : {"pic.svg", "pic.png"}) {
-    const std::string said = std::string("picture not written: no-such-folder/") + name +
-                             ": the folder does not exist (ENOENT)";
-    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n"
-                                                      << r.output;
+    const std::string said =
+        std::string("picture not written: no-such-folder/") + name + ": the folder does not exist (ENOENT)";
+    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n" << r.output;
   }
 }
 
@@ -457,11 +454,10 @@ TEST_F(RunnerScript, EachLineThatFailedARunIsSaidWithItsNumber) {
               "*Cancel*\nRVTESTDRAW\n5,5\n6,6\n");
   const RunResult r = run("--new --script lines.scr --save lines.dwg");
   EXPECT_EQ(r.status, 1) << r.output;
-  for (const char* said : {"line 1: unknown command \"NOSUCHCOMMAND\" (2 answer line(s) after it skipped)",
-                           "line 8: an answer a prompt refused", "line 10: RVTESTLAYER failed",
-                           "line 13: RVTESTDRAW cancelled"}) {
-    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n"
-                                                      << r.output;
+  for (const char* said :
+       {"line 1: unknown command \"NOSUCHCOMMAND\" (2 answer line(s) after it skipped)",
+        "line 8: an answer a prompt refused", "line 10: RVTESTLAYER failed", "line 13: RVTESTDRAW cancelled"}) {
+    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n" << r.output;
   }
   EXPECT_EQ(lastLine(r.output),
             "script failed: 1 command(s) cancelled, 1 failed, 1 answer(s) refused, 1 unknown command(s)");

@@ -74,8 +74,8 @@ TEST(HostWindow, ParsesTwoCornersInAnyOrderAndRefusesWhatIsNoWindow) {
   EXPECT_EQ(window.y0, -4.5);
   EXPECT_EQ(window.x1, 3.0);
   EXPECT_EQ(window.y1, 20.0);
-  for (const char* bad : {"", "1,2,3", "1,2,3,4,", "1,2,3,4,5", "a,2,3,4", "1;2;3;4", "1, 2,3,4", "1,2,1,4",
-                          "1,2,3,2", "nan,0,1,1", "0,0,inf,1", "1e999,0,1,1"}) {
+  for (const char* bad : {"", "1,2,3", "1,2,3,4,", "1,2,3,4,5", "a,2,3,4", "1;2;3;4", "1, 2,3,4", "1,2,1,4", "1,2,3,2",
+                          "nan,0,1,1", "0,0,inf,1", "1e999,0,1,1"}) {
     EXPECT_FALSE(rvhostParseWindow(bad, window)) << bad;
   }
 }
@@ -157,7 +157,9 @@ TEST(HostWindow, AFilledAreaIsCutToTheWindow) {
 // A filled face of 20 x 20 about the window with a hole of 6 x 6 inside it: the face cut to the window's
 // 10 x 10 and the hole kept, still a hole of the face.
 TEST(HostWindow, AFilledShellKeepsItsHolesInsideItsCutFaces) {
-  RvGiPrimitive shell = windowTestPrimitive(RvGiPrimitive::kShell, {{-5, -5, 0}, {15, -5, 0}, {15, 15, 0}, {-5, 15, 0}, {2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}});
+  RvGiPrimitive shell = windowTestPrimitive(
+      RvGiPrimitive::kShell,
+      {{-5, -5, 0}, {15, -5, 0}, {15, 15, 0}, {-5, 15, 0}, {2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}});
   shell.faceList = {4, 0, 1, 2, 3, -4, 4, 5, 6, 7};
   shell.traits.fillType = kAcGiFillAlways;
   const std::vector<RvGiPrimitive> shown = windowTestShown({shell});
@@ -301,8 +303,9 @@ TEST_F(HostWindowPicture, PicturesTheWindowAtItsScaleWithWhatLiesInIt) {
   ASSERT_EQ(byColour["#0000ff"].size(), 1u);
   EXPECT_TRUE(near(byColour["#0000ff"][0], {16, 803.2, 1000, 803.2, 1000, 1000}));
   const auto& black = byColour["#000000"];
-  EXPECT_TRUE(
-      std::any_of(black.begin(), black.end(), [&](const auto& l) { return near(l, {16, 606.4, 1000, 606.4}); }));
+  EXPECT_TRUE(std::any_of(black.begin(), black.end(), [&](const auto& l) {
+    return near(l, {16, 606.4, 1000, 606.4});
+  }));
   ASSERT_EQ(byColour["#808080"].size(), 1u);
   EXPECT_TRUE(near(byColour["#808080"][0], {16, 1000, 1984, 1000, 1984, 16, 16, 16, 16, 1000}));
   const std::string png = windowTestRead(folder / "w.png");

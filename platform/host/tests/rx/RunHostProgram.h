@@ -67,7 +67,10 @@ inline std::filesystem::path binFolderForOthers() {
           fs::permissions(entry.path(), fs::perms::others_exec | fs::perms::group_exec | fs::perms::owner_exec,
                           fs::perm_options::add, ec);
       }
-      fs::permissions(scratch, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec, ec);
+      fs::permissions(scratch,
+                      fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read |
+                          fs::perms::group_exec,
+                      ec);
       if (!ec && othersReach(scratch / ("rvhost" + kSfx))) folder = scratch;
       else fs::remove_all(scratch, ec);
     }

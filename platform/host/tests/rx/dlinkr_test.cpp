@@ -108,8 +108,9 @@ TEST_F(DynamicLinkerTest, AModuleHearsAfterTheModuleItLinksLoadedLater) {
   EXPECT_EQ(linker->broadcastMessage(AcRx::kLoadDwgMsg, nullptr), AcRx::kRetOK);
   const std::vector<std::string> heard = messages();
   ASSERT_GE(heard.size(), 2u);
-  EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()),
-            (std::vector<std::string>{line("RvTestModule", AcRx::kLoadDwgMsg), line("RvTestLinking", AcRx::kLoadDwgMsg)}));
+  EXPECT_EQ(
+      std::vector<std::string>(heard.end() - 2, heard.end()),
+      (std::vector<std::string>{line("RvTestModule", AcRx::kLoadDwgMsg), line("RvTestLinking", AcRx::kLoadDwgMsg)}));
   EXPECT_TRUE(linker->unloadModule(linking.c_str(), false));
   EXPECT_TRUE(linker->unloadModule(linked.c_str(), false));
 }

@@ -128,11 +128,21 @@ TEST(TextAlignment, MTextBoundingPointsFollowAttachmentDirectionAndNormal) {
     AcGePoint3d corners[4];
   } cases[] = {
       // middle centre along X: the location is the box centre
-      {AcDbMText::kMiddleCenter, AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1), {AcGePoint3d(-kAlignW / 2, 1, 0), AcGePoint3d(kAlignW / 2, 1, 0), AcGePoint3d(-kAlignW / 2, -1, 0), AcGePoint3d(kAlignW / 2, -1, 0)}},
+      {AcDbMText::kMiddleCenter,
+       AcGeVector3d(1, 0, 0),
+       AcGeVector3d(0, 0, 1),
+       {AcGePoint3d(-kAlignW / 2, 1, 0), AcGePoint3d(kAlignW / 2, 1, 0), AcGePoint3d(-kAlignW / 2, -1, 0),
+        AcGePoint3d(kAlignW / 2, -1, 0)}},
       // bottom right along Y: the text's up is -X
-      {AcDbMText::kBottomRight, AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1), {AcGePoint3d(-2, -kAlignW, 0), AcGePoint3d(-2, 0, 0), AcGePoint3d(0, -kAlignW, 0), AcGePoint3d(0, 0, 0)}},
+      {AcDbMText::kBottomRight,
+       AcGeVector3d(0, 1, 0),
+       AcGeVector3d(0, 0, 1),
+       {AcGePoint3d(-2, -kAlignW, 0), AcGePoint3d(-2, 0, 0), AcGePoint3d(0, -kAlignW, 0), AcGePoint3d(0, 0, 0)}},
       // top left seen from below: the text's up is -Y, so the box hangs towards +Y
-      {AcDbMText::kTopLeft, AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, -1), {AcGePoint3d(0, 0, 0), AcGePoint3d(kAlignW, 0, 0), AcGePoint3d(0, 2, 0), AcGePoint3d(kAlignW, 2, 0)}},
+      {AcDbMText::kTopLeft,
+       AcGeVector3d(1, 0, 0),
+       AcGeVector3d(0, 0, -1),
+       {AcGePoint3d(0, 0, 0), AcGePoint3d(kAlignW, 0, 0), AcGePoint3d(0, 2, 0), AcGePoint3d(kAlignW, 2, 0)}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(&row - cases);

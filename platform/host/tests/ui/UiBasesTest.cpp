@@ -55,18 +55,17 @@ TEST_P(EditValidation, TextAgainstKindAndRange) {
   EXPECT_EQ(edit.ValidateData(text), c.result) << rv::toUtf8(c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditValidation,
-    ::testing::Values(EditCase{AC_ES_NUMERIC, 0, 0, u" 12.5 ", kAdUiEditValid},
-                      EditCase{AC_ES_NUMERIC, 0, 0, u"", kAdUiEditNotANumber},
-                      EditCase{AC_ES_NUMERIC, 0, 0, u"abc", kAdUiEditNotANumber},
-                      EditCase{AC_ES_NUMERIC, 0, 0, u"12x", kAdUiEditTrailingText},
-                      EditCase{AC_ES_NUMERIC, 0, 100, u"100", kAdUiEditValid},
-                      EditCase{AC_ES_NUMERIC, 0, 100, u"100.5", kAdUiEditOutOfRange},
-                      EditCase{AC_ES_ANGLE, 0, 0, u"30d30'", kAdUiEditValid},
-                      EditCase{AC_ES_ANGLE, 0, 0, u"30q", kAdUiEditBadAngle},
-                      EditCase{AC_ES_ANGLE, 0, 45, u"45d30'", kAdUiEditOutOfRange},
-                      EditCase{AC_ES_STRING, 0, 0, u"что угодно", kAdUiEditValid}));
+INSTANTIATE_TEST_SUITE_P(Cases, EditValidation,
+                         ::testing::Values(EditCase{AC_ES_NUMERIC, 0, 0, u" 12.5 ", kAdUiEditValid},
+                                           EditCase{AC_ES_NUMERIC, 0, 0, u"", kAdUiEditNotANumber},
+                                           EditCase{AC_ES_NUMERIC, 0, 0, u"abc", kAdUiEditNotANumber},
+                                           EditCase{AC_ES_NUMERIC, 0, 0, u"12x", kAdUiEditTrailingText},
+                                           EditCase{AC_ES_NUMERIC, 0, 100, u"100", kAdUiEditValid},
+                                           EditCase{AC_ES_NUMERIC, 0, 100, u"100.5", kAdUiEditOutOfRange},
+                                           EditCase{AC_ES_ANGLE, 0, 0, u"30d30'", kAdUiEditValid},
+                                           EditCase{AC_ES_ANGLE, 0, 0, u"30q", kAdUiEditBadAngle},
+                                           EditCase{AC_ES_ANGLE, 0, 45, u"45d30'", kAdUiEditOutOfRange},
+                                           EditCase{AC_ES_STRING, 0, 0, u"что угодно", kAdUiEditValid}));
 
 TEST(EditConversion, DegreesMinutesSecondsBecomeDecimalDegrees) {
   CAcUiEdit edit;

@@ -74,7 +74,10 @@ TEST(RvDb3dPolylineGrips, GlyphsAreDrawnInTheHostsGripColours) {
   const struct {
     AcDbGripOperations::DrawType type;
     Adesk::UInt16 color;
-  } colours[] = {{AcDbGripOperations::kWarmGrip, 150}, {AcDbGripOperations::kHoverGrip, 11}, {AcDbGripOperations::kHotGrip, 12}, {AcDbGripOperations::kDragImageGrip, 12}};
+  } colours[] = {{AcDbGripOperations::kWarmGrip, 150},
+                 {AcDbGripOperations::kHoverGrip, 11},
+                 {AcDbGripOperations::kHotGrip, 12},
+                 {AcDbGripOperations::kDragImageGrip, 12}};
   for (const auto& c : colours) {
     RvGiDisplayList list;
     RvGiRecordingContext context(list);
@@ -177,7 +180,8 @@ TEST(KernelEntityTypes, EveryKernelClassHasACodeOfItsOwn) {
   const struct {
     int code;
     int expected;
-  } cases[] = {{line.entityType(), 500}, {arc.entityType(), 501}, {spiral.entityType(), 502}, {poly.entityType(), 503}, {brk.entityType(), 520}, {sw.entityType(), 521}, {point.entityType(), 400}};
+  } cases[] = {{line.entityType(), 500}, {arc.entityType(), 501}, {spiral.entityType(), 502}, {poly.entityType(), 503},
+               {brk.entityType(), 520},  {sw.entityType(), 521},  {point.entityType(), 400}};
   std::set<int> seen;
   for (const auto& c : cases) {
     EXPECT_EQ(c.code, c.expected);

@@ -66,7 +66,8 @@ TEST(RvDbSpiral, ClothoidEndsWhereTheFresnelIntegralsPutIt) {
   // below the start direction for a clockwise turn (+R) and above it for a counter-clockwise one (-1e20).
   struct Case {
     double r0, r1, L, side;
-  } cases[] = {{1e20, 100, 50, -1}, {0, 100, 50, -1}, {-1e20, 100, 50, 1}, {-0.0, -100, 50, 1}, {1e20, 100, 60, -1}, {1e20, 30, 120, -1}};
+  } cases[] = {{1e20, 100, 50, -1}, {0, 100, 50, -1},    {-1e20, 100, 50, 1},
+               {-0.0, -100, 50, 1}, {1e20, 100, 60, -1}, {1e20, 30, 120, -1}};
   for (const Case& c : cases) {
     RvDbSpiral s(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), c.r0, c.r1, c.L, 0, 10);
     const double a = std::sqrt(std::fabs(c.r1) * c.L) * std::sqrt(kSpiralTestPi), z = c.L / a;

@@ -80,8 +80,7 @@ RvDb3dPolyline* arcPolyline(double arcStep) {
 std::string smallDrawing() {
   rvobInitKernelClasses();
   AcDbDatabase db;
-  appendToModelSpace(db, new RvDbSpiral(AcGePoint3d(1, 2, 0), AcGeVector3d(0.6, 0.8, 0), 0, 150, 60,
-                                        kMarkedOffset, 8));
+  appendToModelSpace(db, new RvDbSpiral(AcGePoint3d(1, 2, 0), AcGeVector3d(0.6, 0.8, 0), 0, 150, 60, kMarkedOffset, 8));
   appendToModelSpace(db, arcPolyline(kMarkedArcStep));
   return fileOf(db);
 }

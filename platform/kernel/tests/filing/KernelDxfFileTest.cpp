@@ -30,9 +30,12 @@ const KernelDxfCase kKernelDxfCases[] = {
     {"line", [] { return static_cast<AcDbEntity*>(new RvDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6))); }, true},
     {"arc", [] { return static_cast<AcDbEntity*>(new RvDbArc(AcGePoint3d(1, 2, 0), 3, 0.1, 2.5)); }, true},
     {"point", [] { return static_cast<AcDbEntity*>(new RvDbPoint(AcGePoint3d(1, 2, 3))); }, true},
-    {"break", [] { return static_cast<AcDbEntity*>(new RvDbBreak(AcGePoint3d(1, 2, 0), 0.5, 1.5, 2, AcGeVector3d::kZAxis)); }, true},
+    {"break",
+     [] { return static_cast<AcDbEntity*>(new RvDbBreak(AcGePoint3d(1, 2, 0), 0.5, 1.5, 2, AcGeVector3d::kZAxis)); },
+     true},
     {"switch", [] { return static_cast<AcDbEntity*>(new RvDbSwitch(AcGePoint3d(1, 2, 0), true)); }, true},
-    {"3d polyline", [] {
+    {"3d polyline",
+     [] {
        auto* p = new RvDb3dPolyline(0.75, 0.4);
        p->addVertexAt(0, AcGePoint3d(0.1, -2.3, 101.125), 0.0);
        p->addVertexAt(1, AcGePoint3d(10.0 / 3, 0, 102.5), -0.41421356237309503);
@@ -40,27 +43,32 @@ const KernelDxfCase kKernelDxfCases[] = {
        return static_cast<AcDbEntity*>(p);
      },
      true},
-    {"polyline", [] {
+    {"polyline",
+     [] {
        auto* p = new RvDbPolyline;
        p->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
        p->addVertexAt(1, AcGePoint2d(10, 0));
        return static_cast<AcDbEntity*>(p);
      },
      true},
-    {"entities", [] {
+    {"entities",
+     [] {
        auto* e = new RvDbEntities;
        e->append(new RvDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
        return static_cast<AcDbEntity*>(e);
      },
      true},
-    {"spiral at 45 degrees", [] {
+    {"spiral at 45 degrees",
+     [] {
        return static_cast<AcDbEntity*>(new RvDbSpiral(AcGePoint3d(0.1, 6e6 + 0.1, 0),
                                                       AcGeVector3d(0.7071067811865475, 0.7071067811865475, 0), 0,
                                                       1.0 / 3 * 1000, 80.1, std::sqrt(0.5), 10));
      },
      false},
-    {"spiral", [] {
-       return static_cast<AcDbEntity*>(new RvDbSpiral(AcGePoint3d(1.5, -2.25, 3), AcGeVector3d(0.6, 0.8, 0), 0, -250, 80, 1.5, 10));
+    {"spiral",
+     [] {
+       return static_cast<AcDbEntity*>(
+           new RvDbSpiral(AcGePoint3d(1.5, -2.25, 3), AcGeVector3d(0.6, 0.8, 0), 0, -250, 80, 1.5, 10));
      },
      true},
 };

@@ -141,9 +141,7 @@ TEST(KernelDxfFiling, ReadersRefuseWrongAndNewerData) {
     RvDbSpiral back;
     AcDbDxfFiler in(bad.c_str());
     EXPECT_EQ(back.dxfInFields(&in), c.status) << std::string(c.to.begin(), c.to.end());
-    if (!c.message.empty()) {
-      EXPECT_EQ(std::u16string(in.errorMessage()), c.message);
-    }
+    if (!c.message.empty()) { EXPECT_EQ(std::u16string(in.errorMessage()), c.message); }
     if (c.status != Acad::eMakeMeProxy) {
       EXPECT_EQ(back.baseLength(), 0);  // nothing half-set
     }

@@ -60,8 +60,9 @@ std::unique_ptr<RvDbEntities> makeList() {
 // The class's own data (the host entity's groups, read first, keep what they read): the polyline's
 // values, or the fields of the entities a list holds.
 std::vector<double> ownData(const AcDbPolyline& p) {
-  std::vector<double> values{double(p.isClosed()), double(p.hasPlinegen()), p.elevation(), p.thickness(),
-                             p.normal().x, p.normal().y, p.normal().z, double(p.numVerts())};
+  std::vector<double> values{
+      double(p.isClosed()), double(p.hasPlinegen()), p.elevation(), p.thickness(), p.normal().x, p.normal().y,
+      p.normal().z,         double(p.numVerts())};
   for (unsigned i = 0; i < p.numVerts(); ++i) {
     AcGePoint2d pt;
     double bulge = 0, start = 0, end = 0;
@@ -121,10 +122,9 @@ TEST(KernelDxfFiling, KernelPolylineSurvivesWriteAndRead) {
   EXPECT_EQ(fieldsOf(back), fieldsOf(*p));
   // The same, field by field: closed, linetype generation, elevation, thickness, normal, count, then
   // each vertex's x, y, bulge, widths and identifier.
-  const std::vector<double> expected{1, 1, 101.125, -0.75, 0, 0, -1, 3,
-                                     0.1, -2.3, 0.25, 0.125, 0.375, 7,
-                                     10.0 / 3, 0, -0.41421356237309503, 0.5, 0.5, 0,
-                                     12, 7.7, 1.0, 2.0, 0.0, -4};
+  const std::vector<double> expected{
+      1,   1,   101.125, -0.75, 0,   0,   -1,  3,   0.1, -2.3, 0.25, 0.125, 0.375, 7, 10.0 / 3, 0, -0.41421356237309503,
+      0.5, 0.5, 0,       12,    7.7, 1.0, 2.0, 0.0, -4};
   EXPECT_EQ(ownData(back), expected);
   EXPECT_EQ(back.colorIndex(), 4);
   // The width of new vertices came back too.

@@ -79,7 +79,7 @@ void expectSame(AcDbDatabase& back, const Drawing& d) {
   s->close();
 }
 
-const char16_t* const kKernelClasses[] = {u"RvDbLine", u"RvDbArc", u"RvDbPoint", u"RvDb3dPolyline",
+const char16_t* const kKernelClasses[] = {u"RvDbLine",   u"RvDbArc",   u"RvDbPoint", u"RvDb3dPolyline",
                                           u"RvDbSpiral", u"RvDbBreak", u"RvDbSwitch"};
 }  // namespace
 

@@ -58,18 +58,8 @@ TEST(rvobServices, StrToDoubleAcceptsOnlyPlainNumbers) {
     int result;
     double value;
   } cases[] = {
-      {u"12.5", 1, 12.5},
-      {u"-3.25", 1, -3.25},
-      {u"+7", 1, 7},
-      {u"--3", 0, 0},
-      {u"++3", 0, 0},
-      {u"..5", 0, 0},
-      {u"1,5", 0, 0},
-      {u"", 0, 0},
-      {u"12a", 0, 0},
-      {u" 1", 0, 0},
-      {u"0.5.5", 1, 0.5},
-      {u".5", 1, 0.5},
+      {u"12.5", 1, 12.5}, {u"-3.25", 1, -3.25}, {u"+7", 1, 7},  {u"--3", 0, 0}, {u"++3", 0, 0},     {u"..5", 0, 0},
+      {u"1,5", 0, 0},     {u"", 0, 0},          {u"12a", 0, 0}, {u" 1", 0, 0},  {u"0.5.5", 1, 0.5}, {u".5", 1, 0.5},
   };
   for (const Case& c : cases) {
     double value = -999;
@@ -119,15 +109,15 @@ TEST(rvobServices, GripGlyphsAreFilledPolygonsAtTheGripPoint) {
   AcGeVector2d along(0, 1);
   for (int glyph : {0, 1, 2, 3, 5}) {
     list.clear();
-    EXPECT_TRUE(rvobGripWorldDraw(glyph, static_cast<AcDbGripData*>(nullptr), ctx.worldDraw(), AcDbObjectId::kNull,
-                                  0, &at, 2.0, &along));
+    EXPECT_TRUE(rvobGripWorldDraw(glyph, static_cast<AcDbGripData*>(nullptr), ctx.worldDraw(), AcDbObjectId::kNull, 0,
+                                  &at, 2.0, &along));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolygon);
     EXPECT_EQ(list[0].traits.fillType, kAcGiFillAlways);
     for (const AcGePoint3d& p : list[0].points) EXPECT_LE(p.distanceTo(at), std::sqrt(2.0) + 1e-9);
   }
-  EXPECT_FALSE(rvobGripWorldDraw(0, static_cast<AcDbGripData*>(nullptr), nullptr, AcDbObjectId::kNull, 0, &at, 2.0,
-                                 &along));
+  EXPECT_FALSE(
+      rvobGripWorldDraw(0, static_cast<AcDbGripData*>(nullptr), nullptr, AcDbObjectId::kNull, 0, &at, 2.0, &along));
   // Without an image point the glyph stands at the grip's own point; with neither there is nowhere.
   AcDbGripData grip(AcGePoint3d(-3, 4, 0), nullptr);
   list.clear();

@@ -18,10 +18,8 @@ public:
   CTestPoint() = default;
   CTestPoint(double x, double y) : x(x), y(y) {}
   void Serialize(CArchive& ar) override {
-    if (ar.IsStoring())
-      ar << x << y;
-    else
-      ar >> x >> y;
+    if (ar.IsStoring()) ar << x << y;
+    else ar >> x >> y;
   }
   double x = 0, y = 0;
 };
@@ -118,13 +116,13 @@ int causeOf(const std::function<void()>& f) {
 
 TEST(CArchive, NumbersAreLittleEndianWithoutPadding) {
   Bytes got = store([](CArchive& ar) {
-    ar << BYTE(0xAB) << WORD(0x1234) << LONG(-2) << DWORD(0xDEADBEEF) << int(7) << UINT(8) << short(-3)
-       << 1.5 << 2.0f << true << int64_t(-1);
+    ar << BYTE(0xAB) << WORD(0x1234) << LONG(-2) << DWORD(0xDEADBEEF) << int(7) << UINT(8) << short(-3) << 1.5 << 2.0f
+       << true << int64_t(-1);
   });
   // 1.5 = 0x3FF8000000000000, 2.0f = 0x40000000.
-  Bytes expected = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD, 0xDE, 7, 0, 0, 0,
-                    8, 0, 0, 0, 0xFD, 0xFF, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 0,
-                    0, 0, 0x40, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  Bytes expected = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD, 0xDE, 7,    0,    0,
+                    0,    8,    0,    0,    0,    0xFD, 0xFF, 0,    0,    0,    0,    0,    0,    0xF8,
+                    0x3F, 0,    0,    0,    0x40, 1,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(got, expected);
 
   Loader in(got);
@@ -296,7 +294,17 @@ TEST(CArchive, ObjectTags) {
     ar << static_cast<CObject*>(&b);  // class reference 0x8001, then the object (map 3)
     ar << static_cast<CObject*>(nullptr);
   });
-  Bytes expected = cat({{0xFF, 0xFF}, le(1, 2), le(10, 2), ascii("CTestPoint"), doubleBytes(1.0), doubleBytes(2.0), {0x02, 0x00}, {0x01, 0x80}, doubleBytes(3.0), doubleBytes(4.0), {0x00, 0x00}});
+  Bytes expected = cat({{0xFF, 0xFF},
+                        le(1, 2),
+                        le(10, 2),
+                        ascii("CTestPoint"),
+                        doubleBytes(1.0),
+                        doubleBytes(2.0),
+                        {0x02, 0x00},
+                        {0x01, 0x80},
+                        doubleBytes(3.0),
+                        doubleBytes(4.0),
+                        {0x00, 0x00}});
   EXPECT_EQ(got, expected);
 
   Loader in(got);

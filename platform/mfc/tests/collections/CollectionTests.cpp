@@ -203,7 +203,8 @@ TEST(CollectionArchives, MfcLayouts) {
 
   CMapStringToString map;
   map[u"k"] = u"v";
-  EXPECT_EQ(archived(map), (std::vector<BYTE>{0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'k', 0, 0xFF, 0xFE, 0xFF, 0x01, 'v', 0}));
+  EXPECT_EQ(archived(map),
+            (std::vector<BYTE>{0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'k', 0, 0xFF, 0xFE, 0xFF, 0x01, 'v', 0}));
   CMapStringToString mapBack;
   restore(mapBack, archived(map));
   CString v;
@@ -257,9 +258,7 @@ TEST(CollectionArchives, ElementsWithoutAnArchiveFormAreRefusedWhenArchived) {
   try {
     records.Serialize(ar);
     FAIL() << "no exception";
-  } catch (CNotSupportedException* e) {
-    e->Delete();
-  }
+  } catch (CNotSupportedException* e) { e->Delete(); }
   ar.Abort();
 }
 

@@ -62,15 +62,9 @@ TEST(CString, CompareNoCaseLatinAndCyrillic) {
     int sign;
   };
   const Case cases[] = {
-      {u"HeLLo", u"hello", 0},
-      {u"Проект", u"пРОЕКТ", 0},
-      {u"ЁЛКА", u"ёлка", 0},
-      {u"Їжак", u"їЖАК", 0},
-      {u"abc", u"ABD", -1},
-      {u"Б", u"а", 1},
-      {u"я", u"Я1", -1},
-      {u"ЎІЄЅ", u"ўієѕ", 0},
-      {u"ÄÖÜ", u"äöü", 0},
+      {u"HeLLo", u"hello", 0}, {u"Проект", u"пРОЕКТ", 0}, {u"ЁЛКА", u"ёлка", 0},
+      {u"Їжак", u"їЖАК", 0},   {u"abc", u"ABD", -1},      {u"Б", u"а", 1},
+      {u"я", u"Я1", -1},       {u"ЎІЄЅ", u"ўієѕ", 0},     {u"ÄÖÜ", u"äöü", 0},
   };
   for (const auto& c : cases) {
     int r = CString(c.a).CompareNoCase(c.b);
@@ -88,12 +82,8 @@ TEST(CString, CollateInTheUsersOrder) {
     int collateNoCase;
   };
   const Case cases[] = {
-      {u"Ёлка", u"ель", -1, -1},
-      {u"ёлка", u"елка", 1, 1},
-      {u"Арбуз", u"apple", 1, 1},
-      {u"ель", u"Ель", -1, 0},
-      {u"ЕЛЬ", u"ель", 1, 0},
-      {u"я", u"Я1", -1, -1},
+      {u"Ёлка", u"ель", -1, -1}, {u"ёлка", u"елка", 1, 1}, {u"Арбуз", u"apple", 1, 1},
+      {u"ель", u"Ель", -1, 0},   {u"ЕЛЬ", u"ель", 1, 0},   {u"я", u"Я1", -1, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(utf8(CString(c.a)) + " vs " + utf8(CString(c.b)));

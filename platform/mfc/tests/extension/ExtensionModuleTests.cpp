@@ -119,8 +119,6 @@ TEST_F(ExtensionTest, TerminatingAllRemovesEveryLibrary) {
   }
 }
 
-TEST_F(ExtensionTest, InstanceHandleIsTheProgram) {
-  EXPECT_EQ(AfxGetInstanceHandle(), GetModuleHandleW(nullptr));
-}
+TEST_F(ExtensionTest, InstanceHandleIsTheProgram) { EXPECT_EQ(AfxGetInstanceHandle(), GetModuleHandleW(nullptr)); }
 
 }  // namespace

@@ -83,9 +83,7 @@ TEST_F(FileTest, OpenModes) {
     f.Write("ab", 2);
   }
   EXPECT_EQ(bytesOf("old.txt"), "ab3456");
-  {
-    CFile f(path("old.txt"), CFile::modeCreate | CFile::modeWrite);
-  }
+  { CFile f(path("old.txt"), CFile::modeCreate | CFile::modeWrite); }
   EXPECT_EQ(bytesOf("old.txt"), "");
   CFileException error;
   CFile f;
@@ -157,9 +155,7 @@ TEST(CMemFile, CallersBufferWithoutGrowth) {
   try {
     m.Write("x", 1);
     FAIL() << "grew a fixed buffer";
-  } catch (CMemoryException* e) {
-    e->Delete();
-  }
+  } catch (CMemoryException* e) { e->Delete(); }
 }
 
 TEST_F(FileTest, StdioAnsiTextHasCrLfAnd1251) {

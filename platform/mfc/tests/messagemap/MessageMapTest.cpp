@@ -23,7 +23,9 @@ std::vector<std::string>& log() {
 class BaseWindow : public CWnd {
 protected:
   afx_msg void OnTimer(UINT_PTR id) { log().push_back("base timer " + std::to_string(id)); }
-  afx_msg void OnSize(UINT, int cx, int cy) { log().push_back("size " + std::to_string(cx) + "x" + std::to_string(cy)); }
+  afx_msg void OnSize(UINT, int cx, int cy) {
+    log().push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
+  }
   DECLARE_MESSAGE_MAP()
 };
 

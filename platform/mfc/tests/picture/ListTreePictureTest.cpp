@@ -62,9 +62,12 @@ std::pair<uint32_t, uint32_t> pngSize(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   unsigned char b[24] = {};
   in.read(reinterpret_cast<char*>(b), 24);
-  if (!in || b[0] != 0x89 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G' || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR")
+  if (!in || b[0] != 0x89 || b[1] != 'P' || b[2] != 'N' || b[3] != 'G' ||
+      std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR")
     return {0, 0};
-  auto be = [&](int at) { return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3]; };
+  auto be = [&](int at) {
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+  };
   return {be(16), be(20)};
 }
 
@@ -111,11 +114,8 @@ TEST_F(Pictures, ReportListDrawsHeaderRowsSelectionAndCustomColours) {
     RECT rect;
   };
   const Where places[] = {
-      {u"0", RECT{2, 22, 9, 35}},
-      {u"Оси", RECT{2, 39, 23, 52}},
-      {u"красный", RECT{174 - 49, 39, 174, 52}},
-      {u"Имя", RECT{6, 3, 27, 16}},
-      {u"Цвет", RECT{174 - 28, 3, 174, 16}},  // the header follows its column's alignment
+      {u"0", RECT{2, 22, 9, 35}},   {u"Оси", RECT{2, 39, 23, 52}},         {u"красный", RECT{174 - 49, 39, 174, 52}},
+      {u"Имя", RECT{6, 3, 27, 16}}, {u"Цвет", RECT{174 - 28, 3, 174, 16}},  // the header follows its column's alignment
   };
   for (const auto& w : places) {
     const RvGdiCall* c = textCall(*picture, w.text);
@@ -129,7 +129,8 @@ TEST_F(Pictures, ReportListDrawsHeaderRowsSelectionAndCustomColours) {
   bool selectionFilled = false;
   for (const auto& c : picture->calls) {
     RECT cell{0, 37, 100, 54};
-    if (c.op == RvGdiOp::FillRect && EqualRect(&c.rect, &cell) && c.brushColor == GetSysColor(COLOR_BTNFACE)) selectionFilled = true;
+    if (c.op == RvGdiOp::FillRect && EqualRect(&c.rect, &cell) && c.brushColor == GetSysColor(COLOR_BTNFACE))
+      selectionFilled = true;
   }
   EXPECT_TRUE(selectionFilled);
 

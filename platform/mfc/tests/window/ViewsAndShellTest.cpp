@@ -65,7 +65,8 @@ TEST(Drawing, StatesThemesAndComposition) {
   target.CreateCompatibleBitmap(&memory, 50, 50);
   picture.CreateCompatibleBitmap(&memory, 8, 8);
   memory.SelectObject(&target);
-  EXPECT_TRUE(DrawStateW(memory, nullptr, nullptr, reinterpret_cast<LPARAM>(HBITMAP(picture)), 0, 3, 4, 0, 0, DST_BITMAP));
+  EXPECT_TRUE(
+      DrawStateW(memory, nullptr, nullptr, reinterpret_cast<LPARAM>(HBITMAP(picture)), 0, 3, 4, 0, 0, DST_BITMAP));
   const RvGdiCall& blt = target.rvPicture()->calls.back();
   EXPECT_EQ(blt.op, RvGdiOp::Blt);
   EXPECT_EQ(blt.rect.right - blt.rect.left, 8);

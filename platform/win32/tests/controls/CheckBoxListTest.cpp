@@ -12,7 +12,8 @@ namespace {
 class CheckBoxList : public ::testing::Test {
 protected:
   void SetUp() override {
-    parent = CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    parent =
+        CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
     list = CreateWindowExW(0, WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER, 0, 0, 200, 150,
                            parent, nullptr, nullptr, nullptr);
     LVCOLUMNW col{LVCF_WIDTH};
@@ -88,9 +89,7 @@ TEST_F(CheckBoxList, TheBoxIsDrawnBeforeTheLabel) {
   }
   EXPECT_EQ(boxes, 3);
   for (const RvGdiCall& call : picture->calls) {
-    if (call.op == RvGdiOp::Text) {
-      EXPECT_GE(call.rect.left, 16);
-    }
+    if (call.op == RvGdiOp::Text) { EXPECT_GE(call.rect.left, 16); }
   }
 }
 

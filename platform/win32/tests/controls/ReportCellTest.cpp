@@ -13,9 +13,10 @@ namespace {
 class ReportCells : public ::testing::Test {
 protected:
   void SetUp() override {
-    parent = CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
-    list = CreateWindowExW(0, WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | style(), 0, 0, 200, 150, parent, nullptr,
-                           nullptr, nullptr);
+    parent =
+        CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    list = CreateWindowExW(0, WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | style(), 0, 0, 200, 150, parent,
+                           nullptr, nullptr, nullptr);
     for (int c = 0; c < 3; ++c) {
       LVCOLUMNW col{LVCF_WIDTH | LVCF_TEXT};
       col.cx = 100;
@@ -73,7 +74,8 @@ TEST_F(OwnerDrawnCells, AnOwnerDrawnRowIsHitOverItsWholeWidth) {
   const int y = kRvHeaderHeight + 3;
   EXPECT_EQ(hit(LVM_HITTEST, 150, y), 0);
   SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, y));
-  EXPECT_EQ(SendMessageW(list, LVM_GETITEMSTATE, 0, LVIS_SELECTED | LVIS_FOCUSED), LRESULT(LVIS_SELECTED | LVIS_FOCUSED));
+  EXPECT_EQ(SendMessageW(list, LVM_GETITEMSTATE, 0, LVIS_SELECTED | LVIS_FOCUSED),
+            LRESULT(LVIS_SELECTED | LVIS_FOCUSED));
 }
 
 TEST_F(ReportCells, SubItemsKeepImagesOfTheirOwn) {
@@ -122,8 +124,8 @@ TEST_F(ReportCells, AHeaderItemKeepsAndDrawsItsBitmap) {
   // centred in the 20-pixel height.
   bool drawn = false;
   for (const auto& call : picture->calls) {
-    if (call.op == RvGdiOp::Blt && call.rect.left == 200 - 6 - 9 && call.rect.top == (20 - 5) / 2 && call.rect.right == 200 - 6 &&
-        call.rect.bottom == (20 - 5) / 2 + 5) {
+    if (call.op == RvGdiOp::Blt && call.rect.left == 200 - 6 - 9 && call.rect.top == (20 - 5) / 2 &&
+        call.rect.right == 200 - 6 && call.rect.bottom == (20 - 5) / 2 + 5) {
       drawn = true;
     }
   }

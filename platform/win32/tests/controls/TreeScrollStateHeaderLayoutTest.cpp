@@ -11,7 +11,8 @@ namespace {
 class TreeAndHeaderLayout : public ::testing::Test {
 protected:
   void SetUp() override {
-    parent = CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    parent =
+        CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
   }
   void TearDown() override { DestroyWindow(parent); }
   HWND child(LPCWSTR cls, int height) {

@@ -259,8 +259,7 @@ std::string outcomeInFolderAllowing(const fs::path& folder, fs::perms allowed) {
     }
     const bool ok = rv::replaceFileWhole((folder / "x.png").string(), "png");
     const std::string doubt = rv::fileWriteWarning();
-    const std::string reason = !ok ? rv::fileWriteReason(true) : doubt.empty() ? "written"
-                                                                               : "written: " + doubt;
+    const std::string reason = !ok ? rv::fileWriteReason(true) : doubt.empty() ? "written" : "written: " + doubt;
     if (::write(pipeFds[1], reason.data(), reason.size()) < 0) ::_exit(3);
     ::_exit(0);
   }
@@ -320,9 +319,9 @@ TEST(FileReplace, AWriteWithoutTheFoldersLockSaysItCouldNotCheckTheOthers) {
     ASSERT_TRUE(ok);
     EXPECT_TRUE(rv::lastFileWrite().written);
     EXPECT_FALSE(rv::lastFileWrite().replacedByAnother);
-    EXPECT_EQ(rv::lastFileWrite().unchecked.error,
-              fault.openError ? fault.openError : fault.sharedLockError ? fault.sharedLockError
-                                                                        : fault.exclusiveLockError);
+    EXPECT_EQ(rv::lastFileWrite().unchecked.error, fault.openError         ? fault.openError
+                                                   : fault.sharedLockError ? fault.sharedLockError
+                                                                           : fault.exclusiveLockError);
     EXPECT_EQ(rv::fileWriteWarning(),
               std::string("whether another writer's file replaced it could not be checked: ") + fault.doubt);
     EXPECT_EQ(rv::fileWriteReason(true), "");

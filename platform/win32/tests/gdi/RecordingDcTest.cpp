@@ -71,8 +71,9 @@ TEST_P(DrawTextLayout, LinesLandWhereTheFlagsSay) {
   for (size_t i = 0; i < c.cells.size(); ++i) {
     const RvGdiCall& call = picture().calls[before + i];
     EXPECT_EQ(call.op, RvGdiOp::Text);
-    EXPECT_TRUE(EqualRect(&call.rect, &c.cells[i])) << c.name << " line " << i << ": " << call.rect.left << ","
-                                                    << call.rect.top << " " << call.rect.right << "," << call.rect.bottom;
+    EXPECT_TRUE(EqualRect(&call.rect, &c.cells[i]))
+        << c.name << " line " << i << ": " << call.rect.left << "," << call.rect.top << " " << call.rect.right << ","
+        << call.rect.bottom;
   }
 }
 

@@ -317,9 +317,11 @@ TEST_F(ImageFileLoading, BitmapsAndIconsComeFromFilesAndDamagedFilesGiveNone) {
 
 // Greys of the classic buttons become the user's 3-D colours.
 TEST_F(ImageFileLoading, TheThreeDGreysAreMappedOnRequest) {
-  const std::string greys = bmpFile(infoHeader(3, 1, 24), bytes({128, 128, 128, 192, 192, 192, 223, 223, 223, 0, 0, 0}));
+  const std::string greys =
+      bmpFile(infoHeader(3, 1, 24), bytes({128, 128, 128, 192, 192, 192, 223, 223, 223, 0, 0, 0}));
   const std::u16string path = write("greys.bmp", greys);
-  auto bitmap = static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS));
+  auto bitmap =
+      static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS));
   ASSERT_NE(bitmap, nullptr);
   uint32_t pixels[3] = {};
   GetBitmapBits(bitmap, sizeof pixels, pixels);

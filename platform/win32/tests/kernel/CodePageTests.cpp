@@ -27,7 +27,9 @@ TEST(CodePages, Cp1251Table) {
     char16_t unit;
   };
   // Positions of the Windows-1251 table.
-  const Case cases[] = {{0x41, u'A'}, {0x80, u'Ђ'}, {0x88, u'€'}, {0x98, 0x0098}, {0xA8, u'Ё'}, {0xAA, u'Є'}, {0xB2, u'І'}, {0xB9, u'№'}, {0xBF, u'ї'}, {0xC0, u'А'}, {0xDF, u'Я'}, {0xE0, u'а'}, {0xFF, u'я'}, {0x96, u'–'}, {0xA0, 0x00A0}};
+  const Case cases[] = {{0x41, u'A'}, {0x80, u'Ђ'}, {0x88, u'€'}, {0x98, 0x0098}, {0xA8, u'Ё'},
+                        {0xAA, u'Є'}, {0xB2, u'І'}, {0xB9, u'№'}, {0xBF, u'ї'},   {0xC0, u'А'},
+                        {0xDF, u'Я'}, {0xE0, u'а'}, {0xFF, u'я'}, {0x96, u'–'},   {0xA0, 0x00A0}};
   for (const auto& c : cases) {
     std::string b(1, static_cast<char>(c.byte));
     EXPECT_EQ(toWide(1251, b), std::u16string(1, c.unit)) << int(c.byte);

@@ -44,7 +44,8 @@ TEST(Kernel, FilesAndFoldersWithEitherSeparator) {
   ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
   EXPECT_FALSE(CreateDirectoryW(folder.c_str(), nullptr));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
-  EXPECT_EQ(GetFileAttributesW(folder.c_str()) & FILE_ATTRIBUTE_DIRECTORY, static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
+  EXPECT_EQ(GetFileAttributesW(folder.c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+            static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
   std::ofstream(std::string(dir) + "/Папка/f.txt") << "x";
   std::u16string file = rv::fromUtf8(dir) + u"/Папка/f.txt";
   EXPECT_EQ(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);

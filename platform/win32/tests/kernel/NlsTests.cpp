@@ -57,18 +57,19 @@ TEST(Collation, OrdersAsARussianUserExpects) {
 
 TEST(Collation, SortsTheWordsOfTheExample) {
   std::vector<std::u16string> words = {u"яблоко", u"Ёлка", u"ель", u"Арбуз", u"apple", u"банан"};
-  std::stable_sort(words.begin(), words.end(),
-                   [](const std::u16string& a, const std::u16string& b) { return rv::collate(a, b, rv::kCollateIgnoreCase) < 0; });
+  std::stable_sort(words.begin(), words.end(), [](const std::u16string& a, const std::u16string& b) {
+    return rv::collate(a, b, rv::kCollateIgnoreCase) < 0;
+  });
   const std::vector<std::u16string> expected = {u"apple", u"Арбуз", u"банан", u"Ёлка", u"ель", u"яблоко"};
   EXPECT_EQ(words, expected);
 }
 
 // Every pair of a mixed list compares consistently: a total order, whatever the flags.
 TEST(Collation, IsATotalOrder) {
-  const std::vector<std::u16string> words = {u"", u"-", u"a", u"A", u"á", u"b", u"co-op", u"coop",
-                                             u"1", u"10", u"2", u"е", u"Е", u"ё", u"Ё", u"ель",
-                                             u"Ёлка", u"елка", u"ж", u"і", u"и", u"й", u"ß", u"ss",
-                                             u"Ω", u"ω", u"中", u"a b", u"ab", u"'a", u"я", u"Я"};
+  const std::vector<std::u16string> words = {u"",     u"-",    u"a",  u"A",   u"á",  u"b",  u"co-op", u"coop",
+                                             u"1",    u"10",   u"2",  u"е",   u"Е",  u"ё",  u"Ё",     u"ель",
+                                             u"Ёлка", u"елка", u"ж",  u"і",   u"и",  u"й",  u"ß",     u"ss",
+                                             u"Ω",    u"ω",    u"中", u"a b", u"ab", u"'a", u"я",     u"Я"};
   for (unsigned flags : {0u, 1u, 3u, 4u, 8u, 9u}) {
     SCOPED_TRACE(flags);
     for (const auto& a : words) {
@@ -77,9 +78,7 @@ TEST(Collation, IsATotalOrder) {
         ASSERT_EQ(ab<0, ba> 0);
         ASSERT_EQ(ab == 0, ba == 0);
         for (const auto& c : words) {
-          if (ab <= 0 && rv::collate(b, c, flags) <= 0) {
-            ASSERT_LE(rv::collate(a, c, flags), 0);
-          }
+          if (ab <= 0 && rv::collate(b, c, flags) <= 0) { ASSERT_LE(rv::collate(a, c, flags), 0); }
         }
       }
     }
@@ -148,8 +147,8 @@ TEST(DateFormat, ShortLongAndPictures) {
 
 TEST(DateFormat, TheUsersOwnShortDateUnlessOverridden) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Control Panel\\International", 0, nullptr, 0, KEY_ALL_ACCESS,
-                            nullptr, &key, nullptr),
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Control Panel\\International", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr),
             ERROR_SUCCESS);
   const std::u16string picture = u"yyyy-MM-dd";
   ASSERT_EQ(RegSetValueExW(key, u"sShortDate", 0, REG_SZ, reinterpret_cast<const BYTE*>(picture.c_str()),
@@ -165,8 +164,8 @@ TEST(DateFormat, TheUsersOwnShortDateUnlessOverridden) {
 }
 
 TEST(DateFormat, RefusesImpossibleDatesFlagsAndSmallBuffers) {
-  const SYSTEMTIME bad[] = {dayOf(2023, 2, 29), dayOf(2026, 13, 1), dayOf(2026, 0, 1), dayOf(1600, 12, 31),
-                            dayOf(2026, 4, 31), dayOf(2026, 1, 0)};
+  const SYSTEMTIME bad[] = {dayOf(2023, 2, 29),  dayOf(2026, 13, 1), dayOf(2026, 0, 1),
+                            dayOf(1600, 12, 31), dayOf(2026, 4, 31), dayOf(2026, 1, 0)};
   char16_t out[32];
   for (const SYSTEMTIME& d : bad) {
     SetLastError(0);
@@ -197,7 +196,7 @@ TEST(DateFormat, WithoutADateWritesToday) {
   EXPECT_TRUE(today == text(before) || today == text(after)) << rv::toUtf8(today);
   // The local time carries its day of the week, Sunday 0.
   const char16_t* const days[7] = {u"воскресенье", u"понедельник", u"вторник", u"среда",
-                                   u"четверг", u"пятница", u"суббота"};
+                                   u"четверг",     u"пятница",     u"суббота"};
   ASSERT_LT(before.wDayOfWeek, 7);
   EXPECT_EQ(dateText(0, &before, u"dddd"), days[before.wDayOfWeek]);
 }

@@ -12,7 +12,14 @@ TEST(Tchar, NumberParsing) {
     const char16_t* text;
     int expected;
   };
-  const IntCase ints[] = {{u"42", 42}, {u"  -17x", -17}, {u"+5", 5}, {u"abc", 0}, {u"", 0}, {u"99999999999", INT_MAX}, {u"-99999999999", INT_MIN}, {u"1٣", 1}};
+  const IntCase ints[] = {{u"42", 42},
+                          {u"  -17x", -17},
+                          {u"+5", 5},
+                          {u"abc", 0},
+                          {u"", 0},
+                          {u"99999999999", INT_MAX},
+                          {u"-99999999999", INT_MIN},
+                          {u"1٣", 1}};
   for (const auto& c : ints) EXPECT_EQ(_wtoi(c.text), c.expected);
   EXPECT_EQ(_ttoi64(u"-9000000000"), -9000000000LL);
   EXPECT_DOUBLE_EQ(_wtof(u"3.25"), 3.25);

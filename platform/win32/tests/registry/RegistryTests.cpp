@@ -31,10 +31,8 @@ protected:
   }
   void TearDown() override {
     std::system(("rm -rf '" + m_dir + "'").c_str());
-    if (m_previousRoot.empty())
-      unsetenv("RV_REGISTRY_ROOT");
-    else
-      setenv("RV_REGISTRY_ROOT", m_previousRoot.c_str(), 1);
+    if (m_previousRoot.empty()) unsetenv("RV_REGISTRY_ROOT");
+    else setenv("RV_REGISTRY_ROOT", m_previousRoot.c_str(), 1);
     rvRegistry::reload();
   }
   std::string fileText() const {
@@ -98,7 +96,8 @@ TEST_F(RegistryTest, CreateSetQueryAcrossAReloadOfTheFile) {
   EXPECT_EQ(type, static_cast<DWORD>(REG_MULTI_SZ));
   EXPECT_EQ(std::u16string(text, size / 2), std::u16string(multi, sizeof multi / 2));
   size = sizeof text;
-  ASSERT_EQ(RegQueryValueExW(key, u"Odd\tname\n%", nullptr, &type, reinterpret_cast<BYTE*>(text), &size), ERROR_SUCCESS);
+  ASSERT_EQ(RegQueryValueExW(key, u"Odd\tname\n%", nullptr, &type, reinterpret_cast<BYTE*>(text), &size),
+            ERROR_SUCCESS);
   EXPECT_EQ(std::u16string(text), u"x");
   RegCloseKey(key);
   const std::string file = fileText();
@@ -257,7 +256,8 @@ protected:
     HKEY key = nullptr;
     EXPECT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, u"Software\\Vestrel\\Civil", &key), ERROR_SUCCESS);
     const DWORD number = 0x01020304;
-    EXPECT_EQ(RegSetValueExW(key, u"Folder", 0, REG_SZ, bytes(u"C:\\Данные"), sizeWithNul(u"C:\\Данные")), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExW(key, u"Folder", 0, REG_SZ, bytes(u"C:\\Данные"), sizeWithNul(u"C:\\Данные")),
+              ERROR_SUCCESS);
     EXPECT_EQ(RegSetValueExW(key, u"Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number),
               ERROR_SUCCESS);
     RegCloseKey(key);

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"unicode", "\\uc1\\u1071?\\u-3?x", u"Я\xFFFDx", 0, 200, 0},
                       FormatCase{"hex 1251", "\\'e0\\'FF", u"ая", 0, 200, 0},
                       FormatCase{"symbols", "a\\~b\\tab c", u"a\u00A0b\tc", 0, 200, 0},
-                      FormatCase{"skipped destinations", "{\\*\\generator Riched20;}{\\stylesheet{x}}{\\*\\unknown y}z", u"z", 0, 200, 0},
+                      FormatCase{"skipped destinations", "{\\*\\generator Riched20;}{\\stylesheet{x}}{\\*\\unknown y}z",
+                                 u"z", 0, 200, 0},
                       FormatCase{"unknown words ignored", "\\lang1049\\nosuchword12 x", u"x", 0, 200, 0}));
 
 TEST(RtfReader, FontTableSetsFaceAndCharacterSet) {

@@ -8,7 +8,8 @@ namespace {
 
 TEST(Shell, CallsAreRecordedNotRun) {
   rvClearShellCalls();
-  HINSTANCE result = ShellExecuteW(nullptr, u"open", u"C:\\Help\\ebk.exe", u"Vestrel.ebk index.html?1", u"C:\\Help\\", SW_SHOW);
+  HINSTANCE result =
+      ShellExecuteW(nullptr, u"open", u"C:\\Help\\ebk.exe", u"Vestrel.ebk index.html?1", u"C:\\Help\\", SW_SHOW);
   EXPECT_GT(reinterpret_cast<uintptr_t>(result), 32u);
   EXPECT_EQ(reinterpret_cast<uintptr_t>(ShellExecuteW(nullptr, u"open", nullptr, nullptr, nullptr, SW_SHOW)),
             static_cast<uintptr_t>(SE_ERR_FNF));

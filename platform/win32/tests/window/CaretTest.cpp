@@ -11,7 +11,8 @@ namespace {
 class WindowCaret : public ::testing::Test {
 protected:
   void SetUp() override {
-    parent = CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    parent =
+        CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
     other = CreateWindowExW(0, u"Static", u"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent, nullptr, nullptr, nullptr);
     ASSERT_NE(parent, nullptr);
     rvClearCaretEvents();
@@ -47,9 +48,9 @@ TEST_F(WindowCaret, ShowsOnlyWhenEveryHideIsMatchedAndOnlyForItsOwner) {
   EXPECT_TRUE(DestroyCaret());
   EXPECT_FALSE(DestroyCaret());
   EXPECT_EQ(rvCaretOwner(), nullptr);
-  const std::vector<RvCaretEvent::Kind> kinds = {RvCaretEvent::Hide, RvCaretEvent::Create, RvCaretEvent::Show,
-                                                 RvCaretEvent::Show, RvCaretEvent::Hide, RvCaretEvent::Hide,
-                                                 RvCaretEvent::Hide, RvCaretEvent::Show, RvCaretEvent::Show,
+  const std::vector<RvCaretEvent::Kind> kinds = {RvCaretEvent::Hide,    RvCaretEvent::Create, RvCaretEvent::Show,
+                                                 RvCaretEvent::Show,    RvCaretEvent::Hide,   RvCaretEvent::Hide,
+                                                 RvCaretEvent::Hide,    RvCaretEvent::Show,   RvCaretEvent::Show,
                                                  RvCaretEvent::Destroy, RvCaretEvent::Destroy};
   const std::vector<bool> results = {false, true, true, false, false, true, true, true, true, true, false};
   ASSERT_EQ(rvCaretEvents().size(), kinds.size());
@@ -64,7 +65,8 @@ TEST_F(WindowCaret, GoesWithItsWindowAndFollowsTheFocusOfAnEdit) {
   ASSERT_TRUE(CreateCaret(other, nullptr, 1, 13));
   DestroyWindow(other);
   EXPECT_EQ(rvCaretOwner(), nullptr);
-  HWND edit = CreateWindowExW(0, u"Edit", u"текст", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, parent, nullptr, nullptr, nullptr);
+  HWND edit =
+      CreateWindowExW(0, u"Edit", u"текст", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, parent, nullptr, nullptr, nullptr);
   ASSERT_NE(edit, nullptr);
   SetFocus(edit);
   EXPECT_EQ(rvCaretOwner(), edit);

@@ -68,7 +68,8 @@ TEST_F(Windows, CreationSendsItsMessagesAndLinksParentAndChild) {
   EXPECT_EQ(GetClassNameW(child, name, 32), 15);
   EXPECT_EQ(std::u16string(name), u"RecordingWindow");
   EXPECT_EQ(CreateWindowExW(0, u"NoSuchClass", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
-  EXPECT_EQ(CreateWindowExW(0, u"RecordingWindow", u"", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindowExW(0, u"RecordingWindow", u"", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+            nullptr);
 }
 
 TEST_F(Windows, DestroyingAParentDestroysItsChildrenAfterTellingIt) {
@@ -308,7 +309,8 @@ TEST(BitmapResources, NumberedNamesStandForTheirIds) {
     const char16_t* name;
     bool loads;
   };
-  const Case cases[] = {{u"#3101", true}, {u"#3102", false}, {u"3101", false}, {u"#", false}, {u"#31x1", false}, {u"#99999999999", false}, {u"", false}};
+  const Case cases[] = {{u"#3101", true},  {u"#3102", false},        {u"3101", false}, {u"#", false},
+                        {u"#31x1", false}, {u"#99999999999", false}, {u"", false}};
   for (const Case& c : cases) {
     HBITMAP b = LoadBitmapW(module, c.name);
     EXPECT_EQ(b != nullptr, c.loads) << rv::toUtf8(c.name);

@@ -206,7 +206,8 @@ void cutCommand() {
   if (acedGetString(1, u"\nФайл: ", name, 1024) != RTNORM) return;
   acedInitGet(RSG_NONEG, nullptr);
   if (acedGetReal(u"\nДлина: ", &length) != RTNORM) return;
-  if (::truncate(rv::toUtf8(name).c_str(), static_cast<off_t>(length)) != 0) acedFailCommand(acDocManager->curDocument());
+  if (::truncate(rv::toUtf8(name).c_str(), static_cast<off_t>(length)) != 0)
+    acedFailCommand(acDocManager->curDocument());
 }
 
 void sendItselfCommand() { acedSendStringToExecute(acDocManagerPtr()->curDocument(), u"RVTESTAGAIN\n"); }
