@@ -6,9 +6,9 @@
 // as the whole curves at their PIs), error control (by the norms of a category IV road, the alignment's
 // check style; its minimum-grade zones hatched in lines, its title their legend) and station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last
 // alignment the design profile "Проектный", drawn to the norms the view's error control band checks it by:
-// six PVIs, a circular crest curve, a parabolic and a circular sag curve, labelled by the standard profile
-// label set and shown in the alignment's views. Made after the view, the profile is drawn over the view's
-// regions.
+// six PVIs, a circular crest curve and a parabolic sag curve, breaks at the crest and at the sag, labelled by
+// the standard profile label set and shown in the alignment's views. Made after the view, the profile is drawn
+// over the view's regions.
 //
 // RVDEMOGROUNDPROFILE (ДЕМОПРОФИЛЬЗЕМЛИ) gives the last alignment the existing ground's profile "Земля",
 // taken from the drawing's ground surface along the alignment (through every crossing of the alignment
@@ -88,18 +88,18 @@ constexpr int kDemoCurveByRadius = 1;
 // The design follows the ground within about a metre and a few tenths, drawn to the norms the error control
 // band checks it by: rising at 6 per mille from the start in a shallow cut to the crest at ПК 1+50, falling at
 // 6, 14 and 6 per mille to the sag at ПК 6+50 in fill, and rising at 7.11 to the end, in cut again from about
-// ПК 9+10. The crest in cut is a break without a vertical curve (its grade change of 12 per mille within the
-// 20 the norms allow), so that the road, and its ditches at their depth under it, fall at 6 per mille on both
-// sides of it: a curve there would run through grades under 5 in the cut. The sag's curve, whose bottom runs
-// under 5 per mille, lies in fill, where the road drains off its embankment. The curves are of radii over
-// the norms' least (5000 m convex, 2000 m concave), each at least 95 m long, and end clear of the sample
-// lines' stations (ПК 3+02 to 3+98, 4+40 to 5+40, 6+01 to 6+99); no PVI lies on a spiral of the plan.
-// The last PVI stands at the alignment's end.
+// ПК 9+10. The crest in cut and the sag, where the grades change sign, are breaks without a vertical curve
+// (their grade changes of 12 and 13.11 per mille within the 20 the norms allow), so that the grade is nowhere
+// under the norms' 5 per mille: a curve between grades of opposite signs runs through a stretch flatter than
+// that, which the error control band hatches, and at the crest in cut the road and its ditches would not
+// drain. The curves are of radii over the norms' least (5000 m convex, 2000 m concave), each at least 95 m
+// long, and end clear of the sample lines' stations (ПК 3+02 to 3+98, 4+40 to 5+40); no PVI lies on a
+// spiral of the plan. The last PVI stands at the alignment's end.
 constexpr double kDemoEndElevation = 127.2;
 constexpr DemoPvi kDemoPvis[] = {
     {0.0, 127.68, DemoCurve::kNone, 0.0},           {150.0, 128.58, DemoCurve::kNone, 0.0},
     {350.0, 127.38, DemoCurve::kCircular, 12000.0}, {490.0, 125.42, DemoCurve::kParabolic, 12500.0},
-    {650.0, 124.46, DemoCurve::kCircular, 7500.0},
+    {650.0, 124.46, DemoCurve::kNone, 0.0},
 };
 // The grades of the tangents in the cut from the start over the crest, where the ground runs above the
 // design's line, stand under their lines; the others above theirs, where the ground lies below.
@@ -298,9 +298,10 @@ void demoNormsReport(AcDbDatabase* db, const AcDbObjectId& designId, const AcDbO
   if (found.kinds.isEmpty() && inCut == 0)
     acutPrintf(
         u"\nПрофиль «%s» отвечает нормам «%s»: радиусы вертикальных кривых не меньше наименьших, уклоны "
-        u"не более %.0f‰, в выемках не менее %.0f‰, разность уклонов без вертикальной кривой не более %.0f‰, "
+        u"не более %.0f‰, %s не менее %.0f‰, разность уклонов без вертикальной кривой не более %.0f‰, "
         u"вершины вне переходных кривых плана.",
-        design->name().GetString(), kDemoNormsName, kDemoNormsGrade * 1000.0, kDemoNormsGradeMinimum * 1000.0,
+        design->name().GetString(), kDemoNormsName, kDemoNormsGrade * 1000.0,
+        found.zones.isEmpty() ? u"всюду" : u"в выемках", kDemoNormsGradeMinimum * 1000.0,
         kDemoNormsGradeChange * 1000.0);
 }
 
@@ -598,16 +599,23 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
 
 // The end station of a curve, turned up along its end line, stands two text heights up that line, over
 // the curve's line falling to the band's foot there (the style's default writes it at the foot, struck by that
-// line). The length of a falling tangent after it, written at the tangent's start, stands half a text height
-// clear of that line: apart from the station before it, which the two just apart read as one number ("10"
-// against "40.08" as "140.08"), and under the tangent's sloping line.
+// line). The length of a falling tangent, written at the tangent's start, and of a rising one, written at its
+// end, stand half a text height clear of the line there: apart from the station before a falling one, which
+// the two just apart read as one number ("10" against "40.08" as "140.08"), and at a crest without a curve
+// apart from each other ("150.00" and "152.01" either side of the break's line, a tenth of a height from it,
+// read as one), and under the tangent's sloping line.
 constexpr unsigned kDemoCurveEndAnchor = 88;
 constexpr double kDemoCurveEndLift = 2.0;
 constexpr double kDemoTangentLengthGap = 0.5;
+// A text's offset along the band moved at least `gap` from its anchor, on the side it stands.
+void demoOffsetAtLeast(RvRsLabelEntityText& text, double gap) {
+  const double x = text.offsetX().value();
+  if (x > 0.0) text.offsetX() = std::max(x, gap);
+  if (x < 0.0) text.offsetX() = std::min(x, -gap);
+}
 void demoTangentLengthsClear(const AcDbObjectId& styleId) {
   demoEditBandTexts(styleId, [](RvRsLabelEntityText& text) {
-    if (text.name() == u"Расстояние (Текст)" && text.offsetX().value() > 0.0)
-      text.offsetX() = std::max(text.offsetX().value(), kDemoTangentLengthGap * kDemoBandTextHeight);
+    if (text.name() == u"Расстояние (Текст)") demoOffsetAtLeast(text, kDemoTangentLengthGap * kDemoBandTextHeight);
     if (text.name() == u"Пикет конца (Текст)" && text.anchorPoint().value() == kDemoCurveEndAnchor)
       text.offsetY() = std::max(text.offsetY().value(), kDemoCurveEndLift * kDemoBandTextHeight);
   });
@@ -673,13 +681,18 @@ void demoBandGradesWithUnit(const AcDbObjectId& styleId) {
 
 // The tangents' grades in the vertical geometry band, written in the corner of a tangent's cell beside its
 // sloping line, fit into that corner for the shortest tangent (20 m between the curves, "35.00‰" at the
-// band's text height ran across the tangent's line and its start line); still readable in the picture.
+// band's text height ran across the tangent's line and its start line); still readable in the picture. They
+// stand half their height off the cell's side, so that at a sag without a curve the falling tangent's grade
+// and the rising one's, either side of the break's line, read as two.
 constexpr double kDemoBandGradeHeight = 2.7;
+constexpr double kDemoBandGradeGap = 0.5;
 void demoBandGradesFit(const AcDbObjectId& styleId) {
   AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
   demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
-    if (text.name() == u"Уклон (Текст)") text.height() = kDemoBandGradeHeight;
+    if (text.name() != u"Уклон (Текст)") return;
+    text.height() = kDemoBandGradeHeight;
+    demoOffsetAtLeast(text, kDemoBandGradeGap * kDemoBandGradeHeight);
   });
 }
 

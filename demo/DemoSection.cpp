@@ -196,10 +196,12 @@ AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name,
 // fill (attachment bottom right), below them where it is in cut (top right), so that the ground a little
 // above a road in a shallow cut does not run through them. Left of the points keeps them clear of the side
 // slope beyond the shoulder's edge; above them they are short enough to stay under the grade label that
-// rises from the alignment's mark in the section view of the first line.
+// rises from the alignment's mark in the section view of the first line. They stand three quarters of their
+// height off their points, so that the lane or the shoulder falling towards a point, under or over the
+// label's far end, keeps clear of it (at half their height the shoulder's 4 % came within a tenth of it).
 constexpr double kDemoPointLabelHeight = 2.0;
 constexpr double kDemoPointLabelOffsetX = -1.0;
-constexpr double kDemoPointLabelOffsetY = 1.0;
+constexpr double kDemoPointLabelOffsetY = 1.5;
 constexpr unsigned kDemoPointLabelAbove = RvSt::kTextBottomRight;
 constexpr unsigned kDemoPointLabelBelow = RvSt::kTextTopRight;
 
@@ -260,6 +262,24 @@ void demoGradesWithUnit(const AcDbObjectId& styleId, const ACHAR* field) {
   RvRsLabelLayout& layout = style->layout();
   for (int k = 0; k < layout.count(); ++k) {
     if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->contents().value().Replace(bare, withUnit);
+  }
+}
+
+// The ground's grades hang under its line, their top three quarters of their height below their segment's
+// middle: the style's default stands them on the line, a third of their height over it, where they read as
+// underlined by the ground and, where the ground runs just under a grid line of the view (in cut at ПК 1+00,
+// 0.35 m under 130.00), run into the grid line as well. Under the ground nothing else is drawn beyond the
+// road and its slopes, where the grades are written.
+constexpr double kDemoGroundGradeDrop = 0.75;
+void demoGradesUnderTheGround(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  RvRsLabelLayout& layout = style->layout();
+  for (int k = 0; k < layout.count(); ++k) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+    if (text == nullptr) continue;
+    text->offsetY() = -kDemoGroundGradeDrop * text->height().value();
+    text->attachment() = RvSt::kTextTopCenter;
   }
 }
 
@@ -481,7 +501,10 @@ void demoCrossSectionsCommand() {
           // Left of the design: from the section's start; right of it: to the section's end.
           RvRsCrossSectionGenerator* leftOf = labels.at(0);
           RvRsCrossSectionGenerator* rightOf = labels.append(RvRsCrossSectionGenerator::kSegments, leftOf->styleId());
-          if (!gradesWithUnit) demoGradesWithUnit(leftOf->styleId(), u"Уклон");
+          if (!gradesWithUnit) {
+            demoGradesWithUnit(leftOf->styleId(), u"Уклон");
+            demoGradesUnderTheGround(leftOf->styleId());
+          }
           gradesWithUnit = true;
           leftOf->setUseEnd(false);
           leftOf->setEnd(designStart);

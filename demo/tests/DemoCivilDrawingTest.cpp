@@ -499,10 +499,11 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   EXPECT_NE(svg.find("T-137.27"), std::string::npos);
   // Vertical geometry: the crest at 350 between grades -6 and -14 per mille by R 12000 is 12000 · 0.008 = 96
   // long, the parabolic sag at 490 between -14 and -6 by R 12500 100 long; the sag at 650 between -6 and
-  // 2.74 / 385.60 = 7.11 by R 7500 is 7500 · 0.01311 = 98.29 long.
+  // 2.74 / 385.60 = 7.11 is a break without a curve, its tangents 650 - 540 = 110 and 385.60 long.
   EXPECT_TRUE(hasText(texts, "R-12000 K-96"));
   EXPECT_TRUE(hasText(texts, "R-12500 K-100"));
-  EXPECT_TRUE(hasText(texts, "R-7500 K-98"));
+  EXPECT_EQ(countOf(svg, ">R-"), 2u);
+  for (const char* length : {"110.00", "385.60"}) EXPECT_TRUE(hasText(texts, length)) << length;
   // The regions of the plan elements: tangent, spiral, arc, spiral, tangent, spiral, arc, spiral, tangent, filled with
   // light tints of green (214, 245, 214), red (250, 214, 214) and blue (214, 230, 250), and one swatch of
   // each in the legend above the view, each named.
@@ -514,14 +515,17 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   // The grid: the right axis's labels 110.00 and 140.00 stand the frame's height apart. Lines of that
   // height stand at stations 0, 100 ... 1000 (the left axis and the major grid lines, equally spaced)
   // and at the end 1035.60 (the right axis), 0.3560 of a spacing after the last grid line.
-  double top = 0.0, bottom = 0.0, rightmost = -1e300;
-  for (const SvgText& t : texts) {
-    if (t.text != "140.00" || t.x < rightmost) continue;
-    rightmost = t.x;
-    top = t.y;
-  }
-  for (const SvgText& t : texts)
-    if (t.text == "110.00") bottom = t.y;
+  // (The vertical geometry band writes a tangent's length "110.00" too, left of the right axis.)
+  const auto rightAxisY = [&](const char* label) {
+    double y = 0.0, rightmost = -1e300;
+    for (const SvgText& t : texts) {
+      if (t.text != label || t.x < rightmost) continue;
+      rightmost = t.x;
+      y = t.y;
+    }
+    return y;
+  };
+  const double top = rightAxisY("140.00"), bottom = rightAxisY("110.00");
   const double height = std::abs(bottom - top);
   ASSERT_GT(height, 0.0);
   std::vector<double> xs;
@@ -1627,8 +1631,8 @@ namespace {
 
 // The design profile's PVIs (station, elevation) as the profile command gives them, the last at the
 // alignment's end 1035.60; its curves (R 12000 at 350 between -6 and -14 per mille, 302 to 398; a parabola of
-// 12500 at 490 between -14 and -6, 440 to 540; R 7500 at 650 between -6 and 7.11, 600.86 to 699.14) leave
-// the sample lines in cut on the tangents.
+// 12500 at 490 between -14 and -6, 440 to 540; the sag at 650 a break) leave the sample lines in cut on the
+// tangents.
 constexpr double kCivilPvis[][2] = {{0.0, 127.68},   {150.0, 128.58}, {350.0, 127.38},
                                     {490.0, 125.42}, {650.0, 124.46}, {1035.60, 127.2}};
 
@@ -1906,12 +1910,12 @@ CivilErrorMarks civilErrorMarks(const std::string& svg) {
 // km/h), named in the transcript: grades up to 60 per mille, at least 5 in cuts, a grade change over 20 per
 // mille on a vertical curve, vertical curves at least 5000 m convex and 2000 m concave, no PVI on a spiral
 // of the plan. The design meets them all: its grades 6, -6, -14, -6 and 7.11 per mille; its crest at 150, in
-// cut, a break without a curve changing the grade by 12; its curves R 12000 convex and 12500 and 7500
-// concave; its PVIs at 150, 350, 490 and 650 off the spirals (160.64 to 220.64, 370.08 to 430.08, 553.44 to
-// 613.44, 762.88 to 822.88). The band shows no sign; it hatches one zone under 5 per mille, the bottom of the
-// sag's curve between -6 and 7.11 (R 7500 from 650 - 7500 · 0.01311 / 2 = 600.86: grades -5 and 5 at 7.5
-// and 82.5 m into it), which lies in fill, where the road drains off its embankment. The transcript says the
-// norms are met, and the band's title still gives the legend of its marks.
+// cut, and its sag at 650, where the grades change sign, breaks without a curve changing the grade by 12 and
+// 13.11; its curves R 12000 convex and 12500 concave, between grades of one sign, so that no stretch of the
+// profile is flatter than 5 per mille (a curve between grades of opposite signs passes through one); its
+// PVIs at 150, 350, 490 and 650 off the spirals (160.64 to 220.64, 370.08 to 430.08, 553.44 to 613.44, 762.88
+// to 822.88). The band shows no sign and hatches no zone. The transcript says the norms are met, and the
+// band's title still gives the legend of its marks.
 TEST_F(DemoCivilDrawing, TheErrorControlBandFindsTheDesignWithinTheCategorysNorms) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("Контроль нарушений по нормам «Дорога IV категории» (расчётная скорость 80 км/ч): "
@@ -1923,7 +1927,7 @@ TEST_F(DemoCivilDrawing, TheErrorControlBandFindsTheDesignWithinTheCategorysNorm
       << made.output;
   EXPECT_EQ(made.output.find("Нарушение норм"), std::string::npos) << made.output;
   // The norms by closed forms on the PVIs: grades, breaks, curves' radii and sides, PVIs off the spirals.
-  const double radii[] = {0.0, 0.0, 12000.0, 12500.0, 7500.0, 0.0};
+  const double radii[] = {0.0, 0.0, 12000.0, 12500.0, 0.0, 0.0};
   const double spirals[][2] = {{160.64, 220.64}, {370.08, 430.08}, {553.44, 613.44}, {762.88, 822.88}};
   for (size_t i = 1; i + 1 < std::size(kCivilPvis); ++i) {
     const double in = (kCivilPvis[i][1] - kCivilPvis[i - 1][1]) / (kCivilPvis[i][0] - kCivilPvis[i - 1][0]);
@@ -1940,27 +1944,14 @@ TEST_F(DemoCivilDrawing, TheErrorControlBandFindsTheDesignWithinTheCategorysNorm
     for (const auto& spiral : spirals)
       EXPECT_FALSE(kCivilPvis[i][0] > spiral[0] && kCivilPvis[i][0] < spiral[1]) << kCivilPvis[i][0];
   }
-  // The one zone under 5 per mille, in fill: the design there (on the sag's curve) above the ground's line.
-  const double in = -0.006, out = (127.2 - 124.46) / (1035.60 - 650.0), start = 650.0 - 7500.0 * (out - in) / 2.0;
-  const double zoneFrom = start + 7500.0 * (-0.005 - in), zoneTo = start + 7500.0 * (0.005 - in);
-  std::smatch zone;
-  ASSERT_TRUE(std::regex_search(
-      made.output, zone,
-      std::regex(R"re(Нормы «Дорога IV категории»: уклон меньше 5‰ на ПК ([0-9.]+) - ([0-9.]+) в насыпи)re")))
-      << made.output;
-  EXPECT_NEAR(std::stod(zone[1]), zoneFrom, 0.01);
-  EXPECT_NEAR(std::stod(zone[2]), zoneTo, 0.01);
-  EXPECT_EQ(countOf(made.output, "уклон меньше 5‰"), 1u);
-  std::vector<AcGePoint2d> ground;
-  const std::regex point(R"re(Точка земли ПК ([0-9.]+) \([-0-9.]+, [-0-9.]+\): ([0-9.]+))re");
-  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), point); it != std::sregex_iterator();
-       ++it)
-    ground.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
-  for (double s = zoneFrom; s <= zoneTo; s += 5.0) {
-    // The circle of R 7500 from the curve's start, as near a parabola as its grades are small.
-    const double t = s - start, design = 124.46 - in * (650.0 - start) + in * t + t * t / (2.0 * 7500.0);
-    EXPECT_GT(design, civilAlong(ground, s)) << s;
+  // The curves' grades keep their sign from end to end: none passes through the flat stretch.
+  for (size_t i = 1; i + 1 < std::size(kCivilPvis); ++i) {
+    if (radii[i] == 0.0) continue;
+    EXPECT_GT(civilTangentGrade(kCivilPvis[i][0] - 1.0) * civilTangentGrade(kCivilPvis[i][0] + 1.0), 0.0)
+        << kCivilPvis[i][0];
   }
+  EXPECT_EQ(made.output.find("уклон меньше 5‰"), std::string::npos) << made.output;
+  EXPECT_NE(made.output.find("всюду не менее 5‰"), std::string::npos) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
   const CivilErrorMarks marks = civilErrorMarks(svg);
   EXPECT_EQ(marks.signs, 0);

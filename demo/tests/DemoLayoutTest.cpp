@@ -791,6 +791,14 @@ TEST_P(DemoLayoutReadable, TheTextCanBeReadInItsPicture) {
 }
 
 constexpr const char* kLayoutSectionView = "RVDEMOSECTIONVIEW/RvDbSectionView";
+constexpr const char* kLayoutSectionGroup = "RVDEMOSECTIONGROUP/RvDbSectionView";
+constexpr const char* kLayoutCrossSection = "RVDEMOCROSSSECTIONS/RvDbCrossSection";
+// A design point's label: its offset and elevation ("3.50, 128.21").
+constexpr const char* kLayoutPointLabel = "^[0-9]+\\.[0-9]{2}, [0-9]+\\.[0-9]{2}$";
+// The lines of the sections and of the views they are drawn in.
+const std::vector<const char*> kLayoutSectionLines{kLayoutCrossSection, kLayoutSectionGroup, kLayoutSectionView};
+// Any direction.
+const double kAny = std::nan("");
 constexpr const char* kLayoutColumnView = "RVDEMOGEOLOGY/RvDbGeologyBoreholeView";
 
 // The texts that a reader of the area pictures must be able to read, each where it was found hard to read:
@@ -832,6 +840,12 @@ const LayoutReadable kLayoutReadables[] = {
      {"RVDEMOCROSSSECTIONS/RvDbCrossSection"},
      std::nan(""),
      4},
+    // The ground's grades clear of the sections' lines and of the views' grid and frames by half their height,
+    // so that none reads as standing on the ground's line or hanging from a grid line (in the group's first
+    // view the ground runs a few tenths under the grid line at 130.00); the design's point labels, which
+    // stand three quarters of their height off their points, by a quarter of it.
+    {"sections", kLayoutCrossSection, "-*", kLayoutSectionLines, kAny, 20, -1, 0.5},
+    {"sections", kLayoutCrossSection, kLayoutPointLabel, kLayoutSectionLines, kAny, 20, -1, 0.25},
     // The assembly's name as large as the texts of the section view beside it.
     {"sections-assembly", "RVDEMOASSEMBLY", "Дорога", {}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
@@ -870,7 +884,7 @@ const LayoutReadable kLayoutReadables[] = {
     // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture; the end
     // stations of its curves, turned up along a tangent's start line, apart from the tangent's length beside
     // them, not read as one number with it.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-7500 *", {}},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-12500 *", {}},
     {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 2, -1, 0.6},
     {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 4, -1, 0.6},
     // The grade of the design's steepest tangent clear above its line, half its height from it and from the
@@ -1110,6 +1124,35 @@ TEST_F(DemoLayout, TheProfileViewWritesItsStationsAsStations) {
     EXPECT_FALSE(std::regex_match(mark.text, whole)) << layoutDescribe(drawing, mark);
   }
   EXPECT_GT(turned, 0);
+}
+
+// Two numbers of the profile view side by side on one line (the lengths of the tangents on either side of a
+// break, their grades) keep nearly a text height between them (a space is about a third of it): nearer, a
+// reader takes them for one number.
+TEST_F(DemoLayout, TheProfileViewsNumbersSideBySideReadApart) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex number("^-?[0-9][0-9.+]*(‰)?$");
+  std::vector<const LayoutMark*> numbers;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty() || !layoutMatches("RVDEMOVIEW/RvDbProfileView", drawing.owners[mark.owner]) ||
+        !std::regex_match(mark.text, number))
+      continue;
+    const AcGeVector2d along = mark.corners[1] - mark.corners[0];
+    if (std::abs(along.y) <= 1e-6 * along.length()) numbers.push_back(&mark);
+  }
+  int pairs = 0;
+  for (const LayoutMark* a : numbers) {
+    for (const LayoutMark* b : numbers) {
+      const double height = a->box.y1 - a->box.y0;
+      if (a == b || a->box.x0 > b->box.x0 || std::abs(a->box.y0 - b->box.y0) > 0.25 * height ||
+          b->box.x0 - a->box.x1 > 3.0 * height)
+        continue;
+      ++pairs;
+      EXPECT_GE(b->box.x0 - a->box.x1, 0.9 * height)
+          << layoutDescribe(drawing, *a) << "  beside  " << layoutDescribe(drawing, *b);
+    }
+  }
+  EXPECT_GT(pairs, 0);
 }
 
 // The drawing writes its grades in one unit, per mille: no text of it is a number in per cent.
