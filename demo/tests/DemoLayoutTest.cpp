@@ -604,23 +604,29 @@ namespace {
 constexpr double kLayoutLeastTextPixels = 8.0;
 constexpr double kLayoutPictureWidth = 2000.0;
 
-// Whether a piece of a line crosses a text's rectangle (separating axes of the rectangle's sides and the
-// piece), the rectangle drawn in by a tenth of its height so that a line only touching it, as the
-// underline of a label does, is not taken.
-// A text's rectangle grown by `by` on every side (drawn in where negative).
-std::vector<AcGePoint2d> layoutTextGrown(const LayoutMark& text, double by) {
+// A text's rectangle grown by `by` on every side (drawn in where negative), by `foot` at its foot, the
+// baseline.
+std::vector<AcGePoint2d> layoutTextGrown(const LayoutMark& text, double by, double foot) {
   const std::vector<AcGePoint2d>& c = text.corners;
-  const AcGeVector2d a = (c[1] - c[0]).normal() * by, u = (c[3] - c[0]).normal() * by;
-  return {c[0] - a - u, c[1] + a - u, c[2] + a + u, c[3] - a + u};
+  const AcGeVector2d a = (c[1] - c[0]).normal() * by, u = (c[3] - c[0]).normal();
+  return {c[0] - a - u * foot, c[1] + a - u * foot, c[2] + a + u * by, c[3] - a + u * by};
 }
 
-// Whether a piece of a line crosses a text's rectangle grown by `by` (the rectangle drawn in by a tenth of
-// its height without it).
+// The part of a text's rectangle that a line must not cross: drawn in by a tenth of its height at its top
+// and ends, so that a line only touching it is not taken, and by a hundredth at its baseline, on which
+// the letters stand: a label's underline runs below it, and a line just above it runs through their feet.
+std::vector<AcGePoint2d> layoutTextInner(const LayoutMark& text) {
+  const double height = (text.corners[3] - text.corners[0]).length();
+  return layoutTextGrown(text, -0.1 * height, -0.01 * height);
+}
+
+// Whether a piece of a line crosses a text's rectangle grown by `by` (without it, the text's inner part)
+// (separating axes of the rectangle's sides and the piece).
 bool layoutLineCrossesText(const LayoutMark& line, const LayoutMark& text, double by = std::nan("")) {
   const std::vector<AcGePoint2d>& c = text.corners;
   const AcGeVector2d along = c[1] - c[0], up = c[3] - c[0];
   if (along.length() == 0.0 || up.length() == 0.0) return false;
-  const std::vector<AcGePoint2d> box = layoutTextGrown(text, std::isnan(by) ? -0.1 * up.length() : by);
+  const std::vector<AcGePoint2d> box = std::isnan(by) ? layoutTextInner(text) : layoutTextGrown(text, by, by);
   const std::vector<AcGePoint2d> piece{line.from, line.to};
   const AcGeVector2d seg = line.to - line.from;
   std::vector<AcGeVector2d> axes{along, up};
@@ -645,10 +651,10 @@ bool layoutInsideConvex(const std::vector<AcGePoint2d>& polygon, const AcGePoint
 
 // Whether the line (the mark at `lineAt` of the drawing's marks, in the order they are drawn) is hidden
 // where it crosses the text (at `textAt`): a filled area drawn after the line and before the text covers
-// the text's rectangle, as a label's mask or a wipeout under the text does.
+// the text's inner part, as a label's mask or a wipeout under the text does.
 bool layoutMaskedUnderText(const std::vector<LayoutMark>& marks, size_t lineAt, size_t textAt) {
   const LayoutMark& text = marks[textAt];
-  const std::vector<AcGePoint2d> inner = layoutTextGrown(text, -0.1 * (text.corners[3] - text.corners[0]).length());
+  const std::vector<AcGePoint2d> inner = layoutTextInner(text);
   for (size_t i = textAt; i-- > lineAt + 1;) {
     const LayoutMark& mask = marks[i];
     if (mask.fill.size() < 3 || !mask.box.overlaps(text.box)) continue;
@@ -664,7 +670,7 @@ bool layoutTextNearer(const LayoutMark& text, const LayoutMark& other, double ro
   const std::vector<AcGePoint2d>& c = text.corners;
   const AcGeVector2d along = c[1] - c[0], up = c[3] - c[0];
   if (along.length() == 0.0 || up.length() == 0.0 || other.corners.size() < 4) return false;
-  const std::vector<AcGePoint2d> grown = layoutTextGrown(text, room);
+  const std::vector<AcGePoint2d> grown = layoutTextGrown(text, room, room);
   const std::vector<AcGePoint2d>& o = other.corners;
   std::vector<AcGeVector2d> axes{along, up};
   for (size_t i = 0; i < 2; ++i) {
