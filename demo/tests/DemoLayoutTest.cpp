@@ -38,6 +38,7 @@
 #include "dbmain.h"
 #include "dbsymtb.h"
 #include "girecord.h"
+#include "gisvg.h"
 #include "rvedinput.h"
 #include "rvtext.h"
 #include "rxdlinkr.h"
@@ -102,7 +103,27 @@ struct LayoutMark {
   bool stroke = false;  // a piece of a line, from one end to the other
   AcGePoint2d from, to;
   Adesk::UInt16 colour = 256;  // the colour index it is drawn in (256: by layer)
+  // The colour the picture paints it in on its white paper (0xRRGGBB): its own or its layer's, the
+  // paper's ink (black) for colour 7.
+  Adesk::UInt32 rgb = 0;
 };
+
+// The colour the picture paints a primitive of these traits in, as 0xRRGGBB.
+Adesk::UInt32 layoutRgbOf(const RvGiTraits& traits) {
+  const auto rgb = [](unsigned r, unsigned g, unsigned b) { return static_cast<Adesk::UInt32>(r << 16 | g << 8 | b); };
+  if (traits.hasTrueColor) return rgb(traits.trueColor.red(), traits.trueColor.green(), traits.trueColor.blue());
+  Adesk::UInt16 index = traits.colorIndex;
+  AcDbLayerTableRecord* layer = nullptr;
+  if (index == 256 && acdbOpenObject(layer, traits.layerId, AcDb::kForRead) == Acad::eOk) {
+    const AcCmEntityColor colour = layer->color().entityColor();
+    layer->close();
+    if (colour.isByColor()) return rgb(colour.red(), colour.green(), colour.blue());
+    index = colour.colorIndex();
+  }
+  Adesk::UInt8 r = 0, g = 0, b = 0;
+  if (index == 7 || !rvgiPaletteRgb(index, r, g, b)) return 0;
+  return rgb(r, g, b);
+}
 
 // A shell's faces, each as a mark (its holes inside it).
 void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::vector<LayoutMark>& marks) {
@@ -116,6 +137,8 @@ void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::ve
     if (list[i] > 0 && !ring.empty()) {
       LayoutMark face = mark;
       face.box = layoutBoxOf(ring);
+      if (shell.traits.fillType == kAcGiFillAlways)
+        for (const AcGePoint3d& p : ring) face.fill.emplace_back(p.x, p.y);
       marks.push_back(face);
     }
     i += count + 1;
@@ -125,6 +148,7 @@ void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::ve
 // The marks of one primitive: a segment of each stroke, a filled area or a face whole, a text's rectangle.
 void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<LayoutMark>& marks) {
   mark.colour = primitive.traits.colorIndex;
+  mark.rgb = layoutRgbOf(primitive.traits);
   const auto strokes = [&](const std::vector<AcGePoint3d>& points, bool closed) {
     LayoutMark piece = mark;
     piece.stroke = true;
@@ -226,8 +250,10 @@ LayoutDrawing layoutDrawingOf(AcDbDatabase* db, const LayoutAppendRecorder& reco
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
     RvGiDisplayList list;
+    // Drawn as the pictures draw it: a plot on white paper, its masks in the paper's white.
     RvGiRecordingOptions options;
     options.database = db;
+    options.plotGeneration = true;
     {
       RvGiRecordingContext context(list, options);
       context.draw(entity);
@@ -1185,4 +1211,53 @@ TEST_F(DemoLayout, TheSitePlansListWritesAreasInSquareMetres) {
     if (mark.text.find("м²") != std::string::npos) ++units;
   }
   EXPECT_GT(units, 0);
+}
+
+namespace {
+
+// The relative luminance of a colour (0xRRGGBB) and the contrast ratio of two, as WCAG 2 defines them:
+// each channel linearised from sRGB, weighted 0.2126, 0.7152 and 0.0722; (lighter + 0.05) / (darker + 0.05).
+double layoutLuminance(Adesk::UInt32 rgb) {
+  const auto linear = [](unsigned channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(rgb >> 16 & 0xFF) + 0.7152 * linear(rgb >> 8 & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+}
+double layoutContrast(Adesk::UInt32 a, Adesk::UInt32 b) {
+  const double la = layoutLuminance(a), lb = layoutLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The least contrast of a text with what it stands on: WCAG's enhanced contrast for text, 7:1.
+constexpr double kLayoutLeastContrast = 7.0;
+
+}  // namespace
+
+// The marks of the site plan's grounds read on the fills of their hatches: each of their texts contrasts
+// with the colour right behind it (the last filled area drawn before it that covers it, else the white
+// paper) by at least kLayoutLeastContrast.
+TEST_F(DemoLayout, TheSitePlansMarksContrastWithTheFillsTheyStandOn) {
+  ASSERT_EQ(problems, "") << transcript;
+  constexpr Adesk::UInt32 kPaper = 0xFFFFFF;
+  int texts = 0;
+  for (size_t t = 0; t < drawing.marks.size(); ++t) {
+    const LayoutMark& text = drawing.marks[t];
+    if (text.corners.empty() || !layoutMatches("RVDEMOSITEPLAN/AcDbMText", drawing.owners[text.owner])) continue;
+    ++texts;
+    const std::vector<AcGePoint2d> inner = layoutTextInner(text);
+    Adesk::UInt32 behind = kPaper;
+    for (size_t i = t; i-- > 0;) {
+      const LayoutMark& fill = drawing.marks[i];
+      if (fill.fill.size() < 3 || !fill.box.overlaps(text.box)) continue;
+      if (!std::all_of(inner.begin(), inner.end(),
+                       [&](const AcGePoint2d& p) { return layoutInsideConvex(fill.fill, p); }))
+        continue;
+      behind = fill.rgb;
+      break;
+    }
+    EXPECT_GE(layoutContrast(text.rgb, behind), kLayoutLeastContrast)
+        << layoutDescribe(drawing, text) << " in " << std::hex << text.rgb << " on " << behind;
+  }
+  EXPECT_GE(texts, 11);
 }
