@@ -1261,3 +1261,47 @@ TEST_F(DemoLayout, TheSitePlansMarksContrastWithTheFillsTheyStandOn) {
   }
   EXPECT_GE(texts, 11);
 }
+
+// The geological section's profile view "Разрез 1-1" has its grid at round stations: each station its top
+// axis writes is a whole number of tens of metres, and the boreholes' stations (0, 100 and 200 m along the
+// section line) are among them.
+TEST_F(DemoLayout, TheGeologicalSectionsGridStandsAtRoundStations) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex station("^(-?)([0-9]+)\\+([0-9]{2}\\.[0-9]{2})$");
+  std::set<double> written;
+  for (const LayoutMark& mark : drawing.marks) {
+    std::smatch parts;
+    if (mark.corners.empty() || !layoutMatches("RVDEMOGEOLOGY/RvDbProfileView", drawing.owners[mark.owner]) ||
+        !std::regex_match(mark.text, parts, station))
+      continue;
+    const double metres = (parts[1] == "-" ? -1.0 : 1.0) * (100.0 * std::stod(parts[2]) + std::stod(parts[3]));
+    EXPECT_EQ(std::remainder(metres, 10.0), 0.0) << layoutDescribe(drawing, mark);
+    written.insert(metres);
+  }
+  for (double borehole : {0.0, 100.0, 200.0}) EXPECT_EQ(written.count(borehole), 1u) << borehole;
+}
+
+// The boreholes' names in the geological section's profile view "Разрез 1-1", above their mouths, are
+// crossed by no line of the view (the grid line of a borehole at a round station runs up through its name)
+// unless a mask under the name hides it.
+TEST_F(DemoLayout, TheGeologicalSectionsBoreholeNamesAreClearOfItsGrid) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex name("^С-[0-9]+$");
+  int names = 0;
+  for (size_t t = 0; t < drawing.marks.size(); ++t) {
+    const LayoutMark& text = drawing.marks[t];
+    if (text.corners.empty() || !layoutMatches("RVDEMOGEOLOGY/RvDbGeologySection", drawing.owners[text.owner]) ||
+        !std::regex_match(text.text, name))
+      continue;
+    ++names;
+    for (size_t l = 0; l < drawing.marks.size(); ++l) {
+      const LayoutMark& line = drawing.marks[l];
+      const LayoutOwner& owner = drawing.owners[line.owner];
+      if (!line.stroke || !line.box.overlaps(text.box) || !layoutMatches("RVDEMOGEOLOGY/RvDbProfileView", owner))
+        continue;
+      if (layoutLineCrossesText(line, text) && !layoutMaskedUnderText(drawing.marks, l, t))
+        ADD_FAILURE() << layoutDescribe(drawing, line) << "  across  " << layoutDescribe(drawing, text);
+    }
+  }
+  EXPECT_GE(names, 3);
+}
