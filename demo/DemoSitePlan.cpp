@@ -69,7 +69,8 @@ AcDbObjectId demoGround(AcDbDatabase* db, const AcGePoint3d& corner, const DemoG
 }
 
 // The mark of a ground as the site-plan commands write it in its upper left corner: its position, name,
-// cover type and note (when it has one), a line each, in black over the fill.
+// cover type and note (when it has one), a line each, in black over the fill, on a mask of the colour
+// behind the drawing (the paper's white on a plot), so that it reads on a fill of any colour.
 constexpr double kDemoGroundMarkHeight = 1.5;
 constexpr double kDemoGroundMarkInset = 1.0;
 
@@ -82,6 +83,8 @@ AcDbObjectId demoGroundMark(AcDbDatabase* db, const AcGePoint3d& corner, const D
   mark->setContents(contents.GetString());
   mark->setTextHeight(kDemoGroundMarkHeight);
   mark->setAttachment(AcDbMText::kTopLeft);
+  mark->setBackgroundFill(true);
+  mark->setUseBackgroundColor(true);
   mark->setLocation(AcGePoint3d(corner.x + ground.x + kDemoGroundMarkInset,
                                 corner.y + ground.y + ground.height - kDemoGroundMarkInset, corner.z));
   const AcDbObjectId id = rvDemoAppend(db, mark, layer);

@@ -35,6 +35,7 @@
 #include "RvDbGeologySectionView.h"
 #include "RvDbGeologySectionViewBandSet.h"
 #include "RvDbGeologyViewLabel.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbGeologySite.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewStyle.h"
@@ -421,9 +422,16 @@ int demoSectionGround(const AcDbObjectId& lineId, const CString&, AcGePoint2dArr
   return 1;
 }
 
+// The stations of the geological section's grid: a major line every 20 m, a minor tick every 10 m between.
+// A view's station ticks run from its start station, so that a view starting at a multiple of them has
+// its grid at round stations.
+constexpr double kDemoGeologyGridInterval = 20.0;
+constexpr double kDemoGeologyMinorInterval = 10.0;
+
 // The profile view style of the geological section: the standard one with the view's name in its title,
-// the major grid lines of both axes shown and the left axis's elevations from its start as the right
-// axis's (the standard left axis leaves out its start); made once per drawing.
+// the major grid lines of both axes shown, the stations' ticks every kDemoGeologyGridInterval, and the left
+// axis's elevations from its start as the right axis's (the standard left axis leaves out its start); made
+// once per drawing.
 AcDbObjectId demoGeologyViewStyle(AcDbDatabase* db) {
   RvPfStyleManager styles;
   const AcDbObjectId id = styles.createDefault(RvPf::kStyleView, u"Геологический разрез", db);
@@ -434,16 +442,34 @@ AcDbObjectId demoGeologyViewStyle(AcDbDatabase* db) {
   style->displayLeftAxeMajorGrid()->setVisible(true);
   style->displayBottomAxeMajorGrid()->setVisible(true);
   style->axeLeft().skipStartTick = false;
+  for (RvDbProfileViewStyle::Axe* stations : {&style->axeTop(), &style->axeBottom()}) {
+    stations->majorInterval = kDemoGeologyGridInterval;
+    stations->minorInterval = kDemoGeologyMinorInterval;
+  }
   return id;
+}
+
+// The section's borehole names stand above the boreholes' mouths, where the grid line of a borehole at a
+// round station runs up through them: their label style's texts are masked, so that the line stops at
+// their edges.
+void demoMaskedBoreholeNames(const AcDbObjectId& sectionStyleId) {
+  AcDbObjectId labelStyleId;
+  {
+    AcDbObjectPointer<RvDbGeologySectionStyle> style(sectionStyleId, AcDb::kForRead);
+    if (style.openStatus() != Acad::eOk) return;
+    labelStyleId = style->boreholeLabelStyle();
+  }
+  AcDbObjectPointer<RvDbLabelStyle> labelStyle(labelStyleId, AcDb::kForWrite);
+  if (labelStyle.openStatus() == Acad::eOk) rvDemoMaskedTexts(labelStyle->layout());
 }
 
 // The geological section along the line, computed from the site's correlation and shown in a profile
 // view of the line's stations (0 to its length, elevations 90 to 102, the elevations and the ground five
 // times the stations' scale) whose station 0 stands at the point, its lower left corner; its id. The view
-// reaches 10 m past the first and the last borehole, so that their names, above their mouths, stand clear
-// of its frame (on the view's ends they stood on its sides, and the view cuts off what passes them); its
-// grid lines, every 100 m from its start, then pass between the boreholes, not through them.
-constexpr double kDemoGeologyViewMargin = 10.0;
+// reaches one grid interval past the first and the last borehole, so that their names, above their mouths,
+// stand clear of its frame (on the view's ends they stood on its sides, and the view cuts off what passes
+// them), and its grid, counted from its start, stands at round stations, the boreholes' among them.
+constexpr double kDemoGeologyViewMargin = kDemoGeologyGridInterval;
 AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, const AcGePoint3d& corner,
                                 const AcDbObjectId& layer) {
   rvgoSetGeologyGetSampleLineProfileBySurfaceFunc(demoSectionGround);
@@ -464,6 +490,7 @@ AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, co
       db,
       demoGeologyFolder(db, u"Section", RvGo::kStyleSectionRoot, u"Section_Object_Styles", RvGo::kStyleSectionObject),
       new RvDbGeologySectionStyle);
+  demoMaskedBoreholeNames(styleId);
   // A profile view draws its title, axes and grid through its view style, and nothing without one.
   auto* view = new RvDbProfileView;
   view->setName(u"Разрез 1-1");

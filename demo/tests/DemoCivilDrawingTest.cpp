@@ -831,11 +831,11 @@ TEST_F(DemoCivilDrawing, TheGroundsAreMarkedWithPositionNameCoverTypeAndNote) {
   }
 }
 
-// The profile view "Разрез 1-1" of the geological section over the 200 m of its line and 10 m past either
+// The profile view "Разрез 1-1" of the geological section over the 200 m of its line and 20 m past either
 // end, elevations 90 to 102 five times the stations' scale: its title with its name, the station axis
-// from -0+10.00 under it, its major ticks every 100 m from there (0+90.00, 1+90.00), the elevations 90.00
-// and 100.00, and the frame's left side and the major grid lines at stations 90 and 190, each as high as the
-// frame (12 m at five times the scale of the stations).
+// from -0+20.00 under it, its major ticks every 20 m from there, at round stations (0+00.00, 1+00.00 and
+// 2+00.00 at the boreholes, to 2+20.00), the elevations 90.00 and 100.00, and the frame's sides and the
+// major grid lines at every tick, each as high as the frame (12 m at five times the scale of the stations).
 TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
@@ -850,18 +850,24 @@ TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid)
       if (t.text == text && t.y > title->y && (found == nullptr || t.y < found->y)) found = &t;
     return found;
   };
-  const PlacedText *first = below("-0+10.00"), *middle = below("0+90.00"), *last = below("1+90.00");
-  ASSERT_TRUE(first != nullptr && middle != nullptr && last != nullptr);
-  EXPECT_NEAR(first->y, middle->y, 1e-6);
-  EXPECT_NEAR(first->y, last->y, 1e-6);
+  const char* const stations[] = {"-0+20.00", "0+00.00", "1+00.00", "2+00.00", "2+20.00"};
+  std::vector<const PlacedText*> ticks;
+  for (const char* station : stations) {
+    ticks.push_back(below(station));
+    ASSERT_NE(ticks.back(), nullptr) << station;
+    EXPECT_NEAR(ticks.back()->y, ticks.front()->y, 1e-6) << station;
+  }
+  const PlacedText *first = ticks.front(), *last = ticks.back();
   EXPECT_TRUE(first->x < title->x + title->length / 2.0 && title->x + title->length / 2.0 < last->x);
   // The picture gives positions to 0.001: a difference of two of them is good to 0.002. The texts stand
-  // centred on their ticks ("-0+10.00" a sign longer than the others).
+  // centred on their ticks ("-0+20.00" a sign longer than the others).
   const auto centre = [](const PlacedText* t) { return t->x + t->length / 2.0; };
-  EXPECT_NEAR(centre(middle) - centre(first), centre(last) - centre(middle), 2e-3);
-  const double perMetre = (centre(last) - centre(first)) / 200.0;
+  const double perMetre = (centre(last) - centre(first)) / 240.0;
+  const double metres[] = {-20.0, 0.0, 100.0, 200.0, 220.0};
+  for (size_t i = 0; i < ticks.size(); ++i)
+    EXPECT_NEAR(centre(ticks[i]) - centre(first), (metres[i] + 20.0) * perMetre, 2e-3) << stations[i];
   EXPECT_TRUE(hasText(svgTexts(svg), "Пикеты"));
-  // The vertical lines of the frame's height between the ends of the station axis.
+  // The vertical lines of the frame's height between the ends of the station axis: one every 20 m.
   std::vector<double> xs;
   double top = 0.0;
   for (const std::vector<double>& s : svgSegments(svg)) {
@@ -871,13 +877,12 @@ TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid)
     if (std::none_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - s[0]) < 1e-3; })) xs.push_back(s[0]);
   }
   std::sort(xs.begin(), xs.end());
-  ASSERT_EQ(xs.size(), 3u);
-  EXPECT_NEAR(xs[2] - xs[0], 200.0 * perMetre, 0.01);
-  EXPECT_NEAR(xs[1] - xs[0], 100.0 * perMetre, 0.01);
+  ASSERT_EQ(xs.size(), 13u);
+  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[0], 20.0 * i * perMetre, 0.01) << i;
   // The elevations beside the frame's sides, 100 two metres under its top, 90 at its bottom.
   for (const auto& [elevation, depth] : {std::pair<const char*, double>{"100.00", 2.0}, {"90.00", 12.0}}) {
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const PlacedText& t) {
-      const bool beside = t.x + t.length < xs[0] || t.x > xs[2];
+      const bool beside = t.x + t.length < xs.front() || t.x > xs.back();
       return t.text == elevation && beside && std::abs(t.y - (top + depth * 5.0 * perMetre)) < 2.0 * perMetre;
     })) << elevation;
   }

@@ -38,6 +38,7 @@
 #include "dbmain.h"
 #include "dbsymtb.h"
 #include "girecord.h"
+#include "gisvg.h"
 #include "rvedinput.h"
 #include "rvtext.h"
 #include "rxdlinkr.h"
@@ -102,7 +103,27 @@ struct LayoutMark {
   bool stroke = false;  // a piece of a line, from one end to the other
   AcGePoint2d from, to;
   Adesk::UInt16 colour = 256;  // the colour index it is drawn in (256: by layer)
+  // The colour the picture paints it in on its white paper (0xRRGGBB): its own or its layer's, the
+  // paper's ink (black) for colour 7.
+  Adesk::UInt32 rgb = 0;
 };
+
+// The colour the picture paints a primitive of these traits in, as 0xRRGGBB.
+Adesk::UInt32 layoutRgbOf(const RvGiTraits& traits) {
+  const auto rgb = [](unsigned r, unsigned g, unsigned b) { return static_cast<Adesk::UInt32>(r << 16 | g << 8 | b); };
+  if (traits.hasTrueColor) return rgb(traits.trueColor.red(), traits.trueColor.green(), traits.trueColor.blue());
+  Adesk::UInt16 index = traits.colorIndex;
+  AcDbLayerTableRecord* layer = nullptr;
+  if (index == 256 && acdbOpenObject(layer, traits.layerId, AcDb::kForRead) == Acad::eOk) {
+    const AcCmEntityColor colour = layer->color().entityColor();
+    layer->close();
+    if (colour.isByColor()) return rgb(colour.red(), colour.green(), colour.blue());
+    index = colour.colorIndex();
+  }
+  Adesk::UInt8 r = 0, g = 0, b = 0;
+  if (index == 7 || !rvgiPaletteRgb(index, r, g, b)) return 0;
+  return rgb(r, g, b);
+}
 
 // A shell's faces, each as a mark (its holes inside it).
 void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::vector<LayoutMark>& marks) {
@@ -116,6 +137,8 @@ void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::ve
     if (list[i] > 0 && !ring.empty()) {
       LayoutMark face = mark;
       face.box = layoutBoxOf(ring);
+      if (shell.traits.fillType == kAcGiFillAlways)
+        for (const AcGePoint3d& p : ring) face.fill.emplace_back(p.x, p.y);
       marks.push_back(face);
     }
     i += count + 1;
@@ -125,6 +148,7 @@ void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::ve
 // The marks of one primitive: a segment of each stroke, a filled area or a face whole, a text's rectangle.
 void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<LayoutMark>& marks) {
   mark.colour = primitive.traits.colorIndex;
+  mark.rgb = layoutRgbOf(primitive.traits);
   const auto strokes = [&](const std::vector<AcGePoint3d>& points, bool closed) {
     LayoutMark piece = mark;
     piece.stroke = true;
@@ -226,8 +250,10 @@ LayoutDrawing layoutDrawingOf(AcDbDatabase* db, const LayoutAppendRecorder& reco
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
     RvGiDisplayList list;
+    // Drawn as the pictures draw it: a plot on white paper, its masks in the paper's white.
     RvGiRecordingOptions options;
     options.database = db;
+    options.plotGeneration = true;
     {
       RvGiRecordingContext context(list, options);
       context.draw(entity);
@@ -604,23 +630,29 @@ namespace {
 constexpr double kLayoutLeastTextPixels = 8.0;
 constexpr double kLayoutPictureWidth = 2000.0;
 
-// Whether a piece of a line crosses a text's rectangle (separating axes of the rectangle's sides and the
-// piece), the rectangle drawn in by a tenth of its height so that a line only touching it, as the
-// underline of a label does, is not taken.
-// A text's rectangle grown by `by` on every side (drawn in where negative).
-std::vector<AcGePoint2d> layoutTextGrown(const LayoutMark& text, double by) {
+// A text's rectangle grown by `by` on every side (drawn in where negative), by `foot` at its foot, the
+// baseline.
+std::vector<AcGePoint2d> layoutTextGrown(const LayoutMark& text, double by, double foot) {
   const std::vector<AcGePoint2d>& c = text.corners;
-  const AcGeVector2d a = (c[1] - c[0]).normal() * by, u = (c[3] - c[0]).normal() * by;
-  return {c[0] - a - u, c[1] + a - u, c[2] + a + u, c[3] - a + u};
+  const AcGeVector2d a = (c[1] - c[0]).normal() * by, u = (c[3] - c[0]).normal();
+  return {c[0] - a - u * foot, c[1] + a - u * foot, c[2] + a + u * by, c[3] - a + u * by};
 }
 
-// Whether a piece of a line crosses a text's rectangle grown by `by` (the rectangle drawn in by a tenth of
-// its height without it).
+// The part of a text's rectangle that a line must not cross: drawn in by a tenth of its height at its top
+// and ends, so that a line only touching it is not taken, and by a hundredth at its baseline, on which
+// the letters stand: a label's underline runs below it, and a line just above it runs through their feet.
+std::vector<AcGePoint2d> layoutTextInner(const LayoutMark& text) {
+  const double height = (text.corners[3] - text.corners[0]).length();
+  return layoutTextGrown(text, -0.1 * height, -0.01 * height);
+}
+
+// Whether a piece of a line crosses a text's rectangle grown by `by` (without it, the text's inner part)
+// (separating axes of the rectangle's sides and the piece).
 bool layoutLineCrossesText(const LayoutMark& line, const LayoutMark& text, double by = std::nan("")) {
   const std::vector<AcGePoint2d>& c = text.corners;
   const AcGeVector2d along = c[1] - c[0], up = c[3] - c[0];
   if (along.length() == 0.0 || up.length() == 0.0) return false;
-  const std::vector<AcGePoint2d> box = layoutTextGrown(text, std::isnan(by) ? -0.1 * up.length() : by);
+  const std::vector<AcGePoint2d> box = std::isnan(by) ? layoutTextInner(text) : layoutTextGrown(text, by, by);
   const std::vector<AcGePoint2d> piece{line.from, line.to};
   const AcGeVector2d seg = line.to - line.from;
   std::vector<AcGeVector2d> axes{along, up};
@@ -645,10 +677,10 @@ bool layoutInsideConvex(const std::vector<AcGePoint2d>& polygon, const AcGePoint
 
 // Whether the line (the mark at `lineAt` of the drawing's marks, in the order they are drawn) is hidden
 // where it crosses the text (at `textAt`): a filled area drawn after the line and before the text covers
-// the text's rectangle, as a label's mask or a wipeout under the text does.
+// the text's inner part, as a label's mask or a wipeout under the text does.
 bool layoutMaskedUnderText(const std::vector<LayoutMark>& marks, size_t lineAt, size_t textAt) {
   const LayoutMark& text = marks[textAt];
-  const std::vector<AcGePoint2d> inner = layoutTextGrown(text, -0.1 * (text.corners[3] - text.corners[0]).length());
+  const std::vector<AcGePoint2d> inner = layoutTextInner(text);
   for (size_t i = textAt; i-- > lineAt + 1;) {
     const LayoutMark& mask = marks[i];
     if (mask.fill.size() < 3 || !mask.box.overlaps(text.box)) continue;
@@ -664,7 +696,7 @@ bool layoutTextNearer(const LayoutMark& text, const LayoutMark& other, double ro
   const std::vector<AcGePoint2d>& c = text.corners;
   const AcGeVector2d along = c[1] - c[0], up = c[3] - c[0];
   if (along.length() == 0.0 || up.length() == 0.0 || other.corners.size() < 4) return false;
-  const std::vector<AcGePoint2d> grown = layoutTextGrown(text, room);
+  const std::vector<AcGePoint2d> grown = layoutTextGrown(text, room, room);
   const std::vector<AcGePoint2d>& o = other.corners;
   std::vector<AcGeVector2d> axes{along, up};
   for (size_t i = 0; i < 2; ++i) {
@@ -1222,4 +1254,97 @@ TEST_F(DemoLayout, TheSitePlansListWritesAreasInSquareMetres) {
     if (mark.text.find("м²") != std::string::npos) ++units;
   }
   EXPECT_GT(units, 0);
+}
+
+namespace {
+
+// The relative luminance of a colour (0xRRGGBB) and the contrast ratio of two, as WCAG 2 defines them:
+// each channel linearised from sRGB, weighted 0.2126, 0.7152 and 0.0722; (lighter + 0.05) / (darker + 0.05).
+double layoutLuminance(Adesk::UInt32 rgb) {
+  const auto linear = [](unsigned channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(rgb >> 16 & 0xFF) + 0.7152 * linear(rgb >> 8 & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+}
+double layoutContrast(Adesk::UInt32 a, Adesk::UInt32 b) {
+  const double la = layoutLuminance(a), lb = layoutLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The least contrast of a text with what it stands on: WCAG's enhanced contrast for text, 7:1.
+constexpr double kLayoutLeastContrast = 7.0;
+
+}  // namespace
+
+// The marks of the site plan's grounds read on the fills of their hatches: each of their texts contrasts
+// with the colour right behind it (the last filled area drawn before it that covers it, else the white
+// paper) by at least kLayoutLeastContrast.
+TEST_F(DemoLayout, TheSitePlansMarksContrastWithTheFillsTheyStandOn) {
+  ASSERT_EQ(problems, "") << transcript;
+  constexpr Adesk::UInt32 kPaper = 0xFFFFFF;
+  int texts = 0;
+  for (size_t t = 0; t < drawing.marks.size(); ++t) {
+    const LayoutMark& text = drawing.marks[t];
+    if (text.corners.empty() || !layoutMatches("RVDEMOSITEPLAN/AcDbMText", drawing.owners[text.owner])) continue;
+    ++texts;
+    const std::vector<AcGePoint2d> inner = layoutTextInner(text);
+    Adesk::UInt32 behind = kPaper;
+    for (size_t i = t; i-- > 0;) {
+      const LayoutMark& fill = drawing.marks[i];
+      if (fill.fill.size() < 3 || !fill.box.overlaps(text.box)) continue;
+      if (!std::all_of(inner.begin(), inner.end(),
+                       [&](const AcGePoint2d& p) { return layoutInsideConvex(fill.fill, p); }))
+        continue;
+      behind = fill.rgb;
+      break;
+    }
+    EXPECT_GE(layoutContrast(text.rgb, behind), kLayoutLeastContrast)
+        << layoutDescribe(drawing, text) << " in " << std::hex << text.rgb << " on " << behind;
+  }
+  EXPECT_GE(texts, 11);
+}
+
+// The geological section's profile view "Разрез 1-1" has its grid at round stations: each station its top
+// axis writes is a whole number of tens of metres, and the boreholes' stations (0, 100 and 200 m along the
+// section line) are among them.
+TEST_F(DemoLayout, TheGeologicalSectionsGridStandsAtRoundStations) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex station("^(-?)([0-9]+)\\+([0-9]{2}\\.[0-9]{2})$");
+  std::set<double> written;
+  for (const LayoutMark& mark : drawing.marks) {
+    std::smatch parts;
+    if (mark.corners.empty() || !layoutMatches("RVDEMOGEOLOGY/RvDbProfileView", drawing.owners[mark.owner]) ||
+        !std::regex_match(mark.text, parts, station))
+      continue;
+    const double metres = (parts[1] == "-" ? -1.0 : 1.0) * (100.0 * std::stod(parts[2]) + std::stod(parts[3]));
+    EXPECT_EQ(std::remainder(metres, 10.0), 0.0) << layoutDescribe(drawing, mark);
+    written.insert(metres);
+  }
+  for (double borehole : {0.0, 100.0, 200.0}) EXPECT_EQ(written.count(borehole), 1u) << borehole;
+}
+
+// The boreholes' names in the geological section's profile view "Разрез 1-1", above their mouths, are
+// crossed by no line of the view (the grid line of a borehole at a round station runs up through its name)
+// unless a mask under the name hides it.
+TEST_F(DemoLayout, TheGeologicalSectionsBoreholeNamesAreClearOfItsGrid) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex name("^С-[0-9]+$");
+  int names = 0;
+  for (size_t t = 0; t < drawing.marks.size(); ++t) {
+    const LayoutMark& text = drawing.marks[t];
+    if (text.corners.empty() || !layoutMatches("RVDEMOGEOLOGY/RvDbGeologySection", drawing.owners[text.owner]) ||
+        !std::regex_match(text.text, name))
+      continue;
+    ++names;
+    for (size_t l = 0; l < drawing.marks.size(); ++l) {
+      const LayoutMark& line = drawing.marks[l];
+      const LayoutOwner& owner = drawing.owners[line.owner];
+      if (!line.stroke || !line.box.overlaps(text.box) || !layoutMatches("RVDEMOGEOLOGY/RvDbProfileView", owner))
+        continue;
+      if (layoutLineCrossesText(line, text) && !layoutMaskedUnderText(drawing.marks, l, t))
+        ADD_FAILURE() << layoutDescribe(drawing, line) << "  across  " << layoutDescribe(drawing, text);
+    }
+  }
+  EXPECT_GE(names, 3);
 }

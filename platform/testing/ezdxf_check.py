@@ -262,7 +262,9 @@ def areas(path, windows, host_folder, out_folder):
     import matplotlib.image as mpimg
     import matplotlib.pyplot as plt
     from ezdxf.addons.drawing import Frontend, RenderContext
+    from ezdxf.addons.drawing.frontend import is_spatial_text
     from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+    from ezdxf.math import Vec3
 
     margin = 16  # pixels between a host picture's edge and its window
     dpi = 72  # a line of the thinnest weight is a pixel wide, as in the host's picture
@@ -272,6 +274,23 @@ def areas(path, windows, host_folder, out_folder):
     msp = doc.modelspace()
     ctx.set_current_layout(msp)
     ctx.current_layout_properties.set_colors("#ffffff")
+    # A multi-line text's mask in the colour behind the drawing: ezdxf cannot know that colour and draws
+    # no mask; behind these pictures it is the paper's white.
+    for mtext in msp.query("MTEXT"):
+        if (mtext.dxf.get("bg_fill", 0) & 3) == 3:
+            mtext.set_bg_color((255, 255, 255), scale=mtext.dxf.get("box_fill_scale", 1.5))
+
+    class MaskingFrontend(Frontend):
+        """Draws a multi-line text with a mask as ezdxf draws one with formatting codes: its simpler way,
+        for a text of plain lines, leaves the mask out."""
+
+        def draw_mtext_entity(self, entity, properties):
+            plane = not is_spatial_text(Vec3(entity.dxf.extrusion))
+            if entity.dxf.get("bg_fill", 0) and plane and not entity.has_columns:
+                self.draw_complex_mtext(entity, properties)
+            else:
+                super().draw_mtext_entity(entity, properties)
+
     figure = plt.figure()
     ax = figure.add_axes([0, 0, 1, 1])
     # Each window sets the axes' limits, so the data limits that matplotlib works out for every shape
@@ -325,7 +344,7 @@ def areas(path, windows, host_folder, out_folder):
             for patch in self.ax.patches[before:]:
                 self.texts.append(TextBox(patch, start))
 
-    Frontend(ctx, TextNotingBackend(ax)).draw_layout(msp, finalize=False, layout_properties=ctx.current_layout_properties)
+    MaskingFrontend(ctx, TextNotingBackend(ax)).draw_layout(msp, finalize=False, layout_properties=ctx.current_layout_properties)
     # The plan extents of every other artist: a window's picture renders only those that reach into it.
     texts = {id(text.patch) for text in TextNotingBackend.texts}
     shapes = [(artist, _artist_extents(artist)) for artist in ax.get_children() if id(artist) not in texts]
