@@ -258,17 +258,27 @@ TEST_F(DxfOutsideRoundTrip, DamagedDrawingFilesOfTheKeptValuesAreRefused) {
 
 // A 3DSOLID, a BODY and a REGION of a cube's modeler data: an R2018 file holds it as SAB in its
 // ACDSDATA section, an R2000 file as SAT in the entities' groups. Kept as proxies, the DXF written of
-// them, directly and through the drawing file, gives ezdxf the same data for each, and so the same
-// faces. SAT is kept as text, which the opening reports once for each entity.
+// them (R2018), directly and through the drawing file, gives ezdxf the same faces for each, and the
+// data in the form R2018 holds: SAB as it was; SAT as the SAB ezdxf's own ACIS writer makes of it in its
+// version (header, records and end), without a report. SAT with a record of a kind whose binary layout
+// is not known is kept as text, which the opening reports once for each entity, and read back as it was.
 TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
   const struct Case {
+    const char* drawing;
     const char* version;
-    const char* form;  // the form and the size of each entity's data, as ezdxf reads it
-    size_t notes;      // lines "ACIS data kept as text"
-  } cases[] = {{"R2018", "SAB 5490", 0}, {"R2000", "SAT 89", 3}};
+    const char* form;      // the form and the size of each entity's data, as ezdxf reads it
+    const char* backForm;  // the form it reads back, and the size where it is the same data
+    size_t notes;          // lines "ACIS data kept as text"
+  } cases[] = {
+      {"acis", "R2018", "SAB 5490", "SAB 5490", 0},
+      {"acis", "R2000", "SAT 89", "SAB", 0},
+      {"acis-unknown", "R2000", "SAT 90", "SAT 90", 3},
+  };
+  // Each entity's line: its kind, form, size and digest, then its faces.
+  const auto faces = [](const std::string& line) { return line.substr(std::min(line.find(" faces="), line.size())); };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.version);
-    const RunResult written = outside("make", "acis.dxf", std::string(" acis ") + c.version);
+    SCOPED_TRACE(std::string(c.drawing) + " " + c.version);
+    const RunResult written = outside("make", "acis.dxf", std::string(" ") + c.drawing + " " + c.version);
     ASSERT_EQ(written.status, 0) << written.output;
     const RunResult opened =
         host("--open '" + path("acis.dxf") + "' --dxf '" + path("again.dxf") + "' --save '" + path("acis.dwg") + "'");
@@ -278,6 +288,11 @@ TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
          at = opened.output.find("ACIS data kept as text: ", at + 1))
       ++notes;
     EXPECT_EQ(notes, c.notes) << opened.output;
+    if (c.notes > 0) {
+      EXPECT_NE(opened.output.find("its record 85 (color-adesk-attrib) is of a kind whose binary layout is not known"),
+                std::string::npos)
+          << opened.output;
+    }
     const RunResult reopened = host("--open '" + path("acis.dwg") + "' --dxf '" + path("through.dxf") + "'");
     ASSERT_EQ(reopened.status, 0) << reopened.output;
     const RunResult original = outside("acis", "acis.dxf");
@@ -285,17 +300,35 @@ TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
     // Each of the three with its data and the cube's six faces.
     std::istringstream lines(original.output);
     std::string kind, form, bytes, line;
+    std::vector<std::string> given;
     for (const char* expected : {"3DSOLID", "BODY", "REGION"}) {
       ASSERT_TRUE(std::getline(lines, line)) << original.output;
       std::istringstream(line) >> kind >> form >> bytes;
       EXPECT_EQ(kind + " " + form + " " + bytes, std::string(expected) + " " + c.form);
       EXPECT_NE(line.find(" faces=6 "), std::string::npos) << line.substr(0, 120);
+      given.push_back(line);
     }
+    const bool sameData = std::string(c.form) == c.backForm;
     for (const char* again : {"again.dxf", "through.dxf"}) {
       SCOPED_TRACE(again);
       const RunResult back = outside("acis", again);
       ASSERT_EQ(back.status, 0) << back.output;
-      EXPECT_EQ(back.output, original.output);
+      if (sameData) { EXPECT_EQ(back.output, original.output); }
+      std::istringstream backLines(back.output);
+      for (const std::string& was : given) {
+        ASSERT_TRUE(std::getline(backLines, line)) << back.output;
+        std::istringstream(line) >> kind >> form;
+        EXPECT_EQ(kind + " " + form, was.substr(0, was.find(' ')) + " " + std::string(c.backForm, 3));
+        EXPECT_EQ(faces(line), faces(was));
+      }
+      if (!sameData) {
+        const RunResult binary = outside("sab", "acis.dxf", " '" + path(again) + "'");
+        ASSERT_EQ(binary.status, 0) << binary.output;
+        EXPECT_EQ(binary.output,
+                  "3DSOLID header=same records=same(85) end=same\n"
+                  "BODY header=same records=same(85) end=same\n"
+                  "REGION header=same records=same(85) end=same\n");
+      }
       const RunResult audit = ezdxf("audit", again);
       EXPECT_EQ(audit.status, 0) << audit.output;
     }
