@@ -277,8 +277,8 @@ private:
     return false;
   }
   bool failRecord(const std::u16string& why) {
-    return fail(u"its record " + rv::fromUtf8(std::to_string(mIndex)) + u" (" +
-                rv::fromUtf8(std::string(mKind)) + u") " + why);
+    return fail(u"its record " + rv::fromUtf8(std::to_string(mIndex)) + u" (" + rv::fromUtf8(std::string(mKind)) +
+                u") " + why);
   }
 
   bool record(Cursor& text) {
@@ -330,8 +330,7 @@ private:
     bool truth = false;
     std::string_view s;
     switch (v) {
-      case Value::kPattern:
-        return mVersion < kIdsFrom || pointer(text.word());
+      case Value::kPattern: return mVersion < kIdsFrom || pointer(text.word());
       case Value::kPointer: return pointer(text.word());
       case Value::kBinaryZero:
         mOut.byte(kInteger);
@@ -351,8 +350,7 @@ private:
       case Value::kConvexity:
         if (mVersion < kParametersFrom) return true;
         [[fallthrough]];
-      case Value::kString:
-        return text.string(mVersion >= kIdsFrom, s) && mOut.shortString(kString, s);
+      case Value::kString: return text.string(mVersion >= kIdsFrom, s) && mOut.shortString(kString, s);
       case Value::kTransform: return transform(text);
     }
     return false;

@@ -335,6 +335,170 @@ TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
   }
 }
 
+// SAT lines as the groups 1 of a DXF file hold them, each character shifted as the format has it: a
+// space stays, "_" and "@" trade places, "A" to "^" run backwards (an "A" with a space after it), and
+// every other character has its bits 0x5F flipped.
+std::string satGroups(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    out += "  1\n";
+    for (const char c : line) {
+      if (c == ' ') out += ' ';
+      else if (c == '_') out += '@';
+      else if (c == '@') out += '_';
+      else if (c >= 'A' && c <= '^') out += c == 'A' ? std::string("^ ") : std::string(1, char(0x5E - (c - 'A')));
+      else out += char(c ^ 0x5F);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+// `text` with the SAT groups of each solid, body and region replaced by `groups`.
+std::string withSat(std::string text, const std::string& groups) {
+  for (size_t at = text.find("\nAcDbModelerGeometry\n"); at != std::string::npos;
+       at = text.find("\nAcDbModelerGeometry\n", at)) {
+    const size_t from = text.find("\n  1\n", at) + 1;
+    size_t to = from;
+    while (text.compare(to, 4, "  1\n") == 0 || text.compare(to, 4, "  3\n") == 0) to = text.find('\n', to + 4) + 1;
+    text.replace(from, to - from, groups);
+    at = from + groups.size();
+  }
+  return text;
+}
+
+// The binary modeler data of each record of a DXF text's ACDSDATA section, in order: its 310 groups'
+// hexadecimal digits after the size in 94.
+std::vector<std::string> acdsDataOf(const std::string& text) {
+  const std::string record = "\nASM_Data\n280\n15\n 94\n", chunk = "310\n";
+  std::vector<std::string> data;
+  for (size_t at = text.find(record); at != std::string::npos; at = text.find(record, at)) {
+    std::string bytes;
+    at = text.find('\n', at + record.size()) + 1;
+    for (; text.compare(at, chunk.size(), chunk) == 0; at = text.find('\n', at) + 1) {
+      at += chunk.size();
+      for (; text[at] != '\n'; at += 2) bytes += char(std::stoi(text.substr(at, 2), nullptr, 16));
+    }
+    data.push_back(bytes);
+  }
+  return data;
+}
+
+// Hand-built SAB: little-endian values after their tags.
+std::string sabInt(int32_t v) {
+  std::string out;
+  for (int i = 0; i < 4; ++i) out += char(uint32_t(v) >> (8 * i));
+  return out;
+}
+std::string sabReal(double v) {
+  return sabInt(int32_t(std::bit_cast<uint64_t>(v))) + sabInt(int32_t(std::bit_cast<uint64_t>(v) >> 32));
+}
+std::string sabTagged(char tag, const std::string& s) { return std::string(1, tag) + char(s.size()) + s; }
+std::string sabPointer(int32_t v) { return "\x0C" + sabInt(v); }
+const std::string kSabEnd =
+    sabTagged('\x0E', "End") + sabTagged('\x0E', "of") + sabTagged('\x0E', "ACIS") + sabTagged('\x0D', "data");
+std::string sabHeader(int32_t version, const std::string& acis) {
+  return "ACIS BinaryFile" + sabInt(version) + sabInt(0) + sabInt(1) + sabInt(0) + sabTagged('\x07', "test") +
+         sabTagged('\x07', acis) + sabTagged('\x07', "Fri Jan  1 00:00:00 2027") + "\x06" + sabReal(1) + "\x06" +
+         sabReal(1e-6) + "\x06" + sabReal(1e-10);
+}
+
+// SAT written by hand (a body and its transform in version 700, a body and a point in version 400,
+// which has no ids, no patterns and no "@" before a string's length) is written into DXF as the SAB
+// built here by hand of the same records, without a report and without the text.
+TEST_F(DxfOutsideRoundTrip, SatTextIsWrittenAsTheBinaryFormOfItsRecords) {
+  const RunResult written = outside("make", "acis.dxf", " acis R2000");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const std::string made = textOf("acis.dxf");
+  const std::string none = sabPointer(-1);
+  // A transform is one literal of the text's words, each followed by a space.
+  const std::string matrix = "1 0 0 0 1 0 0 0 1 0.5 -2 3e+2 1 no_rotate no_reflect no_shear ";
+  const struct Case {
+    const char* what;
+    std::vector<std::string> sat;
+    std::string sab;
+  } cases[] = {
+      {"a body and its transform, version 700",
+       {"700 0 1 0 ", "@4 test @12 ACIS 32.0 NT @24 Fri Jan  1 00:00:00 2027 ", "1 9.9999999999999995e-007 1e-010 ",
+        "body $-1 -1 $-1 $-1 $-1 $1 #",
+        "transform $-1 -1 1 0 0 0 1 0 0 0 1 0.5 -2 3e+2 1 no_rotate no_reflect no_shear #", "End-of-ACIS-data "},
+       sabHeader(700, "ACIS 32.0 NT") + sabTagged('\x0D', "body") + none + "\x04" + sabInt(-1) + none + none + none +
+           sabPointer(1) + "\x11" + sabTagged('\x0D', "transform") + none + "\x04" + sabInt(-1) + "\x12" +
+           sabInt(int32_t(matrix.size())) + matrix + "\x11" + kSabEnd},
+      {"a body and a point, version 400",
+       {"400 0 1 0", "4 test 12 ACIS 4.00 NT 24 Fri Jan  1 00:00:00 2027", "1 1e-06 1e-10", "-0 body $-1 $-1 $-1 $-1 #",
+        "-1 point $-1 1 2.5", "-3 #", "End-of-ACIS-data"},
+       sabHeader(400, "ACIS 4.00 NT") + sabTagged('\x0D', "body") + none + none + none + none + "\x11" +
+           sabTagged('\x0D', "point") + none + "\x13" + sabReal(1) + sabReal(2.5) + sabReal(-3) + "\x11" + kSabEnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = withSat(made, satGroups(c.sat));
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(text.data(), text.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    EXPECT_TRUE(rvdbOpenReport(&db).notes.empty()) << rv::toUtf8(rvdbOpenReport(&db).notes.front());
+    std::string out;
+    ASSERT_EQ(db.dxfOutToText(out), Acad::eOk);
+    EXPECT_EQ(acdsDataOf(out), std::vector<std::string>(3, c.sab));
+    EXPECT_EQ(out.find("\nAcDbModelerGeometry\n 70\n1\n  1\n"), std::string::npos);
+  }
+}
+
+// SAT that fits no known layout is written as it was read, in its groups, with a note of why for each
+// of the three entities, and no binary data.
+TEST_F(DxfOutsideRoundTrip, SatTextThatFitsNoLayoutIsKeptAsText) {
+  const RunResult written = outside("make", "acis.dxf", " acis R2000");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const std::string made = textOf("acis.dxf");
+  const std::vector<std::string> header = {"700 0 1 0 ", "@4 test @12 ACIS 32.0 NT @24 Fri Jan  1 00:00:00 2027 ",
+                                           "1 9.9999999999999995e-007 1e-010 "};
+  const std::string body = "body $-1 -1 $-1 $-1 $-1 $1 #";
+  const std::string transform = "transform $-1 -1 1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect no_shear #";
+  const std::string end = "End-of-ACIS-data ";
+  const struct Case {
+    std::vector<std::string> records;  // after the header
+    const char* why;
+    const char* raw = "";  // put after the first group's shifted characters
+  } cases[] = {
+      {{body, transform, "ellipse-curve $-1 -1 $-1 0 0 0 0 0 1 1 0 0 1 I I #", end},
+       "its record 2 (ellipse-curve) is of a kind whose binary layout is not known"},
+      {{body, "transform $-1 -1 1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect #", end},
+       "its record 1 (transform) has a value not of its layout's form"},
+      {{"body $-1 -1 $-1 $-1 $-1 $1 $-1 #", transform, end}, "its record 0 (body) has more values than its layout"},
+      {{"body $-1 -1 $-1 $-1 $-1 #", transform, end}, "its record 0 (body) has a value not of its layout's form"},
+      {{"body $-1 x $-1 $-1 $-1 $1 #", transform, end}, "its record 0 (body) has no integer id"},
+      {{"body $-1 -1 $-1 $-1 $-1 $7 #", transform, end}, "a pointer is past its records"},
+      {{"-0 body $-1 -1 $-1 $-1 $-1 $1 #", "-2 " + transform, end}, "its records' numbers are not in sequence"},
+      {{body, transform, "Begin-of-ACIS-History-data", end}, "it has a history, whose binary layout is not known"},
+      {{body, transform}, "it has no end"},
+      {{body, transform, end, body}, "there is text after its end"},
+      {{body, transform, end}, "it holds a character that is none of its text's", "\x7F"},
+      {{"700 0 1", header[1], header[2], body, transform, end}, "its header's first line is not four integers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<std::string> sat = c.records;
+    if (sat.front() != "700 0 1") sat.insert(sat.begin(), header.begin(), header.end());
+    std::string groups = satGroups(sat);
+    groups.insert(groups.find('\n', 4), c.raw);
+    const std::string text = withSat(made, groups);
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(text.data(), text.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    const std::vector<std::u16string>& notes = rvdbOpenReport(&db).notes;
+    ASSERT_EQ(notes.size(), 3u);
+    for (const std::u16string& note : notes)
+      EXPECT_NE(rv::toUtf8(note).find(std::string(": ") + c.why + "; "), std::string::npos) << rv::toUtf8(note);
+    std::string out;
+    ASSERT_EQ(db.dxfOutToText(out), Acad::eOk);
+    EXPECT_TRUE(acdsDataOf(out).empty());
+    size_t kept = 0;
+    for (size_t at = out.find(groups); at != std::string::npos; at = out.find(groups, at + 1)) ++kept;
+    EXPECT_EQ(kept, 3u);
+  }
+}
+
 // The drawing file of a solid's modeler data: its size or the length of its bytes damaged (the two
 // differing, the size past the data's end or below zero) is refused; single-byte changes around it are refused or open a
 // drawing that draws and writes DXF.
