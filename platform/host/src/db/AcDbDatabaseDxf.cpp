@@ -874,8 +874,7 @@ void DxfWriter::recordAcisText() {
   for (auto& [h, stub] : mImpl.stubs) {
     const AcDbProxyEntity* proxy = keptProxyEntity(stub);
     if (!proxy || !proxy->acisData().empty() || !rvdb::acisHasText(proxy->dxfGroups())) continue;
-    const std::u16string name = dxfNameOf(proxy);
-    if (name != u"3DSOLID" && name != u"BODY" && name != u"REGION") continue;
+    if (!rvdb::acisHoldingKind(dxfNameOf(proxy))) continue;
     std::vector<std::uint8_t> binary;
     std::u16string why;
     if (rvdb::acisBinaryOfText(proxy->dxfGroups(), binary, why)) mAcisFromText.emplace(h, std::move(binary));
@@ -2013,7 +2012,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     // readers look for its binary form, hold it turned into that form; the text gives no value's type,
     // so that is done only where each record's kind has a known layout, and the text is written as it
     // stands otherwise, which is said here.
-    if ((dxfName == u"3DSOLID" || dxfName == u"BODY" || dxfName == u"REGION") && rvdb::acisHasText(raw)) {
+    if (rvdb::acisHoldingKind(dxfName) && rvdb::acisHasText(raw)) {
       std::vector<std::uint8_t> binary;
       std::u16string why;
       if (!rvdb::acisBinaryOfText(raw, binary, why))

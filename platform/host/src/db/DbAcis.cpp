@@ -384,6 +384,10 @@ private:
 
 }  // namespace acis
 
+bool acisHoldingKind(const std::u16string& dxfName) {
+  return dxfName == u"3DSOLID" || dxfName == u"BODY" || dxfName == u"REGION";
+}
+
 bool acisHasText(const std::u16string& groups) {
   for (const DxfKeptGroup& g : dxfKeptGroups(groups))
     if (g.code == 1 || g.code == 3) return true;

@@ -11,6 +11,9 @@
 
 namespace rvdb {
 
+// Whether entities of the DXF kind `dxfName` hold modeler data: 3DSOLID, BODY and REGION.
+bool acisHoldingKind(const std::u16string& dxfName);
+
 // Whether kept DXF groups (as dxfKeptGroups takes them) hold modeler data as text.
 bool acisHasText(const std::u16string& groups);
 
