@@ -26,6 +26,10 @@ its reading of them, for the tests of the host's round trip (platform/host/tests
                                 the SAB that BACK holds for it is what ezdxf's ACIS writer makes of
                                 that SAT in its version: header, records, end ("header=same
                                 records=same(N) end=same", or what differs)
+  ezdxf_roundtrip.py same-acis READ WRITTEN [READ WRITTEN ...]
+                                for each pair and each 3DSOLID, BODY and REGION, whether ezdxf reads
+                                from WRITTEN's data the faces (or the failure) it reads from READ's SAT:
+                                "differs ..." for each that does not, then "SAB=N SAT=N unreadable=N"
   ezdxf_roundtrip.py acis FILE  prints each 3DSOLID, BODY and REGION with the form of its modeler data
                                 (SAB or SAT; in files from R2013 on SAT kept in its groups 1 and 3
                                 where there is no SAB), that data's SHA-256 and, read by ezdxf's ACIS loader, each
@@ -255,6 +259,39 @@ def sab_of_sat(original, back):
     return 0
 
 
+def reading(data):
+    """What ezdxf's ACIS loader reads of SAT or SAB: each body's faces, or the kind of its failure."""
+    try:
+        faces = []
+        for mesh in (acis.mesh_from_body(b) for b in acis.load(data)):
+            for m in mesh:
+                faces.extend(sorted(tuple(round(c, 9) + 0.0 for c in m.vertices[v]) for v in face) for face in m.faces)
+        return "faces " + " ".join(sorted(str(f) for f in faces))
+    except Exception as failure:  # noqa: B902 - whatever the loader raises of damaged data is compared
+        return "unreadable " + type(failure).__name__
+
+
+def same_acis(*paths):
+    """For pairs of files (one read and one written of it), each 3DSOLID, BODY and REGION in order:
+    whether ezdxf reads from the written one's data (SAB, or SAT kept in groups 1 and 3) what it reads
+    from the read one's SAT. Prints each that differs ("differs ..."), then the written forms counted."""
+    kinds = "3DSOLID BODY REGION"
+    forms = {"SAB": 0, "SAT": 0}
+    unreadable = 0
+    for given_path, back_path in zip(paths[::2], paths[1::2]):
+        kept_as_text = sat_in_groups(back_path)
+        back_entities = ezdxf.readfile(back_path).modelspace().query(kinds)
+        for given, back in zip(ezdxf.readfile(given_path).modelspace().query(kinds), back_entities):
+            data = back.acis_data or kept_as_text.get(back.dxf.handle, [])
+            forms["SAB" if isinstance(data, (bytes, bytearray)) else "SAT"] += 1
+            was, now = reading(given.sat), reading(data)
+            unreadable += was.startswith("unreadable")
+            if was != now:
+                print("differs", back_path, given.dxftype(), "read:", was[:200], "written:", now[:200])
+    print("SAB=%d SAT=%d unreadable=%d" % (forms["SAB"], forms["SAT"], unreadable))
+    return 0
+
+
 if __name__ == "__main__":
-    modes = {"make": make, "values": values, "acis": acis_data, "sab": sab_of_sat}
+    modes = {"make": make, "values": values, "acis": acis_data, "sab": sab_of_sat, "same-acis": same_acis}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

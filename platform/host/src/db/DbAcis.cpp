@@ -156,6 +156,35 @@ bool realOf(std::string_view word, double& value) {
   return ec == std::errc() && stop == word.data() + word.size() && !word.empty() && std::isfinite(value);
 }
 
+// Whether a header's date is of the form readers of the binary form take ("Fri Jan  1 14:42:28 2027",
+// as C's ctime writes it): a weekday's and a month's names, a day of that month, a time of day, a year.
+bool dateOf(std::string_view date) {
+  constexpr std::string_view kDays = "SunMonTueWedThuFriSat", kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+  constexpr int kLengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const auto number = [&](size_t at, size_t count, int& value) {
+    value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+      if (date[i] == ' ' && i == at && count == 2) continue;  // a day of one digit
+      if (date[i] < '0' || date[i] > '9') return false;
+      value = value * 10 + (date[i] - '0');
+    }
+    return true;
+  };
+  int day = 0, hour = 0, minute = 0, second = 0, year = 0;
+  if (date.size() != 24 || date[3] != ' ' || date[7] != ' ' || date[10] != ' ' || date[13] != ':' || date[16] != ':' ||
+      date[19] != ' ')
+    return false;
+  const size_t weekday = kDays.find(date.substr(0, 3)), month = kMonths.find(date.substr(4, 3));
+  if (weekday == std::string_view::npos || weekday % 3 != 0 || month == std::string_view::npos || month % 3 != 0)
+    return false;
+  if (!number(8, 2, day) || !number(11, 2, hour) || !number(14, 2, minute) || !number(17, 2, second) ||
+      !number(20, 4, year))
+    return false;
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  const int length = month == 3 && !leap ? 28 : kLengths[month / 3];
+  return year >= 1 && day >= 1 && day <= length && hour <= 23 && minute <= 59 && second <= 61;
+}
+
 // The binary form as it is written: little-endian values after their tags.
 class Binary {
 public:
@@ -232,6 +261,7 @@ public:
       std::string_view name;
       if (!names.string(names.startsWith('@'), name) || !mOut.shortString(kString, name))
         return fail(u"its header's second line is not three strings");
+      if (i == 2 && !dateOf(name)) return fail(u"its header's date is not of the form \"Fri Jan  1 14:42:28 2027\"");
     }
     if (!names.atEnd()) return fail(u"its header's second line is not three strings");
     // The unit in millimetres and the two tolerances.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -459,7 +460,8 @@ TEST_F(DxfOutsideRoundTrip, SatTextThatFitsNoLayoutIsKeptAsText) {
   const struct Case {
     std::vector<std::string> records;  // after the header
     const char* why;
-    const char* raw = "";  // put after the first group's shifted characters
+    const char* raw = "";    // put after the first group's shifted characters
+    bool ownHeader = false;  // the records open with a header of their own
   } cases[] = {
       {{body, transform, "ellipse-curve $-1 -1 $-1 0 0 0 0 0 1 1 0 0 1 I I #", end},
        "its record 2 (ellipse-curve) is of a kind whose binary layout is not known"},
@@ -474,12 +476,20 @@ TEST_F(DxfOutsideRoundTrip, SatTextThatFitsNoLayoutIsKeptAsText) {
       {{body, transform}, "it has no end"},
       {{body, transform, end, body}, "there is text after its end"},
       {{body, transform, end}, "it holds a character that is none of its text's", "\x7F"},
-      {{"700 0 1", header[1], header[2], body, transform, end}, "its header's first line is not four integers"},
+      {{"700 0 1", header[1], header[2], body, transform, end},
+       "its header's first line is not four integers",
+       "",
+       true},
+      // 2027 is no leap year.
+      {{header[0], "@4 test @12 ACIS 32.0 NT @24 Mon Feb 29 00:00:00 2027 ", header[2], body, transform, end},
+       "its header's date is not of the form \"Fri Jan  1 14:42:28 2027\"",
+       "",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     std::vector<std::string> sat = c.records;
-    if (sat.front() != "700 0 1") sat.insert(sat.begin(), header.begin(), header.end());
+    if (!c.ownHeader) sat.insert(sat.begin(), header.begin(), header.end());
     std::string groups = satGroups(sat);
     groups.insert(groups.find('\n', 4), c.raw);
     const std::string text = withSat(made, groups);
@@ -497,6 +507,62 @@ TEST_F(DxfOutsideRoundTrip, SatTextThatFitsNoLayoutIsKeptAsText) {
     for (size_t at = out.find(groups); at != std::string::npos; at = out.find(groups, at + 1)) ++kept;
     EXPECT_EQ(kept, 3u);
   }
+}
+
+// Random changes of characters of the solid's SAT in ezdxf's file (the same ones on every run), each to
+// another character SAT holds: each copy opens and is written, its SAT as SAB or kept as text, and ezdxf
+// reads from what the host wrote the faces, or the failure, that it reads from the copy's own SAT (most
+// changes are of pointers and words, which it fails to read either way).
+TEST_F(DxfOutsideRoundTrip, ChangedSatTextReadsBackAsItWasRead) {
+  constexpr int kCopies = 150;
+  const RunResult written = outside("make", "acis.dxf", " acis R2000");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const std::string valid = textOf("acis.dxf");
+  // The characters of the 3DSOLID's groups 1 and 3.
+  std::vector<size_t> characters;
+  size_t at = valid.find("\nAcDbModelerGeometry\n", valid.find("\n3DSOLID\n"));
+  ASSERT_NE(at, std::string::npos);
+  at = valid.find("\n  1\n", at) + 1;
+  while (valid.compare(at, 4, "  1\n") == 0 || valid.compare(at, 4, "  3\n") == 0) {
+    const size_t end = valid.find('\n', at + 4);
+    for (size_t i = at + 4; i < end; ++i) characters.push_back(i);
+    at = end + 1;
+  }
+  ASSERT_GT(characters.size(), 1000u);
+  std::mt19937_64 random(182);
+  std::string pairs;
+  int binary = 0;
+  for (int n = 0; n < kCopies; ++n) {
+    std::string damaged = valid;
+    const size_t place = characters[random() % characters.size()];
+    // Every other change of a digit is to another digit (shifted, "0" to "9" are "o" down to "f"), which
+    // keeps the text's form more often.
+    const bool digit = n % 2 == 1 && valid[place] >= 'f' && valid[place] <= 'o';
+    char with = valid[place];
+    while (with == valid[place]) with = digit ? char('f' + random() % 10) : char(' ' + random() % ('~' - ' ' + 1));
+    damaged[place] = with;
+    SCOPED_TRACE("byte " + std::to_string(place) + " as " + std::string(1, with));
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(damaged.data(), damaged.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    std::string out;
+    ASSERT_EQ(db.dxfOutToText(out), Acad::eOk);
+    binary += acdsDataOf(out).size() == 3;  // the body's and the region's are whole
+    const std::string read = "read-" + std::to_string(n) + ".dxf", back = "back-" + std::to_string(n) + ".dxf";
+    std::ofstream(path(read), std::ios::binary) << damaged;
+    std::ofstream(path(back), std::ios::binary) << out;
+    pairs += (n == 0 ? " '" + path(back) : " '" + path(read) + "' '" + path(back)) + "'";
+  }
+  // Both forms are met: most changes keep SAT's form, some break it.
+  EXPECT_GT(binary, 0);
+  EXPECT_LT(binary, kCopies);
+  const RunResult same = outside("same-acis", "read-0.dxf", pairs);
+  ASSERT_EQ(same.status, 0) << same.output;
+  EXPECT_EQ(same.output.find("differs"), std::string::npos) << same.output;
+  EXPECT_NE(same.output.find("SAB=" + std::to_string(binary + 2 * kCopies) +
+                             " SAT=" + std::to_string(kCopies - binary) + " "),
+            std::string::npos)
+      << same.output;
 }
 
 // The drawing file of a solid's modeler data: its size or the length of its bytes damaged (the two
