@@ -26,7 +26,7 @@ enum Tag : std::uint8_t {
   kPointer = 0x0C,    // a record's index, 32 bits
   kKind = 0x0D,       // the last part of a record's kind, as a string
   kKindPart = 0x0E,   // an earlier part of it ("plane" of "plane-surface")
-  kRecordEnd = 0x11,  //
+  kRecordEnd = 0x11,  // after a record's last value
   kLiteral = 0x12,    // a length of 32 bits, then the characters
   kPosition = 0x13,   // three reals
   kDirection = 0x14,  // three reals
