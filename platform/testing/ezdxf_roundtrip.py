@@ -11,7 +11,9 @@ its reading of them, for the tests of the host's round trip (platform/host/tests
                                 multi-line attribute, and a single-line one), widths (2D polylines with
                                 default and per-vertex widths), viewports (two tiled viewports of the
                                 model space and a solid hatch), acis (a 3DSOLID, a BODY and a REGION
-                                of a unit cube's modeler data: SAB from R2013 on, SAT before)
+                                of a unit cube's modeler data: SAB from R2013 on, SAT before), acis-unknown
+                                (the same in SAT with an attribute of a kind whose binary layout
+                                its readers need not know)
   ezdxf_roundtrip.py values FILE
                                 prints what the round trip is to keep, one a line, reals with every
                                 digit and pointers by the names of the records they point to: each
@@ -19,6 +21,15 @@ its reading of them, for the tests of the host's round trip (platform/host/tests
                                 tag, attribute type and embedded text; each POLYLINE's default widths
                                 and each of its vertices' widths; each VPORT's corners, centre and
                                 height; each HATCH's fill and its pattern lines
+  ezdxf_roundtrip.py sab ORIGINAL BACK
+                                for each 3DSOLID, BODY and REGION of ORIGINAL (SAT) in order, whether
+                                the SAB that BACK holds for it is what ezdxf's ACIS writer makes of
+                                that SAT in its version: header, records, end ("header=same
+                                records=same(N) end=same", or what differs)
+  ezdxf_roundtrip.py same-acis READ WRITTEN [READ WRITTEN ...]
+                                for each pair and each 3DSOLID, BODY and REGION, whether ezdxf reads
+                                from WRITTEN's data the faces (or the failure) it reads from READ's SAT:
+                                "differs ..." for each that does not, then "SAB=N SAT=N unreadable=N"
   ezdxf_roundtrip.py acis FILE  prints each 3DSOLID, BODY and REGION with the form of its modeler data
                                 (SAB or SAT; in files from R2013 on SAT kept in its groups 1 and 3
                                 where there is no SAB), that data's SHA-256 and, read by ezdxf's ACIS loader, each
@@ -75,7 +86,7 @@ def make(path, name, version):
                                                      "height": height})
         hatch = msp.add_hatch(color=2)
         hatch.paths.add_polyline_path([(0, 0), (20, 0), (20, 10), (0, 10)], is_closed=True)
-    elif name == "acis":
+    elif name in ("acis", "acis-unknown"):
         body = acis.body_from_mesh(forms.cube())
         for kind in ("3DSOLID", "BODY", "REGION"):
             entity = msp.new_entity(kind, {})
@@ -83,12 +94,25 @@ def make(path, name, version):
                 entity.sab = acis.export_sab([body])
             else:
                 entity.sat = acis.export_sat([body])
+            if name == "acis-unknown":
+                entity.sat = with_unknown_attribute(entity.sat)
     else:
         print("no such drawing", name)
         return 2
     doc.saveas(path)
     print("".join("area %s %s\n" % (w, ",".join(str(v) for v in box)) for w, box in windows), end="")
     return 0
+
+
+def with_unknown_attribute(sat):
+    """The body of SAT data given an attribute of a kind whose layout its readers need not know (a
+    colour, as a modeler's application adds them), as the record before the end's."""
+    lines = list(sat)
+    index = sum(line.count("#") for line in lines[3:])
+    body = next(i for i, line in enumerate(lines) if line.startswith("body "))
+    lines[body] = lines[body].replace("body $-1 ", "body $%d " % index, 1)
+    lines.insert(len(lines) - 1, "color-adesk-attrib $-1 -1 $-1 $-1 $0 1 #")
+    return lines
 
 
 def values(path):
@@ -172,6 +196,102 @@ def acis_data(path):
     return 0
 
 
+def canonical_records(data):
+    """SAB's records as ezdxf parses them, each pointer given as the place of the record it points to
+    in the order they are reached from the first body (a writer may order its records otherwise), each
+    value with its tag."""
+    from ezdxf.acis import sab
+    from ezdxf.acis.const import Tags
+
+    entities = sab.parse_sab(bytes(data)).entities
+    end = [e for e in entities if e.name.startswith("End-of-")]
+    records = [e for e in entities if not e.name.startswith("End-of-")]
+    order, queue = {}, [e for e in records if e.name == "body"][:1]
+    while queue:
+        e = queue.pop(0)
+        if id(e) in order or e.is_null_ptr:
+            continue
+        order[id(e)] = len(order)
+        queue.append(e.attributes)
+        queue.extend(t.value for t in e.data if t.tag == Tags.POINTER)
+
+    def place(e):
+        return -1 if e.is_null_ptr else order.get(id(e), "unreached")
+
+    shown = []
+    for e in sorted((e for e in records if id(e) in order), key=lambda e: order[id(e)]):
+        values = [(int(t.tag), place(t.value) if t.tag == Tags.POINTER else t.value) for t in e.data]
+        shown.append((e.name, place(e.attributes), e.id, values))
+    return shown, len(records), [e.name for e in end]
+
+
+def sab_of_sat(original, back):
+    """For each 3DSOLID, BODY and REGION of ORIGINAL (SAT), in order, whether the SAB that BACK holds
+    for the one in the same place is what ezdxf's ACIS writer makes of that SAT in its version: its
+    header's fields, its records (types and values, pointers by the records they reach) and its end."""
+    from ezdxf.acis import sab, sat
+
+    kinds = "3DSOLID BODY REGION"
+    pairs = zip(ezdxf.readfile(original).modelspace().query(kinds), ezdxf.readfile(back).modelspace().query(kinds))
+    for given, written in pairs:
+        text, data = given.sat, written.acis_data
+        if not isinstance(data, (bytes, bytearray)) or not data:
+            print(given.dxftype(), "no SAB")
+            continue
+        header, _ = sat.parse_header(text)
+        ezdxf_data = acis.export_sab(acis.load(text), version=header.version)
+        decoder = sab.Decoder(bytes(data))
+        held = decoder.read_header()
+        fields = ("version", "n_records", "n_entities", "flags", "product_id", "acis_version", "creation_date",
+                  "units_in_mm")
+        differing = [f for f in fields if getattr(held, f) != getattr(header, f)]
+        records, count, end = canonical_records(data)
+        expected, expected_count, _ = canonical_records(ezdxf_data)
+        same = records == expected and count == expected_count
+        print(given.dxftype(), "header=" + ("same" if not differing else ",".join(differing)),
+              "records=%s(%d)" % ("same" if same else "differ", count),
+              "end=" + ("same" if end == [text[-1].strip()] else ",".join(end)))
+        if not same:
+            for got, want in zip(records, expected):
+                if got != want:
+                    print("  first differing record:", got, "ezdxf:", want)
+                    break
+    return 0
+
+
+def reading(data):
+    """What ezdxf's ACIS loader reads of SAT or SAB: each body's faces, or the kind of its failure."""
+    try:
+        faces = []
+        for mesh in (acis.mesh_from_body(b) for b in acis.load(data)):
+            for m in mesh:
+                faces.extend(sorted(tuple(round(c, 9) + 0.0 for c in m.vertices[v]) for v in face) for face in m.faces)
+        return "faces " + " ".join(sorted(str(f) for f in faces))
+    except Exception as failure:  # noqa: B902 - whatever the loader raises of damaged data is compared
+        return "unreadable " + type(failure).__name__
+
+
+def same_acis(*paths):
+    """For pairs of files (one read and one written of it), each 3DSOLID, BODY and REGION in order:
+    whether ezdxf reads from the written one's data (SAB, or SAT kept in groups 1 and 3) what it reads
+    from the read one's SAT. Prints each that differs ("differs ..."), then the written forms counted."""
+    kinds = "3DSOLID BODY REGION"
+    forms = {"SAB": 0, "SAT": 0}
+    unreadable = 0
+    for given_path, back_path in zip(paths[::2], paths[1::2]):
+        kept_as_text = sat_in_groups(back_path)
+        back_entities = ezdxf.readfile(back_path).modelspace().query(kinds)
+        for given, back in zip(ezdxf.readfile(given_path).modelspace().query(kinds), back_entities):
+            data = back.acis_data or kept_as_text.get(back.dxf.handle, [])
+            forms["SAB" if isinstance(data, (bytes, bytearray)) else "SAT"] += 1
+            was, now = reading(given.sat), reading(data)
+            unreadable += was.startswith("unreadable")
+            if was != now:
+                print("differs", back_path, given.dxftype(), "read:", was[:200], "written:", now[:200])
+    print("SAB=%d SAT=%d unreadable=%d" % (forms["SAB"], forms["SAT"], unreadable))
+    return 0
+
+
 if __name__ == "__main__":
-    modes = {"make": make, "values": values, "acis": acis_data}
+    modes = {"make": make, "values": values, "acis": acis_data, "sab": sab_of_sat, "same-acis": same_acis}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

@@ -30,6 +30,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "DbAcis.h"
 #include "DbDxf.h"
 #include "DbGraphicsBlock.h"
 #include "DbImpl.h"
@@ -447,6 +448,7 @@ private:
   void writeEntities();
   void writeObjects();
   void writeAcisData();
+  void recordAcisText();
   void writeBlockMarker(AcDbBlockTableRecord* block, bool start);
   // One object, with what it owns that follows it (vertices, attributes); false on failure.
   bool writeObject(const AcDbObject* obj, const ACHAR* tableName = nullptr);
@@ -480,6 +482,8 @@ private:
   void recordLinkedColumns();
   std::vector<AcDbObjectId> mOrphanEntities;
   std::map<Adesk::UInt64, std::vector<std::uint8_t>> mGraphics;  // entity handle -> proxy graphics
+  // The modeler data that solids, bodies and regions hold as text, in binary form: entity handle -> data.
+  std::map<Adesk::UInt64, std::vector<std::uint8_t>> mAcisFromText;
   // The anonymous blocks that draw tables ("*T") and dimensions ("*D"), by their entity's handle.
   struct GraphicsBlock {
     Adesk::UInt64 owner;
@@ -493,6 +497,7 @@ Acad::ErrorStatus DxfWriter::write(std::u16string& text, std::u16string& message
   recordGraphics();
   sortObjects();
   recordLinkedColumns();
+  recordAcisText();
   writeHeader();
   writeClasses();
   writeTables();
@@ -854,23 +859,46 @@ constexpr std::pair<int, const char16_t*> kAcisDataSchemas[] = {
     {284, u"1"},
 };
 
-// The modeler data of solids, bodies and regions kept in binary form, in the ACDSDATA section after
-// the objects: one record each, keyed by the entity's handle as this file gives it. No section when
-// no entity has such data.
+// An entity kept as a proxy with its DXF groups, and not erased; null for any other object.
+const AcDbProxyEntity* keptProxyEntity(const AcDbStub* stub) {
+  const auto* proxy =
+      stub->object && !AcDbObjectImpl::of(stub->object)->erased ? AcDbProxyEntity::cast(stub->object) : nullptr;
+  return proxy && !proxy->dxfGroups().empty() ? proxy : nullptr;
+}
+
+// Solids, bodies and regions of files before R2013 hold their modeler data as text, where this file's
+// version holds it in binary form: each has it turned so where its records' layouts are known (written
+// in the ACDSDATA section, its groups without the text), and keeps its text otherwise, which opening
+// the file it came from reported.
+void DxfWriter::recordAcisText() {
+  for (auto& [h, stub] : mImpl.stubs) {
+    const AcDbProxyEntity* proxy = keptProxyEntity(stub);
+    if (!proxy || !proxy->acisData().empty() || !rvdb::acisHasText(proxy->dxfGroups())) continue;
+    if (!rvdb::acisHoldingKind(dxfNameOf(proxy))) continue;
+    std::vector<std::uint8_t> binary;
+    std::u16string why;
+    if (rvdb::acisBinaryOfText(proxy->dxfGroups(), binary, why)) mAcisFromText.emplace(h, std::move(binary));
+  }
+}
+
+// The modeler data of solids, bodies and regions in binary form (kept so, or turned so from text),
+// in the ACDSDATA section after the objects: one record each, keyed by the entity's handle as this
+// file gives it. No section when no entity has such data.
 void DxfWriter::writeAcisData() {
   if (mStatus != Acad::eOk) return;
-  std::vector<const AcDbProxyEntity*> held;
+  std::vector<std::pair<const AcDbProxyEntity*, const std::vector<std::uint8_t>*>> held;
   for (auto& [h, stub] : mImpl.stubs) {
-    const auto* proxy =
-        stub->object && !AcDbObjectImpl::of(stub->object)->erased ? AcDbProxyEntity::cast(stub->object) : nullptr;
-    if (proxy && !proxy->acisData().empty() && !proxy->dxfGroups().empty()) held.push_back(proxy);
+    const AcDbProxyEntity* proxy = keptProxyEntity(stub);
+    const auto fromText = mAcisFromText.find(h);
+    if (proxy && !proxy->acisData().empty()) held.emplace_back(proxy, &proxy->acisData());
+    else if (proxy && fromText != mAcisFromText.end()) held.emplace_back(proxy, &fromText->second);
   }
   if (held.empty()) return;
   group(0, u"SECTION");
   group(2, u"ACDSDATA");
   for (const auto& [code, value] : kAcisDataSchemas) rawGroup(code, value);
-  for (const AcDbProxyEntity* proxy : held) {
-    const std::vector<Adesk::UInt8>& data = proxy->acisData();
+  for (const auto& [proxy, bytes] : held) {
+    const std::vector<Adesk::UInt8>& data = *bytes;
     rawGroup(0, u"ACDSRECORD");
     rawGroup(90, u"1");
     rawGroup(2, u"AcDbDs::ID");
@@ -944,7 +972,7 @@ Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f
     const std::u16string& groups = po ? po->dxfGroups() : pe->dxfGroups();
     const std::vector<Adesk::UInt8>& data = po ? po->data() : pe->data();
     if (!groups.empty()) {
-      kept = groups;
+      kept = mAcisFromText.count(obj->objectId().handle().value()) ? rvdb::acisGroupsWithoutText(groups) : groups;
       return f->filerStatus();
     }
     f->writeString(AcDb::kDxfSubclass, proxy->name.c_str());
@@ -1980,17 +2008,18 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     }
     if (auto* p = AcDbProxyObject::cast(obj)) p->setDxfGroups(raw);
     if (auto* p = AcDbProxyEntity::cast(obj)) p->setDxfGroups(raw);
-    // Modeler data as text (SAT, in 1 and 3) is kept so: the binary form of files from R2013 on,
-    // which the DXF files written are, types each value, and the text does not (a number may be an
-    // integer, a real or part of a point or a direction; some integers of the binary form it does
-    // not hold at all), so no conversion could be exact.
-    if (dxfName == u"3DSOLID" || dxfName == u"BODY" || dxfName == u"REGION") {
-      bool text = false;
-      for (size_t k = from; k < xdata && !text; ++k) text = mGroups[k].code == 1 || mGroups[k].code == 3;
-      if (text)
-        mImpl.openReport.notes.push_back(u"ACIS data kept as text: " + dxfName + u" " + handleText(handle) +
-                                         u" (the DXF files written hold it so, where their version's readers look "
-                                         u"for binary data)");
+    // Modeler data as text (SAT, in 1 and 3) is kept as read. The DXF files written, of a version whose
+    // readers look for its binary form, hold it turned into that form; the text gives no value's type,
+    // so that is done only where each record's kind has a known layout, and the text is written as it
+    // stands otherwise, which is said here.
+    if (rvdb::acisHoldingKind(dxfName) && rvdb::acisHasText(raw)) {
+      std::vector<std::uint8_t> binary;
+      std::u16string why;
+      if (!rvdb::acisBinaryOfText(raw, binary, why))
+        mImpl.openReport.notes.push_back(u"ACIS data kept as text: " + dxfName + u" " + handleText(handle) + u": " +
+                                         why +
+                                         u"; the DXF files written hold it so, where their version's readers look "
+                                         u"for binary data");
     }
     if (unfitCount > 0) {
       const Group& g = mGroups[unfit];

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,17 +259,27 @@ TEST_F(DxfOutsideRoundTrip, DamagedDrawingFilesOfTheKeptValuesAreRefused) {
 
 // A 3DSOLID, a BODY and a REGION of a cube's modeler data: an R2018 file holds it as SAB in its
 // ACDSDATA section, an R2000 file as SAT in the entities' groups. Kept as proxies, the DXF written of
-// them, directly and through the drawing file, gives ezdxf the same data for each, and so the same
-// faces. SAT is kept as text, which the opening reports once for each entity.
+// them (R2018), directly and through the drawing file, gives ezdxf the same faces for each, and the
+// data in the form R2018 holds: SAB as it was; SAT as the SAB ezdxf's own ACIS writer makes of it in its
+// version (header, records and end), without a report. SAT with a record of a kind whose binary layout
+// is not known is kept as text, which the opening reports once for each entity, and read back as it was.
 TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
   const struct Case {
+    const char* drawing;
     const char* version;
-    const char* form;  // the form and the size of each entity's data, as ezdxf reads it
-    size_t notes;      // lines "ACIS data kept as text"
-  } cases[] = {{"R2018", "SAB 5490", 0}, {"R2000", "SAT 89", 3}};
+    const char* form;      // the form and the size of each entity's data, as ezdxf reads it
+    const char* backForm;  // the form it reads back, and the size where it is the same data
+    size_t notes;          // lines "ACIS data kept as text"
+  } cases[] = {
+      {"acis", "R2018", "SAB 5490", "SAB 5490", 0},
+      {"acis", "R2000", "SAT 89", "SAB", 0},
+      {"acis-unknown", "R2000", "SAT 90", "SAT 90", 3},
+  };
+  // Each entity's line: its kind, form, size and digest, then its faces.
+  const auto faces = [](const std::string& line) { return line.substr(std::min(line.find(" faces="), line.size())); };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.version);
-    const RunResult written = outside("make", "acis.dxf", std::string(" acis ") + c.version);
+    SCOPED_TRACE(std::string(c.drawing) + " " + c.version);
+    const RunResult written = outside("make", "acis.dxf", std::string(" ") + c.drawing + " " + c.version);
     ASSERT_EQ(written.status, 0) << written.output;
     const RunResult opened =
         host("--open '" + path("acis.dxf") + "' --dxf '" + path("again.dxf") + "' --save '" + path("acis.dwg") + "'");
@@ -278,6 +289,11 @@ TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
          at = opened.output.find("ACIS data kept as text: ", at + 1))
       ++notes;
     EXPECT_EQ(notes, c.notes) << opened.output;
+    if (c.notes > 0) {
+      EXPECT_NE(opened.output.find("its record 85 (color-adesk-attrib) is of a kind whose binary layout is not known"),
+                std::string::npos)
+          << opened.output;
+    }
     const RunResult reopened = host("--open '" + path("acis.dwg") + "' --dxf '" + path("through.dxf") + "'");
     ASSERT_EQ(reopened.status, 0) << reopened.output;
     const RunResult original = outside("acis", "acis.dxf");
@@ -285,21 +301,268 @@ TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
     // Each of the three with its data and the cube's six faces.
     std::istringstream lines(original.output);
     std::string kind, form, bytes, line;
+    std::vector<std::string> given;
     for (const char* expected : {"3DSOLID", "BODY", "REGION"}) {
       ASSERT_TRUE(std::getline(lines, line)) << original.output;
       std::istringstream(line) >> kind >> form >> bytes;
       EXPECT_EQ(kind + " " + form + " " + bytes, std::string(expected) + " " + c.form);
       EXPECT_NE(line.find(" faces=6 "), std::string::npos) << line.substr(0, 120);
+      given.push_back(line);
     }
+    const bool sameData = std::string(c.form) == c.backForm;
     for (const char* again : {"again.dxf", "through.dxf"}) {
       SCOPED_TRACE(again);
       const RunResult back = outside("acis", again);
       ASSERT_EQ(back.status, 0) << back.output;
-      EXPECT_EQ(back.output, original.output);
+      if (sameData) { EXPECT_EQ(back.output, original.output); }
+      std::istringstream backLines(back.output);
+      for (const std::string& was : given) {
+        ASSERT_TRUE(std::getline(backLines, line)) << back.output;
+        std::istringstream(line) >> kind >> form;
+        EXPECT_EQ(kind + " " + form, was.substr(0, was.find(' ')) + " " + std::string(c.backForm, 3));
+        EXPECT_EQ(faces(line), faces(was));
+      }
+      if (!sameData) {
+        const RunResult binary = outside("sab", "acis.dxf", " '" + path(again) + "'");
+        ASSERT_EQ(binary.status, 0) << binary.output;
+        EXPECT_EQ(binary.output,
+                  "3DSOLID header=same records=same(85) end=same\n"
+                  "BODY header=same records=same(85) end=same\n"
+                  "REGION header=same records=same(85) end=same\n");
+      }
       const RunResult audit = ezdxf("audit", again);
       EXPECT_EQ(audit.status, 0) << audit.output;
     }
   }
+}
+
+// SAT lines as the groups 1 of a DXF file hold them, each character shifted as the format has it: a
+// space stays, "_" and "@" trade places, "A" to "^" run backwards (an "A" with a space after it), and
+// every other character has its bits 0x5F flipped.
+std::string satGroups(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    out += "  1\n";
+    for (const char c : line) {
+      if (c == ' ') out += ' ';
+      else if (c == '_') out += '@';
+      else if (c == '@') out += '_';
+      else if (c >= 'A' && c <= '^') out += c == 'A' ? std::string("^ ") : std::string(1, char(0x5E - (c - 'A')));
+      else out += char(c ^ 0x5F);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+// `text` with the SAT groups of each solid, body and region replaced by `groups`.
+std::string withSat(std::string text, const std::string& groups) {
+  for (size_t at = text.find("\nAcDbModelerGeometry\n"); at != std::string::npos;
+       at = text.find("\nAcDbModelerGeometry\n", at)) {
+    const size_t from = text.find("\n  1\n", at) + 1;
+    size_t to = from;
+    while (text.compare(to, 4, "  1\n") == 0 || text.compare(to, 4, "  3\n") == 0) to = text.find('\n', to + 4) + 1;
+    text.replace(from, to - from, groups);
+    at = from + groups.size();
+  }
+  return text;
+}
+
+// The binary modeler data of each record of a DXF text's ACDSDATA section, in order: its 310 groups'
+// hexadecimal digits after the size in 94.
+std::vector<std::string> acdsDataOf(const std::string& text) {
+  const std::string record = "\nASM_Data\n280\n15\n 94\n", chunk = "310\n";
+  std::vector<std::string> data;
+  for (size_t at = text.find(record); at != std::string::npos; at = text.find(record, at)) {
+    std::string bytes;
+    at = text.find('\n', at + record.size()) + 1;
+    for (; text.compare(at, chunk.size(), chunk) == 0; at = text.find('\n', at) + 1) {
+      at += chunk.size();
+      for (; text[at] != '\n'; at += 2) bytes += char(std::stoi(text.substr(at, 2), nullptr, 16));
+    }
+    data.push_back(bytes);
+  }
+  return data;
+}
+
+// Hand-built SAB: little-endian values after their tags.
+std::string sabInt(int32_t v) {
+  std::string out;
+  for (int i = 0; i < 4; ++i) out += char(uint32_t(v) >> (8 * i));
+  return out;
+}
+std::string sabReal(double v) {
+  return sabInt(int32_t(std::bit_cast<uint64_t>(v))) + sabInt(int32_t(std::bit_cast<uint64_t>(v) >> 32));
+}
+std::string sabTagged(char tag, const std::string& s) { return std::string(1, tag) + char(s.size()) + s; }
+std::string sabPointer(int32_t v) { return "\x0C" + sabInt(v); }
+const std::string kSabEnd =
+    sabTagged('\x0E', "End") + sabTagged('\x0E', "of") + sabTagged('\x0E', "ACIS") + sabTagged('\x0D', "data");
+std::string sabHeader(int32_t version, const std::string& acis) {
+  return "ACIS BinaryFile" + sabInt(version) + sabInt(0) + sabInt(1) + sabInt(0) + sabTagged('\x07', "test") +
+         sabTagged('\x07', acis) + sabTagged('\x07', "Fri Jan  1 00:00:00 2027") + "\x06" + sabReal(1) + "\x06" +
+         sabReal(1e-6) + "\x06" + sabReal(1e-10);
+}
+
+// SAT written by hand (a body and its transform in version 700, a body and a point in version 400,
+// which has no ids, no patterns and no "@" before a string's length) is written into DXF as the SAB
+// built here by hand of the same records, without a report and without the text.
+TEST_F(DxfOutsideRoundTrip, SatTextIsWrittenAsTheBinaryFormOfItsRecords) {
+  const RunResult written = outside("make", "acis.dxf", " acis R2000");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const std::string made = textOf("acis.dxf");
+  const std::string none = sabPointer(-1);
+  // A transform is one literal of the text's words, each followed by a space.
+  const std::string matrix = "1 0 0 0 1 0 0 0 1 0.5 -2 3e+2 1 no_rotate no_reflect no_shear ";
+  const struct Case {
+    const char* what;
+    std::vector<std::string> sat;
+    std::string sab;
+  } cases[] = {
+      {"a body and its transform, version 700",
+       {"700 0 1 0 ", "@4 test @12 ACIS 32.0 NT @24 Fri Jan  1 00:00:00 2027 ", "1 9.9999999999999995e-007 1e-010 ",
+        "body $-1 -1 $-1 $-1 $-1 $1 #",
+        "transform $-1 -1 1 0 0 0 1 0 0 0 1 0.5 -2 3e+2 1 no_rotate no_reflect no_shear #", "End-of-ACIS-data "},
+       sabHeader(700, "ACIS 32.0 NT") + sabTagged('\x0D', "body") + none + "\x04" + sabInt(-1) + none + none + none +
+           sabPointer(1) + "\x11" + sabTagged('\x0D', "transform") + none + "\x04" + sabInt(-1) + "\x12" +
+           sabInt(int32_t(matrix.size())) + matrix + "\x11" + kSabEnd},
+      {"a body and a point, version 400",
+       {"400 0 1 0", "4 test 12 ACIS 4.00 NT 24 Fri Jan  1 00:00:00 2027", "1 1e-06 1e-10", "-0 body $-1 $-1 $-1 $-1 #",
+        "-1 point $-1 1 2.5", "-3 #", "End-of-ACIS-data"},
+       sabHeader(400, "ACIS 4.00 NT") + sabTagged('\x0D', "body") + none + none + none + none + "\x11" +
+           sabTagged('\x0D', "point") + none + "\x13" + sabReal(1) + sabReal(2.5) + sabReal(-3) + "\x11" + kSabEnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = withSat(made, satGroups(c.sat));
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(text.data(), text.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    EXPECT_TRUE(rvdbOpenReport(&db).notes.empty()) << rv::toUtf8(rvdbOpenReport(&db).notes.front());
+    std::string out;
+    ASSERT_EQ(db.dxfOutToText(out), Acad::eOk);
+    EXPECT_EQ(acdsDataOf(out), std::vector<std::string>(3, c.sab));
+    EXPECT_EQ(out.find("\nAcDbModelerGeometry\n 70\n1\n  1\n"), std::string::npos);
+  }
+}
+
+// SAT that fits no known layout is written as it was read, in its groups, with a note of why for each
+// of the three entities, and no binary data.
+TEST_F(DxfOutsideRoundTrip, SatTextThatFitsNoLayoutIsKeptAsText) {
+  const RunResult written = outside("make", "acis.dxf", " acis R2000");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const std::string made = textOf("acis.dxf");
+  const std::vector<std::string> header = {"700 0 1 0 ", "@4 test @12 ACIS 32.0 NT @24 Fri Jan  1 00:00:00 2027 ",
+                                           "1 9.9999999999999995e-007 1e-010 "};
+  const std::string body = "body $-1 -1 $-1 $-1 $-1 $1 #";
+  const std::string transform = "transform $-1 -1 1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect no_shear #";
+  const std::string end = "End-of-ACIS-data ";
+  const struct Case {
+    std::vector<std::string> records;  // after the header
+    const char* why;
+    const char* raw = "";    // put after the first group's shifted characters
+    bool ownHeader = false;  // the records open with a header of their own
+  } cases[] = {
+      {{body, transform, "ellipse-curve $-1 -1 $-1 0 0 0 0 0 1 1 0 0 1 I I #", end},
+       "its record 2 (ellipse-curve) is of a kind whose binary layout is not known"},
+      {{body, "transform $-1 -1 1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate no_reflect #", end},
+       "its record 1 (transform) has a value not of its layout's form"},
+      {{"body $-1 -1 $-1 $-1 $-1 $1 $-1 #", transform, end}, "its record 0 (body) has more values than its layout"},
+      {{"body $-1 -1 $-1 $-1 $-1 #", transform, end}, "its record 0 (body) has a value not of its layout's form"},
+      {{"body $-1 x $-1 $-1 $-1 $1 #", transform, end}, "its record 0 (body) has no integer id"},
+      {{"body $-1 -1 $-1 $-1 $-1 $7 #", transform, end}, "a pointer is past its records"},
+      {{"-0 body $-1 -1 $-1 $-1 $-1 $1 #", "-2 " + transform, end}, "its records' numbers are not in sequence"},
+      {{body, transform, "Begin-of-ACIS-History-data", end}, "it has a history, whose binary layout is not known"},
+      {{body, transform}, "it has no end"},
+      {{body, transform, end, body}, "there is text after its end"},
+      {{body, transform, end}, "it holds a character that is none of its text's", "\x7F"},
+      {{"700 0 1", header[1], header[2], body, transform, end},
+       "its header's first line is not four integers",
+       "",
+       true},
+      // 2027 is no leap year.
+      {{header[0], "@4 test @12 ACIS 32.0 NT @24 Mon Feb 29 00:00:00 2027 ", header[2], body, transform, end},
+       "its header's date is not of the form \"Fri Jan  1 14:42:28 2027\"",
+       "",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<std::string> sat = c.records;
+    if (!c.ownHeader) sat.insert(sat.begin(), header.begin(), header.end());
+    std::string groups = satGroups(sat);
+    groups.insert(groups.find('\n', 4), c.raw);
+    const std::string text = withSat(made, groups);
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(text.data(), text.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    const std::vector<std::u16string>& notes = rvdbOpenReport(&db).notes;
+    ASSERT_EQ(notes.size(), 3u);
+    for (const std::u16string& note : notes)
+      EXPECT_NE(rv::toUtf8(note).find(std::string(": ") + c.why + "; "), std::string::npos) << rv::toUtf8(note);
+    std::string out;
+    ASSERT_EQ(db.dxfOutToText(out), Acad::eOk);
+    EXPECT_TRUE(acdsDataOf(out).empty());
+    size_t kept = 0;
+    for (size_t at = out.find(groups); at != std::string::npos; at = out.find(groups, at + 1)) ++kept;
+    EXPECT_EQ(kept, 3u);
+  }
+}
+
+// Random changes of characters of the solid's SAT in ezdxf's file (the same ones on every run), each to
+// another character SAT holds: each copy opens and is written, its SAT as SAB or kept as text, and ezdxf
+// reads from what the host wrote the faces, or the failure, that it reads from the copy's own SAT (most
+// changes are of pointers and words, which it fails to read either way).
+TEST_F(DxfOutsideRoundTrip, ChangedSatTextReadsBackAsItWasRead) {
+  constexpr int kCopies = 150;
+  const RunResult written = outside("make", "acis.dxf", " acis R2000");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const std::string valid = textOf("acis.dxf");
+  // The characters of the 3DSOLID's groups 1 and 3.
+  std::vector<size_t> characters;
+  size_t at = valid.find("\nAcDbModelerGeometry\n", valid.find("\n3DSOLID\n"));
+  ASSERT_NE(at, std::string::npos);
+  at = valid.find("\n  1\n", at) + 1;
+  while (valid.compare(at, 4, "  1\n") == 0 || valid.compare(at, 4, "  3\n") == 0) {
+    const size_t end = valid.find('\n', at + 4);
+    for (size_t i = at + 4; i < end; ++i) characters.push_back(i);
+    at = end + 1;
+  }
+  ASSERT_GT(characters.size(), 1000u);
+  std::mt19937_64 random(182);
+  std::string pairs;
+  int binary = 0;
+  for (int n = 0; n < kCopies; ++n) {
+    std::string damaged = valid;
+    const size_t place = characters[random() % characters.size()];
+    // Every other change of a digit is to another digit (shifted, "0" to "9" are "o" down to "f"), which
+    // keeps the text's form more often.
+    const bool digit = n % 2 == 1 && valid[place] >= 'f' && valid[place] <= 'o';
+    char with = valid[place];
+    while (with == valid[place]) with = digit ? char('f' + random() % 10) : char(' ' + random() % ('~' - ' ' + 1));
+    damaged[place] = with;
+    SCOPED_TRACE("byte " + std::to_string(place) + " as " + std::string(1, with));
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(damaged.data(), damaged.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    std::string out;
+    ASSERT_EQ(db.dxfOutToText(out), Acad::eOk);
+    binary += acdsDataOf(out).size() == 3;  // the body's and the region's are whole
+    const std::string read = "read-" + std::to_string(n) + ".dxf", back = "back-" + std::to_string(n) + ".dxf";
+    std::ofstream(path(read), std::ios::binary) << damaged;
+    std::ofstream(path(back), std::ios::binary) << out;
+    pairs += (n == 0 ? " '" + path(back) : " '" + path(read) + "' '" + path(back)) + "'";
+  }
+  // Both forms are met: most changes keep SAT's form, some break it.
+  EXPECT_GT(binary, 0);
+  EXPECT_LT(binary, kCopies);
+  const RunResult same = outside("same-acis", "read-0.dxf", pairs);
+  ASSERT_EQ(same.status, 0) << same.output;
+  EXPECT_EQ(same.output.find("differs"), std::string::npos) << same.output;
+  EXPECT_NE(same.output.find("SAB=" + std::to_string(binary + 2 * kCopies) +
+                             " SAT=" + std::to_string(kCopies - binary) + " "),
+            std::string::npos)
+      << same.output;
 }
 
 // The drawing file of a solid's modeler data: its size or the length of its bytes damaged (the two
