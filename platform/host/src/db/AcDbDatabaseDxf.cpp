@@ -1286,6 +1286,8 @@ private:
   // false for a coordinate that is no number.
   bool pointOf(size_t start, size_t end, int code, AcGePoint3d& point) const;
   AcDbHandle objectHandle(size_t start, size_t end, bool& found) const;
+  // The line of the value of that handle (the object's start without one).
+  size_t handleLine(size_t start, size_t end) const;
   // Where the object of the groups [start, end), of R12's form (without subclass markers), gives a
   // second handle other than its first (0 for none): two objects run together, the start of the second
   // damaged. (Its first handle again is no damage: files written before kept it so.)
@@ -1330,7 +1332,8 @@ private:
   bool mBinary = false;  // a binary file, whose groups stand at byte offsets
   std::u16string mMessage;
   std::u16string mVersion;
-  bool mBlockRecordsRead = false;  // the file's table of block records, which files of R12 lack
+  bool mBlockRecordsRead = false;                // the file's table of block records, which files of R12 lack
+  std::map<Adesk::UInt64, size_t> mMarkerLines;  // where each block start, block end and sequence end stands
   std::map<std::u16string, std::vector<Group>> mHeader;
   std::vector<std::u16string> mHeaderOrder;                      // the variables' names in the file's order
   std::map<std::u16string, size_t> mHeaderLines;                 // where each variable's name stands
@@ -1526,6 +1529,29 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
                                         u", which is its handle (a damaged 5?); read as its handle");
     mGroups[i + 1].code = AcDb::kDxfHandle;
   }
+  // A group code 0 whose value is no kind's name (a number, a word in small letters): another group's
+  // code damaged, which would end the object before it there. Before a point's y it is that point's x;
+  // any other is left out.
+  std::vector<Group> kept;
+  kept.reserve(mGroups.size());
+  for (size_t i = 0; i < mGroups.size(); ++i) {
+    Group& g = mGroups[i];
+    if (g.code != 0 || i == 0 || dxfNameForm(g.value)) {
+      kept.push_back(std::move(g));
+      continue;
+    }
+    const int next = i + 1 < mGroups.size() ? mGroups[i + 1].code : 0;
+    const bool x = ((next >= 20 && next <= 28) || (next >= 120 && next <= 128) || (next >= 220 && next <= 228)) &&
+                   rvdb::dxfValueFits(next - 10, g.value);
+    mImpl.openReport.findings.push_back(
+        u"line " + rv::fromUtf8(std::to_string(g.line)) + u": the group code 0 of \"" + g.value +
+        u"\" stands where no object starts (a damaged code); " +
+        (x ? u"read as the " + rv::fromUtf8(std::to_string(next - 10)) + u" of the point it starts" : u"left out"));
+    if (!x) continue;
+    g.code = next - 10;
+    kept.push_back(std::move(g));
+  }
+  mGroups = std::move(kept);
   return Acad::eOk;
 }
 
@@ -1540,6 +1566,12 @@ AcDbHandle DxfReader::objectHandle(size_t start, size_t end, bool& found) const 
     }
   }
   return AcDbHandle();
+}
+
+size_t DxfReader::handleLine(size_t start, size_t end) const {
+  for (size_t i = start + 1; i < end && mGroups[i].code != AcDb::kDxfSubclass; ++i)
+    if (ownHandleCode(start, mGroups[i].code)) return valueLine(mGroups[i].line);
+  return mGroups[start].line;
 }
 
 bool DxfReader::pointOf(size_t start, size_t end, int code, AcGePoint3d& point) const {
@@ -2233,6 +2265,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
     RvDbDxfAccess::setBlockStart(block, origin, comments);
     AcDbDatabaseImpl::DxfMarkers& markers = mImpl.dxfMarkers[block->objectId().handle().value()];
     if (hasHandle) markers.begin = begin;
+    if (hasHandle) mMarkerLines[begin.value()] = handleLine(i, end);
     i = end;
     Acad::ErrorStatus es = readEntities(i, block->objectId());
     if (es != Acad::eOk) return es;
@@ -2240,6 +2273,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
     end = objectEnd(i);
     const AcDbHandle endHandle = objectHandle(i, end, hasHandle);
     if (hasHandle) markers.end = endHandle;
+    if (hasHandle) mMarkerLines[endHandle.value()] = handleLine(i, end);
     i = end;
   }
   return Acad::eOk;
@@ -2261,7 +2295,10 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
       AcDbObjectId owner = mSequenceOwner;
       for (size_t k = i + 1; k < end && owner.isNull(); ++k)
         if (mGroups[k].code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(mGroups[k].value.c_str()), false);
-      if (hasHandle && !owner.isNull()) mImpl.dxfMarkers[owner.handle().value()].end = handle;
+      if (hasHandle && !owner.isNull()) {
+        mImpl.dxfMarkers[owner.handle().value()].end = handle;
+        mMarkerLines[handle.value()] = handleLine(i, end);
+      }
       mSequenceOwner = AcDbObjectId::kNull;
       i = end;
       continue;
@@ -2555,6 +2592,22 @@ Acad::ErrorStatus DxfReader::finish() {
   if (const Group* g = headerGroup(u"$HANDSEED", 5)) {
     const AcDbHandle seed(g->value.c_str());
     if (mImpl.handseed < seed) mImpl.handseed = seed;
+  }
+  // A block's start or end or a sequence's end whose handle an object has, or another of them (a
+  // damaged one): readers would take one for the other. It is written with a handle of its own.
+  std::set<Adesk::UInt64> markersSeen;
+  for (auto& [h, markers] : mImpl.dxfMarkers) {
+    for (AcDbHandle* marker : {&markers.begin, &markers.end}) {
+      if (marker->isNull()) continue;
+      const AcDbStub* stub = mImpl.stubFor(*marker, false);
+      if (!(stub && stub->object) && markersSeen.insert(marker->value()).second) continue;
+      const auto line = mMarkerLines.find(marker->value());
+      mImpl.openReport.findings.push_back((line != mMarkerLines.end() ? place(line->second) + u": " : u"") +
+                                          u"the handle " + handleText(*marker) +
+                                          u" of a block's or a sequence's start or end is another object's; "
+                                          u"given one of its own");
+      *marker = AcDbHandle();
+    }
   }
   // Block starts and ends and sequence ends keep handles that no object has: the seed goes above them.
   auto above = [&](const AcDbHandle& marker) {

@@ -819,7 +819,8 @@ TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
 // refused the file: a byte of a visual style's number, of a layout's coordinate, of a header
 // variable's name, the group code 0 that starts a face made 100, a layout's block record made the
 // handle of none, a visual style's subclass marker's code changed, a NUL in a visual style's colour, a
-// layout's coordinate's code made binary data's and a material's text code made a real's. Each opens
+// layout's coordinate's code made binary data's, a block end's handle made its record's, a layout's
+// groups made bare codes 0 and a material's text code made a real's. Each opens
 // with a report that names the line, all four faces are kept, and what the host writes, directly and
 // through its drawing file, ezdxf reads.
 TEST_F(DxfOutsideKinds, DamagedObjectsHeaderNamesAndObjectStartsAreReportedAndWrittenReadably) {
@@ -861,6 +862,15 @@ TEST_F(DxfOutsideKinds, DamagedObjectsHeaderNamesAndObjectStartsAreReportedAndWr
       // A coordinate's code made one of binary data ( 10 made 310), whose 0 would be no value of its form.
       {"a layout's coordinate code", codeAt("100\nAcDbLayout\n", " 10"), "3",
        "which is no value of its form; left out"},
+      // A block end's handle made its block record's ("1D" made "1B"): readers take the one for the other.
+      {"a block end's handle", valueAt("*Paper_Space\n  1\n\n  0\nENDBLK\n", "  5") + 1, "B",
+       "of a block's or a sequence's start or end is another object's; given one of its own"},
+      // A layout's group made a bare code 0 ( 70 made  0), which would split the layout in two.
+      {"a layout's flag", codeAt("100\nAcDbLayout\n", " 70") + 1, " ",
+       "stands where no object starts (a damaged code); left out"},
+      // A point's x made a bare code 0 ( 10 made -0) before its y: read as the x again.
+      {"a layout's point", codeAt("100\nAcDbLayout\n", " 10") + 1, "-",
+       "stands where no object starts (a damaged code); read as the 10 of the point it starts"},
       // A text's code made a real's (9 made 19) with no value.
       {"a material's code", codeAt("  0\nMATERIAL\n", "  9") + 1, "1", "which is no value of its form; written as 0"},
   };
