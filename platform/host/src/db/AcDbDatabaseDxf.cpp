@@ -1529,14 +1529,18 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
                                         u", which is its handle (a damaged 5?); read as its handle");
     mGroups[i + 1].code = AcDb::kDxfHandle;
   }
-  // A group code 0 whose value is no kind's name (a number, a word in small letters): another group's
-  // code damaged, which would end the object before it there. Before a point's y it is that point's x;
-  // any other is left out.
+  // A group code 0 whose value is no kind's name (a number, a word in small letters) within an object:
+  // another group's code damaged, which would end the object before it there. Before a point's y it is
+  // that point's x; any other is left out. (The header's reader says what a variable lacks itself.)
   std::vector<Group> kept;
   kept.reserve(mGroups.size());
+  bool header = false;
   for (size_t i = 0; i < mGroups.size(); ++i) {
     Group& g = mGroups[i];
-    if (g.code != 0 || i == 0 || dxfNameForm(g.value)) {
+    if (g.code == 0 && dxfNameForm(g.value))
+      header = g.value == u"SECTION" && i + 1 < mGroups.size() && mGroups[i + 1].code == 2 &&
+               mGroups[i + 1].value == u"HEADER";
+    if (g.code != 0 || i == 0 || header || dxfNameForm(g.value)) {
       kept.push_back(std::move(g));
       continue;
     }
