@@ -68,7 +68,8 @@ scripts/deps.sh).
                                 line, a spline, a line and an arc), fit (splines by fit points, with
                                 and without end tangents), tall (static columns of height 120 whose
                                 texts are longer), shapes (a clipped image and a mesh), symbols (a
-                                feature control frame of symbols), faces (3D faces), and prints its windows, one a
+                                feature control frame of symbols), faces (3D faces), r12kept (a shape
+                                and a paper space viewport, for R12), and prints its windows, one a
                                 line ("area NAME X1,Y1,X2,Y2"), for the pictures compared
   ezdxf_check.py same FILE AGAIN
                                 prints each model space entity of FILE whose values AGAIN does not hold
@@ -79,6 +80,8 @@ scripts/deps.sh).
                                 by them), x,y,z with every digit
   ezdxf_check.py frames FILE    prints each model space IMAGE, one a line: its handle and the corners of its
                                 clip boundary in the world as ezdxf places them (the first again last)
+  ezdxf_check.py kept FILE      prints each SHAPE (insert, size, name, rotation) and VIEWPORT (centre,
+                                width, height, status, id)
   ezdxf_check.py readable FOLDER
                                 reads every DXF file of the folder (one process for them all), prints
                                 each that ezdxf refuses with why, then "refused N of M"; exit 1 for N > 0
@@ -88,7 +91,8 @@ scripts/deps.sh).
   ezdxf_check.py header FILE AGAIN
                                 prints each header variable of FILE that AGAIN lacks or holds another
                                 value of (but the version, the code page and the handle seed, which a
-                                writer sets), then "differing N of M" (M: FILE's variables); exit 1 for N > 0
+                                writer sets, and the GUIDs FILE holds as null, which ezdxf makes anew as
+                                it reads), then "differing N of M" (M: FILE's variables); exit 1 for N > 0
   ezdxf_check.py geometry FILE  prints each model space entity and, for references, each entity of its
                                 block: its type and what places it, reals rounded
   ezdxf_check.py mtexts FILE    prints each MTEXT of the file (linked columns too): its handle, insert,
@@ -113,6 +117,10 @@ import sys
 
 import ezdxf
 from ezdxf import recover
+
+# The files written are the same on every run (their dates and GUIDs fixed; the process's hash seed is
+# fixed by the tests that run it), so that a test's damage of a byte at an offset is the same damage.
+ezdxf.options.write_fixed_meta_data_for_testing = True
 
 
 def audit(path):
@@ -842,6 +850,12 @@ def kinds(path, name, version):
         for k in range(4):
             msp.add_3dface([(10 * k, 0, 0), (10 * k + 8, 0, k), (10 * k + 8, 8, 2 * k), (10 * k, 8, 0)])
         windows = [("faces", (-5, -5, 45, 15))]
+    elif name == "r12kept":
+        # Kinds the host keeps as read, in R12's form (without subclass markers): a shape and a viewport of
+        # paper space.
+        msp.add_shape("X", (1, 1), 2, dxfattribs={"rotation": 30})
+        msp.add_line((0, 0), (10, 10))
+        doc.layout().add_viewport(center=(100, 100), size=(50, 40), view_center_point=(0, 0), view_height=20)
     elif name == "linetype":
         # A line type with a text element and one with a shape element.
         doc.linetypes.add("ГАЗ", pattern='A,.5,-.2,["Г",STANDARD,S=.1,U=0.0,X=-0.1,Y=-.05],-.25',
@@ -991,6 +1005,18 @@ def frames(path):
     return 0
 
 
+def kept(path):
+    """Each SHAPE's and VIEWPORT's own values, as ezdxf reads them."""
+    doc = ezdxf.readfile(path)
+    for e in doc.entitydb.values():
+        if e.dxftype() == "SHAPE":
+            print("SHAPE", tuple(e.dxf.insert), e.dxf.size, e.dxf.name, e.dxf.get("rotation", 0))
+        if e.dxftype() == "VIEWPORT":
+            print("VIEWPORT", tuple(e.dxf.get("center", (0, 0, 0))), e.dxf.get("width"), e.dxf.get("height"),
+                  e.dxf.get("status"), e.dxf.get("id"))
+    return 0
+
+
 def readable(folder):
     import os
 
@@ -1024,10 +1050,19 @@ def linetypes(path):
 def header(path, again):
     a, b = ezdxf.readfile(path), ezdxf.readfile(again)
     names = list(a.header.varnames())
+    # A file written with its metadata fixed holds the null GUID, for which ezdxf makes a new one each
+    # time it reads the file.
+    with open(path, "rb") as stream:
+        raw = stream.read()
+    null_guids = set()
+    for name in ("$FINGERPRINTGUID", "$VERSIONGUID"):
+        at = raw.find(name.encode())
+        if at >= 0 and b"{00000000-0000-0000-0000-000000000000}" in raw[at:at + 64]:
+            null_guids.add(name)
     differing = 0
     for name in names:
         # ezdxf sets $TDCREATE to the time it reads a file, so neither side holds the file's own.
-        if name in ("$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$TDCREATE"):
+        if name in ("$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$TDCREATE") or name in null_guids:
             continue
         if name not in b.header:
             print("missing", name)
@@ -1094,5 +1129,5 @@ if __name__ == "__main__":
              "pictures": pictures, "case": case, "geometry": geometry, "header": header,
              "kinds": kinds, "same": same, "linetypes": linetypes, "mtexts": mtexts,
              "hatches": hatches, "columns": columns, "forms": forms, "curves": curves, "frames": frames,
-             "readable": readable}
+             "readable": readable, "kept": kept}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

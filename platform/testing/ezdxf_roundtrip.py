@@ -8,19 +8,20 @@ its reading of them, for the tests of the host's round trip (platform/host/tests
                                 dimstyle (a dimension style of many variables, DIMLFAC 100 and
                                 architectural ticks among them, and a dimension drawn by it), attributes
                                 (a block with a multi-line attribute definition inserted with a
-                                multi-line attribute, and a single-line one), widths (2D polylines with
-                                default and per-vertex widths), viewports (two tiled viewports of the
-                                model space and a solid hatch), acis (a 3DSOLID, a BODY and a REGION
-                                of a unit cube's modeler data: SAB from R2013 on, SAT before), acis-unknown
-                                (the same in SAT with an attribute of a kind whose binary layout
-                                its readers need not know)
+                                multi-line attribute, and a single-line one whose position is
+                                locked), widths (2D polylines with default and per-vertex widths),
+                                viewports (two tiled viewports of the model space and a solid hatch),
+                                acis (a 3DSOLID, a BODY and a REGION of a unit cube's modeler data:
+                                SAB from R2013 on, SAT before), acis-unknown (the same in SAT with
+                                an attribute of a kind whose binary layout its readers need not know)
   ezdxf_roundtrip.py values FILE
                                 prints what the round trip is to keep, one a line, reals with every
                                 digit and pointers by the names of the records they point to: each
                                 dimension style with every variable; each ATTRIB and ATTDEF with its
-                                tag, attribute type and embedded text; each POLYLINE's default widths
-                                and each of its vertices' widths; each VPORT's corners, centre and
-                                height; each HATCH's fill and its pattern lines
+                                tag, attribute type, position lock and embedded text; each
+                                POLYLINE's default widths and each of its vertices' widths; each
+                                VPORT's corners, centre and height; each HATCH's fill and its pattern
+                                lines
   ezdxf_roundtrip.py sab ORIGINAL BACK
                                 for each 3DSOLID, BODY and REGION of ORIGINAL (SAT) in order, whether
                                 the SAB that BACK holds for it is what ezdxf's ACIS writer makes of
@@ -65,12 +66,12 @@ def make(path, name, version):
         definition = block.add_attdef("ОПИСАНИЕ", (2, 0), dxfattribs={"height": 1})
         lines = msp.add_mtext("Первая строка\\PВторая строка", dxfattribs={"char_height": 1, "insert": (2, 0)})
         definition.embed_mtext(lines)
-        block.add_attdef("НОМЕР", (2, -4), dxfattribs={"height": 1})
+        block.add_attdef("НОМЕР", (2, -4), dxfattribs={"height": 1, "lock_position": 1})
         ref = msp.add_blockref("ОТМЕТКА", (10, 10))
         many = ref.add_attrib("ОПИСАНИЕ", "Верх", (12, 10), dxfattribs={"height": 1})
         values = msp.add_mtext("Верх откоса\\PНиз откоса\\PБровка", dxfattribs={"char_height": 1, "insert": (12, 10)})
         many.embed_mtext(values)
-        ref.add_attrib("НОМЕР", "17", (12, 6), dxfattribs={"height": 1})
+        ref.add_attrib("НОМЕР", "17", (12, 6), dxfattribs={"height": 1, "lock_position": 1})
         windows = [("attributes", (5, 0, 35, 15))]
     elif name == "widths":
         # Default widths 1.5 to 3.25, taken by vertices that give none; vertices widening 0 to 4 and back.
@@ -142,7 +143,8 @@ def values(path):
         embedded = a.virtual_mtext_entity() if a.has_embedded_mtext_entity else None
         print(a.dxftype(), a.dxf.tag, "type=%d" % a.dxf.get("attribute_type", 1), repr(a.dxf.text),
               "embedded=" + (repr(embedded.text) if embedded else "-"),
-              *((shown("insert", embedded.dxf.insert), shown("height", embedded.dxf.char_height)) if embedded else ()))
+              *((shown("insert", embedded.dxf.insert), shown("height", embedded.dxf.char_height)) if embedded else ()),
+              "locked=%d" % a.dxf.get("lock_position", 0))
     for p in doc.modelspace().query("POLYLINE"):
         print("POLYLINE", shown("start", p.dxf.get("default_start_width", 0.0)),
               shown("end", p.dxf.get("default_end_width", 0.0)),

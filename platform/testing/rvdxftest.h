@@ -248,7 +248,9 @@ inline std::string ezdxfCommand(const std::string& mode, const std::string& file
     python = found;
   }
   if (python.empty() || script.empty()) return "";
-  return python + " '" + script.string() + "' " + mode + " '" + file + "'";
+  // The order of what ezdxf writes follows the interpreter's hashes of strings: fixed, so that a file it
+  // writes is the same on every run.
+  return "PYTHONHASHSEED=0 " + python + " '" + script.string() + "' " + mode + " '" + file + "'";
 }
 
 // Random single-byte changes of the DXF text `valid` within [from, to) (the same ones on every run,

@@ -372,11 +372,20 @@ protected:
   bool embeddedText(AcDbMText& text) const;
   // Transforms the embedded text (and the alignment point before it) with the attribute.
   void transformMultiline(const AcGeMatrix3d& xform);
-  // Files the multi-line form after the attribute's fields: a version that has it, then its text;
-  // eFilerError for one that is not whole groups of the codes an attribute keeps so.
-  void dwgOutMultiline(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus dwgInMultiline(AcDbDwgFiler* filer);
+  // The version an attribute's or a definition's record is filed in: 1, 2 with a multi-line form, 3
+  // with its position locked in its block.
+  Adesk::UInt32 attributeVersion() const;
+  // The latest of those versions: a later one is of a newer host's.
+  static Adesk::UInt32 attributeVersionKnown();
+  // Files what follows the attribute's fields in `version`: from 2 on the multi-line form's text (from
+  // 3 on empty where there is none), from 3 on the lock. eFilerError for a form that is not whole
+  // groups of the codes an attribute keeps so.
+  void dwgOutMultiline(AcDbDwgFiler* filer, Adesk::UInt32 version) const;
+  Acad::ErrorStatus dwgInMultiline(AcDbDwgFiler* filer, Adesk::UInt32 version);
   std::u16string mDxfMultiline;
+  // Whether an attribute or a definition keeps its position in its block when the block reference's
+  // grips move it (DXF's second 280 of the attribute's subclass, after its tag).
+  bool mLockPosition = false;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -692,6 +701,8 @@ public:
   bool isInvisible() const;
   Acad::ErrorStatus setInvisible(bool invisible);
   bool isConstant() const { return false; }
+  bool lockPositionInBlock() const;
+  Acad::ErrorStatus setLockPositionInBlock(bool locked);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -728,6 +739,8 @@ public:
   Acad::ErrorStatus setVerifiable(bool verify);
   bool isPreset() const;
   Acad::ErrorStatus setPreset(bool preset);
+  bool lockPositionInBlock() const;
+  Acad::ErrorStatus setLockPositionInBlock(bool locked);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

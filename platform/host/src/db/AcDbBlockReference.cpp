@@ -16,9 +16,6 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb
 
 namespace {
 constexpr Adesk::UInt32 kBlockReferenceVersion = 1;
-// Attributes and their definitions file their multi-line form in a second version, written only for
-// one that has it.
-constexpr Adesk::UInt32 kAttributeVersionWithMultiline = 2;
 constexpr Adesk::UInt32 kMaxAttributes = 1u << 20;
 
 template <class T>
@@ -47,6 +44,15 @@ Acad::ErrorStatus AcDbAttribute::setTag(const ACHAR* newTag) {
   mTag = newTag;
   return Acad::eOk;
 }
+bool AcDbAttribute::lockPositionInBlock() const {
+  assertReadEnabled();
+  return mLockPosition;
+}
+Acad::ErrorStatus AcDbAttribute::setLockPositionInBlock(bool locked) {
+  assertWriteEnabled();
+  mLockPosition = locked;
+  return Acad::eOk;
+}
 bool AcDbAttribute::isInvisible() const {
   assertReadEnabled();
   return mInvisible;
@@ -64,10 +70,11 @@ Adesk::Boolean AcDbAttribute::subWorldDraw(AcGiWorldDraw* mode) {
 Acad::ErrorStatus AcDbAttribute::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbText::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(mDxfMultiline.empty() ? kBlockReferenceVersion : kAttributeVersionWithMultiline);
+  const Adesk::UInt32 version = attributeVersion();
+  f->writeUInt32(version);
   f->writeString(mTag.c_str());
   f->writeBool(mInvisible);
-  dwgOutMultiline(f);
+  dwgOutMultiline(f, version);
   return f->filerStatus();
 }
 Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
@@ -75,15 +82,14 @@ Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kAttributeVersionWithMultiline) return Acad::eMakeMeProxy;
+  if (v > attributeVersionKnown()) return Acad::eMakeMeProxy;
   ACHAR* tag = nullptr;
   f->readString(&tag);
   f->readBool(&mInvisible);
   mTag = tag ? tag : u"";
   std::free(tag);
-  mDxfMultiline.clear();
-  if (f->filerStatus() == Acad::eOk && v >= kAttributeVersionWithMultiline) return dwgInMultiline(f);
-  return f->filerStatus();
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  return dwgInMultiline(f, v);
 }
 
 // --- attribute definition ---------------------------------------------------------------------
@@ -159,6 +165,15 @@ Acad::ErrorStatus AcDbAttributeDefinition::setPreset(bool on) {
   assertWriteEnabled();
   return setDefinitionFlag(mFlags, kDefinitionPreset, on);
 }
+bool AcDbAttributeDefinition::lockPositionInBlock() const {
+  assertReadEnabled();
+  return mLockPosition;
+}
+Acad::ErrorStatus AcDbAttributeDefinition::setLockPositionInBlock(bool locked) {
+  assertWriteEnabled();
+  mLockPosition = locked;
+  return Acad::eOk;
+}
 // A definition shows its tag (the inserted attributes show their values).
 Adesk::Boolean AcDbAttributeDefinition::subWorldDraw(AcGiWorldDraw* mode) {
   if (!(mFlags & kDefinitionInvisible)) drawAs(mode, mTag);
@@ -167,11 +182,12 @@ Adesk::Boolean AcDbAttributeDefinition::subWorldDraw(AcGiWorldDraw* mode) {
 Acad::ErrorStatus AcDbAttributeDefinition::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbText::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(mDxfMultiline.empty() ? kBlockReferenceVersion : kAttributeVersionWithMultiline);
+  const Adesk::UInt32 version = attributeVersion();
+  f->writeUInt32(version);
   f->writeString(mTag.c_str());
   f->writeString(mPrompt.c_str());
   f->writeUInt8(mFlags);
-  dwgOutMultiline(f);
+  dwgOutMultiline(f, version);
   return f->filerStatus();
 }
 Acad::ErrorStatus AcDbAttributeDefinition::dwgInFields(AcDbDwgFiler* f) {
@@ -179,7 +195,7 @@ Acad::ErrorStatus AcDbAttributeDefinition::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kAttributeVersionWithMultiline) return Acad::eMakeMeProxy;
+  if (v > attributeVersionKnown()) return Acad::eMakeMeProxy;
   ACHAR* tag = nullptr;
   ACHAR* prompt = nullptr;
   Adesk::UInt8 flags = 0;
@@ -191,8 +207,7 @@ Acad::ErrorStatus AcDbAttributeDefinition::dwgInFields(AcDbDwgFiler* f) {
   std::free(prompt);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (flags > 15) return Acad::eInvalidInput;
-  mDxfMultiline.clear();
-  if (v >= kAttributeVersionWithMultiline && (es = dwgInMultiline(f)) != Acad::eOk) return es;
+  if ((es = dwgInMultiline(f, v)) != Acad::eOk) return es;
   mTag = tagText;
   mPrompt = promptText;
   mFlags = flags;

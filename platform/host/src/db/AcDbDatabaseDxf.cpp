@@ -234,6 +234,16 @@ std::u16string dxfNameOfHostClass(const std::u16string& className) {
 // Whether a class name is one of the host's own (they start with "AcDb").
 bool isHostClassName(const std::u16string& name) { return name.rfind(u"AcDb", 0) == 0; }
 
+// The codes the host's base of every object (its handle and owner) or entity (layer, line type, colour,
+// line weight and scale, visibility, paper space, material, plot style, shadows, graphics) reads.
+bool isBaseCode(int code, bool entity) {
+  if (code == AcDb::kDxfHandle || code == 330) return true;
+  if (!entity) return false;
+  for (int c : {8, 6, 62, 420, 430, 440, 370, 48, 60, 67, 92, 160, 310, 284, 347, 390})
+    if (code == c) return true;
+  return false;
+}
+
 std::u16string handleText(const AcDbHandle& h) {
   ACHAR buf[20] = u"0";
   h.getIntoAsciiBuffer(buf, 20);
@@ -1304,6 +1314,8 @@ private:
   // false for a coordinate that is no number.
   bool pointOf(size_t start, size_t end, int code, AcGePoint3d& point) const;
   AcDbHandle objectHandle(size_t start, size_t end, bool& found) const;
+  // The line of the value of that handle (the object's start without one).
+  size_t handleLine(size_t start, size_t end) const;
   // Where the object of the groups [start, end), of R12's form (without subclass markers), gives a
   // second handle other than its first (0 for none): two objects run together, the start of the second
   // damaged. (Its first handle again is no damage: files written before kept it so.)
@@ -1338,6 +1350,7 @@ private:
   AcRxClass* classFor(size_t start, size_t end);
   bool wellFormed(size_t from, size_t to) const;
   std::u16string blockRecordOfLayout(const AcDbHandle& layout) const;
+  bool isBlockRecordOfFile(const AcDbHandle& record) const;
   Acad::ErrorStatus finish();
 
   AcDbDatabase& mDb;
@@ -1347,7 +1360,8 @@ private:
   bool mBinary = false;  // a binary file, whose groups stand at byte offsets
   std::u16string mMessage;
   std::u16string mVersion;
-  bool mBlockRecordsRead = false;  // the file's table of block records, which files of R12 lack
+  bool mBlockRecordsRead = false;                // the file's table of block records, which files of R12 lack
+  std::map<Adesk::UInt64, size_t> mMarkerLines;  // where each block start, block end and sequence end stands
   std::map<std::u16string, std::vector<Group>> mHeader;
   std::vector<std::u16string> mHeaderOrder;                      // the variables' names in the file's order
   std::map<std::u16string, size_t> mHeaderLines;                 // where each variable's name stands
@@ -1458,22 +1472,31 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     for (size_t k = 0; k < s.size(); ++k) out[k] = char16_t(static_cast<unsigned char>(s[k]));
     return unicodeEscapesDecoded(out);
   };
-  std::vector<size_t> invalidLines;
+  std::vector<size_t> invalidLines, nulLines;
   mGroups.reserve(mGroups.size() + raw.size());
   for (const Raw& g : raw) {
     std::u16string text = decode(g.value);
     // A value of ASCII alone decodes to its own characters: only others can hold bytes that are no UTF-8.
     if (newVersion && !isAscii(g.value) && rv::toUtf8(text) != g.value) invalidLines.push_back(valueLine(g.line));
+    // No value of DXF holds a NUL (a text writes its control characters with a caret): one would end the
+    // value wherever it is passed on as a C string, cutting off what follows it unseen.
+    if (text.find(u'\0') != std::u16string::npos) {
+      std::replace(text.begin(), text.end(), u'\0', u'\uFFFD');
+      nulLines.push_back(valueLine(g.line));
+    }
     mGroups.push_back({g.code, std::move(text), g.line});
   }
+  // One finding for the values of `lines`: the first one's place and how many more.
+  auto report = [&](const std::vector<size_t>& lines, const std::u16string& what, const std::u16string& done) {
+    if (lines.empty()) return;
+    std::u16string finding = place(lines[0]) + what;
+    if (lines.size() > 1)
+      finding += u" (and " + rv::fromUtf8(std::to_string(lines.size() - 1)) + (mBinary ? u" more)" : u" more lines)");
+    mImpl.openReport.findings.push_back(finding + done);
+  };
   // Bytes that are no UTF-8 are read as the replacement character (U+FFFD), which the report says.
-  if (!invalidLines.empty()) {
-    std::u16string finding = place(invalidLines[0]) + u": a text that is no UTF-8";
-    if (invalidLines.size() > 1)
-      finding +=
-          u" (and " + rv::fromUtf8(std::to_string(invalidLines.size() - 1)) + (mBinary ? u" more)" : u" more lines)");
-    mImpl.openReport.findings.push_back(finding + u" was read with its invalid bytes replaced by U+FFFD");
-  }
+  report(invalidLines, u": a text that is no UTF-8", u" was read with its invalid bytes replaced by U+FFFD");
+  report(nulLines, u": a value holding a NUL byte", u" was read with it replaced by U+FFFD");
   // An object's start whose group code 0 is damaged into a subclass marker's: the kind's name (a DXF
   // name, in capitals) followed by the handle that only an object's start is followed by. Left so, the
   // object's groups would run on into the one before and be lost with it; it is read as a start.
@@ -1483,6 +1506,19 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     if (g.code == 0 && i > 0 && g.value.size() > 4 && g.value.rfind(u"AcDb", 0) == 0) {
       mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line)) + u": the group code 0 of " +
                                           g.value +
+                                          u" stands where a subclass marker does (a damaged 100?); read as one");
+      g.code = AcDb::kDxfSubclass;
+      continue;
+    }
+    // A subclass marker whose 100 is damaged into another code a digit off (103, 180, 700): a class's name
+    // is no value of any other group, and readers that find no marker refuse the object.
+    const bool digitOff = (g.code > 100 && g.code < 110) || (g.code > 100 && g.code < 200 && g.code % 10 == 0) ||
+                          (g.code > 100 && g.code < 1000 && g.code % 100 == 0);
+    if (digitOff && g.value.size() > 4 && g.value.rfind(u"AcDb", 0) == 0 &&
+        (acrxFindClass(g.value.c_str()) || !dxfNameOfHostClass(g.value).empty() ||
+         g.value == u"AcDbSymbolTableRecord")) {
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line)) + u": the group code " +
+                                          rv::fromUtf8(std::to_string(g.code)) + u" of " + g.value +
                                           u" stands where a subclass marker does (a damaged 100?); read as one");
       g.code = AcDb::kDxfSubclass;
       continue;
@@ -1521,6 +1557,33 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
                                         u", which is its handle (a damaged 5?); read as its handle");
     mGroups[i + 1].code = AcDb::kDxfHandle;
   }
+  // A group code 0 whose value is no kind's name (a number, a word in small letters) within an object:
+  // another group's code damaged, which would end the object before it there. Before a point's y it is
+  // that point's x; any other is left out. (The header's reader says what a variable lacks itself.)
+  std::vector<Group> kept;
+  kept.reserve(mGroups.size());
+  bool header = false;
+  for (size_t i = 0; i < mGroups.size(); ++i) {
+    Group& g = mGroups[i];
+    if (g.code == 0 && dxfNameForm(g.value))
+      header = g.value == u"SECTION" && i + 1 < mGroups.size() && mGroups[i + 1].code == 2 &&
+               mGroups[i + 1].value == u"HEADER";
+    if (g.code != 0 || i == 0 || header || dxfNameForm(g.value)) {
+      kept.push_back(std::move(g));
+      continue;
+    }
+    const int next = i + 1 < mGroups.size() ? mGroups[i + 1].code : 0;
+    const bool x = ((next >= 20 && next <= 28) || (next >= 120 && next <= 128) || (next >= 220 && next <= 228)) &&
+                   rvdb::dxfValueFits(next - 10, g.value);
+    mImpl.openReport.findings.push_back(
+        u"line " + rv::fromUtf8(std::to_string(g.line)) + u": the group code 0 of \"" + g.value +
+        u"\" stands where no object starts (a damaged code); " +
+        (x ? u"read as the " + rv::fromUtf8(std::to_string(next - 10)) + u" of the point it starts" : u"left out"));
+    if (!x) continue;
+    g.code = next - 10;
+    kept.push_back(std::move(g));
+  }
+  mGroups = std::move(kept);
   return Acad::eOk;
 }
 
@@ -1535,6 +1598,12 @@ AcDbHandle DxfReader::objectHandle(size_t start, size_t end, bool& found) const 
     }
   }
   return AcDbHandle();
+}
+
+size_t DxfReader::handleLine(size_t start, size_t end) const {
+  for (size_t i = start + 1; i < end && mGroups[i].code != AcDb::kDxfSubclass; ++i)
+    if (ownHandleCode(start, mGroups[i].code)) return valueLine(mGroups[i].line);
+  return mGroups[start].line;
 }
 
 bool DxfReader::pointOf(size_t start, size_t end, int code, AcGePoint3d& point) const {
@@ -1767,6 +1836,20 @@ bool DxfReader::wellFormed(size_t from, size_t to) const {
   return all.filerStatus() == Acad::eOk || all.filerStatus() == Acad::eEndOfFile;
 }
 
+// Whether the file holds a block record of the handle.
+bool DxfReader::isBlockRecordOfFile(const AcDbHandle& record) const {
+  for (size_t i = 0; i + 1 < mGroups.size(); ++i) {
+    if (!isGroup(i, 0, u"BLOCK_RECORD")) continue;
+    for (size_t k = i + 1; k < mGroups.size() && mGroups[k].code != 0; ++k) {
+      if (mGroups[k].code != AcDb::kDxfHandle) continue;
+      if (rvdb::dxfValueFits(AcDb::kDxfHandle, mGroups[k].value) && AcDbHandle(mGroups[k].value.c_str()) == record)
+        return true;
+      break;
+    }
+  }
+  return false;
+}
+
 // The handle of the block record whose layout (340) is `layout`, as the file gives it; empty for none.
 std::u16string DxfReader::blockRecordOfLayout(const AcDbHandle& layout) const {
   for (size_t i = 0; i < mGroups.size(); ++i) {
@@ -1944,22 +2027,42 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     // value that is no number where the code says one is written as 0, a point's x without its y is
     // left out, which the report says.
     size_t unfit = 0, unfitCount = 0;
-    bool unfitLeftOut = false;
+    bool unfitLeftOut = false, unfitBinary = false;
     // A layout's block record (330 after its marker), which readers take it by: one damaged is that of
     // the block record that names the layout its own.
     const bool layout = dxfName == u"LAYOUT";
     bool inLayout = false, layoutRecord = false;
+    // An object of R12's form (no subclass marker at all) has its base's groups among its own: the base
+    // writes those, and its own follow its class's marker, as the later versions have them.
+    bool markerless = isHostClassName(className);
+    for (size_t k = start + 1; k < xdata && markerless; ++k) markerless = mGroups[k].code != AcDb::kDxfSubclass;
+    if (markerless) raw = u"100\n" + className + u"\n";
+    bool inAppGroup = false;
     for (size_t k = from; k < xdata; ++k) {
       const int code = mGroups[k].code;
+      if (markerless) {
+        // A 102 group opens and closes an application's groups, which the base holds.
+        if (code == 102) inAppGroup = !inAppGroup && mGroups[k].value != u"}";
+        if (code == 102 || inAppGroup || isBaseCode(code, isEntity)) continue;
+      }
       if (code == AcDb::kDxfSubclass) inLayout = mGroups[k].value == u"AcDbLayout";
       if (layout && inLayout && code == 330) {
         std::u16string record = mGroups[k].value;
-        if (!rvdb::dxfValueFits(code, record) || AcDbHandle(record.c_str()).isNull()) {
-          record = blockRecordOfLayout(handle);
+        const bool isHandle = rvdb::dxfValueFits(code, record) && !AcDbHandle(record.c_str()).isNull();
+        // Readers find the layout's block by it: one the file has no block record of, or another than
+        // the one that names this layout its own, is damaged.
+        const std::u16string own = blockRecordOfLayout(handle);
+        const bool isRecord = isHandle && (!mBlockRecordsRead || isBlockRecordOfFile(AcDbHandle(record.c_str())));
+        const bool another = isRecord && !own.empty() && AcDbHandle(own.c_str()) != AcDbHandle(record.c_str());
+        if (!isRecord || another) {
+          record = own;
           mImpl.openReport.findings.push_back(
               u"line " + rv::fromUtf8(std::to_string(mGroups[k].line)) + u": LAYOUT " + handleText(handle) +
-              u": the block record \"" + mGroups[k].value + u"\" is no handle; " +
-              (record.empty() ? u"left out" : u"taken as " + record + u", whose layout it is"));
+              u": the block record \"" + mGroups[k].value + u"\" is " +
+              (!isHandle   ? u"no handle"
+               : !isRecord ? u"no block record of the file"
+                           : u"another layout's") +
+              u"; " + (record.empty() ? u"left out" : u"taken as " + record + u", whose layout it is"));
         }
         if (!record.empty() && !layoutRecord) raw += u"330\n" + record + u"\n";
         layoutRecord = true;
@@ -1971,11 +2074,14 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
       const bool leftOut = (pointStart && (k + 1 >= xdata || mGroups[k + 1].code != code + 10)) ||
                            (later && (k == from || mGroups[k - 1].code != code - 10));
       const bool fits = !leftOut && rvdb::dxfValueFits(code, mGroups[k].value);
+      // Binary data has no value to stand for what is none of its form (an odd count of digits is none).
+      const bool binary = AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kBinary;
       if (!fits && unfitCount++ == 0) {
         unfit = k;
         unfitLeftOut = leftOut;
+        unfitBinary = binary;
       }
-      if (leftOut) continue;
+      if (leftOut || (!fits && binary)) continue;
       // A subclass marker a character or two off its class's name is that name damaged.
       const bool marker = code == AcDb::kDxfSubclass && isHostClassName(className) && mGroups[k].value != className &&
                           dxfNameNear(mGroups[k].value, className);
@@ -2023,11 +2129,11 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     }
     if (unfitCount > 0) {
       const Group& g = mGroups[unfit];
-      std::u16string finding =
-          u"line " + rv::fromUtf8(std::to_string(g.line)) + u": " + dxfName + u" " + handleText(handle) +
-          u": the group " + rv::fromUtf8(std::to_string(g.code)) +
-          (unfitLeftOut ? u" is a point's coordinate without the others; left out"
-                        : u" holds \"" + g.value + u"\", which is no value of its form; written as 0");
+      std::u16string finding = u"line " + rv::fromUtf8(std::to_string(g.line)) + u": " + dxfName + u" " +
+                               handleText(handle) + u": the group " + rv::fromUtf8(std::to_string(g.code)) +
+                               (unfitLeftOut ? u" is a point's coordinate without the others; left out"
+                                             : u" holds \"" + g.value + u"\", which is no value of its form; " +
+                                                   (unfitBinary ? u"left out" : u"written as 0"));
       if (unfitCount > 1) finding += u" (and " + rv::fromUtf8(std::to_string(unfitCount - 1)) + u" more groups)";
       mImpl.openReport.findings.push_back(finding);
     }
@@ -2192,6 +2298,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
     RvDbDxfAccess::setBlockStart(block, origin, comments);
     AcDbDatabaseImpl::DxfMarkers& markers = mImpl.dxfMarkers[block->objectId().handle().value()];
     if (hasHandle) markers.begin = begin;
+    if (hasHandle) mMarkerLines[begin.value()] = handleLine(i, end);
     i = end;
     Acad::ErrorStatus es = readEntities(i, block->objectId());
     if (es != Acad::eOk) return es;
@@ -2199,6 +2306,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
     end = objectEnd(i);
     const AcDbHandle endHandle = objectHandle(i, end, hasHandle);
     if (hasHandle) markers.end = endHandle;
+    if (hasHandle) mMarkerLines[endHandle.value()] = handleLine(i, end);
     i = end;
   }
   return Acad::eOk;
@@ -2220,7 +2328,10 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
       AcDbObjectId owner = mSequenceOwner;
       for (size_t k = i + 1; k < end && owner.isNull(); ++k)
         if (mGroups[k].code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(mGroups[k].value.c_str()), false);
-      if (hasHandle && !owner.isNull()) mImpl.dxfMarkers[owner.handle().value()].end = handle;
+      if (hasHandle && !owner.isNull()) {
+        mImpl.dxfMarkers[owner.handle().value()].end = handle;
+        mMarkerLines[handle.value()] = handleLine(i, end);
+      }
       mSequenceOwner = AcDbObjectId::kNull;
       i = end;
       continue;
@@ -2514,6 +2625,22 @@ Acad::ErrorStatus DxfReader::finish() {
   if (const Group* g = headerGroup(u"$HANDSEED", 5)) {
     const AcDbHandle seed(g->value.c_str());
     if (mImpl.handseed < seed) mImpl.handseed = seed;
+  }
+  // A block's start or end or a sequence's end whose handle an object has, or another of them (a
+  // damaged one): readers would take one for the other. It is written with a handle of its own.
+  std::set<Adesk::UInt64> markersSeen;
+  for (auto& [h, markers] : mImpl.dxfMarkers) {
+    for (AcDbHandle* marker : {&markers.begin, &markers.end}) {
+      if (marker->isNull()) continue;
+      const AcDbStub* stub = mImpl.stubFor(*marker, false);
+      if (!(stub && stub->object) && markersSeen.insert(marker->value()).second) continue;
+      const auto line = mMarkerLines.find(marker->value());
+      mImpl.openReport.findings.push_back((line != mMarkerLines.end() ? place(line->second) + u": " : u"") +
+                                          u"the handle " + handleText(*marker) +
+                                          u" of a block's or a sequence's start or end is another object's; "
+                                          u"given one of its own");
+      *marker = AcDbHandle();
+    }
   }
   // Block starts and ends and sequence ends keep handles that no object has: the seed goes above them.
   auto above = [&](const AcDbHandle& marker) {

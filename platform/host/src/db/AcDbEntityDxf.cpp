@@ -398,6 +398,12 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
 namespace {
 // The codes an attribute keeps of its multi-line form: none of the object's frame, no subclass marker.
 bool multilineCode(int code) { return !rvdb::dxfStructuralCode(code); }
+
+// An attribute's (or a definition's) subclass holds 280 twice: its version before the tag, the lock of
+// its position in the block after it.
+void takeLock(const resbuf& rb, bool tagRead, bool& locked) {
+  if (rb.restype == AcDb::kDxfInt8 && tagRead) locked = rb.resval.rint != 0;
+}
 }  // namespace
 
 bool AcDbText::takeMultilineGroup(const resbuf& rb, bool& embedded, AcDbDxfFiler& kept) const {
@@ -460,19 +466,39 @@ void AcDbText::transformMultiline(const AcGeMatrix3d& xform) {
   mDxfMultiline = moved.text();
 }
 
-void AcDbText::dwgOutMultiline(AcDbDwgFiler* filer) const {
-  if (!mDxfMultiline.empty()) filer->writeString(mDxfMultiline.c_str());
+namespace {
+// The versions of an attribute's record (and its definition's) with what they add.
+constexpr Adesk::UInt32 kAttributeVersionWithMultiline = 2, kAttributeVersionWithLock = 3;
+}  // namespace
+
+Adesk::UInt32 AcDbText::attributeVersionKnown() { return kAttributeVersionWithLock; }
+
+Adesk::UInt32 AcDbText::attributeVersion() const {
+  return mLockPosition ? kAttributeVersionWithLock : !mDxfMultiline.empty() ? kAttributeVersionWithMultiline : 1;
 }
 
-Acad::ErrorStatus AcDbText::dwgInMultiline(AcDbDwgFiler* filer) {
-  ACHAR* text = nullptr;
-  filer->readString(&text);
-  const std::u16string groups = text ? text : u"";
-  std::free(text);
+void AcDbText::dwgOutMultiline(AcDbDwgFiler* filer, Adesk::UInt32 version) const {
+  if (version >= kAttributeVersionWithMultiline) filer->writeString(mDxfMultiline.c_str());
+  if (version >= kAttributeVersionWithLock) filer->writeBool(mLockPosition);
+}
+
+Acad::ErrorStatus AcDbText::dwgInMultiline(AcDbDwgFiler* filer, Adesk::UInt32 version) {
+  std::u16string groups;
+  bool locked = false;
+  if (version >= kAttributeVersionWithMultiline) {
+    ACHAR* text = nullptr;
+    filer->readString(&text);
+    groups = text ? text : u"";
+    std::free(text);
+  }
+  if (version >= kAttributeVersionWithLock) filer->readBool(&locked);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  // Written into DXF as it stands: whole groups, of codes an attribute keeps so.
-  if (groups.empty() || !rvdb::dxfKeptGroupsSound(groups, multilineCode)) return Acad::eFilerError;
+  // Written into DXF as it stands: whole groups, of codes an attribute keeps so. The second version is
+  // written only for an attribute that has them.
+  if (version == kAttributeVersionWithMultiline && groups.empty()) return Acad::eFilerError;
+  if (!rvdb::dxfKeptGroupsSound(groups, multilineCode)) return Acad::eFilerError;
   mDxfMultiline = groups;
+  mLockPosition = locked;
   return Acad::eOk;
 }
 
@@ -487,6 +513,7 @@ Acad::ErrorStatus AcDbAttribute::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::kDxfInt16, mInvisible ? 1 : 0);
   const AcDb::TextVertMode vert = verticalMode();
   if (vert != AcDb::kTextBase) filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(vert));
+  if (mLockPosition) filer->writeInt16(AcDb::kDxfInt8, 1);
   return dxfOutMultiline(filer);
 }
 
@@ -497,12 +524,14 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   std::u16string tag;
   Adesk::Int16 flags = 0, vert = AcDb::kTextBase;
   AcDbDxfFiler multiline;
-  bool embedded = false;
+  bool embedded = false, tagRead = false, locked = false;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     if (takeMultilineGroup(rb, embedded, multiline)) return;
     if (rb.restype == 2) tag = rvdb::dxfText(rb);
+    tagRead = tagRead || rb.restype == 2;
     if (rb.restype == 70) flags = rb.resval.rint;
     if (rb.restype == 74) vert = rb.resval.rint;
+    takeLock(rb, tagRead, locked);
   });
   if (es != Acad::eOk) return es;
   if (vert < AcDb::kTextBase || vert > AcDb::kTextTop) return invalid(filer, u"vertical justification", 74);
@@ -510,6 +539,7 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   mInvisible = (flags & 1) != 0;
   setVerticalMode(AcDb::TextVertMode(vert));
   mDxfMultiline = multiline.text();
+  mLockPosition = locked;
   return Acad::eOk;
 }
 
@@ -526,6 +556,7 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfOutFields(AcDbDxfFiler* filer) con
   filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(mFlags));
   const AcDb::TextVertMode vert = verticalMode();
   if (vert != AcDb::kTextBase) filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(vert));
+  if (mLockPosition) filer->writeInt16(AcDb::kDxfInt8, 1);
   return dxfOutMultiline(filer);
 }
 
@@ -536,13 +567,15 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
   std::u16string tag, prompt;
   Adesk::Int16 flags = 0, vert = AcDb::kTextBase;
   AcDbDxfFiler multiline;
-  bool embedded = false;
+  bool embedded = false, tagRead = false, locked = false;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     if (takeMultilineGroup(rb, embedded, multiline)) return;
     if (rb.restype == 2) tag = rvdb::dxfText(rb);
+    tagRead = tagRead || rb.restype == 2;
     if (rb.restype == 3) prompt = rvdb::dxfText(rb);
     if (rb.restype == 70) flags = rb.resval.rint;
     if (rb.restype == 74) vert = rb.resval.rint;
+    takeLock(rb, tagRead, locked);
   });
   if (es != Acad::eOk) return es;
   if (vert < AcDb::kTextBase || vert > AcDb::kTextTop) return invalid(filer, u"vertical justification", 74);
@@ -551,6 +584,7 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
   mFlags = Adesk::UInt8(flags & 15);
   setVerticalMode(AcDb::TextVertMode(vert));
   mDxfMultiline = multiline.text();
+  mLockPosition = locked;
   return Acad::eOk;
 }
 

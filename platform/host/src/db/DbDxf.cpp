@@ -492,8 +492,9 @@ bool dxfValueFits(int code, const std::u16string& value) {
     case ValueKind::kInt64: return dxfIntegerText(value, v);
     case ValueKind::kNone: break;
   }
-  // The second and third coordinates of points.
-  const bool coordinate = (code >= 20 && code <= 37) || (code >= 120 && code <= 139) || (code >= 220 && code <= 239);
+  // The second and third coordinates of points, and the codes between them and the points' that readers
+  // take as reals too (19, 113 to 119).
+  const bool coordinate = (code >= 19 && code <= 37) || (code >= 113 && code <= 139) || (code >= 220 && code <= 239);
   return !coordinate || keptRealText(value);
 }
 

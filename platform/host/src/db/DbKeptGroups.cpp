@@ -19,6 +19,12 @@ Acad::ErrorStatus KeptGroups::dxfIn(AcDbDxfFiler* filer, const ACHAR* fieldsMark
       filer->pushBackItem();
       break;
     }
+    // A code DXF gives no value (a y without its x, a code between the ranges) is a damaged one, whose
+    // value a kept group would not hold.
+    if (AcDbResbuf::kindOfCode(rb.restype) == AcDbResbuf::ValueKind::kNone) {
+      acutRelRb(head);
+      return filer->setError(Acad::eInvalidDxfCode, u"\nError: group code %d is no code of DXF's", int(rb.restype));
+    }
     *tail = dxfResbufCopy(rb);
     if (!*tail) {
       acutRelRb(head);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -331,5 +332,61 @@ INSTANTIATE_TEST_SUITE_P(Forms, DxfOlderFormsDamage,
                          ::testing::Values(Form{"R12", "R12", "asc"}, Form{"R12_binary", "R12", "bin"},
                                            Form{"R2018_binary", "R2018", "bin"}),
                          [](const ::testing::TestParamInfo<Form>& info) { return std::string(info.param.name); });
+
+// An R12 file's entities of DXF's own kinds that the host keeps as read (a shape, a viewport of paper
+// space), which R12 writes without subclass markers: written back (R2018) with their handle and owner
+// once and their own groups after their class's marker, so that ezdxf reads the same values of them.
+class DxfOlderFormsKept : public outsidedxf::FolderTest {
+protected:
+  DxfOlderFormsKept() : FolderTest("rv_dxf_forms_kept_") {}
+};
+
+TEST_F(DxfOlderFormsKept, R12EntitiesKeptAsReadAreWrittenInTheLaterForm) {
+  const RunResult written = ezdxf("kinds", "r12.dxf", " r12kept R12");
+  ASSERT_EQ(written.status, 0) << written.output;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("r12.dxf")).c_str()), Acad::eOk);
+  std::string text;
+  ASSERT_EQ(db.dxfOutToText(text, 16), Acad::eOk);
+  std::ofstream(path("again.dxf"), std::ios::binary) << text;
+  // A plain scan of the groups: each object's handle once, its owner once outside application groups.
+  std::istringstream lines(text);
+  std::string code, value, kind;
+  std::map<std::string, int> counts;
+  std::vector<std::string> markers;
+  bool inAppGroup = false;
+  int kept = 0;
+  const auto check = [&] {
+    if (kind.empty()) return;
+    EXPECT_LE(counts["5"], 1) << kind << ": its handle twice";
+    EXPECT_LE(counts["330"], 1) << kind << ": its owner twice";
+    if (kind == "SHAPE" || kind == "VIEWPORT") {
+      ++kept;
+      const std::string own = kind == "SHAPE" ? "AcDbShape" : "AcDbViewport";
+      EXPECT_EQ(markers, (std::vector<std::string>{"AcDbEntity", own})) << kind;
+    }
+  };
+  while (std::getline(lines, code) && std::getline(lines, value)) {
+    code.erase(0, code.find_first_not_of(' '));
+    if (code == "0") {
+      check();
+      kind = value;
+      counts.clear();
+      markers.clear();
+      continue;
+    }
+    if (code == "102") inAppGroup = !inAppGroup && value != "}";
+    if (code == "100") markers.push_back(value);
+    if (!inAppGroup && code != "102") ++counts[code];
+  }
+  EXPECT_EQ(kept, 2);
+  const RunResult before = ezdxf("kept", "r12.dxf"), after = ezdxf("kept", "again.dxf");
+  ASSERT_EQ(before.status, 0) << before.output;
+  EXPECT_NE(before.output.find("SHAPE (1.0, 1.0, 0.0) 2.0 X 30.0"), std::string::npos) << before.output;
+  EXPECT_NE(before.output.find("VIEWPORT (100.0, 100.0, 0.0) 50.0 40.0 1 2"), std::string::npos) << before.output;
+  EXPECT_EQ(after.output, before.output);
+  const RunResult audit = ezdxf("audit", "again.dxf");
+  EXPECT_EQ(audit.status, 0) << audit.output;
+}
 
 }  // namespace dxfolderforms_test

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -815,9 +817,12 @@ TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
 // ezdxf's drawings of 3D faces (with the visual styles and layouts of every new drawing) and of an
 // image and a mesh, each damaged in the ways that once opened silently and were written so that ezdxf
 // refused the file: a byte of a visual style's number, of a layout's coordinate, of a header
-// variable's name, and the group code 0 that starts a face made 100. Each opens with a report that
-// names the line, all four faces are kept, and what the host writes, directly and through its drawing
-// file, ezdxf reads.
+// variable's name, the group code 0 that starts a face made 100, a layout's block record made the
+// handle of none, a visual style's subclass marker's code changed, a NUL in a visual style's colour, a
+// layout's coordinate's code made binary data's, a block end's handle made its record's, a layout's
+// groups made bare codes 0 and a material's text code made a real's. Each opens
+// with a report that names the line, all four faces are kept, and what the host writes, directly and
+// through its drawing file, ezdxf reads.
 TEST_F(DxfOutsideKinds, DamagedObjectsHeaderNamesAndObjectStartsAreReportedAndWrittenReadably) {
   const RunResult written = ezdxf("kinds", "faces.dxf", " faces R2018");
   ASSERT_EQ(written.status, 0) << written.output;
@@ -828,25 +833,52 @@ TEST_F(DxfOutsideKinds, DamagedObjectsHeaderNamesAndObjectStartsAreReportedAndWr
     const size_t at = from == std::string::npos ? from : valid.find("\n" + code + "\n", from);
     return at == std::string::npos ? at : at + code.size() + 2;
   };
+  // Where the first group `code` after `after` starts (its code's first character).
+  auto codeAt = [&](const std::string& after, const std::string& code) {
+    const size_t from = valid.find(after);
+    const size_t at = from == std::string::npos ? from : valid.find("\n" + code + "\n", from);
+    return at == std::string::npos ? at : at + 1;
+  };
   const struct Case {
     const char* what;
     size_t at;
-    char with;
+    std::string with;  // the bytes from there
     const char* said;  // in the finding, after the line
   } cases[] = {
-      {"a visual style's number", valueAt("  0\nVISUALSTYLE\n", "176"), 'p',
+      {"a visual style's number", valueAt("  0\nVISUALSTYLE\n", "176"), "p",
        "which is no value of its form; written as 0"},
-      {"a layout's coordinate", valueAt("  0\nLAYOUT\n", " 27") + 1, '\xFF',
+      {"a layout's coordinate", valueAt("  0\nLAYOUT\n", " 27") + 1, "\xFF",
        "which is no value of its form; written as 0"},
-      {"a header variable's name", valid.find("\n$MEASUREMENT\n") + 1, '\xFF', "is no name of one; passed over"},
-      {"a face's start", valid.find("  0\n3DFACE\n", valid.find("3DFACE") + 1), '1', "stands where an object starts"},
+      {"a header variable's name", valid.find("\n$MEASUREMENT\n") + 1, "\xFF", "is no name of one; passed over"},
+      {"a face's start", valid.find("  0\n3DFACE\n", valid.find("3DFACE") + 1), "100", "stands where an object starts"},
+      // Readers find a layout's block by its record, which must be one of the file's ("17" made "B7").
+      {"a layout's block record", valueAt("\nAcDbLayout\n  1\nModel\n", "330"), "B",
+       "is no block record of the file; taken as"},
+      // Readers refuse an object without its subclass marker.
+      {"a visual style's marker", codeAt("  0\nVISUALSTYLE\n", "100") + 2, "8", "stands where a subclass marker does"},
+      // A NUL ends a value wherever it is passed on as a C string (the rest of the object lost with it).
+      {"a visual style's colour", valueAt("  0\nVISUALSTYLE\n", "420") + 4, std::string(1, '\0'),
+       "a value holding a NUL byte was read with it replaced by U+FFFD"},
+      // A coordinate's code made one of binary data ( 10 made 310), whose 0 would be no value of its form.
+      {"a layout's coordinate code", codeAt("100\nAcDbLayout\n", " 10"), "3",
+       "which is no value of its form; left out"},
+      // A block end's handle made its block record's ("1D" made "1B"): readers take the one for the other.
+      {"a block end's handle", valueAt("*Paper_Space\n  1\n\n  0\nENDBLK\n", "  5") + 1, "B",
+       "of a block's or a sequence's start or end is another object's; given one of its own"},
+      // A layout's group made a bare code 0 ( 70 made  0), which would split the layout in two.
+      {"a layout's flag", codeAt("100\nAcDbLayout\n", " 70") + 1, " ",
+       "stands where no object starts (a damaged code); left out"},
+      // A point's x made a bare code 0 ( 10 made -0) before its y: read as the x again.
+      {"a layout's point", codeAt("100\nAcDbLayout\n", " 10") + 1, "-",
+       "stands where no object starts (a damaged code); read as the 10 of the point it starts"},
+      // A text's code made a real's (9 made 19) with no value.
+      {"a material's code", codeAt("  0\nMATERIAL\n", "  9") + 1, "1", "which is no value of its form; written as 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_LT(c.at, valid.size());
     std::string damaged = valid;
-    damaged[c.at] = c.with;
-    if (c.with == '1') damaged.replace(c.at, 3, "100");
+    damaged.replace(c.at, c.with.size(), c.with);
     AcDbDatabase db(false, true);
     std::u16string message;
     ASSERT_EQ(db.dxfInFromText(damaged.data(), damaged.size(), &message), Acad::eOk) << rv::toUtf8(message);
@@ -879,13 +911,41 @@ TEST_F(DxfOutsideKinds, DamagedObjectsHeaderNamesAndObjectStartsAreReportedAndWr
   }
 }
 
+// A group of a code DXF gives no value among the groups a multileader style keeps (its 140 made 120, a
+// y without its x) would be written back without its value, which other readers refuse: the file is
+// refused, naming the line and the code.
+TEST_F(DxfOutsideKinds, AKeptGroupOfNoCodeOfDxfIsRefused) {
+  const RunResult written = ezdxf("kinds", "faces.dxf", " faces R2018");
+  ASSERT_EQ(written.status, 0) << written.output;
+  std::string text = textOf("faces.dxf");
+  const size_t style = text.find("\nAcDbMLeaderStyle\n", text.find("  0\nMLEADERSTYLE\n"));
+  ASSERT_NE(style, std::string::npos);
+  const size_t code = text.find("\n140\n", style);
+  ASSERT_NE(code, std::string::npos);
+  text[code + 2] = '2';
+  AcDbDatabase db(false, true);
+  std::u16string message;
+  EXPECT_NE(db.dxfInFromText(text.data(), text.size(), &message), Acad::eOk);
+  const std::string said = rv::toUtf8(message);
+  EXPECT_EQ(said.rfind("line ", 0), 0u) << said;
+  EXPECT_NE(said.find("MLEADERSTYLE"), std::string::npos) << said;
+  EXPECT_NE(said.find("group code 120 is no code of DXF's"), std::string::npos) << said;
+}
+
 // Random single-byte changes over the whole of two of ezdxf's drawings of the new kinds (3D faces
 // with the visual styles and layouts of a new drawing; an image and a mesh): each damaged copy is
 // refused with a message that names a line, or opens with a report the valid file does not have, or
 // opens with the same entities; every file the host writes of a copy it opened ezdxf reads (one
 // process reads them all).
 TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsWriteOnlyFilesEzdxfReads) {
-  int opened = 0;
+  // A longer run by hand: RV_DXF_DAMAGE_CHANGES changes of each file, drawn from RV_DXF_DAMAGE_SEED (the
+  // second file's seed one more).
+  const char* changes = std::getenv("RV_DXF_DAMAGE_CHANGES");
+  const char* seed = std::getenv("RV_DXF_DAMAGE_SEED");
+  const int count = changes ? std::atoi(changes) : 400;
+  const std::uint64_t firstSeed = seed ? std::strtoull(seed, nullptr, 10) : 182;
+  // The files written, by name: a change drawn twice writes one.
+  std::set<std::string> opened;
   for (const char* name : {"faces", "shapes"}) {
     SCOPED_TRACE(name);
     const std::string made = std::string(name) + ".dxf";
@@ -897,7 +957,7 @@ TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsWriteOnlyFilesEzdxfReads) {
     const std::vector<std::string> kinds = kindsOfModelSpace(read);
     ASSERT_FALSE(kinds.empty());
     rvdxftest::expectByteChangesRefusedReportedOrSame(
-        valid, 0, valid.size(), 400, std::string(name) == "faces" ? 182 : 183,
+        valid, 0, valid.size(), count, std::string(name) == "faces" ? firstSeed : firstSeed + 1,
         [&](AcDbDatabase& db, const std::string& what) {
           EXPECT_EQ(kindsOfModelSpace(db), kinds) << what << " opens silently different";
         },
@@ -908,13 +968,13 @@ TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsWriteOnlyFilesEzdxfReads) {
           std::string file = std::string(name) + " " + what + ".dxf";
           std::replace(file.begin(), file.end(), ' ', '-');
           std::ofstream(path("host/" + file), std::ios::binary) << text;
-          ++opened;
+          opened.insert(file);
         });
   }
-  ASSERT_GT(opened, 100);
+  ASSERT_GT(opened.size(), 100u);
   const RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("readable", path("host")));
   EXPECT_EQ(read.status, 0) << read.output;
-  EXPECT_NE(read.output.find("refused 0 of " + std::to_string(opened)), std::string::npos) << read.output;
+  EXPECT_NE(read.output.find("refused 0 of " + std::to_string(opened.size())), std::string::npos) << read.output;
 }
 
 // One entity of a kind the host reads but whose reader refuses its groups, all of their forms (a zero

@@ -20,6 +20,7 @@
 #include "../rx/RunHostProgram.h"
 #include "OutsideDxfFolderTest.h"
 #include "dbents.h"
+#include "dbfiler.h"
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "rvdamage.h"
@@ -255,6 +256,77 @@ TEST_F(DxfOutsideRoundTrip, DamagedDrawingFilesOfTheKeptValuesAreRefused) {
       }
     }
   }
+}
+
+// The attributes of ezdxf's drawing as their drawing file records them: the locked single-line one in
+// the third version (its multi-line form's groups, then the lock), the multi-line one in the second (its
+// form, no lock). The lock read back is kept; the locked record with a flag that is no flag is refused;
+// one of a later version than the host knows is left to a proxy.
+TEST_F(DxfOutsideRoundTrip, AnAttributesPositionLockIsFiledInTheThirdVersion) {
+  make("attributes");
+  if (HasFailure()) return;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("attributes.dxf")).c_str()), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = outsidedxf::modelSpaceOf(db);
+  ASSERT_EQ(ids.size(), 1u);
+  AcDbBlockReference* ref = nullptr;
+  ASSERT_EQ(acdbOpenObject(ref, ids[0], AcDb::kForRead), Acad::eOk);
+  std::vector<AcDbObjectId> attributes;
+  AcDbObjectIterator* it = ref->attributeIterator();
+  for (; !it->done(); it->step()) attributes.push_back(it->objectId());
+  delete it;
+  ref->close();
+  ASSERT_EQ(attributes.size(), 2u);
+  const auto lockOf = [](const AcDbObjectId& id) {
+    AcDbAttribute* a = nullptr;
+    if (acdbOpenObject(a, id, AcDb::kForRead) != Acad::eOk) return -1;
+    const int locked = a->lockPositionInBlock() ? 1 : 0;
+    a->close();
+    return locked;
+  };
+  EXPECT_EQ(lockOf(attributes[0]), 0);
+  ASSERT_EQ(lockOf(attributes[1]), 1);
+  const auto uint32Item = [](Adesk::UInt32 v) {
+    AcDbBinaryDwgFiler out;
+    out.writeUInt32(v);
+    return std::vector<Adesk::UInt8>(out.data(), out.data() + out.size());
+  };
+  const auto boolItem = [](bool v) {
+    AcDbBinaryDwgFiler out;
+    out.writeBool(v);
+    return std::vector<Adesk::UInt8>(out.data(), out.data() + out.size());
+  };
+  // The multi-line one: the version, the tag, the flag of invisibility, the form.
+  const auto multiline = rvdxftest::itemsOf(rvdxftest::fieldsOf(attributes[0]));
+  ASSERT_GE(multiline.size(), 4u);
+  EXPECT_EQ(multiline[multiline.size() - 4], uint32Item(2));
+  // The locked one: the version, the tag, the flag, the form (the type and alignment ezdxf gives a
+  // single-line one), the lock.
+  const auto fields = rvdxftest::itemsOf(rvdxftest::fieldsOf(attributes[1]));
+  ASSERT_GE(fields.size(), 5u);
+  const size_t version = fields.size() - 5;
+  EXPECT_EQ(fields[version], uint32Item(3));
+  EXPECT_EQ(fields.back(), boolItem(true));
+  // The record read back with one item changed.
+  const auto readWith = [&](size_t at, const std::vector<Adesk::UInt8>& item) {
+    std::vector<Adesk::UInt8> data;
+    for (size_t k = 0; k < fields.size(); ++k) {
+      const std::vector<Adesk::UInt8>& put = k == at ? item : fields[k];
+      data.insert(data.end(), put.begin(), put.end());
+    }
+    AcDbAttribute* a = nullptr;
+    if (acdbOpenObject(a, attributes[1], AcDb::kForWrite) != Acad::eOk) return Acad::eNotOpenForWrite;
+    AcDbBinaryDwgFiler in(data.data(), data.size(), AcDb::kFileFiler, &db);
+    const Acad::ErrorStatus es = a->dwgInFields(&in);
+    a->close();
+    return es;
+  };
+  EXPECT_EQ(readWith(fields.size(), {}), Acad::eOk);
+  EXPECT_EQ(lockOf(attributes[1]), 1);
+  std::vector<Adesk::UInt8> notAFlag = fields.back();
+  notAFlag.back() = 2;
+  EXPECT_NE(readWith(fields.size() - 1, notAFlag), Acad::eOk);
+  EXPECT_EQ(readWith(version, uint32Item(4)), Acad::eMakeMeProxy);
 }
 
 // A 3DSOLID, a BODY and a REGION of a cube's modeler data: an R2018 file holds it as SAB in its
