@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "RvDbMarkerStyle.h"
 #include "RvGiWorldDraw.h"
 #include "RvScFiling.h"
 #include "acedads.h"
@@ -269,6 +270,7 @@ void RvCrMarkerStyle::readMarker(rvscfile::Reader& in, MarkerSettings& marker) {
     in.refuse();
   in.read(form).read(read.block, AcDbBlockTableRecord::desc());
   if (in.ok() && read.size < 0.0) in.refuse();  // a size the setter refuses is damage
+  if (in.ok() && !rvstMendMarkerCodes(in.filer(), type, additional, sizeType, form)) in.refuse();
   if (!in.ok()) return;
   read.type = static_cast<RvCr::MarkerType>(type);
   read.additional = additional;

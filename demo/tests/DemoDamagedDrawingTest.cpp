@@ -324,6 +324,22 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "id RvDbGeologyAquifer 0 17 AcDbLayerTableRecord",
       "id RvDbSubassembly 1 39 AcDbLayerTableRecord",
       "id RvDbGeologyElement 0 39 AcDbLayerTableRecord",
+      // Codes of styles beyond their ranges, once taken in silence and drawn otherwise, each set to its
+      // default and reported: a label text's attachment (of a label style and of band styles' labels), a
+      // marker's type and size type (of a corridor point and assembly style and a borehole style) and a
+      // view title's anchor and attachment.
+      "int RvDbLabelStyle 0 261 2147483647",
+      "int RvDbProfileViewBandStyleHG 0 528 2147483647",
+      "int RvDbProfileViewBandStyleProfile 0 484 -1",
+      "int RvDbProfileViewBandStyleVG 0 1023 2147483647",
+      "int RvDbCorridorPointStyle 0 44 127",
+      "int RvDbCorridorPointStyle 0 49 -1",
+      "int RvDbCorridorAssemblyStyle 0 133 -1",
+      "int RvDbGeologyBoreholeStyle 0 69 127",
+      "int RvDbGeologyBoreholeStyle 0 74 -1",
+      "int RvDbGeologyBoreholeViewStyle 0 48 127",
+      "int RvDbGeologySectionViewStyle 0 323 -1",
+      "int RvDbSectionViewStyle 2 432 127",
       // Integers beyond their ranges, once taken in silence and drawn otherwise: a corridor surface's face
       // index beyond its points and before the first, a face's invisible edges' flags beyond its four
       // edges.

@@ -54,6 +54,13 @@ RvStMarkerFields rvstMarkerFieldsOf(const Style& style) {
           .block = style.mMarkerBlock};
 }
 
+// Mends the codes of the marker fields a drawing file gives: a marker type beyond the tick, a size type
+// beyond the scaled one and a form beyond the block become the dot, the output-scaled size and the drawn
+// symbol, and additional markers beyond the box and the circle are kept to those, each said by the
+// audit. False where no audit reads them: the reader refuses the record.
+bool rvstMendMarkerCodes(AcDbDwgFiler* filer, Adesk::UInt8& type, Adesk::UInt8& additional, Adesk::UInt8& sizeType,
+                         Adesk::UInt8& form);
+
 // Writes the record of a marker-drawing style: the object style's fields, the style's version, the
 // marker fields and then the style's own fields (writeOwn); the filer's status, or the object style's
 // when that part failed.
@@ -86,7 +93,8 @@ public:
   RvRsDisplayStyle* displayView3d(AcGiWorldDraw* worldDraw) const;
 
   RvSt::MarkerType markerType() const;
-  void setMarkerType(RvSt::MarkerType type);
+  // The type, size type and form setters: false and no change for a value that is none of the kind.
+  bool setMarkerType(RvSt::MarkerType type);
   Adesk::UInt8 additionalMarkerType() const;
   void setAdditionalMarkerType(Adesk::UInt8 type);
   RvSt::MarkerRotationType markerRotationType() const;
@@ -99,11 +107,11 @@ public:
   // False and no change for a negative size.
   bool setMarkerSize(double size);
   RvSt::MarkerSizeType markerSizeType() const;
-  void setMarkerSizeType(RvSt::MarkerSizeType type);
+  bool setMarkerSizeType(RvSt::MarkerSizeType type);
   void markerScale(double& x, double& y, double& z) const;
   void setMarkerScale(double x, double y, double z);
   RvSt::MarkerFormType markerForm() const;
-  void setMarkerForm(RvSt::MarkerFormType form);
+  bool setMarkerForm(RvSt::MarkerFormType form);
   AcDbObjectId markerBlock() const;
   // False and no change unless the working drawing's block table holds the id.
   bool setMarkerBlock(const AcDbObjectId& block);

@@ -13,6 +13,7 @@
 #include "dbfiler.h"
 #include "dbsymtb.h"
 #include "rvdbEntities.h"
+#include "rvdbaudit.h"
 #include "rvstDraw.h"
 #include "rvstDrawingSettings.h"
 #include "rvutCoordinates.h"
@@ -111,9 +112,11 @@ RvSt::MarkerType RvDbMarkerStyle::markerType() const {
   assertReadEnabled();
   return mMarkerType;
 }
-void RvDbMarkerStyle::setMarkerType(RvSt::MarkerType type) {
+bool RvDbMarkerStyle::setMarkerType(RvSt::MarkerType type) {
+  if (type < RvSt::kMarkerNone || type > RvSt::kMarkerTick) return false;
   assertWriteEnabled(true, true);
   mMarkerType = type;
+  return true;
 }
 Adesk::UInt8 RvDbMarkerStyle::additionalMarkerType() const {
   assertReadEnabled();
@@ -162,9 +165,11 @@ RvSt::MarkerSizeType RvDbMarkerStyle::markerSizeType() const {
   assertReadEnabled();
   return mMarkerSizeType;
 }
-void RvDbMarkerStyle::setMarkerSizeType(RvSt::MarkerSizeType type) {
+bool RvDbMarkerStyle::setMarkerSizeType(RvSt::MarkerSizeType type) {
+  if (type < RvSt::kMarkerSizeOutputScaled || type > RvSt::kMarkerSizeScaled) return false;
   assertWriteEnabled(true, true);
   mMarkerSizeType = type;
+  return true;
 }
 void RvDbMarkerStyle::markerScale(double& x, double& y, double& z) const {
   assertReadEnabled();
@@ -180,9 +185,11 @@ RvSt::MarkerFormType RvDbMarkerStyle::markerForm() const {
   assertReadEnabled();
   return mMarkerForm;
 }
-void RvDbMarkerStyle::setMarkerForm(RvSt::MarkerFormType form) {
+bool RvDbMarkerStyle::setMarkerForm(RvSt::MarkerFormType form) {
+  if (form < RvSt::kMarkerFormPoint || form > RvSt::kMarkerFormBlock) return false;
   assertWriteEnabled(true, true);
   mMarkerForm = form;
+  return true;
 }
 AcDbObjectId RvDbMarkerStyle::markerBlock() const {
   assertReadEnabled();
@@ -384,6 +391,25 @@ Acad::ErrorStatus RvDbMarkerStyle::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 // The marker fields are read aside and kept only when all of them read.
+bool rvstMendMarkerCodes(AcDbDwgFiler* filer, Adesk::UInt8& type, Adesk::UInt8& additional, Adesk::UInt8& sizeType,
+                         Adesk::UInt8& form) {
+  if (!rvdbMendCode(filer, u"the marker type", type, RvSt::kMarkerNone, RvSt::kMarkerTick,
+                    Adesk::UInt8(RvSt::kMarkerDot), u"the dot") ||
+      !rvdbMendCode(filer, u"the marker size type", sizeType, RvSt::kMarkerSizeOutputScaled, RvSt::kMarkerSizeScaled,
+                    Adesk::UInt8(RvSt::kMarkerSizeOutputScaled), u"times the output scale") ||
+      !rvdbMendCode(filer, u"the marker form", form, RvSt::kMarkerFormPoint, RvSt::kMarkerFormBlock,
+                    Adesk::UInt8(RvSt::kMarkerFormSymbol), u"the drawn symbol"))
+    return false;
+  // Bit 1 a box, bit 2 a circle.
+  if ((additional & ~0x03u) == 0) return true;
+  const std::string bits = std::to_string(additional);
+  if (!rvdbMendValue(filer, u"the additional markers " + std::u16string(bits.begin(), bits.end()) +
+                                u", beyond a box and a circle; kept to those"))
+    return false;
+  additional &= 0x03;
+  return true;
+}
+
 Acad::ErrorStatus RvDbMarkerStyle::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   const Acad::ErrorStatus es = RvDbObjectStyle::dwgInFields(filer);
@@ -404,6 +430,7 @@ Acad::ErrorStatus RvDbMarkerStyle::dwgInFields(AcDbDwgFiler* filer) {
       filer->readHardPointerIdOfKind(&block, AcDbBlockTableRecord::desc()) != Acad::eOk ||
       filer->readUInt8(&byExtents) != Acad::eOk)
     return rvfile::readFailure(filer);
+  if (!rvstMendMarkerCodes(filer, type, additional, sizeType, form)) return Acad::eInvalidInput;
   mMarkerType = static_cast<RvSt::MarkerType>(type);
   mAdditionalMarkerType = additional;
   mMarkerRotationType = static_cast<RvSt::MarkerRotationType>(rotationType);

@@ -12,6 +12,7 @@
 #include "dbsymtb.h"
 #include "dbsymutl.h"
 #include "gepnt3d.h"
+#include "rvdbaudit.h"
 #include "rvstDraw.h"
 #include "rvstDrawingSettings.h"
 #include "rvutColors.h"
@@ -241,3 +242,18 @@ LayerForReading::~LayerForReading() {
 
 bool LayerForReading::usable() const { return mRecord && !mRecord->isOff() && !mRecord->isFrozen(); }
 }  // namespace rvlabelplace
+
+Acad::ErrorStatus rvlabelplace::mendCodes(AcDbDwgFiler* filer, const std::u16string& where,
+                                          std::initializer_list<CodeSetting> codes) {
+  for (const CodeSetting& code : codes) {
+    unsigned value = code.setting->value();
+    if (!rvdbMendCode(filer, code.what, value, 0, code.last, code.fallback, code.fallbackName, where))
+      return Acad::eInvalidInput;
+    if (value != code.setting->value()) code.setting->setValue(value);
+  }
+  return Acad::eOk;
+}
+
+std::u16string rvlabelplace::componentPlace(const RvRsLabelEntity& component) {
+  return u" of the component \"" + std::u16string(component.name().GetString()) + u"\"";
+}

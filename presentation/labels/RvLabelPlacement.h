@@ -3,6 +3,7 @@
 // drag and rotation rules of the label, the anchor frame (point and direction) a component is tied to,
 // tying and dropping anchors by name, and the layer and traits the components draw with.
 #include <initializer_list>
+#include <string>
 
 #include "RvRsLabelEntity.h"
 #include "RvStProperty.h"
@@ -125,6 +126,27 @@ inline Acad::ErrorStatus readSettings(AcDbDwgFiler* filer, std::initializer_list
 }  // namespace rvlabelplace
 
 namespace rvlabelplace {
+// The largest anchor point of a component tied to `anchorEntity`: another component's codes are unsigned
+// 8-bit; the labelled object's location numbers are its own to publish (any number, one it does not
+// publish gives no point, and -1 stands for none).
+inline unsigned lastAnchorPoint(const RvStPropertyString& anchorEntity) {
+  return anchorEntity.value() == kRvLabelObjectAnchor ? 0xFFFFFFFFu : 0xFFu;
+}
+// A setting that holds a code, and its codes: 0 to `last`. Any other read from a file is damage: it
+// would be taken for a code when drawn.
+struct CodeSetting {
+  RvStPropertyEnum* setting;
+  const char16_t* what;  // "the attachment"
+  unsigned last;
+  unsigned fallback;
+  const char16_t* fallbackName;  // "the middle centre"
+};
+// Sets each code setting read beyond its codes to its fallback, said by the audit with `where` (" of
+// the component \"Текст\""); eInvalidInput where no audit reads it, and the record is refused.
+Acad::ErrorStatus mendCodes(AcDbDwgFiler* filer, const std::u16string& where, std::initializer_list<CodeSetting> codes);
+// The place of a component's settings in the audit's words: " of the component \"NAME\"".
+std::u16string componentPlace(const RvRsLabelEntity& component);
+
 // Reads a kind's own version after the common fields: eMakeMeProxy for one newer than `newest`.
 inline Acad::ErrorStatus readKindVersion(AcDbDwgFiler* filer, Adesk::UInt32 newest, Adesk::UInt32& version) {
   if (filer->readUInt32(&version) != Acad::eOk) {

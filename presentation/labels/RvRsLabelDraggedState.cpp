@@ -1,6 +1,7 @@
 #include "RvRsLabelDraggedState.h"
 
 #include "RvFilingChecks.h"
+#include "RvLabelPlacement.h"
 #include "acedads.h"
 #include "dbapserv.h"
 #include "dbsymutl.h"
@@ -272,6 +273,13 @@ Acad::ErrorStatus RvRsLabelDraggedState::dwgInFields(AcDbDwgFiler* filer) {
   forEachSetting(read, [&](RvStProperty& setting) {
     if (es == Acad::eOk) es = setting.dwgInFields(filer);
   });
+  if (es != Acad::eOk) return es;
+  // Where the leader meets the text block, the stacked texts' justification and the border's shape are
+  // codes of the dragged label's drawing.
+  es = rvlabelplace::mendCodes(filer, u" of the dragged labels",
+                               {{&read.mLeaderAttachment, u"the leader's attachment", 4u, 2u, u"2"},
+                                {&read.mTextJustification, u"the texts' justification", 2u, 2u, u"right"},
+                                {&read.mBorderType, u"the border type", 2u, 0u, u"the rectangle"}});
   if (es != Acad::eOk) return es;
   AcDbObject* const owner = ownerDbObject();
   *this = read;

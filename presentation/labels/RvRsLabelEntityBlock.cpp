@@ -364,6 +364,10 @@ Acad::ErrorStatus RvRsLabelEntityBlock::dwgInFields(AcDbDwgFiler* filer) {
     if (es == Acad::eOk && version == kCurrentVersionNumber)
       es = rvlabelplace::readSettings(filer, {&s.mUseScaleViewSD});
   }
+  if (es == Acad::eOk && version > 0)
+    es = rvlabelplace::mendCodes(
+        filer, rvlabelplace::componentPlace(s),
+        {{&s.mAnchorPoint, u"the anchor point", rvlabelplace::lastAnchorPoint(s.mAnchorEntity), 0u, u"0"}});
   if (es != Acad::eOk) return es;
   *this = staged;
   return filer->filerStatus();

@@ -220,6 +220,12 @@ Acad::ErrorStatus RvRsLabelEntityLine::dwgInFields(AcDbDwgFiler* filer) {
                 &staged.mStartPointXOffset, &staged.mStartPointYOffset, &staged.mEndPointXOffset,
                 &staged.mEndPointYOffset, &staged.mColor, &staged.mLinetype, &staged.mLineweight});
     if (es != Acad::eOk) return es;
+    es = rvlabelplace::mendCodes(filer, rvlabelplace::componentPlace(staged),
+                                 {{&staged.mStartPointAnchorPoint, u"the start's anchor point",
+                                   rvlabelplace::lastAnchorPoint(staged.mStartPointAnchorEntity), 0u, u"0"},
+                                  {&staged.mEndPointAnchorPoint, u"the end's anchor point",
+                                   rvlabelplace::lastAnchorPoint(staged.mEndPointAnchorEntity), 0u, u"0"}});
+    if (es != Acad::eOk) return es;
   }
   *this = staged;
   return filer->filerStatus();

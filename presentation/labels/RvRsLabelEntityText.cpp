@@ -288,6 +288,13 @@ Acad::ErrorStatus RvRsLabelEntityText::dwgInFields(AcDbDwgFiler* filer) {
     if (version >= kTextCurvedVersion) readSetting(read.mAllowCurvedText);
   }
   if (es != Acad::eOk) return es;
+  // The anchor point on another component is one of its codes, and the attachment one of the box's nine
+  // points.
+  es = rvlabelplace::mendCodes(
+      filer, rvlabelplace::componentPlace(read),
+      {{&read.mAnchorPoint, u"the anchor point", rvlabelplace::lastAnchorPoint(read.mAnchorEntity), 0u, u"0"},
+       {&read.mAttachment, u"the attachment", RvSt::kTextBottomRight, RvSt::kTextMiddleCenter, u"the middle centre"}});
+  if (es != Acad::eOk) return es;
   AcDbObject* const owner = ownerDbObject();
   *this = read;
   setOwnerDbObject(owner);

@@ -5,6 +5,7 @@
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "dbsymtb.h"
+#include "rvdbaudit.h"
 #include "rvstValueFactory.h"
 #include "rxboiler.h"
 
@@ -210,10 +211,14 @@ Acad::ErrorStatus RvDbProfileViewStyle::dwgInFields(AcDbDwgFiler* filer) {
     mOwn = before;
     return es;
   }
-  if (mTitle.location < kFirstFrameAnchor || mTitle.location > kLastFrameAnchor) {
+  // A title anchor beyond the frame's and an attachment beyond the text box's nine points become the
+  // defaults, said by a drawing file's audit.
+  if (!rvdbMendCode(filer, u"the title's anchor", mTitle.location, kFirstFrameAnchor, kLastFrameAnchor,
+                    kDefaultTitleLocation, u"the top centre"))
     mTitle.location = kDefaultTitleLocation;
-  }
-  if (mTitle.attachment > kLastAttachment) mTitle.attachment = kDefaultTitleAttachment;
+  if (!rvdbMendCode(filer, u"the title's attachment", mTitle.attachment, 0, kLastAttachment, kDefaultTitleAttachment,
+                    u"the bottom centre"))
+    mTitle.attachment = kDefaultTitleAttachment;
   return filer->filerStatus();
 }
 

@@ -14,6 +14,7 @@
 #include "dbidar.h"
 #include "dbsymtb.h"
 #include "gept2dar.h"
+#include "rvdbaudit.h"
 
 namespace rvscfile {
 
@@ -178,6 +179,13 @@ Reader& Reader::ids(AcDbObjectIdArray& ids, NegativeCount negative, Kind kind) {
 inline Reader& viewTitle(Reader& in, RvViewTitleFields& title) {
   in.read(title.textStyle, AcDbTextStyleTableRecord::desc()).measure(title.textHeight).read(title.content);
   in.read(title.location).read(title.attachment);
+  // The title hangs on one of the frame's twelve anchors (0 to 11; another would put it at the origin) by
+  // one of the text box's nine points (0 to 8).
+  if (in.ok() &&
+      (!rvdbMendCode(in.filer(), u"the title's anchor", title.location, 0, 11, Adesk::UInt8(4), u"the top centre") ||
+       !rvdbMendCode(in.filer(), u"the title's attachment", title.attachment, 0, 8, Adesk::UInt8(7),
+                     u"the bottom centre")))
+    in.refuse();
   return in.measure(title.offsetX).measure(title.offsetY).measure(title.borderGap);
 }
 

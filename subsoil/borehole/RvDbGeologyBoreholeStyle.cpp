@@ -312,6 +312,7 @@ Acad::ErrorStatus RvDbGeologyBoreholeStyle::dwgInFields(AcDbDwgFiler* filer) {
     if (in.ok() && !(std::isfinite(scale.sx) && std::isfinite(scale.sy) && std::isfinite(scale.sz))) in.refuse();
     in.read(form).read(block, AcDbBlockTableRecord::desc()).flag(classColor);
     if (in.ok() && size < 0.0) in.refuse();  // a size the setter refuses is damage
+    if (in.ok() && !rvstMendMarkerCodes(filer, type, additional, sizeType, form)) in.refuse();
     es = in.status();
   }
   if (es != Acad::eOk) {

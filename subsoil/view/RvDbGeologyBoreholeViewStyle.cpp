@@ -186,7 +186,6 @@ Acad::ErrorStatus RvDbGeologyBoreholeViewStyle::dwgInFields(AcDbDwgFiler* filer)
   TitleFields title;
   if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) == Acad::eOk && version == 1) {
     rvgofile::viewTitle(in, title);
-    if (in.ok() && title.attachment > 8) in.refuse();  // the host's attachments run 1 to 9
     es = in.status();
   }
   if (es != Acad::eOk) {

@@ -15,6 +15,7 @@
 #include "adesk.h"
 
 class AcDbDatabase;
+class AcDbDwgFiler;
 
 // Why an object of a drawing is kept as a proxy, which keeps its data and writes it back unchanged.
 enum class RvDbProxyReason {
@@ -64,6 +65,28 @@ const RvDbOpenReport& rvdbOpenReport(const AcDbDatabase* db);
 // early: at byte N of the M its header gives", "the record of object 1A2 (AcDbLine) is damaged", ...);
 // empty when it was read, or was refused before its bytes were looked at.
 const std::u16string& rvdbReadFailure();
+
+// A value outside its set that an object's reader met: while a drawing file's loader reads the object
+// with `filer`, the reader takes its field's default and the audit says so (`what`: "the line weight
+// 33, which is no line weight; set to \"ByLayer\""), and true is answered. With another filer (a copy,
+// an undo record) false: the reader refuses the value. Modules' readers use it as the host's own do.
+bool rvdbMendValue(AcDbDwgFiler* filer, std::u16string what);
+// A code read from a file (an enumeration's value, an anchor's code) that its field takes from `first`
+// to `last`: any other is set to `fallback` and said by the audit as "the attachment 4294967295 of the
+// component \"Текст\", which is none; set to the middle centre" (`what`, the value, `where`, the
+// fallback's name). False where no audit reads it: the reader refuses the value.
+template <class T>
+bool rvdbMendCode(AcDbDwgFiler* filer, const std::u16string& what, T& value, long long first, long long last,
+                  T fallback, const std::u16string& fallbackName, const std::u16string& where = std::u16string()) {
+  const long long read = static_cast<long long>(value);
+  if (read >= first && read <= last) return true;
+  const std::string number = std::to_string(read);
+  if (!rvdbMendValue(filer, what + u" " + std::u16string(number.begin(), number.end()) + where +
+                                u", which is none; set to " + fallbackName))
+    return false;
+  value = fallback;
+  return true;
+}
 
 // The host calls these around each module's drawing-load message. The objects a module makes in its
 // step that repeat objects the drawing was read with (of the same class, with the same fields but for

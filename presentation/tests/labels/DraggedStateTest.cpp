@@ -130,6 +130,32 @@ TEST_F(DraggedStateTest, OlderAndNewerVersions) {
   }
 }
 
+// The leader's attachment (0 to 4), the stacked texts' justification (0 to 2) and the border type (0 to
+// 2) are codes of the dragged label's drawing: a record beyond them from a filer no audit reads is refused
+// and leaves the settings.
+TEST_F(DraggedStateTest, CodesBeyondTheirRangesAreRefusedWhereNoAuditReadsThem) {
+  const struct {
+    const char* what;
+    unsigned attachment, justification, border;
+    bool taken;
+  } cases[] = {
+      {"the last of each", 4, 2, 2, true},
+      {"a leader's attachment beyond 4", 5, 2, 0, false},
+      {"a justification beyond right", 4, 3, 0, false},
+      {"a border type of -1", 2, 2, 0xFFFFFFFFu, false},
+  };
+  for (const auto& c : cases) {
+    RvRsLabelDraggedState source(nullptr);
+    source.textHeight() = 7.0;
+    source.leaderAttachment() = c.attachment;
+    source.textJustification() = c.justification;
+    source.borderType() = c.border;
+    RvRsLabelDraggedState read(nullptr);
+    EXPECT_EQ(readRecord(read, recordBytes(source, &db), &db) == Acad::eOk, c.taken) << c.what;
+    EXPECT_EQ(read.textHeight().value(), c.taken ? 7.0 : 2.6) << c.what;
+  }
+}
+
 TEST_F(DraggedStateTest, DamagedRecordsLeaveTheSettings) {
   RvRsLabelDraggedState source(nullptr);
   source.textHeight() = 7.0;

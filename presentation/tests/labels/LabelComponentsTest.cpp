@@ -456,6 +456,47 @@ TEST_F(LabelPieceTest, LineFilingKeepsEveryField) {
   expectSameLine(*copied, source);
 }
 
+// A text's attachment is one of nine box points, and its or a line's anchor point on another component one
+// of that component's 8-bit codes; the labelled object's location numbers are its own. A record beyond
+// those from a filer no audit reads (a copy, an undo record) is refused and the component kept as it was;
+// a drawing file's are mended and reported (the demonstration's damage test).
+TEST_F(LabelPieceTest, CodesBeyondTheirRangesAreRefusedWhereNoAuditReadsThem) {
+  struct TextRecord : RvRsLabelEntityText {
+    using RvRsLabelEntityText::dwgInFields;
+    using RvRsLabelEntityText::dwgOutFields;
+  };
+  const struct {
+    const char* what;
+    const char16_t* anchor;
+    unsigned anchorPoint, attachment;
+    bool taken;
+  } texts[] = {
+      {"an attachment beyond the bottom right", kRvLabelObjectAnchor, 0, 9, false},
+      {"an attachment of -1", kRvLabelObjectAnchor, 0, 0xFFFFFFFFu, false},
+      {"a code beyond 8 bits on a component", u"Линия", 256, 4, false},
+      {"the last code on a component", u"Линия", 255, 4, true},
+      {"a location number of the object beyond 8 bits", kRvLabelObjectAnchor, 1091, 4, true},
+      {"no location of the object (-1)", kRvLabelObjectAnchor, 0xFFFFFFFFu, 4, true},
+  };
+  for (const auto& c : texts) {
+    TextRecord source;
+    source.anchorEntity() = CString(c.anchor);
+    source.anchorPoint() = c.anchorPoint;
+    source.attachment() = c.attachment;
+    TextRecord read;
+    const Acad::ErrorStatus es = readRecord(read, recordBytes(source, &db), &db);
+    EXPECT_EQ(es == Acad::eOk, c.taken) << c.what;
+    EXPECT_EQ(read.anchorPoint().value(), c.taken ? c.anchorPoint : 0u) << c.what;
+    EXPECT_EQ(read.attachment().value(), c.taken ? c.attachment : unsigned(RvSt::kTextMiddleCenter)) << c.what;
+  }
+  RvRsLabelEntityLine line;
+  line.endPointAnchorEntity() = CString(u"Текст");
+  line.endPointAnchorPoint() = 300u;
+  RvRsLabelEntityLine read;
+  EXPECT_NE(readRecord(read, recordBytes(line, &db), &db), Acad::eOk);
+  EXPECT_EQ(read.endPointAnchorPoint().value(), 0u);
+}
+
 // The common fields followed by a kind's version and nothing more.
 std::string commonThenVersion(AcDbDatabase* db, Adesk::UInt32 version) {
   BlockRecordWriter common;

@@ -346,6 +346,64 @@ TEST_F(MarkerStyleTest, EveryFieldSurvivesSaveAndReload) {
   EXPECT_TRUE(read.isLeaderAttachmentByExtents());
 }
 
+// The type, size type and form setters take only their kinds' values: a style holds nothing its file could
+// not give back.
+TEST_F(MarkerStyleTest, SettersRefuseWhatIsNoTypeSizeTypeOrForm) {
+  RvDbMarkerStyle style;
+  EXPECT_FALSE(style.setMarkerType(static_cast<RvSt::MarkerType>(5)));
+  EXPECT_FALSE(style.setMarkerType(static_cast<RvSt::MarkerType>(-1)));
+  EXPECT_EQ(style.markerType(), RvSt::kMarkerDot);
+  EXPECT_FALSE(style.setMarkerSizeType(static_cast<RvSt::MarkerSizeType>(4)));
+  EXPECT_FALSE(style.setMarkerSizeType(static_cast<RvSt::MarkerSizeType>(-1)));
+  EXPECT_EQ(style.markerSizeType(), RvSt::kMarkerSizeOutputScaled);
+  EXPECT_FALSE(style.setMarkerForm(static_cast<RvSt::MarkerFormType>(3)));
+  EXPECT_FALSE(style.setMarkerForm(static_cast<RvSt::MarkerFormType>(-1)));
+  EXPECT_EQ(style.markerForm(), RvSt::kMarkerFormSymbol);
+  // The last value of each kind is taken.
+  EXPECT_TRUE(style.setMarkerType(RvSt::kMarkerTick));
+  EXPECT_TRUE(style.setMarkerSizeType(RvSt::kMarkerSizeScaled));
+  EXPECT_TRUE(style.setMarkerForm(RvSt::kMarkerFormBlock));
+  EXPECT_EQ(style.markerType(), RvSt::kMarkerTick);
+  EXPECT_EQ(style.markerSizeType(), RvSt::kMarkerSizeScaled);
+  EXPECT_EQ(style.markerForm(), RvSt::kMarkerFormBlock);
+}
+
+// Codes beyond their kinds from a filer no audit reads (a copy, an undo record) refuse the record, which
+// leaves the style as it was; a drawing file's are mended and reported (the demonstration's damage test).
+TEST_F(MarkerStyleTest, CodesBeyondTheirKindsAreRefusedWhereNoAuditReadsThem) {
+  RvDbMarkerStyle base;
+  const struct {
+    const char* what;
+    Adesk::UInt8 type, additional, sizeType, form;
+  } cases[] = {
+      {"a type beyond the tick", 5, 2, 0, 1},
+      {"additional markers beyond the box and the circle", 1, 4, 0, 1},
+      {"a size type beyond the scaled one", 1, 2, 4, 1},
+      {"a form beyond the block", 1, 2, 0, 255},
+  };
+  for (const auto& c : cases) {
+    AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
+    ASSERT_EQ(base.RvDbObjectStyle::dwgOutFields(&filer), Acad::eOk);
+    filer.writeUInt32(1);
+    filer.writeUInt8(c.type);
+    filer.writeUInt8(c.additional);
+    filer.writeUInt8(0);
+    filer.writeDouble(0.5);
+    filer.writeBool(false);
+    filer.writeUInt8(c.sizeType);
+    filer.writeDouble(7.0);
+    filer.writeScale3d(AcGeScale3d(1, 1, 1));
+    filer.writeUInt8(c.form);
+    filer.writeHardPointerId(AcDbHardPointerId(AcDbObjectId::kNull));
+    filer.writeUInt8(1);
+    RvDbMarkerStyle read;
+    EXPECT_NE(readRecord(read, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), &db), Acad::eOk)
+        << c.what;
+    EXPECT_EQ(read.markerType(), RvSt::kMarkerDot) << c.what;
+    EXPECT_EQ(read.markerSize(), 1.25) << c.what;
+  }
+}
+
 TEST_F(MarkerStyleTest, VersionZeroReadsTheFieldsAndNewerIsRefused) {
   RvDbMarkerStyle base;
   for (Adesk::UInt32 version : {0u, 2u}) {
