@@ -15,6 +15,7 @@
 #include "adesk.h"
 
 class AcDbDatabase;
+class AcDbDwgFiler;
 
 // Why an object of a drawing is kept as a proxy, which keeps its data and writes it back unchanged.
 enum class RvDbProxyReason {
@@ -64,6 +65,17 @@ const RvDbOpenReport& rvdbOpenReport(const AcDbDatabase* db);
 // early: at byte N of the M its header gives", "the record of object 1A2 (AcDbLine) is damaged", ...);
 // empty when it was read, or was refused before its bytes were looked at.
 const std::u16string& rvdbReadFailure();
+
+// A value outside its set that an object's reader met: while a drawing file's loader reads the object
+// with `filer`, the reader takes its field's default and the audit says so (`what`: "the line weight
+// 33, which is no line weight; set to \"ByLayer\""), and true is answered. With another filer (a copy,
+// an undo record) false: the reader refuses the value.
+bool rvdbMendValue(AcDbDwgFiler* filer, std::u16string what);
+// An integer field of a closed range read from `filer`: a value beyond first .. last is mended to `sound`
+// ("the placement's kind 300, beyond 0 to 2; set to 0 (`soundName`)") as rvdbMendValue does. True when
+// the value is in its range or was mended; false when it must be refused.
+bool rvdbMendInteger(AcDbDwgFiler* filer, const char16_t* what, Adesk::Int32& value, Adesk::Int32 first,
+                     Adesk::Int32 last, Adesk::Int32 sound, const char16_t* soundName);
 
 // The host calls these around each module's drawing-load message. The objects a module makes in its
 // step that repeat objects the drawing was read with (of the same class, with the same fields but for

@@ -316,11 +316,6 @@ AcDbProxyClassInfo rvdbFiledClassInfo(const AcDbObject* obj);
 // A new proxy object or entity of the class (the caller owns it).
 AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity);
 
-// A value outside its set that an object's reader met: while a drawing file's loader reads the object
-// with `filer`, the reader takes its field's default and the audit says so (`what`: "the line weight
-// 33, which is no line weight; set to \"ByLayer\""), and true is answered. With another filer (a copy,
-// an undo record) false: the reader refuses the value.
-bool rvdbMendValue(AcDbDwgFiler* filer, std::u16string what);
 // Set by the loader around each object's reader: the filer it reads with and where its mends go.
 void rvdbSetMendTarget(const AcDbDwgFiler* filer, std::vector<std::u16string>* mended);
 
