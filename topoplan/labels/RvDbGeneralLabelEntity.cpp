@@ -340,6 +340,8 @@ Acad::ErrorStatus RvDbGeneralLabelEntity::dwgInFields(AcDbDwgFiler* filer) {
   in.flag(read.autoUpdateRed);
   in.flag(read.autoUpdateBlack);
   if (!in.ok()) return rvtcfile::readFailure(filer);
+  // The kind decides what the label shows and where: one beyond the three is a damaged record, refused.
+  if (read.type > kTypePointOn) return Acad::eDwgObjectImproperlyRead;
   mFields = std::move(read);
   return filer->filerStatus();
 }
