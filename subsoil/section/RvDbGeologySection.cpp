@@ -40,11 +40,21 @@ bool rvgoNumbersNameRecords(const AcGeIntArray& numbers, const std::vector<std::
   return true;
 }
 
+// Whether each record of the list is of one of the two draw modes.
+template <class Record>
+bool rvgoDrawModesSound(const std::vector<std::unique_ptr<Record>>& records) {
+  for (const auto& record : records)
+    if (record->drawMode() != RvGo::kSectionDrawMode0 && record->drawMode() != RvGo::kSectionDrawMode1) return false;
+  return true;
+}
+
 // The records of a set name one another by number: each node's and stratum's borders, each border's
-// nodes and strata are records of the set. A number that names none is damage (a border drawn without
-// its nodes), which the reader refuses.
+// nodes and strata are records of the set; and each is of one of the two draw modes. A number that names
+// none or a mode beyond the two is damage (a border drawn without its nodes), which the reader refuses.
 template <class Set>
 bool rvgoSetNumbersSound(const Set& set) {
+  if (!rvgoDrawModesSound(set.points) || !rvgoDrawModesSound(set.strata) || !rvgoDrawModesSound(set.borders))
+    return false;
   for (const auto& point : set.points)
     if (!rvgoNumbersNameRecords(point->borderNumbers(), set.borders)) return false;
   for (const auto& stratum : set.strata)
