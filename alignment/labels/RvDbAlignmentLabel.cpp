@@ -273,6 +273,11 @@ Acad::ErrorStatus RvDbAlignmentLabel::dwgInFields(AcDbDwgFiler* filer) {
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1, RvDbStyleEntity::desc()));
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2, RvDbStyleEntity::desc()));
   RVAG_FILING_TRY(filer->filerStatus());
+  // A label is of one of the alignment's label kinds, or unset (0) as a label made without one is filed:
+  // another kind is a damaged record, refused whole.
+  const bool labelKind = read.type == RvAg::kStyleUnknown || read.type == RvAg::kStyleLabelPI ||
+                         (read.type >= RvAg::kStyleLabelSO && read.type <= RvAg::kStyleLabelBreak);
+  if (!labelKind) return Acad::eDwgObjectImproperlyRead;
   mFields = read;
   const bool markerKind = read.type == RvAg::kStyleLabelPI || read.type == RvAg::kStyleLabelPointOn;
   if (version == kAlignmentLabelVersionMarkerOff && markerKind) setUseMarker(true);

@@ -349,6 +349,7 @@ Acad::ErrorStatus RvRsAlignmentGenerator::readOwnFields(AcDbDwgFiler* filer, int
   Data read = mData;
   Minors minors;
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readUInt8(&read.generatorType)));
+  if (read.generatorType > kProfileExtremum) noteKindBeyondRange(filer, read.generatorType);
   RVAG_FILING_TRY(readMinors(filer, minors, depth));
   if (version >= kGeneratorVersionProfiles) RVAG_FILING_TRY(readLaterFields(filer, version, read));
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();

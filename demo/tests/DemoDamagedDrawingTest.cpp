@@ -350,6 +350,44 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       // A text's horizontal and vertical modes beyond their enumerations.
       "int AcDbText 1 24 32767",
       "int AcDbText 4 23 -1",
+      // Kinds, enumerations and numbers of the modules' entities beyond their ranges, once taken in silence
+      // and drawn otherwise: an alignment label's kind, a building opening's alignment, the kinds of the
+      // label generators of a cross section (a major and a minor) and of an alignment, a general label's
+      // kind, a borehole sample's kind, a geology element's consistency, the kind of the sample object of
+      // geology data, a label's leader shelf visibility, a network's casing type and the numbers by which
+      // a geology section's nodes, borders and strata name one another. Kept in a block of their own.
+      "int RvDbAlignmentLabel 0 37 127",
+      "int RvDbAlignmentLabel 1 37 -1",
+      "int RvDbBuilding 0 122 -1",
+      "int RvDbBuilding 0 123 2147483647",
+      "int RvDbCrossSection 0 64 127",
+      "int RvDbCrossSection 0 80 -1",
+      "int RvDbAlignment 0 226 127",
+      "int RvDbGeneralLabelEntity 0 36 127",
+      "int RvDbGeologyBorehole 0 64 127",
+      "int RvDbGeologyElement 0 40 127",
+      "int RvDbGeologyExtendedData 0 35 2147483647",
+      "int RvDbNetworkLabel 0 32 127",
+      "int RvDbNet 0 277 32767",
+      "int RvDbNet 0 277 -1",
+      "int RvDbGeologySection 0 37 2147483647",
+      "int RvDbGeologySection 0 138 -1",
+      // A PVI's curve type, a profile label generator's kind, a profile view band's kind, a section view
+      // label's kind, a rule view's flags and a rule line's colour index, a flight's step count, a sign's
+      // border type and command code, a borehole view column's kind and a geology section view band's
+      // kind; and a geology section record's draw mode.
+      "int RvDbProfile 0 72 127",
+      "int RvDbProfile 0 301 127",
+      "int RvDbProfileView 0 87 127",
+      "int RvDbSectionViewLabel 0 38 127",
+      "int RvDbRule 0 9 127",
+      "int RvDbRule 0 34 2147483647",
+      "int RvDbStairs 0 23 -1",
+      "int RvDbTrait 0 8 127",
+      "int RvDbTrait 0 14 127",
+      "int RvDbGeologyBoreholeView 0 60 127",
+      "int RvDbGeologySectionView 0 81 127",
+      "int RvDbGeologySection 0 140 2147483647",
   };
   size_t n = 0;
   for (const char* line : reproducers) {

@@ -8,6 +8,7 @@
 #include "dbfiler.h"
 #include "dbsymtb.h"
 #include "gedwgio.h"
+#include "rvdbaudit.h"
 #include "rvutSymbolTables.h"
 
 namespace {
@@ -243,7 +244,14 @@ Acad::ErrorStatus RvDbNet::readLaterFields(AcDbDwgFiler* filer) {
       if (order != kStationIncreasing && order != kStationDecreasing) return Acad::eDwgObjectImproperlyRead;
       mStationOrder = static_cast<StationOrderType>(order);
     }
-    filer->readInt16(&mTypeCase);
+    Adesk::Int16 typeCase = 0;
+    if (filer->readInt16(&typeCase) == Acad::eOk) {
+      // The casing is drawn in one of four ways: another is damage, set to the first and said.
+      Adesk::Int32 kind = typeCase;
+      if (!rvdbMendInteger(filer, u"the casing's drawing type", kind, 0, 3, 0, u"the first"))
+        return Acad::eDwgObjectImproperlyRead;
+      mTypeCase = static_cast<Adesk::Int16>(kind);
+    }
   }
   if (v >= kNetVersionPipe) readBoolItem(filer, mIsPipe);
   if (v >= kNetVersionChannels) {

@@ -95,6 +95,10 @@ public:
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 protected:
+  // A kind beyond its generator's enumeration makes no labels: a reader keeps it as read and has the
+  // audit say so.
+  static void noteKindBeyondRange(AcDbDwgFiler* filer, int kind);
+
   // The assignment of a generator kind that owns minor generators of its own kind: its own data, its
   // list of owned minors (a vector of unique pointers) and the member that adopts a minor, named by
   // member pointers. Everything is copied before the own minors go, since the other may be one of

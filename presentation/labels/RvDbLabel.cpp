@@ -14,6 +14,7 @@
 #include "acedads.h"
 #include "acutads.h"
 #include "dbfiler.h"
+#include "rvdbaudit.h"
 #include "rvutCoordinates.h"
 #include "rxboiler.h"
 
@@ -734,6 +735,21 @@ Acad::ErrorStatus RvDbLabel::dwgInFields(AcDbDwgFiler* filer) {
   ok = ok && rvlabel::readStrings(filer, read.overrideNames, 2, &read.overrideTexts) &&
        rvlabel::readStrings(filer, read.erasedNames, 1, nullptr);
   if (!ok) return rvfile::readFailure(filer);
+  // Each visibility is hidden (0), as the style says (1) or shown (2): another is damage, set to the
+  // style's choice and said by the audit (refused where no audit reads it).
+  const struct {
+    const char16_t* what;
+    Adesk::UInt8& value;
+  } visibilities[] = {{u"the leader's visibility", read.leaderVisibility},
+                      {u"the leader indent's visibility", read.leaderIndentVisibility},
+                      {u"the leader shelf's visibility", read.leaderShelfVisibility}};
+  for (const auto& v : visibilities) {
+    Adesk::Int32 value = v.value;
+    if (!rvdbMendInteger(filer, v.what, value, RvSt::kElementHidden, RvSt::kElementShown, RvSt::kElementByStyle,
+                         u"as the style says"))
+      return Acad::eDwgObjectImproperlyRead;
+    v.value = static_cast<Adesk::UInt8>(value);
+  }
   mFields = read;
   mPlacement = placement;
   mPlacement.setOwnerDbObject(this);

@@ -1,7 +1,11 @@
 #include "RvRsLabel.h"
 
-#include "RvFilingChecks.h"
+#include <string>
+
 #include "RvDbLabelStyle.h"
+#include "RvFilingChecks.h"
+#include "rvdbaudit.h"
+#include "rvtext.h"
 
 RvRsLabel::RvRsLabel(AcDbObject* owner) : RvRsObject(owner) {}
 
@@ -114,6 +118,11 @@ Acad::ErrorStatus RvRsLabel::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 RvRsLabelGenerator::RvRsLabelGenerator(AcDbObject* owner) : RvRsObject(owner) {}
+
+void RvRsLabelGenerator::noteKindBeyondRange(AcDbDwgFiler* filer, int kind) {
+  rvdbMendValue(filer, u"a label generator's kind " + rv::fromUtf8(std::to_string(kind)) +
+                           u", which is none; kept, it makes no labels");
+}
 
 RvRsLabelGenerator::RvRsLabelGenerator(const RvRsLabelGenerator& other) : RvRsObject(nullptr), mFields(other.mFields) {}
 

@@ -295,6 +295,7 @@ Acad::ErrorStatus RvRsProfileGenerator::readOwnFields(AcDbDwgFiler* filer, int d
   Data read = mData;
   rvpffile::FieldReader in(filer);
   in.u8(read.generatorType);
+  if (in.ok() && read.generatorType > kStartEnd) noteKindBeyondRange(filer, read.generatorType);
   in.real(read.reservedValue);
   in.softId(read.otherProfileId, RvDbProfile::desc());
   in.text(read.stationDataName);

@@ -7,6 +7,7 @@
 #include "dbfiler.h"
 #include "RvPfFiling.h"
 #include "gedwgio.h"
+#include "rvdbaudit.h"
 
 namespace rvpfpvifiling {
 
@@ -112,6 +113,24 @@ Acad::ErrorStatus RvRsProfilePVI::dwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
+// A vertical curve is none, circular, parabolic or asymmetric, and given by its projected length, its
+// radius or a point it passes: a kind beyond these is damage, set to no curve (or by the projected length)
+// and said by the audit; false where it must be refused.
+namespace {
+bool mendCurveKinds(AcDbDwgFiler* filer, Adesk::UInt8& type, Adesk::UInt8& condition) {
+  Adesk::Int32 curve = type, given = condition;
+  if (!rvdbMendInteger(filer, u"a PVI's curve type", curve, RvRsProfilePVI::kCurveNone,
+                       RvRsProfilePVI::kCurveAsymmetric, RvRsProfilePVI::kCurveNone, u"no curve") ||
+      !rvdbMendInteger(filer, u"a PVI's curve condition", given, RvRsProfilePVI::kByLengthProjection,
+                       RvRsProfilePVI::kByThroughPoint, RvRsProfilePVI::kByLengthProjection,
+                       u"by the projected length"))
+    return false;
+  type = static_cast<Adesk::UInt8>(curve);
+  condition = static_cast<Adesk::UInt8>(given);
+  return true;
+}
+}  // namespace
+
 Acad::ErrorStatus RvRsProfilePVI::readVersionOld(AcDbDwgFiler* filer, uint32_t version, Fields& fields) {
   PVIFieldReader in(filer);
   Adesk::UInt8 type = 0, condition = 0;
@@ -133,6 +152,7 @@ Acad::ErrorStatus RvRsProfilePVI::readVersionOld(AcDbDwgFiler* filer, uint32_t v
   if (version >= kFirstPlanCoordinateVersion) in.point2d(fields.coordinatePlan);
   if (version >= kFirstUseInReportVersion) in.flag(fields.useInReport);
   if (!in.ok()) return rvpffile::readFailure(filer);
+  if (!mendCurveKinds(filer, type, condition)) return Acad::eDwgObjectImproperlyRead;
   fields.curveType = static_cast<CurveType>(type);
   fields.curveCondition = static_cast<CurveCondition>(condition);
   if (fields.curveType != kCurveNone) {
@@ -163,6 +183,7 @@ Acad::ErrorStatus RvRsProfilePVI::readVersionNew(AcDbDwgFiler* filer, uint32_t v
   for (AcGePoint2dArray& points : samples) in.samples(points);
   if (version >= kFirstDescriptionVersion) in.text(fields.description);
   if (!in.ok()) return rvpffile::readFailure(filer);
+  if (!mendCurveKinds(filer, type, condition)) return Acad::eDwgObjectImproperlyRead;
   fields.curveType = static_cast<CurveType>(type);
   fields.curveCondition = static_cast<CurveCondition>(condition);
   readParabola(samples[0], fields.parabolic);

@@ -5,6 +5,7 @@
 #include "RvDbProfileViewBandStyle.h"
 #include "RvPfFiling.h"
 #include "dbmain.h"
+#include "rvdbaudit.h"
 
 namespace {
 constexpr const ACHAR* kNoValueText = u"<НЕТ ЗНАЧЕНИЯ>";
@@ -342,6 +343,12 @@ Acad::ErrorStatus RvRsProfileViewBand::readFields(AcDbDwgFiler* filer, Adesk::UI
   }
   read.real(mWeeding);
   if (!read.ok()) return rvpffile::readFailure(filer);
+  // A band of no kind is a damaged record, refused; one above or below the view, else set below and said.
+  if (type > kBandErrorControl) return Acad::eDwgObjectImproperlyRead;
+  Adesk::Int32 side = location;
+  if (!rvdbMendInteger(filer, u"a band's place", side, kBandTop, kBandBottom, kBandBottom, u"below the view"))
+    return Acad::eDwgObjectImproperlyRead;
+  location = static_cast<Adesk::UInt8>(side);
   mLocation = static_cast<BandLocation>(location);
   mType = static_cast<BandType>(type);
   if (version < kCurrentVersionNumber) {

@@ -195,6 +195,7 @@ Acad::ErrorStatus RvRsCrossSectionGenerator::readOwnFields(AcDbDwgFiler* filer, 
   Data read = mData;
   Adesk::Int32 count = 0;
   in.read(read.generatorType).softId(read.sectionId, RvDbCrossSection::desc()).read(read.stationDataName);
+  if (in.ok() && read.generatorType > kSegments) noteKindBeyondRange(filer, read.generatorType);
   in.read(read.dimensionType);
   in.finite(read.dimensionValue).count(count, rvscfile::NegativeCount::kEmpty);
   if (in.ok() && count > 0 && depth >= kMaxMinorDepth) in.refuse();

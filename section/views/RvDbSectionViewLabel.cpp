@@ -285,6 +285,10 @@ Acad::ErrorStatus RvDbSectionViewLabel::dwgInFields(AcDbDwgFiler* filer) {
   Fields read;
   in.read(read.type).read(read.sectionName1).read(read.sectionName2);
   if (!in.ok()) return in.status();
+  // An offset-elevation (81) or a grade label (82), or unset (0) as a label made without a kind is filed:
+  // another kind is a damaged record, refused.
+  if (read.type != 0 && read.type != kTypeOffsetElevation && read.type != kTypeGrade)
+    return Acad::eDwgObjectImproperlyRead;
   mFields = read;
   return filer->filerStatus();
 }

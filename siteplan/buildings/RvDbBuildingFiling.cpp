@@ -9,6 +9,7 @@
 #include "dbfiler.h"
 #include "dbsymtb.h"
 #include "gedwgio.h"
+#include "rvdbaudit.h"
 #include "rvobDxfGroups.h"
 #include "rvutColors.h"
 
@@ -302,21 +303,30 @@ Acad::ErrorStatus RvDbBuilding::readBuildingFields(AcDbDwgFiler* filer, Adesk::U
   Reader in(filer);
   if (version < kBuildingParallelListsVersion) {
     RvCvBuildingFiling::readOlderRecord(in, *this, version);
-    return in.status();
-  }
-  RvCvBuildingFiling::readCommonItems(in, *this);
-  if (version >= kBuildingLinetypeVersion) in.hardId(mBuildingLinetypeId, AcDbLinetypeTableRecord::desc());
-  BuildingLists l;
-  readBuildingList(in, l.insertPoints);
-  if (version == kBuildingParallelListsVersion) {
-    readBuildingList(in, l.sidePoints);
   } else {
-    readBuildingList(in, l.porchSides);
+    RvCvBuildingFiling::readCommonItems(in, *this);
+    if (version >= kBuildingLinetypeVersion) in.hardId(mBuildingLinetypeId, AcDbLinetypeTableRecord::desc());
+    BuildingLists l;
+    readBuildingList(in, l.insertPoints);
+    if (version == kBuildingParallelListsVersion) {
+      readBuildingList(in, l.sidePoints);
+    } else {
+      readBuildingList(in, l.porchSides);
+    }
+    RvCvBuildingFiling::readTailLists(in, l);
+    if (!in.ok()) return in.status();
+    RvCvBuildingFiling::makeApertures(*this, l, l.insertPoints.length(), version == kBuildingParallelListsVersion);
   }
-  RvCvBuildingFiling::readTailLists(in, l);
-  if (!in.ok()) return in.status();
-  RvCvBuildingFiling::makeApertures(*this, l, l.insertPoints.length(), version == kBuildingParallelListsVersion);
-  return in.status();
+  if (in.status() != Acad::eOk) return in.status();
+  // An opening lies from its point, about it or up to it: any other alignment is damage, which would
+  // leave the opening undrawn; it is set to the first, said by the audit (refused where none reads it).
+  for (int i = 0; i < mApertures.length(); ++i) {
+    Adesk::Int32 just = mApertures[i].just;
+    if (!rvdbMendInteger(filer, u"an opening's alignment", just, 0, 2, 0, u"from the point"))
+      return Acad::eDwgObjectImproperlyRead;
+    mApertures[i].just = just;
+  }
+  return Acad::eOk;
 }
 
 void RvDbBuilding::takeBuildingFields(const RvDbBuilding& read) {

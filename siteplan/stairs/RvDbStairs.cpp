@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "RvCvRegistration.h"
 #include "aced.h"
@@ -15,6 +16,8 @@
 #include "dbfiler.h"
 #include "gedwgio.h"
 #include "gemat3d.h"
+#include "rvdbaudit.h"
+#include "rvtext.h"
 #include "rvutCoordinates.h"
 
 ACRX_DEFINE_MEMBERS(RvDbStairs)
@@ -575,7 +578,17 @@ Acad::ErrorStatus RvDbStairs::dwgInFields(AcDbDwgFiler* filer) {
   for (int i = 3; i < 5; ++i) valid = valid && values[i] >= 0.0;
   for (double landing : landings) valid = valid && std::isfinite(landing) && landing >= 0.0;
   if (!valid) return Acad::eDwgObjectImproperlyRead;
-  for (int& count : steps) count = CorrectIntegerValue(count);
+  // A flight has 1 to kStairsMostSteps steps, as the setters keep it: a count beyond is damage, brought
+  // to the nearest and said by the audit (refused where no audit reads it).
+  for (int& count : steps) {
+    const int kept = CorrectIntegerValue(count);
+    if (kept == count) continue;
+    if (!rvdbMendValue(filer, u"a flight's step count " + rv::fromUtf8(std::to_string(count)) + u", beyond 1 to " +
+                                  rv::fromUtf8(std::to_string(kStairsMostSteps)) + u"; set to " +
+                                  rv::fromUtf8(std::to_string(kept))))
+      return Acad::eDwgObjectImproperlyRead;
+    count = kept;
+  }
   mPosition = position;
   mDirection = direction;
   mStairsWidth = values[0];

@@ -74,6 +74,8 @@ Acad::ErrorStatus RvRsGeologyBoreholeProbe::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt8 type = 0;
   Adesk::Int32 number = 0;
   in.measure(depth).read(type).read(number);
+  // A sample is of one of the three kinds: another is a damaged record, refused.
+  if (in.ok() && type > RvGo::kProbeWater) in.refuse();
   if (!in.ok()) return in.status();
   mDepth = depth;
   mProbeType = type;

@@ -17,6 +17,7 @@
 #include "plan/RvRsAlignmentPlan.h"
 #include "RvRsProfilePVI.h"
 #include "dbobjptr.h"
+#include "rvdbaudit.h"
 #include "dbpl.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyExtendedData)
@@ -496,9 +497,10 @@ Acad::ErrorStatus RvDbGeologyExtendedData::dwgInFields(AcDbDwgFiler* filer) {
   in.read(section, RvDbGeologySection::desc()).read(sample, geologySampleObjectClassOf(kind)).read(surface);
   in.softId(profile, RvDbProfile::desc()).read(recalculate);
   if (!in.ok()) return in.status();
-  // A kind outside the table is a sample object of no known kind.
-  mSampleObjectType =
-      kind >= kSampleGeologyLine && kind <= kSampleSectionLine ? static_cast<SampleObjectType>(kind) : kSampleNone;
+  // A kind outside the table is damage: a sample object of no known kind, said by the audit.
+  if (!rvdbMendInteger(filer, u"the sample object's kind", kind, kSampleNone, kSampleSectionLine, kSampleNone, u"none"))
+    return Acad::eDwgObjectImproperlyRead;
+  mSampleObjectType = static_cast<SampleObjectType>(kind);
   mSiteId = site;
   mBoreholes = boreholes;
   mSectionId = section;

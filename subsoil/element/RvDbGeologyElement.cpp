@@ -8,6 +8,7 @@
 #include "RvGoFiling.h"
 #include "RvGoRegistration.h"
 #include "dbobjptr.h"
+#include "rvdbaudit.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyElement)
 
@@ -168,6 +169,12 @@ Acad::ErrorStatus RvDbGeologyElement::dwgInFields(AcDbDwgFiler* filer) {
       .read(consistency);
   rvgofile::color(in, color);
   if (!in.ok()) return in.status();
+  // One of the seven consistencies or none (-1, the byte 255): another is damage, set to none and said.
+  Adesk::Int32 kind = consistency;
+  if (!rvdbMendInteger(filer, u"the consistency", kind, RvGo::kConsistencyNone, RvGo::kConsistencyFluid,
+                       RvGo::kConsistencyNone, u"none"))
+    return Acad::eDwgObjectImproperlyRead;
+  consistency = static_cast<Adesk::Int8>(kind);
   mSiteId = site;
   mGroundMain = main;
   mGroundInclude = include;

@@ -31,6 +31,41 @@ Record* rvgoRecordOfNumber(const std::vector<std::unique_ptr<Record>>& list, int
   }
   return nullptr;
 }
+
+// Whether every number the list names is the number of one record of `records`.
+template <class Record>
+bool rvgoNumbersNameRecords(const AcGeIntArray& numbers, const std::vector<std::unique_ptr<Record>>& records) {
+  for (int number : numbers)
+    if (rvgoRecordOfNumber(records, number) == nullptr) return false;
+  return true;
+}
+
+// Whether each record of the list is of one of the two draw modes.
+template <class Record>
+bool rvgoDrawModesSound(const std::vector<std::unique_ptr<Record>>& records) {
+  for (const auto& record : records)
+    if (record->drawMode() != RvGo::kSectionDrawMode0 && record->drawMode() != RvGo::kSectionDrawMode1) return false;
+  return true;
+}
+
+// The records of a set name one another by number: each node's and stratum's borders, each border's
+// nodes and strata are records of the set; and each is of one of the two draw modes. A number that names
+// none or a mode beyond the two is damage (a border drawn without its nodes), which the reader refuses.
+template <class Set>
+bool rvgoSetNumbersSound(const Set& set) {
+  if (!rvgoDrawModesSound(set.points) || !rvgoDrawModesSound(set.strata) || !rvgoDrawModesSound(set.borders))
+    return false;
+  for (const auto& point : set.points)
+    if (!rvgoNumbersNameRecords(point->borderNumbers(), set.borders)) return false;
+  for (const auto& stratum : set.strata)
+    if (!rvgoNumbersNameRecords(stratum->borderNumbers(), set.borders)) return false;
+  for (const auto& border : set.borders) {
+    if (!rvgoNumbersNameRecords(border->pointNumbers(), set.points) ||
+        !rvgoNumbersNameRecords(border->stratumNumbers(), set.strata))
+      return false;
+  }
+  return true;
+}
 }  // namespace
 
 RvDbGeologySection::RvDbGeologySection() : mLabelSet(std::make_unique<RvRsGeologySectionLabelSet>(this)) {}
@@ -381,6 +416,7 @@ Acad::ErrorStatus RvDbGeologySection::dwgInFields(AcDbDwgFiler* filer) {
     rvgoReadRecords(in, s.borders, this);
     rvgoReadArray(in, s.lineStarts);
     rvgoReadArray(in, s.lineEnds);
+    if (in.ok() && !rvgoSetNumbersSound(s)) in.refuse();
   }
   Tables t = mTables;
   in.read(t.correct);

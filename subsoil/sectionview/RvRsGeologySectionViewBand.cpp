@@ -6,6 +6,7 @@
 #include "RvGoFiling.h"
 #include "RvGoOpened.h"
 #include "dbfiler.h"
+#include "rvdbaudit.h"
 
 RvRsGeologySectionViewBand::RvRsGeologySectionViewBand(BandType type) : mType(type) {}
 
@@ -160,7 +161,13 @@ Acad::ErrorStatus RvRsGeologySectionViewBand::dwgInFields(AcDbDwgFiler* filer) {
   double gap = 0.0, weeding = 0.0;
   in.read(location).read(type).read(visible).read(style, RvDbGeologySectionViewBandStyle::desc()).read(description);
   in.measure(gap).measure(weeding);
+  // A band of no kind is a damaged record, refused; one above or below the view, else set below and said.
+  if (in.ok() && type != kBandSectionData) in.refuse();
   if (!in.ok()) return in.status();
+  Adesk::Int32 side = location;
+  if (!rvdbMendInteger(filer, u"a band's place", side, kBandTop, kBandBottom, kBandBottom, u"below the view"))
+    return Acad::eDwgObjectImproperlyRead;
+  location = static_cast<Adesk::UInt8>(side);
   mLocation = location;
   mType = type;
   mVisibility = visible;

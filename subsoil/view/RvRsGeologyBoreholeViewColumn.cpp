@@ -162,6 +162,8 @@ Acad::ErrorStatus RvRsGeologyBoreholeViewColumn::dwgInFields(AcDbDwgFiler* filer
   CString description;
   double gap = 0.0;
   in.read(type).read(visible).read(style, RvDbGeologyBoreholeViewColumnStyle::desc()).read(description).measure(gap);
+  // A column shows one of the five kinds of data: another is a damaged record, refused.
+  if (in.ok() && type > kColumnGraph) in.refuse();
   if (!in.ok()) return in.status();
   mType = type;
   mVisibility = visible;

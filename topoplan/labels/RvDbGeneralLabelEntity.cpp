@@ -340,6 +340,9 @@ Acad::ErrorStatus RvDbGeneralLabelEntity::dwgInFields(AcDbDwgFiler* filer) {
   in.flag(read.autoUpdateRed);
   in.flag(read.autoUpdateBlack);
   if (!in.ok()) return rvtcfile::readFailure(filer);
+  // The kind decides what the label shows and where: one beyond the three, other than the unset kind a
+  // label made without one files, is a damaged record, refused.
+  if (read.type > kTypePointOn && read.type != kTypeNone) return Acad::eDwgObjectImproperlyRead;
   mFields = std::move(read);
   return filer->filerStatus();
 }

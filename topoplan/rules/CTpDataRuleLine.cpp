@@ -4,6 +4,7 @@
 
 #include "RvDbRule.h"
 #include "RvTcDataFiling.h"
+#include "rvdbaudit.h"
 #include "rvdxfgroups.h"
 
 using namespace rvtcfile;
@@ -78,6 +79,9 @@ Acad::ErrorStatus CTpDataRuleLine::dwgInFields(AcDbDwgFiler* filer) {
   if (RvDbRule::kFilerVersionNumber >= kRuleLineColorVersion) {
     Adesk::Int32 color = 0;
     if (filer->readInt32(&color) != Acad::eOk) return readFailure(filer);
+    // A host colour index, 0 for the topoline's own colour: another is damage, set to that and said.
+    if (!rvdbMendInteger(filer, u"a rule line's colour index", color, 0, 256, 0, u"the topoline's own colour"))
+      return Acad::eDwgObjectImproperlyRead;
     m_colorIndex = color;
   }
   Adesk::Int16 count = 0;

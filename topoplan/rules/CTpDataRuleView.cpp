@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "RvTcDataFiling.h"
 #include "rvdxfgroups.h"
+#include "rvdbaudit.h"
+#include "rvtext.h"
 
 using namespace rvtcfile;
 
@@ -118,6 +121,12 @@ Acad::ErrorStatus CTpDataRuleView::dwgInFields(AcDbDwgFiler* filer) {
   if (filer->readInt16(&view) != Acad::eOk) return readFailure(filer);
   m_view = view;
   if (filer->readUInt8(&flags) != Acad::eOk) return readFailure(filer);
+  // Two flags, the other bits 0: others are damage, kept to the two and said by the audit.
+  constexpr Adesk::UInt8 kViewFlags = kRuleViewPlinegen | kRuleViewOffsetRequest;
+  if ((flags & ~kViewFlags) != 0 &&
+      !rvdbMendValue(
+          filer, u"a rule view's flags " + rv::fromUtf8(std::to_string(flags)) + u", beyond its two; kept to those"))
+    return Acad::eDwgObjectImproperlyRead;
   m_plinegen = (flags & kRuleViewPlinegen) != 0 ? 1 : 0;
   m_offsetRequest = (flags & kRuleViewOffsetRequest) != 0 ? 1 : 0;
   Adesk::Int16 count = 0;

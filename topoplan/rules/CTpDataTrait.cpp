@@ -1,12 +1,15 @@
 #include "CTpDataTrait.h"
 
 #include <cmath>
+#include <string>
 
 #include "CTpDataTraitCmd.h"
 #include "RvTcDataFiling.h"
 #include "dbsymutl.h"
 #include "rvdwgtext.h"
+#include "rvdbaudit.h"
 #include "rvdxfgroups.h"
+#include "rvtext.h"
 
 using namespace rvtcfile;
 
@@ -204,6 +207,13 @@ Acad::ErrorStatus CTpDataTrait::dwgInFields(AcDbDwgFiler* filer) {
   if (!rvdbReadDwgText(filer, m_name) || filer->readMeasure(&m_origin) != Acad::eOk ||
       filer->readUInt8(&border) != Acad::eOk) {
     return readFailure(filer);
+  }
+  // A rectangle, a circle or no border: another is damage, set to a rectangle and said by the audit.
+  if (border != kBorderRectangle && border != kBorderCircle && border != kBorderNone) {
+    if (!rvdbMendValue(filer, u"a sign's border type " + rv::fromUtf8(std::to_string(border)) +
+                                  u", which is none; set to 1 (a rectangle)"))
+      return Acad::eDwgObjectImproperlyRead;
+    border = kBorderRectangle;
   }
   m_borderType = border;
   if (filer->readMeasure(&m_centre) != Acad::eOk || filer->readFinite(&m_radius) != Acad::eOk ||

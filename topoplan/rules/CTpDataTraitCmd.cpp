@@ -132,6 +132,8 @@ static bool readTraitDwgInteger(AcDbDwgFiler* filer, int kind, std::int64_t& val
 Acad::ErrorStatus CTpDataTraitCmd::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt8 code = 0, kind = 0;
   if (filer->readUInt8(&code) != Acad::eOk || filer->readUInt8(&kind) != Acad::eOk) return readFailure(filer);
+  // A command is one of the 23 or none (-1, the byte 255): another is a damaged program, refused.
+  if ((code < 1 || code > 23) && code != 0xFF) return Acad::eDwgObjectImproperlyRead;
   m_code = code;
   m_kind = kind;
   m_value = std::monostate();

@@ -389,13 +389,16 @@ public:
     assertWriteEnabled();
     mShapeFile = shapeFile;
   }
+  // The generation flags: backward (2) and upside down (4); other bits mean nothing and are not kept,
+  // so that the style holds nothing its file could not give back.
+  static constexpr Adesk::UInt8 kBackward = 2, kUpsideDown = 4, kGenerationFlags = kBackward | kUpsideDown;
   Adesk::UInt8 flagBits() const {
     assertReadEnabled();
     return mFlagBits;
   }
   void setFlagBits(Adesk::UInt8 flags) {
     assertWriteEnabled();
-    mFlagBits = flags;
+    mFlagBits = flags & kGenerationFlags;
   }
   Acad::ErrorStatus fileName(ACHAR*& fileName) const;
   Acad::ErrorStatus fileName(const ACHAR*& fileName) const;

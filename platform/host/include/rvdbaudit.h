@@ -87,6 +87,11 @@ bool rvdbMendCode(AcDbDwgFiler* filer, const std::u16string& what, T& value, lon
   value = fallback;
   return true;
 }
+// An integer field of a closed range read from `filer`: a value beyond first .. last is mended to `sound`
+// ("the placement's kind 300, beyond 0 to 2; set to 0 (`soundName`)") as rvdbMendValue does. True when
+// the value is in its range or was mended; false when it must be refused.
+bool rvdbMendInteger(AcDbDwgFiler* filer, const char16_t* what, Adesk::Int32& value, Adesk::Int32 first,
+                     Adesk::Int32 last, Adesk::Int32 sound, const char16_t* soundName);
 
 // The host calls these around each module's drawing-load message. The objects a module makes in its
 // step that repeat objects the drawing was read with (of the same class, with the same fields but for

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "DbDxf.h"
 #include "DbImpl.h"
@@ -357,7 +358,15 @@ RV_DB_RECORD_FILING(AcDbLayerTableRecord, AcDbSymbolTableRecord,
                       Adesk::Int32 weight = 0;
                       f->readInt32(&weight);
                       readText(f, mDescription);
-                      if (f->filerStatus() == Acad::eOk && !rvdbIsLineWeight(weight)) return Acad::eInvalidInput;
+                      if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+                      // A line weight beyond the enumeration is damage: the layer draws with the default
+                      // weight, said by the audit (refused where no audit reads it).
+                      if (!rvdbIsLineWeight(weight)) {
+                        if (!rvdbMendValue(f, u"the line weight " + rv::fromUtf8(std::to_string(weight)) +
+                                                  u", which is no line weight; set to \"Default\""))
+                          return Acad::eInvalidInput;
+                        weight = AcDb::kLnWtByLwDefault;
+                      }
                       mLineWeight = weight;
                       mColor.setColor(color);
                       mLinetype = lt;
@@ -452,12 +461,23 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&mOblique);
   f->readDouble(&mPriorSize);
   f->readBool(&mVertical);
-  f->readUInt8(&mFlagBits);
+  Adesk::UInt8 flags = 0;
+  f->readUInt8(&flags);
   readText(f, mFileName);
   readText(f, mBigFontFileName);
   mShapeFile = false;
   if (version >= 2) f->readBool(&mShapeFile);
-  return f->filerStatus();
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  // Generation flags beyond backward and upside down are damage: kept to those two and said by the audit
+  // (refused where no audit reads it).
+  if ((flags & ~kGenerationFlags) != 0) {
+    if (!rvdbMendValue(f, u"the generation flags " + rv::fromUtf8(std::to_string(flags)) +
+                              u", beyond backward and upside down; kept to those"))
+      return Acad::eInvalidInput;
+    flags &= kGenerationFlags;
+  }
+  mFlagBits = flags;
+  return Acad::eOk;
 }
 
 // Dimension styles file the leaders' arrowhead block in a second version, written only for one that

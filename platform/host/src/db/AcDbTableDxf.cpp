@@ -261,7 +261,8 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   mTextSize = size;
   mXScale = xScale;
   mOblique = oblique;
-  mFlagBits = Adesk::UInt8(generation);
+  // Only backward and upside down mean anything: other bits are not kept, as the drawing file keeps none.
+  mFlagBits = Adesk::UInt8(generation & kGenerationFlags);
   mPriorSize = prior;
   mFileName = font;
   mBigFontFileName = bigFont;

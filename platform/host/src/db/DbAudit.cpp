@@ -31,6 +31,7 @@
 #include <set>
 #include <span>
 #include <unordered_map>
+#include <string>
 
 #include "DbDxf.h"
 #include "DbIdFilers.h"
@@ -41,6 +42,7 @@
 #include "dbsymtb.h"
 #include "dbtable.h"
 #include "rvdbaudit.h"
+#include "rvtext.h"
 
 namespace {
 
@@ -822,6 +824,17 @@ void rvdbAdoptHeldOwners(AcDbDatabase& db) {
 bool rvdbMendValue(AcDbDwgFiler* filer, std::u16string what) {
   if (filer == nullptr || filer != DrawingAudit::tMendFiler || DrawingAudit::tMended == nullptr) return false;
   DrawingAudit::tMended->push_back(std::move(what));
+  return true;
+}
+
+bool rvdbMendInteger(AcDbDwgFiler* filer, const char16_t* what, Adesk::Int32& value, Adesk::Int32 first,
+                     Adesk::Int32 last, Adesk::Int32 sound, const char16_t* soundName) {
+  if (value >= first && value <= last) return true;
+  const auto number = [](Adesk::Int32 n) { return rv::fromUtf8(std::to_string(n)); };
+  if (!rvdbMendValue(filer, std::u16string(what) + u" " + number(value) + u", beyond " + number(first) + u" to " +
+                                number(last) + u"; set to " + number(sound) + u" (" + soundName + u")"))
+    return false;
+  value = sound;
   return true;
 }
 

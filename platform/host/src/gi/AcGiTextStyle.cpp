@@ -46,8 +46,6 @@ Acad::ErrorStatus fromAcDbTextStyle(AcGiTextStyle& textStyle, const AcDbObjectId
   AcDbTextStyleTableRecord* record = nullptr;
   const Acad::ErrorStatus es = acdbOpenObject(record, styleId, AcDb::kForRead);
   if (es != Acad::eOk) return es;
-  // Text generation flags of the record: 2 backward, 4 upside down.
-  constexpr Adesk::UInt8 kBackward = 2, kUpsideDown = 4;
   const ACHAR* file = nullptr;
   const ACHAR* bigFont = nullptr;
   const ACHAR* name = nullptr;
@@ -62,8 +60,8 @@ Acad::ErrorStatus fromAcDbTextStyle(AcGiTextStyle& textStyle, const AcDbObjectId
   style.setXScale(record->xScale());
   style.setObliquingAngle(record->obliquingAngle());
   style.setVertical(record->isVertical());
-  style.setBackward((record->flagBits() & kBackward) != 0);
-  style.setUpsideDown((record->flagBits() & kUpsideDown) != 0);
+  style.setBackward((record->flagBits() & AcDbTextStyleTableRecord::kBackward) != 0);
+  style.setUpsideDown((record->flagBits() & AcDbTextStyleTableRecord::kUpsideDown) != 0);
   record->close();
   textStyle = style;
   return Acad::eOk;

@@ -276,6 +276,16 @@ struct DrawingAudit : ::testing::Test {
     return rvdwg::replaced(file, items[index].at, items[index].end, bytes, &record);
   }
 
+  // A field of the record of the handle as read (-1000 when the record does not open).
+  template <class Record, class Value>
+  static int64_t fieldOf(AcDbDatabase& db, uint64_t handle, Value (Record::*get)() const) {
+    Record* record = openForRead<Record>(db, handle);
+    if (record == nullptr) return -1000;
+    const int64_t value = (record->*get)();
+    record->close();
+    return value;
+  }
+
   // The index of the record's first item of the kind at or after `from`.
   static size_t firstItem(const std::string& file, const rvdwg::Record& record, uint8_t kind, size_t from = 0) {
     const std::vector<rvdwg::Item> items = rvdwg::itemsOf(file, record);
@@ -1118,6 +1128,65 @@ TEST_F(DrawingAudit, AColourOfAnUnknownMethodOrIndexIsRefusedOrTakesItsDefault) 
     EXPECT_EQ(findingsOf(db), "audit: the header variable CECOLOR holds " + std::string(text) +
                                   ", which is no colour; set to its default\n");
     EXPECT_TRUE(db.cecolor().isByLayer());
+  }
+}
+
+// A table record's small integer beyond its range is damage the record is read past: a layer's line
+// weight beyond the enumeration becomes "Default" (the layer is kept, and its entities on it) and a text
+// style's generation flags beyond backward (2) and upside down (4) are kept to those, each reported. The
+// record saved again reads without a report; mended to what it held, the drawing is saved as it was.
+TEST_F(DrawingAudit, ATableRecordsSmallIntegerBeyondItsRangeIsMendedAndReported) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  AcDbDatabase clean(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(clean, file), Acad::eOk);
+  const auto layerWeight = [](AcDbDatabase& db, uint64_t handle) {
+    return fieldOf(db, handle, &AcDbLayerTableRecord::lineWeight);
+  };
+  const auto generationFlags = [](AcDbDatabase& db, uint64_t handle) {
+    return fieldOf(db, handle, &AcDbTextStyleTableRecord::flagBits);
+  };
+  const struct {
+    const char16_t* className;
+    uint8_t kind;  // the field is the record's last integer item of this kind
+    int64_t bad;
+    std::string said;
+    int64_t (*read)(AcDbDatabase&, uint64_t);
+    int64_t mended;
+  } cases[] = {
+      {u"AcDbLayerTableRecord", rvdwg::kInt32, 7, "the line weight 7, which is no line weight; set to \"Default\"",
+       layerWeight, AcDb::kLnWtByLwDefault},
+      {u"AcDbLayerTableRecord", rvdwg::kInt32, 1000,
+       "the line weight 1000, which is no line weight; set to \"Default\"", layerWeight, AcDb::kLnWtByLwDefault},
+      {u"AcDbLayerTableRecord", rvdwg::kInt32, -4, "the line weight -4, which is no line weight; set to \"Default\"",
+       layerWeight, AcDb::kLnWtByLwDefault},
+      {u"AcDbTextStyleTableRecord", rvdwg::kInt8, 1,
+       "the generation flags 1, beyond backward and upside down; kept to those", generationFlags, 0},
+      {u"AcDbTextStyleTableRecord", rvdwg::kInt8, 0x79,
+       "the generation flags 121, beyond backward and upside down; kept to those", generationFlags, 0},
+      {u"AcDbTextStyleTableRecord", rvdwg::kInt8, 0x7F,
+       "the generation flags 127, beyond backward and upside down; kept to those", generationFlags, 2 | 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rv::toUtf8(c.className) + " " + std::to_string(c.bad));
+    const rvdwg::Record& record = *layout.firstOf(c.className);
+    const std::vector<rvdwg::Item> items = rvdwg::itemsOf(file, record);
+    size_t field = items.size();
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].kind == c.kind) field = i;
+    ASSERT_LT(field, items.size());
+    const uint64_t zigzag = (static_cast<uint64_t>(c.bad) << 1) ^ static_cast<uint64_t>(c.bad >> 63);
+    const std::string damaged = withItem(file, record, field, rvdwg::unsignedItem(c.kind, zigzag));
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead);
+    EXPECT_EQ(findingsOf(db),
+              "audit: object " + auditHex(record.handle) + " (" + rv::toUtf8(c.className) + ") has " + c.said + "\n");
+    EXPECT_EQ(c.read(db, record.handle), c.mended);
+    const std::string again = saved(db);
+    AcDbDatabase reread(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(reread, again), Acad::eOk) << findingsOf(reread);
+    EXPECT_EQ(c.read(reread, record.handle), c.mended);
+    if (c.mended == c.read(clean, record.handle)) { EXPECT_EQ(again, file); }
   }
 }
 

@@ -1,6 +1,8 @@
 // Text styles for drawing, filled from the drawing's text style records.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "dbapserv.h"
 #include "dbsymtb.h"
 #include "gitextstyle.h"
@@ -53,6 +55,16 @@ TEST(FromAcDbTextStyle, TakesEverySettingOfTheRecord) {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   EXPECT_EQ(fromAcDbTextStyle(style, u"Надписи"), Acad::eNoDatabase);
   acdbHostApplicationServices()->setWorkingDatabase(keep);
+}
+
+// Only backward (2) and upside down (4) are generation flags: other bits are not kept, as a drawing file
+// read with them keeps none.
+TEST(TextStyleRecordFlags, KeepOnlyBackwardAndUpsideDown) {
+  AcDbTextStyleTableRecord record;
+  for (const auto& [given, kept] : {std::pair<int, int>{0xFF, 6}, {0x01, 0}, {0x0A, 2}, {0x04, 4}}) {
+    record.setFlagBits(Adesk::UInt8(given));
+    EXPECT_EQ(record.flagBits(), kept) << given;
+  }
 }
 
 TEST(AcGiTextStyleLoad, NamesNoFontGivesZero) {
