@@ -1560,15 +1560,21 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
   // A group code 0 whose value is no kind's name (a number, a word in small letters) within an object:
   // another group's code damaged, which would end the object before it there. Before a point's y it is
   // that point's x; any other is left out. (The header's reader says what a variable lacks itself.)
+  // Kinds of the file's own classes may have names of any case ("RvDbMarkerStyle"): each CLASS names it.
+  std::set<std::u16string> classKinds;
+  for (size_t i = 0; i + 1 < mGroups.size(); ++i)
+    if (mGroups[i].code == 0 && mGroups[i].value == u"CLASS" && mGroups[i + 1].code == 1)
+      classKinds.insert(mGroups[i + 1].value);
+  auto kindName = [&](const std::u16string& v) { return dxfNameForm(v) || classKinds.count(v) != 0; };
   std::vector<Group> kept;
   kept.reserve(mGroups.size());
   bool header = false;
   for (size_t i = 0; i < mGroups.size(); ++i) {
     Group& g = mGroups[i];
-    if (g.code == 0 && dxfNameForm(g.value))
+    if (g.code == 0 && kindName(g.value))
       header = g.value == u"SECTION" && i + 1 < mGroups.size() && mGroups[i + 1].code == 2 &&
                mGroups[i + 1].value == u"HEADER";
-    if (g.code != 0 || i == 0 || header || dxfNameForm(g.value)) {
+    if (g.code != 0 || i == 0 || header || kindName(g.value)) {
       kept.push_back(std::move(g));
       continue;
     }
