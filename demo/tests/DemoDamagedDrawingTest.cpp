@@ -388,6 +388,14 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "int RvDbGeologyBoreholeView 0 60 127",
       "int RvDbGeologySectionView 0 81 127",
       "int RvDbGeologySection 0 140 2147483647",
+      // A geology section's boundary lines naming a node beyond its nodes or before the first (an end, a
+      // start), once drawn without the line: refused.
+      "int RvDbGeologySection 0 190 2147483647",
+      "int RvDbGeologySection 0 203 -1",
+      "int RvDbGeologySection 0 214 2147483647",
+      // A sign's fill flag beyond 0 and 1, once drawn without fill in silence: set to off and reported.
+      "int RvDbTrait 0 16 -1",
+      "int RvDbTrait 0 16 127",
   };
   size_t n = 0;
   for (const char* line : reproducers) {
