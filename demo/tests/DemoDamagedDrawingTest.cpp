@@ -396,6 +396,12 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       // A sign's fill flag beyond 0 and 1, once drawn without fill in silence: set to off and reported.
       "int RvDbTrait 0 16 -1",
       "int RvDbTrait 0 16 127",
+      // A slope's line weights that are none, once taken as the nearest in silence, and its background fill
+      // and crossing flag beyond 0 and 1, once taken as 1 in silence: each reported.
+      "int RvDbSlope2d 0 75 2147483647",
+      "int RvDbSlope2d 0 78 2147483647",
+      "int RvDbSlope2d 0 81 -1",
+      "int RvDbSlope2d 0 84 2147483647",
   };
   size_t n = 0;
   for (const char* line : reproducers) {
