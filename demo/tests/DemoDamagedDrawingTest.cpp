@@ -402,6 +402,14 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "int RvDbSlope2d 0 78 2147483647",
       "int RvDbSlope2d 0 81 -1",
       "int RvDbSlope2d 0 84 2147483647",
+      // A street's start and end joins beyond their three kinds, a vertex's corner kind beyond sharp and arc
+      // and an offset line's line weight that is none, once taken in silence and drawn otherwise: set to a
+      // free end, a sharp corner and "ByLayer" and reported.
+      "int RvDbStreet 0 15 -1",
+      "int RvDbStreet 0 16 127",
+      "int RvDbStreet 0 49 2147483647",
+      "int RvDbStreet 0 60 2147483647",
+      "int RvDbStreet 0 91 2147483647",
   };
   size_t n = 0;
   for (const char* line : reproducers) {
