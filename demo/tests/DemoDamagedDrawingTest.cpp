@@ -410,6 +410,11 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "int RvDbStreet 0 49 2147483647",
       "int RvDbStreet 0 60 2147483647",
       "int RvDbStreet 0 91 2147483647",
+      // A subassembly's links and shapes naming a point by a number no point bears (a point's number
+      // changed, a link's start, a shape's point), once left without the point in silence: reported.
+      "int RvDbSubassembly 0 52 -1",
+      "int RvDbSubassembly 0 78 2147483647",
+      "int RvDbSubassembly 0 92 2147483647",
   };
   size_t n = 0;
   for (const char* line : reproducers) {
