@@ -410,6 +410,9 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "int RvDbStreet 0 49 2147483647",
       "int RvDbStreet 0 60 2147483647",
       "int RvDbStreet 0 91 2147483647",
+      // A 3D street vertex's cross section beyond the street's catalogue, once drawn as none in silence: set
+      // to none and reported.
+      "int RvDbStreet3D 0 24 2147483647",
       // A subassembly's links and shapes naming a point by a number no point bears (a point's number
       // changed, a link's start, a shape's point), once left without the point in silence: reported.
       "int RvDbSubassembly 0 52 -1",
