@@ -410,6 +410,8 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "int RvDbStreet 0 49 2147483647",
       "int RvDbStreet 0 60 2147483647",
       "int RvDbStreet 0 91 2147483647",
+      // A street's end direction beyond -1 and +1, once taken in silence: set to none and reported.
+      "int RvDbStreet 2 81 2147483647",
       // A 3D street vertex's cross section beyond the street's catalogue, once drawn as none in silence: set
       // to none and reported.
       "int RvDbStreet3D 0 24 2147483647",

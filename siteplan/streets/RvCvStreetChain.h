@@ -563,6 +563,10 @@ struct RvCvStreetChain {
     in.list(c.leftEndVertices, index).list(c.rightEndVertices, index);
     in.list(c.leftStartVertices, index).list(c.rightStartVertices, index);
     in.int32(c.startDirection).int32(c.endDirection);
+    // The side a join search found: -1 or +1, 0 before any search. Another is damage, set to 0.
+    if (in.ok() && (!rvdbMendCode(in.filer(), u"a street's start direction", c.startDirection, -1, 1, 0, u"0 (none)") ||
+                    !rvdbMendCode(in.filer(), u"a street's end direction", c.endDirection, -1, 1, 0, u"0 (none)")))
+      in.refuse();
   }
   static void readTail(rvcvstreet::Reader& in, Core& c) {
     in.softId(c.currentJoinStreetId, streetKind());
