@@ -108,8 +108,8 @@ Acad::ErrorStatus RvRsCorridorLink::dwgInFields(AcDbDwgFiler* filer) {
   in.read(start).read(end);
   rvcrcodes::read(in, codes).read(number);
   if (!in.ok()) return in.status();
-  mStartPoint = rvcrcodes::resolvePoint(mOwnerAppliedSubassembly, start);
-  mEndPoint = rvcrcodes::resolvePoint(mOwnerAppliedSubassembly, end);
+  mStartPoint = rvcrcodes::resolveFiledPoint(filer, mOwnerAppliedSubassembly, start, u"a link's start point");
+  mEndPoint = rvcrcodes::resolveFiledPoint(filer, mOwnerAppliedSubassembly, end, u"a link's end point");
   mCodes = codes;
   mNumber = number;
   return Acad::eOk;

@@ -140,7 +140,8 @@ Acad::ErrorStatus RvRsCorridorShape::dwgInFields(AcDbDwgFiler* filer) {
   for (Adesk::UInt32 i = 0; in.ok() && i < n; ++i) {
     Adesk::Int32 number = 0;
     if (!in.read(number).ok()) break;
-    if (mOwnerAppliedSubassembly != nullptr) points.append(rvcrcodes::resolvePoint(mOwnerAppliedSubassembly, number));
+    if (mOwnerAppliedSubassembly != nullptr)
+      points.append(rvcrcodes::resolveFiledPoint(filer, mOwnerAppliedSubassembly, number, u"a shape's point"));
   }
   Adesk::UInt32 m = 0;
   in.read(m);

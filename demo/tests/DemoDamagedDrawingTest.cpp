@@ -388,6 +388,38 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "int RvDbGeologyBoreholeView 0 60 127",
       "int RvDbGeologySectionView 0 81 127",
       "int RvDbGeologySection 0 140 2147483647",
+      // A geology section's boundary lines naming a node beyond its nodes or before the first (an end, a
+      // start), once drawn without the line: refused.
+      "int RvDbGeologySection 0 190 2147483647",
+      "int RvDbGeologySection 0 203 -1",
+      "int RvDbGeologySection 0 214 2147483647",
+      // A sign's fill flag beyond 0 and 1, once drawn without fill in silence: set to off and reported.
+      "int RvDbTrait 0 16 -1",
+      "int RvDbTrait 0 16 127",
+      // A slope's line weights that are none, once taken as the nearest in silence, and its background fill
+      // and crossing flag beyond 0 and 1, once taken as 1 in silence: each reported.
+      "int RvDbSlope2d 0 75 2147483647",
+      "int RvDbSlope2d 0 78 2147483647",
+      "int RvDbSlope2d 0 81 -1",
+      "int RvDbSlope2d 0 84 2147483647",
+      // A street's start and end joins beyond their three kinds, a vertex's corner kind beyond sharp and arc
+      // and an offset line's line weight that is none, once taken in silence and drawn otherwise: set to a
+      // free end, a sharp corner and "ByLayer" and reported.
+      "int RvDbStreet 0 15 -1",
+      "int RvDbStreet 0 16 127",
+      "int RvDbStreet 0 49 2147483647",
+      "int RvDbStreet 0 60 2147483647",
+      "int RvDbStreet 0 91 2147483647",
+      // A street's end direction beyond -1 and +1, once taken in silence: set to none and reported.
+      "int RvDbStreet 2 81 2147483647",
+      // A 3D street vertex's cross section beyond the street's catalogue, once drawn as none in silence: set
+      // to none and reported.
+      "int RvDbStreet3D 0 24 2147483647",
+      // A subassembly's links and shapes naming a point by a number no point bears (a point's number
+      // changed, a link's start, a shape's point), once left without the point in silence: reported.
+      "int RvDbSubassembly 0 52 -1",
+      "int RvDbSubassembly 0 78 2147483647",
+      "int RvDbSubassembly 0 92 2147483647",
   };
   size_t n = 0;
   for (const char* line : reproducers) {

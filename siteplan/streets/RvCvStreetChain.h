@@ -15,6 +15,7 @@
 #include "RvRsStreetDocData.h"
 #include "acedads.h"
 #include "dbobjptr.h"
+#include "rvdbaudit.h"
 #include "gevec2d.h"
 
 template <class Street>
@@ -532,6 +533,11 @@ struct RvCvStreetChain {
   static void readHead(rvcvstreet::Reader& in, Core& c, AcDbObject* owner, ReadVertex&& readVertex) {
     in.softId(c.startStreetId, streetKind()).softId(c.endStreetId, streetKind());
     in.uint8(c.startJoin).uint8(c.endJoin);
+    // A join is a free end (0), the street itself (1) or the street named (2): another is damage, a free end.
+    if (in.ok() &&
+        (!rvdbMendCode(in.filer(), u"a street's start join", c.startJoin, 0, 2, Adesk::UInt8(0), u"0 (a free end)") ||
+         !rvdbMendCode(in.filer(), u"a street's end join", c.endJoin, 0, 2, Adesk::UInt8(0), u"0 (a free end)")))
+      in.refuse();
     in.list(c.adjoiningStreetIds, [](rvcvstreet::Reader& r, AcDbSoftPointerId& id) { r.softId(id, streetKind()); });
     Adesk::Int32 count = 0;
     in.count(count);
@@ -557,6 +563,10 @@ struct RvCvStreetChain {
     in.list(c.leftEndVertices, index).list(c.rightEndVertices, index);
     in.list(c.leftStartVertices, index).list(c.rightStartVertices, index);
     in.int32(c.startDirection).int32(c.endDirection);
+    // The side a join search found: -1 or +1, 0 before any search. Another is damage, set to 0.
+    if (in.ok() && (!rvdbMendCode(in.filer(), u"a street's start direction", c.startDirection, -1, 1, 0, u"0 (none)") ||
+                    !rvdbMendCode(in.filer(), u"a street's end direction", c.endDirection, -1, 1, 0, u"0 (none)")))
+      in.refuse();
   }
   static void readTail(rvcvstreet::Reader& in, Core& c) {
     in.softId(c.currentJoinStreetId, streetKind());

@@ -61,6 +61,15 @@ Acad::ErrorStatus RvDbStreet3D::readStreetFields(AcDbDwgFiler* filer) {
   if (in.ok() && (mAddedWidthCount < 0 || mAddedWidthCount > longestEndList(mCore))) in.refuse();
   if (!in.ok()) return in.status();
   in.include(mSection.dwgInFields(filer));
+  if (!in.ok()) return in.status();
+  // A vertex's section is one of the catalogue's or none (-1): another is drawn as none, which a drawing
+  // file's audit says and sets.
+  const Adesk::Int32 last = mSection.numSections() - 1;
+  for (RvRsStreetVertex* vertex : mCore.vertices) {
+    Adesk::Int32 section = vertex->getSectionIndex();
+    rvdbMendInteger(filer, u"a street vertex's cross section", section, -1, last, -1, u"none");
+    vertex->setSectionIndex(section);
+  }
   return in.status();
 }
 

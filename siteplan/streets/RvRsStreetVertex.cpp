@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "RvCvStreetFiling.h"
 #include "RvDbStreet3D.h"
 #include "dbfiler.h"
 #include "dbsymtb.h"
+#include "rvdbaudit.h"
 
 namespace {
 
@@ -367,9 +369,23 @@ Acad::ErrorStatus RvRsStreetVertex::dwgInFieldsVer0(AcDbDwgFiler* filer) {
   });
   in.uint32(sectionIndex);
   if (!in.ok()) return in.status();
+  // A corner is sharp or an arc, and a line is drawn with a host line weight: another value is damage,
+  // set to a sharp corner and "ByLayer" and said by a drawing file's audit.
+  Adesk::Int32 join = static_cast<Adesk::Int32>(joinType);
+  if (!rvdbMendCode(filer, u"a street vertex's corner kind", join, kJoinSharp, kJoinArc, Adesk::Int32(kJoinSharp),
+                    u"0 (a sharp corner)"))
+    return Acad::eDwgObjectImproperlyRead;
+  for (int& weight : weights) {
+    if (rvdbIsLineWeight(weight)) continue;
+    const std::string read = std::to_string(weight);
+    if (!rvdbMendValue(filer, u"a street's line weight " + std::u16string(read.begin(), read.end()) +
+                                  u", which is no line weight; set to \"ByLayer\""))
+      return Acad::eDwgObjectImproperlyRead;
+    weight = AcDb::kLnWtByLayer;
+  }
   mVertex = vertex;
   mRadius = radius;
-  mJoinType = static_cast<RvJoinType>(joinType);
+  mJoinType = static_cast<RvJoinType>(join);
   mLeftWidths = left;
   mRightWidths = right;
   mThicknesses = weights;

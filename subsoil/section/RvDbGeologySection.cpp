@@ -7,6 +7,8 @@
 #include "RvGoRegistration.h"
 #include "gedwgio.h"
 
+#include <cstdlib>
+
 ACRX_DEFINE_MEMBERS(RvDbGeologySection)
 
 void RvDbGeologySection::rxInit() { rxInit(nullptr); }
@@ -63,6 +65,21 @@ bool rvgoSetNumbersSound(const Set& set) {
     if (!rvgoNumbersNameRecords(border->pointNumbers(), set.points) ||
         !rvgoNumbersNameRecords(border->stratumNumbers(), set.strata))
       return false;
+  }
+  return true;
+}
+
+// Whether the boundary lines of a set are pairs of its nodes: as many ends as starts, each start a
+// 1-based position in the nodes (its sign aside) and each end one. A line naming a node beyond them is
+// damage no value mends (which node it ran to is lost), which the reader refuses.
+template <class Set>
+bool rvgoLinesNameNodes(const Set& set) {
+  if (set.lineStarts.length() != set.lineEnds.length()) return false;
+  const long long nodes = static_cast<long long>(set.points.size());
+  for (int i = 0; i < set.lineStarts.length(); ++i) {
+    const long long start = std::llabs(static_cast<long long>(set.lineStarts[i]));
+    const long long end = set.lineEnds[i];
+    if (start < 1 || start > nodes || end < 1 || end > nodes) return false;
   }
   return true;
 }
@@ -418,6 +435,8 @@ Acad::ErrorStatus RvDbGeologySection::dwgInFields(AcDbDwgFiler* filer) {
     rvgoReadArray(in, s.lineEnds);
     if (in.ok() && !rvgoSetNumbersSound(s)) in.refuse();
   }
+  // The computed set's lines are drawn, snapped and analysed between its nodes.
+  if (in.ok() && !rvgoLinesNameNodes(read[0])) in.refuse();
   Tables t = mTables;
   in.read(t.correct);
   auto labels = std::make_unique<RvRsGeologySectionLabelSet>(this);

@@ -27,7 +27,7 @@ void fillSection(RvDbGeologySection& section, const AcDbObjectId& data) {
     stratum->setNumber(2);
     stratum->borderAppend(1);
     section.stratumAppend(stratum, m);
-    section.setLines(AcGeIntArray{1, -2}, AcGeIntArray{2, 3}, m);
+    section.setLines(AcGeIntArray{1, -1}, AcGeIntArray{1, 1}, m);
   }
   RvDbGeologySection::Tables t;
   t.correct = true;
@@ -115,8 +115,8 @@ TEST_F(GeologySectionFilingTest, SaveAndReopenEveryField) {
     EXPECT_EQ(b->pointAt(0, m)->drawMode(), m);
     EXPECT_EQ(b->pointAt(0, m)->borderFind(1), b->borderAt(0, m));
     EXPECT_EQ(b->borderAt(0, m)->stratumFind(2), b->stratumAt(0, m));
-    EXPECT_EQ(b->lineStarts(m), (AcGeIntArray{1, -2}));
-    EXPECT_EQ(b->lineEnds(m), (AcGeIntArray{2, 3}));
+    EXPECT_EQ(b->lineStarts(m), (AcGeIntArray{1, -1}));
+    EXPECT_EQ(b->lineEnds(m), (AcGeIntArray{1, 1}));
   }
   ASSERT_EQ(b->labelSet()->labelCount(), 1);
   EXPECT_EQ(b->labelSet()->labelAt(0)->positionSE(), AcGePoint2d(12, 99));
@@ -209,5 +209,37 @@ TEST_F(GeologySectionFilingTest, OlderVersionsAndNewer) {
     EXPECT_EQ(read.pointCount(RvGo::kSectionDrawMode1), 1) << version;
     if (version < 2) { EXPECT_EQ(read.tables().autoCorrelationMode, 1); }
     if (version < 7) { EXPECT_TRUE(read.tables().profileNodes.isEmpty()); }
+  }
+}
+
+// The computed set's boundary lines are pairs of its nodes (one node here): a start of either sign and an
+// end at position 1 read back; an end or a start beyond the node or before it, and unequal lists, are
+// damage no value mends, refused with the section unchanged.
+TEST_F(GeologySectionFilingTest, BoundaryLinesNamingNoNodeAreRefused) {
+  struct Case {
+    AcGeIntArray starts, ends;
+    bool read;
+  };
+  const Case cases[] = {
+      {AcGeIntArray{1, -1}, AcGeIntArray{1, 1}, true}, {AcGeIntArray{1}, AcGeIntArray{2}, false},
+      {AcGeIntArray{-2}, AcGeIntArray{1}, false},      {AcGeIntArray{1}, AcGeIntArray{0}, false},
+      {AcGeIntArray{0}, AcGeIntArray{1}, false},       {AcGeIntArray{1}, AcGeIntArray{-1}, false},
+      {AcGeIntArray{1, 1}, AcGeIntArray{1}, false},
+  };
+  RvDbGeologySection source;
+  fillSection(source, AcDbObjectId::kNull);
+  for (const Case& c : cases) {
+    source.setLines(c.starts, c.ends, RvGo::kSectionDrawMode0);
+    AcDbBinaryDwgFiler f(AcDb::kFileFiler, &db);
+    ASSERT_EQ(source.dwgOutFields(&f), Acad::eOk);
+    RvDbGeologySection read;
+    const Acad::ErrorStatus es =
+        rvgotest::readRecord(read, std::string(reinterpret_cast<const char*>(f.data()), f.size()), &db);
+    EXPECT_EQ(es == Acad::eOk, c.read) << c.starts.length() << " " << c.ends.length();
+    if (c.read) {
+      EXPECT_EQ(read.lineEnds(RvGo::kSectionDrawMode0), c.ends);
+    } else {
+      EXPECT_EQ(read.pointCount(RvGo::kSectionDrawMode0), 0);
+    }
   }
 }

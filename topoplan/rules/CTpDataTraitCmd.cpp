@@ -4,6 +4,7 @@
 #include "RvTcDataFiling.h"
 #include "gedwgio.h"
 #include "gedxfio.h"
+#include "rvdbaudit.h"
 #include "rvdwgtext.h"
 #include "rvdxfgroups.h"
 
@@ -140,6 +141,9 @@ Acad::ErrorStatus CTpDataTraitCmd::dwgInFields(AcDbDwgFiler* filer) {
   if (isTraitIntegerKind(m_kind)) {
     std::int64_t value = 0;
     if (!readTraitDwgInteger(filer, m_kind, value)) return readFailure(filer);
+    // A flag (fill, upright texts) is 0 or 1: another byte is damage, set to off as the drawing reads it.
+    if (m_kind == kKindFlag && !rvdbMendCode(filer, u"a sign's flag", value, 0, 1, std::int64_t(0), u"0 (off)"))
+      return Acad::eDwgObjectImproperlyRead;
     m_value = value;
   } else if (m_kind == kKindDouble) {
     double value = 0.0;

@@ -12,6 +12,7 @@
 #include "dbents.h"
 #include "dbfiler.h"
 #include "dbsymtb.h"
+#include "rvdbaudit.h"
 #include "gearc3d.h"
 #include "gedwgio.h"
 
@@ -370,6 +371,11 @@ Acad::ErrorStatus RvDbSlope2d::dwgInFields(AcDbDwgFiler* filer) {
   }
   es = readRecord(filer, version, filed);
   if (es != Acad::eOk) return refuse(es);
+  // Flags filed as integers are 0 or 1: another is taken as 1, as the correction and the drawing take
+  // it, and a drawing file's audit says so.
+  rvdbMendCode(filer, u"a slope's background fill", filed.settings.backgroundFill, 0, 1, Adesk::Int32(1), u"1");
+  rvdbMendCode(filer, u"a slope's hachures' valid flag", filed.result.shadeValid, 0, 1, Adesk::Int32(1), u"1");
+  rvdbMendCode(filer, u"a slope's crossing flag", filed.result.shadeCrossing, 0, 1, Adesk::Int32(1), u"1");
   if (version == kSlopeIntWeightsVersion) {
     AcDbLinetypeTable* table = nullptr;
     AcDbObjectId dotted;

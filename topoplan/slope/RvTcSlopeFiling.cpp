@@ -2,8 +2,10 @@
 #include "RvTcSlopeFiling.h"
 
 #include <cmath>
+#include <string>
 
 #include "dbpl.h"
+#include "rvdbaudit.h"
 #include "dbsymtb.h"
 #include "gevec2d.h"
 
@@ -40,7 +42,16 @@ AcDb::LineWeight nearestLineWeight(double value) {
 AcDb::LineWeight readLineWeight(AcDbDwgFiler* filer) {
   Adesk::Int32 value = AcDb::kLnWtByLayer;
   filer->readInt32(&value);
-  return nearestLineWeight(value);
+  const AcDb::LineWeight nearest = nearestLineWeight(value);
+  // Another integer than a line weight is damage: the nearest one is taken, and a drawing file's audit
+  // says so.
+  if (filer->filerStatus() == Acad::eOk && !rvdbIsLineWeight(value)) {
+    const std::string read = std::to_string(value), taken = std::to_string(static_cast<int>(nearest));
+    rvdbMendValue(filer, u"a slope's line weight " + std::u16string(read.begin(), read.end()) +
+                             u", which is no line weight; set to the nearest, " +
+                             std::u16string(taken.begin(), taken.end()));
+  }
+  return nearest;
 }
 
 void readLinetype(AcDbDwgFiler* filer, AcDbObjectId& id) {

@@ -146,6 +146,8 @@ StreetFields filled3DFields(const RvRsStreetSection& catalogue, AcDbDatabase* db
   for (AcGePoint3d& p : fields.leftEndPoints) p.z = 101.5;
   for (AcGePoint3d& p : fields.rightStartPoints) p.z = -3.25;
   fields.addedWidthCount = 2;
+  // The last vertex names the catalogue's second section.
+  fields.vertices[2].sectionIndex = 1;
   fields.catalogue = [&catalogue](AcDbDwgFiler& filer) { catalogue.dwgOutFields(&filer); };
   return fields;
 }
@@ -166,7 +168,7 @@ TEST_F(Street3DFiling, EveryFieldOfTheRecordAndThroughSaveAndReopenTheCatalogueI
   EXPECT_EQ(street->numVerts(), 2);
   const RvRsStreetVertex* v = street->getVertexAt(2);
   EXPECT_EQ(v->street3d(), street);
-  EXPECT_EQ(v->getSectionIndex(), 2);
+  EXPECT_EQ(v->getSectionIndex(), 1);
   EXPECT_EQ(v->getScale(1), 1.5);
   // Vertex 0 names section 0: its widths are the section's.
   EXPECT_EQ(street->getVertexAt(0)->WidthNum(), 5);

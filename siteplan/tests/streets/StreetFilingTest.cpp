@@ -135,7 +135,7 @@ TEST_F(PlanStreetFiling, VersionsTwoAndThreeKeepTheirColoursAsRead) {
     EXPECT_EQ(street.getNameOffsetCoupling(0), CString(u"ОСЬ"));
     EXPECT_EQ(street.getLeftEndRadius(), 10.0);
     EXPECT_EQ(street.getVertexAt(1)->getScale(0), 0.0);
-    EXPECT_EQ(street.getVertexAt(1)->getThickness(1), 36);
+    EXPECT_EQ(street.getVertexAt(1)->getThickness(1), 40);
     // Written again, it is a record of the current version with the same fields.
     RvDbStreet again;
     ASSERT_EQ(readRecord(again, recordBytes(street, db()), db()), Acad::eOk);

@@ -167,6 +167,8 @@ void writeColorBlock(AcDbDwgFiler& filer, Adesk::UInt32 packed, size_t size) {
 
 StreetFields filledStreetFields() {
   StreetFields f;
+  // Host line weights, one for each vertex.
+  const int kMiddleWeights[3] = {35, 40, 50};
   for (int i = 0; i < 3; ++i) {
     VertexFields v;
     v.point = AcGePoint3d(10.0 * i, 5.0 * (i % 2), 0.0);
@@ -174,7 +176,7 @@ StreetFields filledStreetFields() {
     v.joinType = i % 2;
     v.left = {0, 3.0 + i, 2.0};
     v.right = {0, 3.5, 1.0 + i};
-    v.thicknesses = {25, 35 + i, 50};
+    v.thicknesses = {25, kMiddleWeights[i], 50};
     v.sectionIndex = i == 1 ? 0xFFFFFFFFu : Adesk::UInt32(i);
     v.lineTypes = {AcDbObjectId::kNull, AcDbObjectId::kNull, AcDbObjectId::kNull};
     v.scales = {1.0, 0.5 * (i + 1), 2.0};
