@@ -133,10 +133,12 @@ TEST(SourceDate, IsTheCalendarTimeTheRunTimeGives) {
   EXPECT_EQ(_time64(nullptr), 1704067200 + 86400 + 11045);
   rvClock::reset();
   SourceDateScope::set(std::nullopt);
-  const std::time_t before = std::time(nullptr);
+  // Bounded by the precise clock the run time reads: std::time may read a coarse one, a tick behind.
+  const auto precise = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  const std::time_t before = precise();
   const std::time_t now = _time64(nullptr);
   EXPECT_GE(now, before);
-  EXPECT_LE(now, std::time(nullptr));
+  EXPECT_LE(now, precise());
 }
 
 // The year the machine's clock gives now, in UTC.
