@@ -420,6 +420,10 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "int RvDbSubassembly 0 52 -1",
       "int RvDbSubassembly 0 78 2147483647",
       "int RvDbSubassembly 0 92 2147483647",
+      // A corridor assembly style's title anchor beyond the assembly's twelve, once drawn at the drawing's
+      // origin in silence: set to the top above the base point and reported.
+      "int RvDbCorridorAssemblyStyle 0 144 -1",
+      "int RvDbCorridorAssemblyStyle 0 144 127",
   };
   size_t n = 0;
   for (const char* line : reproducers) {

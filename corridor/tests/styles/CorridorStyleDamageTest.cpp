@@ -51,6 +51,59 @@ TEST_F(CorridorStyleDamage, EveryCutOrChangedAssemblyAndPointStyle) {
   damage("point", 'p', point, rvcrfuzz::askPointStyle);
 }
 
+// The title's anchor (twelve anchors, 0 to 11) and attachment (the text box's nine points, 0 to 8) beyond
+// their codes, from a filer no audit reads (a copy, an undo record): the record is refused and the style
+// keeps what it held; a drawing file's are mended and reported (the demonstration's damage test). The
+// last code of each is read.
+TEST_F(CorridorStyleDamage, TitleAnchorAndAttachmentBeyondTheirCodesAreRefused) {
+  // Two records that differ only in one title byte show where that byte is filed.
+  const auto titleByte = [this](auto set) {
+    RvDbCorridorAssemblyStyle one, other;
+    set(one, 1);
+    set(other, 2);
+    const std::string a = recordBytes(one, &db), b = recordBytes(other, &db);
+    EXPECT_EQ(a.size(), b.size());
+    size_t at = 0;
+    while (at < a.size() && a[at] == b[at]) ++at;
+    EXPECT_LT(at, a.size());
+    return at;
+  };
+  const size_t location = titleByte(
+      [](RvDbCorridorAssemblyStyle& s, int v) { s.setTitleLocation(static_cast<RvSt::AnchorLocationType>(v)); });
+  const size_t attachment = titleByte(
+      [](RvDbCorridorAssemblyStyle& s, int v) { s.setTitleAttachment(static_cast<RvSt::TextAttachmentType>(v)); });
+  RvDbCorridorAssemblyStyle valid;
+  valid.setTitleLocation(static_cast<RvSt::AnchorLocationType>(11));
+  valid.setTitleAttachment(static_cast<RvSt::TextAttachmentType>(8));
+  const std::string bytes = recordBytes(valid, &db);
+  {
+    RvDbCorridorAssemblyStyle read;
+    ASSERT_EQ(readRecord(read, bytes, &db), Acad::eOk);
+    EXPECT_EQ(static_cast<int>(read.titleLocation()), 11);
+    EXPECT_EQ(static_cast<int>(read.titleAttachment()), 8);
+  }
+  const struct {
+    const char* what;
+    size_t at;
+    unsigned char value;
+  } cases[] = {
+      {"an anchor after the last", location, 12},
+      {"the anchor 255", location, 255},
+      {"an attachment after the last", attachment, 9},
+      {"the attachment 255", attachment, 255},
+  };
+  for (const auto& c : cases) {
+    std::string damaged = bytes;
+    damaged[c.at] = static_cast<char>(c.value);
+    RvDbCorridorAssemblyStyle read;
+    read.setTitleLocation(static_cast<RvSt::AnchorLocationType>(5));
+    read.setTitleAttachment(static_cast<RvSt::TextAttachmentType>(3));
+    EXPECT_NE(readRecord(read, damaged, &db), Acad::eOk) << c.what;
+    EXPECT_EQ(static_cast<int>(read.titleLocation()), 5) << c.what;
+    EXPECT_EQ(static_cast<int>(read.titleAttachment()), 3) << c.what;
+  }
+}
+
 TEST_F(CorridorStyleDamage, EveryCutOrChangedLinkShapeSlopeAndSurfaceStyle) {
   damage("link", 'l', RvDbCorridorLinkStyle(), rvcrfuzz::askLinkStyle);
   RvDbCorridorShapeStyle shape;
