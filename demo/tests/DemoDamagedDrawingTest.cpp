@@ -420,6 +420,10 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "int RvDbSubassembly 0 52 -1",
       "int RvDbSubassembly 0 78 2147483647",
       "int RvDbSubassembly 0 92 2147483647",
+      // A building opening's porch side beyond left and right, once drawn on the left in silence: set to
+      // the left and reported.
+      "int RvDbBuilding 0 113 -1",
+      "int RvDbBuilding 0 114 2147483647",
   };
   size_t n = 0;
   for (const char* line : reproducers) {
