@@ -424,6 +424,10 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       // origin in silence: set to the top above the base point and reported.
       "int RvDbCorridorAssemblyStyle 0 144 -1",
       "int RvDbCorridorAssemblyStyle 0 144 127",
+      // A building opening's porch side beyond left and right, once drawn on the left in silence: set to
+      // the left and reported.
+      "int RvDbBuilding 0 113 -1",
+      "int RvDbBuilding 0 114 2147483647",
   };
   size_t n = 0;
   for (const char* line : reproducers) {

@@ -320,11 +320,17 @@ Acad::ErrorStatus RvDbBuilding::readBuildingFields(AcDbDwgFiler* filer, Adesk::U
   if (in.status() != Acad::eOk) return in.status();
   // An opening lies from its point, about it or up to it: any other alignment is damage, which would
   // leave the opening undrawn; it is set to the first, said by the audit (refused where none reads it).
+  // A porch lies left (1) or right (0) of the wall: another side is damage, set to the left, where the
+  // drawing puts it, and said the same way.
   for (int i = 0; i < mApertures.length(); ++i) {
     Adesk::Int32 just = mApertures[i].just;
     if (!rvdbMendInteger(filer, u"an opening's alignment", just, 0, 2, 0, u"from the point"))
       return Acad::eDwgObjectImproperlyRead;
     mApertures[i].just = just;
+    Adesk::Int32 side = mApertures[i].porchSide;
+    if (!rvdbMendInteger(filer, u"an opening's porch side", side, 0, 1, 1, u"the left"))
+      return Acad::eDwgObjectImproperlyRead;
+    mApertures[i].porchSide = side;
   }
   return Acad::eOk;
 }

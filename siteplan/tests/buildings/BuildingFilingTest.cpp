@@ -200,6 +200,8 @@ struct CurrentRecordSpec {
   // Entries of the parameter list and of the lists after it.
   int params = 2, tail = 2;
   double firstParam = 0.25;
+  // The first opening's porch side (versions 6 and 7) and alignment.
+  int firstSide = 0, firstJust = 1;
 };
 
 std::string currentLayoutRecord(AcDbDatabase* db, const CurrentRecordSpec& s, const AcDbObjectId& linetype) {
@@ -236,7 +238,7 @@ std::string currentLayoutRecord(AcDbDatabase* db, const CurrentRecordSpec& s, co
       AcGeDwgIO::outFields(&f, sides);
     } else {
       AcGeIntArray sides;
-      sides.append(0);
+      sides.append(s.firstSide);
       sides.append(1);
       AcGeDwgIO::outFields(&f, sides);
     }
@@ -254,7 +256,7 @@ std::string currentLayoutRecord(AcDbDatabase* db, const CurrentRecordSpec& s, co
     };
     doubles(s.params, s.firstParam, 0.75);  // param
     doubles(s.tail, 1.0, 2.0);              // width
-    ints(s.tail, 1, 2);                     // just
+    ints(s.tail, s.firstJust, 2);           // just
     doubles(s.tail, 0.1, 0.2);              // riskLen
     doubles(s.tail, 0.01, 0.02);            // riskWidth
     doubles(s.tail, 0.3, 0.4);              // riskHeight
@@ -374,6 +376,37 @@ TEST_F(BuildingFiling, ShortListsGiveTheDefaultsOfWhatIsMissing) {
   EXPECT_EQ(converted.apertureWidth(1), none.width);
   EXPECT_EQ(converted.aperturePorchSide(1), none.porchSide);
   EXPECT_EQ(converted.apertureRiskColor(1).color(), RvCmColor().color());
+}
+
+// An opening lies from, about or up to its point, and its porch left or right of the wall: another
+// alignment or side from a filer no audit reads (a copy, an undo record) refuses the record, which leaves
+// the building as it was; a drawing file's are mended and reported (the demonstration's damage test).
+TEST_F(BuildingFiling, AnOpeningsAlignmentOrPorchSideBeyondItsKindsIsRefusedWhereNoAuditReadsIt) {
+  const struct {
+    int side, just;
+    bool sound;
+  } cases[] = {
+      {0, 0, true}, {1, 2, true}, {-1, 1, false}, {2, 1, false}, {2147483647, 1, false}, {0, -1, false}, {0, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "side " << c.side << ", alignment " << c.just);
+    RvDbBuilding read;
+    ASSERT_EQ(readRecord(read, currentLayoutRecord(db(), CurrentRecordSpec(), AcDbObjectId::kNull), db()), Acad::eOk);
+    CurrentRecordSpec spec;
+    spec.firstSide = c.side;
+    spec.firstJust = c.just;
+    const Acad::ErrorStatus es = readRecord(read, currentLayoutRecord(db(), spec, AcDbObjectId::kNull), db());
+    ASSERT_EQ(read.apertureCount(), 2);
+    if (c.sound) {
+      EXPECT_EQ(es, Acad::eOk);
+      EXPECT_EQ(read.aperturePorchSide(0), c.side);
+      EXPECT_EQ(read.justAperture(0), c.just);
+    } else {
+      EXPECT_EQ(es, Acad::eDwgObjectImproperlyRead);
+      EXPECT_EQ(read.aperturePorchSide(0), 0);
+      EXPECT_EQ(read.justAperture(0), 1);
+    }
+  }
 }
 
 // A parameter far beyond the wall (a damaged record's) gives a porch side from the wall's last segment and
