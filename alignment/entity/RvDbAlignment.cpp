@@ -2,6 +2,9 @@
 // of the current record with every older one the reader accepts.
 #include "RvDbAlignment.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "RvAgFiling.h"
 #include "RvAgPlanCalculation.h"
 #include "RvAgRegistration.h"
@@ -196,6 +199,12 @@ int RvDbAlignment::startNumberPI() const {
 void RvDbAlignment::setStartNumberPI(int number) {
   assertWriteEnabled();
   mStartNumberPI = number;
+}
+int RvDbAlignment::numberPI(int index) const {
+  assertReadEnabled();
+  const long long number = static_cast<long long>(mStartNumberPI) + index;
+  return static_cast<int>(
+      std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 double RvDbAlignment::startInternalStation() const {
   assertReadEnabled();

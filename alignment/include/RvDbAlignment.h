@@ -63,6 +63,9 @@ public:
   void setIsCompound(bool on);
   int startNumberPI() const;
   void setStartNumberPI(int number);
+  // The number the PI at `index` of the PI list shows: startNumberPI() + index, held to the range of int,
+  // since the start is the user's and may be any number.
+  int numberPI(int index) const;
   double startInternalStation() const;
   void setStartInternalStation(double station);
   RvSt::StationOrderType stationOrder() const;

@@ -285,7 +285,7 @@ void assignBisectrix(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PII
 void assignPIValues(const RvDbAlignment& alignment, const RvRsAlignmentPlan::PIInfo& record, int index,
                     Generator::LayoutData& values) {
   const RvRsAlignmentPlan& plan = alignment.plan();
-  values.piNumber = alignment.startNumberPI() + index;
+  values.piNumber = alignment.numberPI(index);
   values.piPoint = record.piPoint;
   values.piStation = record.piStation;
   values.piDirectionIn = RvRsPlanEntityTangent(record.fromPoint, record.piPoint).azimuth();

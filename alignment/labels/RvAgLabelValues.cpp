@@ -329,7 +329,7 @@ void takePIRecord(Data& data, const RvRsAlignmentPlan::PIInfo& record, int index
   const AcGePoint2d pi = record.piPoint;
   const AcGePoint2d start = record.fromPoint;
   const AcGePoint2d end = record.toPoint;
-  data.piNumber = source->startNumberPI() + index;
+  data.piNumber = source->numberPI(index);
   data.piPoint = pi;
   data.piStation = record.piStation;
   data.piAzimuthIn = azimuthBetween(start, pi);

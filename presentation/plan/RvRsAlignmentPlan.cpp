@@ -1,6 +1,7 @@
 #include "plan/RvRsAlignmentPlan.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "RvDb3dPolyline.h"
 #include "RvDbArc.h"
@@ -128,7 +129,11 @@ int RvRsAlignmentPlan::append(RvRsPlanEntity* element) {
       if (end.distanceTo(element->startPoint(0)) > rvplan::kJoinTolerance) return 0;
     }
   }
-  if (element->number() == -1) element->mNumber = mLastNumber++;
+  // The counter stops at the largest number rather than wrap into numbers of another meaning.
+  if (element->number() == -1) {
+    element->mNumber = mLastNumber;
+    if (mLastNumber < std::numeric_limits<int>::max()) ++mLastNumber;
+  }
   dropStationIndex();
   if (mElements.empty()) {
     element->mPlan = this;
@@ -596,7 +601,7 @@ Acad::ErrorStatus RvRsAlignmentPlan::dwgInFields(AcDbDwgFiler* filer) {
     const auto numbersAbove = [&](Adesk::Int32 floor) {
       Adesk::Int32 top = floor;
       for (const RvRsPlanEntity* element : read.mElements) top = std::max<Adesk::Int32>(top, element->number());
-      return top + 1;
+      return top < std::numeric_limits<Adesk::Int32>::max() ? top + 1 : top;
     };
     if (version >= kVersionWithNumber) {
       Adesk::Int32 lastNumber = 1;

@@ -182,7 +182,7 @@ int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* world
     d.xEnd = hgX(view, std::min(groupEnds[i], std::max(from, to)));
     d.elementIndex = -1;
     // The group's own PI: the records start with the chain's start record.
-    d.piNumber = alignment->startNumberPI() + record - 1;
+    d.piNumber = alignment->numberPI(record - 1);
     d.piDescription = RvMtProfile::descriptionPIBandHG(record);
     double* abscissae[6] = {&d.spiralInStartX, &d.spiralInEndX,    &d.curveStartX,
                             &d.curveEndX,      &d.spiralOutStartX, &d.spiralOutEndX};

@@ -228,7 +228,7 @@ int RvMtProfile::getAlignmentBandHG_PI_Data(AcArray<RvRsAlignmentPlan::PIInfo>& 
     int curve = -1, entry = -1, exit = -1;
     hgPIParts(plan, records[j], curve, entry, exit);
     kinds.append(records[j].leftTurn ? RvPf::BandHG_PI_Left : RvPf::BandHG_PI_Right);
-    numbers.append(alignment->startNumberPI() + j);
+    numbers.append(alignment->numberPI(j));
     descriptions.append(descriptionPIBandHG(j + 1));
     curves.append(curve);
     entrySpirals.append(entry);

@@ -160,7 +160,7 @@ int hgCurvePIValue(const RvRsPlanEntityCurve* c, RvDbAlignment* alignment,
   const double groupLength = hgGroupLength(alignment->plan(), r);
   const bool circular = hgHasCircularCurve(r);
   // The records start with the chain's start record: the PI at i carries the PI list's number of i - 1.
-  if (name == u"ВУ - Номер") return out.integer(alignment->startNumberPI() + i - 1);
+  if (name == u"ВУ - Номер") return out.integer(alignment->numberPI(i - 1));
   if (name == u"ВУ - Пикет") return out.number(r.piStation);
   if (name == u"ВУ - Восток") return out.number(r.piPoint.x);
   if (name == u"ВУ - Север") return out.number(r.piPoint.y);

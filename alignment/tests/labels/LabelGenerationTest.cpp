@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "../AlignmentTestSupport.h"
@@ -13,10 +15,12 @@
 #include "RvDbLabelStyle.h"
 #include "RvGiWorldDraw.h"
 #include "RvRsAlignmentGenerator.h"
+#include "RvMtAlignment.h"
 #include "RvRsLabelEntityText.h"
 #include "afxdisp.h"
 #include "dbmain.h"
 #include "dbobjptr.h"
+#include "dbpl.h"
 
 namespace rvaglabelgen {
 using Generator = RvRsAlignmentGenerator;
@@ -221,6 +225,34 @@ TEST_P(LabelGenerationPI, APILabelCarriesTheRunValuesOfTheCorner) {
   EXPECT_NEAR(v.piBisectrix, c.bisectrix, 1e-4);
   EXPECT_NEAR(v.piShift, c.shift, 1e-4);
   EXPECT_TRUE(labels[0].markerPoint.isEqualTo(AcGePoint3d(v.piPoint.x, v.piPoint.y, 0.0)));
+}
+
+// A start number near the largest int: the PI numbers count up from it and stop at the largest.
+TEST_F(LabelGeneration, PINumbersFromTheLargestStartStopThere) {
+  AcDbPolyline polyline;
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(200, 100), AcGePoint2d(300, 100)})
+    polyline.addVertexAt(polyline.numVerts(), p);
+  RvMtAlignment mt;
+  for (int vertex : {1, 2}) {
+    RvMtAlignment::VertexSmooth record;
+    record.vertex = vertex;
+    record.curveRadius = 30;
+    record.useCurve = 1;
+    mt.getVertexes().append(record);
+  }
+  ASSERT_EQ(mt.setPolyline(polyline), 1);
+  RvDbAlignment* alignment = openAlignment(mt.plan());
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  for (const auto& [start, numbers] :
+       {std::pair{kLargest - 1, std::vector<int>{kLargest - 1, kLargest}},
+        std::pair{kLargest, std::vector<int>{kLargest, kLargest}}, std::pair{-1, std::vector<int>{-1, 0}}}) {
+    SCOPED_TRACE(start);
+    alignment->setStartNumberPI(start);
+    Generator* g = addGenerator(alignment, Generator::kPI, 0.0, 1000.0);
+    const Labels labels = g->generatedLabels(alignment);
+    ASSERT_EQ(labels.size(), numbers.size());
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i].values.piNumber, numbers[i]);
+  }
 }
 
 // R 50 corner: T = 50 tan 30° = 28.86751, L = 50 pi / 3, chord = 2 R sin 30° = 50, domer = 2T - L,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "gelent2d.h"
 #include "geline2d.h"
@@ -177,6 +178,15 @@ TEST(AlignmentPlan, AppendFlipsRefusesAndNumbers) {
   EXPECT_EQ(copy.at(2)->number(), 17);
   EXPECT_EQ(copy.at(2)->plan(), &copy);
   EXPECT_EQ(copy.at(1)->prevEntity(), copy.at(0));
+}
+
+TEST(AlignmentPlan, ARunningNumberAtItsLargestStaysThere) {
+  RvRsAlignmentPlan plan;
+  plan.setLastNumber(std::numeric_limits<int>::max() - 1);
+  fillCorner(plan);
+  EXPECT_EQ(plan.at(0)->number(), std::numeric_limits<int>::max() - 1);
+  EXPECT_EQ(plan.at(1)->number(), std::numeric_limits<int>::max());
+  EXPECT_EQ(plan.lastNumber(), std::numeric_limits<int>::max());
 }
 
 TEST(AlignmentPlan, LightweightPolylineWithAnArc) {

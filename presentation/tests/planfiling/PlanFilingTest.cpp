@@ -2,6 +2,7 @@
 // version, newer versions are refused with 301, damaged records are refused and change nothing.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,18 @@ TEST(PlanFiling, OlderPlanVersionsRead) {
   ASSERT_EQ(planReadInto(plan, planBytesOf(v3)), Acad::eOk);
   EXPECT_EQ(plan.lastNumber(), 8);
   EXPECT_FALSE(plan.useFullLength());
+
+  // The same, with an element carrying the largest number: the running number stops there.
+  AcDbBinaryDwgFiler top;
+  top.writeUInt32(3);
+  top.writeInt32(1);
+  top.writeUInt8(0);
+  writeBase(top, std::numeric_limits<Adesk::Int32>::max());
+  writeTangentBody(top, AcGePoint2d(0, 0), AcGePoint2d(10, 0));
+  top.writeInt32(1);
+  for (int i = 0; i < 6; ++i) top.writeBool(false);
+  ASSERT_EQ(planReadInto(plan, planBytesOf(top)), Acad::eOk);
+  EXPECT_EQ(plan.lastNumber(), std::numeric_limits<int>::max());
 }
 
 TEST(PlanFiling, OlderElementVersionsRead) {
