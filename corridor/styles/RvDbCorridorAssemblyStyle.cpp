@@ -305,13 +305,8 @@ Acad::ErrorStatus RvDbCorridorAssemblyStyle::dwgInFields(AcDbDwgFiler* filer) {
   if (version >= 1) {
     Adesk::UInt8 location = 0, attachment = 0;
     in.read(title.content).read(location).read(attachment).finite(title.offsetX).finite(title.offsetY);
-    // The title hangs on one of the twelve anchors of the assembly or design section (0 to 11; another
-    // would put it at the drawing's origin) by one of the text box's nine points (0 to 8).
-    if (in.ok() &&
-        (!rvdbMendCode(in.filer(), u"the title's anchor", location, 0, 11, Adesk::UInt8(0),
-                       u"the top above the base point") ||
-         !rvdbMendCode(in.filer(), u"the title's attachment", attachment, 0, 8, Adesk::UInt8(7), u"the bottom centre")))
-      in.refuse();
+    // On one of the twelve anchors of the assembly or design section.
+    rvscfile::titlePlace(in, location, attachment, Adesk::UInt8(0), u"the top above the base point");
     in.read(title.useForRedSection);
     title.location = static_cast<RvSt::AnchorLocationType>(location);
     title.attachment = static_cast<RvSt::TextAttachmentType>(attachment);

@@ -174,18 +174,24 @@ Reader& Reader::ids(AcDbObjectIdArray& ids, NegativeCount negative, Kind kind) {
   return *this;
 }
 
+// A title hangs on one of its owner's twelve anchors (0 to 11; another would put it at the drawing's origin)
+// by one of the text box's nine points (0 to 8): either beyond them is set to its default (`anchor`, named
+// `anchorName`, and the bottom centre) and said by the audit, or refuses the record where none reads it.
+inline Reader& titlePlace(Reader& in, Adesk::UInt8& location, Adesk::UInt8& attachment, Adesk::UInt8 anchor,
+                          const char16_t* anchorName) {
+  if (in.ok() &&
+      (!rvdbMendCode(in.filer(), u"the title's anchor", location, 0, 11, anchor, anchorName) ||
+       !rvdbMendCode(in.filer(), u"the title's attachment", attachment, 0, 8, Adesk::UInt8(7), u"the bottom centre")))
+    in.refuse();
+  return in;
+}
+
 // A view title's fields in their filing order: the text style a text style record; the height, the offsets
 // and the border gap measures.
 inline Reader& viewTitle(Reader& in, RvViewTitleFields& title) {
   in.read(title.textStyle, AcDbTextStyleTableRecord::desc()).measure(title.textHeight).read(title.content);
   in.read(title.location).read(title.attachment);
-  // The title hangs on one of the frame's twelve anchors (0 to 11; another would put it at the origin) by
-  // one of the text box's nine points (0 to 8).
-  if (in.ok() &&
-      (!rvdbMendCode(in.filer(), u"the title's anchor", title.location, 0, 11, Adesk::UInt8(4), u"the top centre") ||
-       !rvdbMendCode(in.filer(), u"the title's attachment", title.attachment, 0, 8, Adesk::UInt8(7),
-                     u"the bottom centre")))
-    in.refuse();
+  titlePlace(in, title.location, title.attachment, Adesk::UInt8(4), u"the top centre");
   return in.measure(title.offsetX).measure(title.offsetY).measure(title.borderGap);
 }
 
