@@ -6,9 +6,15 @@
 //
 // The command line is kept to options followed by module files, so that later steps (drawings,
 // pictures) can be added as further options without changing what exists.
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -21,6 +27,7 @@
 #include "rvedinput.h"
 #include "rvfile.h"
 #include "rvhostDrawing.h"
+#include "rvsourcedate.h"
 #include "rvtext.h"
 #include "rxdlinkr.h"
 
@@ -50,6 +57,7 @@ struct Options {
   std::u16string saveFile;
   std::u16string dxfFile;
   bool reopen = false;
+  bool replaceReadOnly = false;  // an output file the user may not write is replaced
   // A drawing is made (or opened) when any drawing step is asked for.
   bool wantsDrawing() const {
     return newDrawing || !openFile.empty() || demo || !scriptFile.empty() || list || listAll || !svgFile.empty() ||
@@ -69,7 +77,8 @@ void printUsage(FILE* out, const char* program) {
                "receive the drawing-load message; the steps run in the order of the options below.\n"
                "\n"
                "Options:\n"
-               "  -q, --quiet   report failures only (a listing asked for is still printed)\n"
+               "  -q, --quiet   report failures only (a listing asked for is still printed; the classes of a\n"
+               "                drawing that no loaded module defines are counted in one line)\n"
                "  -h, --help    show this text\n"
                "  --new         make a new drawing (the default for the drawing options)\n"
                "  --open FILE   open a drawing file instead (a .dxf file as DXF); what its audit found and\n"
@@ -97,22 +106,30 @@ void printUsage(FILE* out, const char* program) {
                "                given again for more windows\n"
                "  --save FILE   save the drawing to FILE\n"
                "  --dxf FILE    write the drawing to FILE as DXF\n"
+               "  --replace-read-only\n"
+               "                replace an output file that the user may not write (one that no one may\n"
+               "                write, for the superuser), which is otherwise refused as a read-only file\n"
                "  --reopen      then open the saved file (the DXF file without --save), list it again (with\n"
                "                --list or --list-all), write its picture to the --svg name with -reopened\n"
                "                before the extension and check both pictures agree\n"
                "\n"
                "An option that takes a file is given once, and each output names a file of its own. An output\n"
-               "is written whole through a temporary file beside it; through a link, the file it names is; a\n"
-               "FIFO or a device is written as it is. A file to read that is a folder, a FIFO or a device, or\n"
-               "larger than the memory the host may take, is refused; a script that changes while it runs\n"
-               "fails the run, and nothing is written.\n"
+               "is written whole through a temporary file beside it, and a file replaced keeps its mode (and\n"
+               "its owner and group where the host may give them); through a link, the file it names is; a\n"
+               "FIFO or a device is written as it is. A file name is used as the bytes given. A file to read\n"
+               "that is a folder, a FIFO or a device, or larger than the memory the host may take, is refused;\n"
+               "a script that changes while it runs fails the run, and nothing is written. Standard output\n"
+               "that cannot be written (closed, full, or a reader that stopped) fails the run, which still\n"
+               "writes its files.\n"
                "\n"
                "Exit status: 0 when every module loaded (with the modules it needs, and unloaded unless locked)\n"
                "and every drawing step succeeded, 1 when one did not, 2 for a usage error.\n",
                program);
 }
 
-std::string utf8(const std::u16string& s) { return rv::toUtf8(s); }
+// A text as the transcript shows it: UTF-8 with what would break or hide its line, and a file name's bytes
+// that are not UTF-8, escaped (rv::shownText).
+std::string utf8(const std::u16string& s) { return rv::shownText(s); }
 
 // What a file name names, to tell two names of one file: the absolute path with links followed as far
 // as they exist, and the file's device and number when it exists.
@@ -195,7 +212,7 @@ bool parseArguments(int argc, char** argv, Options& options) {
                      argv[0]);
         return false;
       }
-      options.windows.push_back({window, rv::fromUtf8(argv[i + 2])});
+      options.windows.push_back({window, rv::fromOsBytes(argv[i + 2])});
       i += 2;
       continue;
     }
@@ -212,7 +229,7 @@ bool parseArguments(int argc, char** argv, Options& options) {
         return false;
       }
       if (arg == "--audit") options.audit = true;
-      *fileOption = rv::fromUtf8(argv[++i]);
+      *fileOption = rv::fromOsBytes(argv[++i]);
     } else if (!optionsEnded && arg == "--new") {
       options.newDrawing = true;
     } else if (!optionsEnded && arg == "--demo") {
@@ -223,6 +240,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
       options.listAll = true;
     } else if (!optionsEnded && arg == "--reopen") {
       options.reopen = true;
+    } else if (!optionsEnded && arg == "--replace-read-only") {
+      options.replaceReadOnly = true;
     } else if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && (arg == "-q" || arg == "--quiet")) {
@@ -233,7 +252,7 @@ bool parseArguments(int argc, char** argv, Options& options) {
       std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[i]);
       return false;
     } else {
-      options.modules.push_back(rv::fromUtf8(arg));
+      options.modules.push_back(rv::fromOsBytes(arg));
     }
   }
   if (options.newDrawing && !options.openFile.empty()) {
@@ -324,8 +343,61 @@ void unloadModules(AcRxDynamicLinker& linker, const Options& options, const std:
   unloadRequiredModules(linker, options, allOk);
 }
 
+// Standard output, where the transcript and the listings go: a write to it that failed (it was closed,
+// its disk is full, the program reading it stopped) fails the run, which goes on and writes its files,
+// and is said at its end.
+struct StandardOutput {
+  bool closed = false;  // closed when the host began
+  int error = 0;        // the first failed write's error number; -1 for one whose number was not kept
+};
+StandardOutput gStandardOutput;
+
+// Flushes standard output and keeps why that failed.
+void flushStandardOutput() {
+  const bool flushed = std::fflush(stdout) == 0;
+  if (gStandardOutput.error == 0 && !flushed) gStandardOutput.error = errno != 0 ? errno : -1;
+  if (gStandardOutput.error == 0 && std::ferror(stdout)) gStandardOutput.error = -1;
+}
+
+// Standard input, output and error closed when the host began are opened again, so that no file the
+// host opens takes their numbers (and receives the transcript): output on a device that refuses
+// every write, so that what is printed is known to be lost.
+void holdStandardDescriptors() {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int held = -1;
+    if (fd == STDIN_FILENO) held = ::open("/dev/null", O_RDONLY);
+    else if (fd == STDOUT_FILENO) held = ::open("/dev/full", O_WRONLY);
+    if (held < 0) held = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (held >= 0 && held != fd) {
+      ::dup2(held, fd);
+      ::close(held);
+    }
+    if (fd == STDOUT_FILENO) gStandardOutput.closed = true;
+  }
+}
+
+// Why standard output could not be written, for the run's end; empty when it could.
+std::string standardOutputFailure() {
+  flushStandardOutput();
+  int error = gStandardOutput.error;
+  if (error == 0) return std::string();
+  // A write that failed inside a print left no error number: a pipe whose reader is gone says so.
+  struct pollfd output = {STDOUT_FILENO, POLLOUT, 0};
+  if (error < 0 && ::poll(&output, 1, 0) == 1 && (output.revents & POLLERR) != 0) error = EPIPE;
+  std::string words = "standard output not written: ";
+  if (gStandardOutput.closed) words += "it was closed";
+  else if (error == EPIPE) words += "the program reading it stopped";
+  else if (error == ENOSPC) words += "no space left on the device";
+  else if (error > 0) words += std::strerror(error);
+  else words += "a write failed";
+  if (!gStandardOutput.closed && error > 0 && ::strerrorname_np(error) != nullptr)
+    words += std::string(" (") + ::strerrorname_np(error) + ")";
+  return words + "; the run went on without it";
+}
+
 void reportError(const std::string& error) {
-  std::fflush(stdout);
+  flushStandardOutput();
   std::fprintf(stderr, "%s\n", error.c_str());
 }
 
@@ -333,7 +405,37 @@ void reportError(const std::string& error) {
 // writer's file replaced it afterwards, which is said (the file was written: the run does not fail).
 void reportWriteDoubt(const std::u16string& file) {
   const std::string doubt = rv::fileWriteWarning();
-  if (!doubt.empty()) reportError("warning: " + rv::toUtf8(file) + ": " + doubt);
+  if (!doubt.empty()) reportError("warning: " + utf8(file) + ": " + doubt);
+}
+
+// What each output writes, and the extensions of names that say what a file holds; compared without
+// regard to case (".PNG" is a PNG picture).
+enum class OutputKind { kSvg, kPng, kDrawing, kDxf };
+const struct {
+  OutputKind kind;
+  const char16_t* extension;
+  const char* what;
+} kOutputKinds[] = {
+    {OutputKind::kSvg, u".svg", "an SVG picture"},
+    {OutputKind::kPng, u".png", "a PNG picture"},
+    {OutputKind::kDrawing, u".dwg", "a drawing"},
+    {OutputKind::kDxf, u".dxf", "a DXF file"},
+};
+
+// A file written whose name says it holds another kind of file than it does ("p.svg" for a PNG
+// picture) is said: a program that goes by the name would misread it. The file is written as asked.
+void reportKindAndName(const std::u16string& file, OutputKind kind) {
+  const char* what = nullptr;
+  const char16_t* named = nullptr;
+  for (const auto& k : kOutputKinds) {
+    const std::u16string_view extension = k.extension;
+    if (k.kind == kind) what = k.what;
+    else if (file.size() > extension.size() &&
+             rv::compareNoCase(std::u16string_view(file).substr(file.size() - extension.size()), extension) == 0)
+      named = k.extension;
+  }
+  if (named == nullptr) return;
+  reportError("warning: " + utf8(file) + ": " + what + " written to a name ending in " + rv::toUtf8(named));
 }
 
 // Tells the loaded modules that a drawing was loaded, is about to be saved or to be closed; a refusal
@@ -350,8 +452,24 @@ bool tellModules(AcRxDynamicLinker& linker, AcRx::AppMsgCode msg) {
 // nothing. False when the drawing had to be repaired.
 bool reportOpen(AcDbDatabase* db, const Options& options) {
   const RvDbOpenReport& report = rvdbOpenReport(db);
+  RvDbOpenReport shown = report;
+  if (options.quiet) {
+    // A drawing opened without its modules is no failure: quiet, the classes no loaded module defines are
+    // one line.
+    size_t objects = 0, classes = 0;
+    std::erase_if(shown.proxies, [&](const RvDbOpenReport::Proxies& p) {
+      if (p.reason != RvDbProxyReason::kUnknownClass) return false;
+      objects += p.count;
+      ++classes;
+      return true;
+    });
+    if (classes > 0) {
+      std::printf("proxy:      %zu object(s) of %zu class(es) kept as proxies: no loaded module defines them\n",
+                  objects, classes);
+    }
+  }
   // Each line says what it is about before its first colon: aligned as the other steps' lines.
-  for (const std::u16string& line : report.lines()) {
+  for (const std::u16string& line : shown.lines()) {
     const std::string text = utf8(line);
     const size_t colon = text.find(": ");
     if (colon == std::string::npos) std::printf("%s\n", text.c_str());
@@ -506,6 +624,8 @@ bool describeDrawing(AcDbDatabase* db, const Options& options, const std::u16str
   if (options.listAll) {
     for (const std::string& line : rvhostListObjects(db)) std::printf("object:     %s\n", line.c_str());
   }
+  // A listing lost is a failure: said at the run's end.
+  if (options.list || options.listAll) flushStandardOutput();
   if (svgFile.empty()) return true;
   std::string error;
   if (!rvhostPicture(db, svg, error)) {
@@ -517,6 +637,7 @@ bool describeDrawing(AcDbDatabase* db, const Options& options, const std::u16str
     return false;
   }
   reportWriteDoubt(svgFile);
+  reportKindAndName(svgFile, OutputKind::kSvg);
   if (!options.quiet) std::printf("picture:    %s\n", utf8(svgFile).c_str());
   return true;
 }
@@ -585,6 +706,7 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults&
   if (!options.pngFile.empty()) {
     if (rvhostPicturePng(db, options.pngFile, error)) {
       reportWriteDoubt(options.pngFile);
+      reportKindAndName(options.pngFile, OutputKind::kPng);
       if (!options.quiet) std::printf("picture:    %s\n", utf8(options.pngFile).c_str());
     } else {
       reportError(error);
@@ -594,6 +716,7 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults&
   for (const Options::WindowPicture& picture : options.windows) {
     if (rvhostWindowPicture(db, picture.window, picture.file, error)) {
       reportWriteDoubt(picture.file);
+      reportKindAndName(picture.file, rvhostNamedPng(picture.file) ? OutputKind::kPng : OutputKind::kSvg);
       if (!options.quiet) std::printf("picture:    %s\n", utf8(picture.file).c_str());
     } else {
       reportError(error);
@@ -607,6 +730,7 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults&
     saved = rvhostSaveDrawing(db, options.saveFile, error);
     if (!saved) reportError(error);
     else reportWriteDoubt(options.saveFile);
+    if (saved) reportKindAndName(options.saveFile, OutputKind::kDrawing);
     if (saved && !options.quiet) std::printf("saved:      %s\n", utf8(options.saveFile).c_str());
     ok = ok && saved;
   }
@@ -615,6 +739,7 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults&
     const bool written = rvhostWriteDxf(db, options.dxfFile, error);
     if (!written) reportError(error);
     else reportWriteDoubt(options.dxfFile);
+    if (written) reportKindAndName(options.dxfFile, OutputKind::kDxf);
     if (written && !options.quiet) std::printf("dxf:        %s\n", utf8(options.dxfFile).c_str());
     if (options.saveFile.empty()) saved = written;
     ok = ok && written;
@@ -628,6 +753,12 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults&
 }  // namespace
 
 int main(int argc, char** argv) {
+  holdStandardDescriptors();
+  // A reader of standard output that stops makes writes to it fail, as a full disk does, instead of
+  // ending the host before it has written its files.
+  std::signal(SIGPIPE, SIG_IGN);
+  // Interrupted or told to end, the host removes the temporary files of the writes under way.
+  rv::removeTemporariesOnSignals();
   Options options;
   if (!parseArguments(argc, argv, options)) {
     printUsage(stderr, argv[0]);
@@ -635,8 +766,15 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     printUsage(stdout, argv[0]);
-    return kExitOk;
+    const std::string lost = standardOutputFailure();
+    if (lost.empty()) return kExitOk;
+    std::fprintf(stderr, "%s\n", lost.c_str());
+    return kExitFailed;
   }
+  // A SOURCE_DATE_EPOCH that is no time is said at once (and ignored), whether or not the run reads
+  // the clock.
+  rvSourceDate::epoch();
+  rv::replaceReadOnlyFiles(options.replaceReadOnly);
   AcRxDynamicLinker* linker = acrxDynamicLinker;
   bool allOk = true;
   std::vector<std::u16string> loaded = loadModules(*linker, options, allOk);
@@ -648,5 +786,9 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   unloadModules(*linker, options, loaded, allOk);
   reportScriptFaults(faults);
+  if (const std::string lost = standardOutputFailure(); !lost.empty()) {
+    std::fprintf(stderr, "%s\n", lost.c_str());
+    allOk = false;
+  }
   return allOk ? kExitOk : kExitFailed;
 }

@@ -31,10 +31,16 @@ namespace {
 
 std::string statusText(Acad::ErrorStatus es) { return rv::toUtf8(acadErrorStatusText(es)); }
 
+// Why the last file write failed, in words (rv::fileWriteReason), with what replaces a read-only file.
+std::string fileWriteWords(bool withErrorName) {
+  const std::string reason = rv::fileWriteReason(withErrorName);
+  return rv::lastFileWrite().readOnly ? reason + ", replaced only with --replace-read-only" : reason;
+}
+
 // Why a file write of the drawing failed, in words with the status beside them; the status alone when
 // the failure came before the file was written.
 std::string writeFailure(Acad::ErrorStatus es) {
-  const std::string reason = rv::fileWriteReason(false);
+  const std::string reason = fileWriteWords(false);
   return reason.empty() ? statusText(es) : reason + " (" + statusText(es) + ")";
 }
 
@@ -55,8 +61,8 @@ std::string openFailure(const std::u16string& path, Acad::ErrorStatus es) {
 // Why a picture could not be written: in words with the system's error name, or nothing when it failed
 // before its file was written.
 std::string pictureFailure(const std::u16string& path) {
-  const std::string reason = rv::fileWriteReason(true);
-  return "picture not written: " + rv::toUtf8(path) + (reason.empty() ? "" : ": " + reason);
+  const std::string reason = fileWriteWords(true);
+  return "picture not written: " + rv::shownText(path) + (reason.empty() ? "" : ": " + reason);
 }
 
 std::string handleText(const AcDbHandle& handle) {
@@ -102,6 +108,12 @@ std::string rvhostInputFault(const std::u16string& path, bool readWhole) {
   struct stat st;
   if (::stat(osPath.c_str(), &st) != 0) {
     if (errno == EACCES) return "no permission to open the folder";
+    if (errno == ELOOP) return "a loop of symbolic links, not a file";
+    if (errno == ENAMETOOLONG) return "the name is longer than the file system takes";
+    if (errno == ENOTDIR) {
+      const std::string inTheWay = rv::notAFolderOnPath(osPath);
+      if (!inTheWay.empty()) return "the folder does not exist: " + inTheWay;
+    }
     const std::filesystem::path parent = std::filesystem::path(osPath).parent_path();
     std::error_code ec;
     return parent.empty() || std::filesystem::is_directory(parent, ec) ? "no such file" : "the folder does not exist";
@@ -121,17 +133,19 @@ std::string rvhostInputFault(const std::u16string& path, bool readWhole) {
 AcApDocument* rvhostOpenDrawing(const std::u16string& path, std::string& error) {
   // What the file is is looked at before it is opened: a FIFO or a device is not waited on.
   if (const std::string fault = rvhostInputFault(path, true); !fault.empty()) {
-    const Acad::ErrorStatus es = fault == "no such file" || fault == "the folder does not exist" ? Acad::eFileNotFound
-                                 : fault.starts_with("too large")                                ? Acad::eOutOfMemory
-                                                                                                 : Acad::eFileAccessErr;
-    error = "drawing not opened: " + rv::toUtf8(path) + ": " + fault + " (" + statusText(es) + ")";
+    const bool nothing = fault == "no such file" || fault.starts_with("the folder does not exist") ||
+                         fault.starts_with("a loop of") || fault.starts_with("the name is longer");
+    const Acad::ErrorStatus es = nothing                          ? Acad::eFileNotFound
+                                 : fault.starts_with("too large") ? Acad::eOutOfMemory
+                                                                  : Acad::eFileAccessErr;
+    error = "drawing not opened: " + rv::shownText(path) + ": " + fault + " (" + statusText(es) + ")";
     return nullptr;
   }
   AcApDocument* doc = nullptr;
   // A drawing the audit repaired opens too; the drawing's open report says what was done.
   Acad::ErrorStatus es = acDocManager->openDocument(path.c_str(), doc);
   if ((es != Acad::eOk && es != Acad::eDwgObjectImproperlyRead) || doc == nullptr) {
-    error = "drawing not opened: " + rv::toUtf8(path) + ": " + openFailure(path, es);
+    error = "drawing not opened: " + rv::shownText(path) + ": " + openFailure(path, es);
     return nullptr;
   }
   return doc;
@@ -388,13 +402,13 @@ bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std
   // 2000 pixels wide however tall the window: its height follows.
   options.width = 2000.0;
   options.maxHeight = std::numeric_limits<double>::infinity();
-  const bool png = path.size() >= 4 && rv::toUtf8(path.substr(path.size() - 4)) == ".png";
+  const bool png = rvhostNamedPng(path);
   if (png) {
     const double height =
         std::ceil((window.y1 - window.y0) * ((options.width - 2.0 * options.margin) / (window.x1 - window.x0)) +
                   2.0 * options.margin);
     if (!(height <= kRvImageMaxSide) || options.width * height > static_cast<double>(kRvImageMaxPixels)) {
-      error = "picture not written: " + rv::toUtf8(path) + ": the window is too tall for a PNG picture " +
+      error = "picture not written: " + rv::shownText(path) + ": the window is too tall for a PNG picture " +
               "2000 pixels wide (" + (std::isfinite(height) ? std::to_string(static_cast<long long>(height)) : "inf") +
               " pixels high; at most " + std::to_string(std::min<int64_t>(kRvImageMaxSide, kRvImageMaxPixels / 2000)) +
               ")";
@@ -411,7 +425,7 @@ bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string
   rv::forgetFileWrite();
   Acad::ErrorStatus es = db->saveAs(path.c_str());
   if (es != Acad::eOk) {
-    error = "drawing not saved: " + rv::toUtf8(path) + ": " + writeFailure(es);
+    error = "drawing not saved: " + rv::shownText(path) + ": " + writeFailure(es);
     return false;
   }
   return true;
@@ -421,7 +435,7 @@ bool rvhostWriteDxf(AcDbDatabase* db, const std::u16string& path, std::string& e
   rv::forgetFileWrite();
   Acad::ErrorStatus es = db->dxfOut(path.c_str());
   if (es != Acad::eOk) {
-    error = "DXF not written: " + rv::toUtf8(path) + ": " + writeFailure(es);
+    error = "DXF not written: " + rv::shownText(path) + ": " + writeFailure(es);
     return false;
   }
   return true;
@@ -431,6 +445,10 @@ bool rvhostWriteFile(const std::u16string& path, const std::string& text, std::s
   if (rv::replaceFileWhole(rv::osPath(path), text)) return true;
   error = pictureFailure(path);
   return false;
+}
+
+bool rvhostNamedPng(const std::u16string& path) {
+  return path.size() > 4 && rv::compareNoCase(std::u16string_view(path).substr(path.size() - 4), u".png") == 0;
 }
 
 std::u16string rvhostReopenedName(const std::u16string& path) {

@@ -45,7 +45,7 @@ bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error);
 // The same picture written as a PNG file.
 bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string& error);
 // The picture of a window of model space (rvhostWindowList), 2000 pixels wide, written to the file as
-// PNG when its name ends in ".png", else as SVG.
+// PNG when its name ends in ".png" (in any case, rvhostNamedPng), else as SVG.
 bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std::u16string& path, std::string& error);
 
 // Saves the drawing to the file.
@@ -55,5 +55,7 @@ bool rvhostWriteDxf(AcDbDatabase* db, const std::u16string& path, std::string& e
 
 // Writes a picture's text to a file; false with the reason in `error` when it cannot be written.
 bool rvhostWriteFile(const std::u16string& path, const std::string& text, std::string& error);
+// Whether the file's name ends in ".png", in any case (".PNG" too).
+bool rvhostNamedPng(const std::u16string& path);
 // The file's name with "-reopened" before its extension: demo.svg -> demo-reopened.svg.
 std::u16string rvhostReopenedName(const std::u16string& path);

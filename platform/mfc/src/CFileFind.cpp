@@ -25,7 +25,7 @@ BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD) {
   full.Replace(u'/', u'\\');
   int slash = full.ReverseFind(u'\\');
   m_root = slash >= 0 ? full.Left(slash) : CString(u".");
-  std::string mask = rv::toUtf8(full.Mid(slash + 1).str());
+  std::string mask = rv::toOsBytes(full.Mid(slash + 1).str());
   std::string folder = rv::osPath(m_root.IsEmpty() ? std::u16string(u"\\") : m_root.str());
   if (slash == 0) m_root = u"";  // a pattern at the root of the file system
   DIR* dir = ::opendir(folder.c_str());
@@ -38,7 +38,7 @@ BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD) {
     if (!matches(mask, name)) continue;
     struct stat st;
     std::string path = folder + "/" + name;
-    Entry e{CString::FromUtf8(name), false, 0, false};
+    Entry e{CString(rv::fromOsBytes(name)), false, 0, false};
     if (::stat(path.c_str(), &st) == 0) {
       e.directory = S_ISDIR(st.st_mode);
       e.length = static_cast<ULONGLONG>(st.st_size);

@@ -17,9 +17,15 @@ unsigned long long memoryLimit();
 bool readWholeFile(const std::string& osPath, std::string& bytes);
 
 // Replacing a file whole, safe against kills, power loss and other writers of the same file:
-// - the new bytes go to a temporary file of this write's own beside the file (the file's name, a name
-//   no other write takes and `tempSuffix`; created exclusively), flushed to the disk, then renamed over
-//   the file, and the folder is flushed: at any moment the file is the old one or the new one whole;
+// - the new bytes go to a temporary file of this write's own beside the file (a short name whatever the
+//   file's: "." and a mark of the file's name, a random part and `tempSuffix`; created exclusively and
+//   reached relative to the folder, so that any name and path the file system takes can be written),
+//   flushed to the disk, then renamed over the file, and the folder is flushed: at any moment the file
+//   is the old one or the new one whole;
+// - a file replaced keeps its mode, and its owner and group where the process may give them (without
+//   its group, the new group gets no more than every other user has); while it is written the temporary
+//   file is the user's alone. A file the user may not write is refused as read-only (and so, for the
+//   superuser, is one that no one may write) unless replaceReadOnlyFiles says to replace it;
 // - every write holds the folder's advisory lock shared while its temporary file exists, and takes it
 //   exclusively once it renamed: then every write that was under way has ended, and the file is still
 //   this write's or was replaced by a later one, which is said (`replacedByAnother`). Holding the lock
@@ -36,10 +42,24 @@ bool readWholeFile(const std::string& osPath, std::string& bytes);
 bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const char* tempSuffix = ".rvtmp");
 
 // The same for a writer that writes a file itself (a stream, a library): `write` is given the temporary
-// file's path (the file exists, empty), and what it wrote takes the file's place only when it answers
+// file's path (the file exists, empty; where its path beside the file would be longer than the system
+// takes, the path of a descriptor of it), and what it wrote takes the file's place only when it answers
 // true.
 bool replaceFileBy(const std::string& osPath, const std::function<bool(const std::string& temporary)>& write,
                    const char* tempSuffix = ".rvtmp");
+
+// Whether a file in place that the user may not write is replaced (false, the default: refused as
+// "a read-only file").
+void replaceReadOnlyFiles(bool replace);
+
+// Makes the signals that end a process at the user's word (SIGINT, SIGTERM, SIGHUP) remove the temporary
+// files of the writes under way first; the process then ends as the signal ends it. A signal ignored
+// when this is called stays ignored.
+void removeTemporariesOnSignals();
+
+// The words for a path one of whose folders is something else ("out.txt is a file, not a folder"); empty
+// when each folder on it is a folder or missing.
+std::string notAFolderOnPath(const std::string& osPath);
 
 // A step of the folder's that failed: opening it or locking it, with the system's error number.
 struct FolderFault {
@@ -57,6 +77,8 @@ struct FileWriteOutcome {
   FolderFault unchecked;           // written without the folder's lock: why
   bool direct = false;             // written straight into a FIFO or a device
   const char* refusal = nullptr;   // why what has the name is not written at all; null for none
+  bool readOnly = false;           // refused as a read-only file (replaceReadOnlyFiles)
+  std::string detail;              // for a folder that is no folder, what is in its way (notAFolderOnPath)
 };
 const FileWriteOutcome& lastFileWrite();
 // Forgets it: a caller that may fail before it writes starts from no outcome.

@@ -38,13 +38,23 @@ int collate(std::u16string_view a, std::u16string_view b, unsigned flags = 0);
 std::string toUtf8(std::u16string_view s);
 std::u16string fromUtf8(std::string_view s);
 
+// File names at the OS boundary, where a name is its bytes: fromOsBytes reads UTF-8 as fromUtf8 does and
+// carries each byte of what is not UTF-8 as a lone low surrogate (U+DC80 to U+DCFF), which toOsBytes
+// gives back as the same byte. Every byte string comes back as it was; UTF-8 converts as above.
+std::string toOsBytes(std::u16string_view s);
+std::u16string fromOsBytes(std::string_view s);
+// A text (a file name) for one line of a transcript, in UTF-8: a byte carried as above shows as \xHH, a
+// control character as \n, \r, \t or \xHH, a C1 control, a line or paragraph separator and a lone
+// surrogate as \uHHHH, and a backslash as \\, so that no name reads as two lines or as another name.
+std::string shownText(std::u16string_view s);
+
 // Windows-1251, the system's ANSI code page. A character that 1251 cannot hold becomes `defaultChar`
 // and sets *usedDefault when given.
 std::string toCp1251(std::u16string_view s, char defaultChar = '?', bool* usedDefault = nullptr);
 std::u16string fromCp1251(std::string_view s);
 
-// Paths at the OS boundary: a path may arrive with either separator; the OS gets '/' and UTF-8, and
-// paths handed back to module code use '\\' as on Windows.
+// Paths at the OS boundary: a path may arrive with either separator; the OS gets '/' and the path's bytes
+// (toOsBytes), and paths handed back to module code use '\\' as on Windows (fromOsBytes).
 std::string osPath(std::u16string_view path);
 std::u16string windowsPath(std::string_view osPath);
 

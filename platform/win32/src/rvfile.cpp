@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,11 +14,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
+
+#include "rvtext.h"
 
 namespace rv {
 
@@ -100,8 +105,6 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-int openFolder(const std::string& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
-
 bool lockFolder(int fd, int operation) {
   while (::flock(fd, operation) != 0) {
     if (errno != EINTR) return false;
@@ -121,28 +124,55 @@ void splitPath(const std::string& osPath, std::string& folder, std::string& name
   }
 }
 
-// The part of a temporary file's name that no other write takes: the process, a count of its writes and
-// the clock, in hexadecimal with "-" between.
-std::string uniquePart() {
-  static std::atomic<unsigned long> count{0};
-  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%lx-%lx-%llx", static_cast<unsigned long>(::getpid()), ++count,
-                static_cast<unsigned long long>(now));
+// A temporary file's name is short, whatever the length of the file's: "." and the file's mark (8
+// hexadecimal digits of its name's hash, which tells the temporaries of one file from those of others),
+// "-", 16 random hexadecimal digits and the suffix. It is made in the file's folder and reached
+// relative to it, so that any name and path the file system takes for the file can be written.
+std::string nameMark(std::string_view name) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%08x", hash);
   return buffer;
 }
 
-// Whether `entry` is a temporary file name of the file `name`: the name the writes used to share
-// (name + suffix) or name "." unique part + suffix.
-bool isTemporaryOf(std::string_view entry, std::string_view name, std::string_view suffix) {
-  if (entry.size() < name.size() + suffix.size() || !entry.starts_with(name) || !entry.ends_with(suffix)) return false;
-  std::string_view middle = entry.substr(name.size(), entry.size() - name.size() - suffix.size());
-  if (middle.empty()) return true;
-  if (middle.size() < 2 || middle[0] != '.') return false;
-  for (char c : middle.substr(1)) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-')) return false;
+std::string randomPart() {
+  uint64_t value = 0;
+  if (::getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value)) {
+    // Without the system's random source: the process, a count of its writes and the clock. The name
+    // is made exclusively in any case; this only keeps one write from meeting another's.
+    static std::atomic<uint64_t> count{0};
+    value = (static_cast<uint64_t>(::getpid()) << 40) ^ (++count << 20) ^
+            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(value));
+  return buffer;
+}
+
+std::string temporaryName(std::string_view name, std::string_view suffix) {
+  return "." + nameMark(name) + "-" + randomPart() + std::string(suffix);
+}
+
+bool isHex(std::string_view text, bool dashes) {
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (dashes && c == '-'))) return false;
   }
   return true;
+}
+
+// Whether `entry` is a temporary file name of the file `name`: the short name above, or one of the names
+// earlier writes used: the file's name and the suffix, or the file's name, "." and a unique part of
+// hexadecimal digits and "-", and the suffix.
+bool isTemporaryOf(std::string_view entry, std::string_view name, std::string_view suffix) {
+  if (!entry.ends_with(suffix)) return false;
+  const std::string mark = "." + nameMark(name) + "-";
+  std::string_view rest = entry.substr(0, entry.size() - suffix.size());
+  if (rest.starts_with(mark) && rest.size() == mark.size() + 16 && isHex(rest.substr(mark.size()), false)) return true;
+  if (!rest.starts_with(name)) return false;
+  std::string_view middle = rest.substr(name.size());
+  if (middle.empty()) return true;
+  return middle.size() >= 2 && middle[0] == '.' && isHex(middle.substr(1), true);
 }
 
 // Removes the temporary files of `name` that writes killed before their end left: called with the
@@ -168,21 +198,86 @@ void removeStaleTemporaries(int folderFd, const std::string& name, std::string_v
   for (const std::string& entry : stale) ::unlinkat(folderFd, entry.c_str(), 0);
 }
 
+// The temporary files of this process's writes under way, for the handler of the signals that end it
+// (removeTemporariesOnSignals): each in a slot of its own, its folder's descriptor and its name, which
+// the handler reads only once the slot's state says they are whole.
+struct TemporarySlot {
+  std::atomic<int> state{0};  // kSlotFree, kSlotTaken (being filled or emptied) or kSlotLive
+  int folderFd = -1;
+  char name[NAME_MAX + 1] = {};
+};
+constexpr int kSlotFree = 0, kSlotTaken = 1, kSlotLive = 2;
+constexpr size_t kTemporarySlots = 64;
+TemporarySlot gTemporarySlots[kTemporarySlots];
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads the slots' states");
+
+// A slot for a temporary about to be made; null when every slot is taken (the write goes on, and a
+// signal would leave its temporary).
+TemporarySlot* holdTemporary(int folderFd, const std::string& name) {
+  if (name.size() > NAME_MAX) return nullptr;
+  for (TemporarySlot& slot : gTemporarySlots) {
+    int expected = kSlotFree;
+    if (!slot.state.compare_exchange_strong(expected, kSlotTaken, std::memory_order_acquire)) continue;
+    slot.folderFd = folderFd;
+    std::memcpy(slot.name, name.c_str(), name.size() + 1);
+    slot.state.store(kSlotLive, std::memory_order_release);
+    return &slot;
+  }
+  return nullptr;
+}
+
+// The temporary is renamed or removed: its slot is free again.
+void releaseTemporary(TemporarySlot*& slot) {
+  if (slot == nullptr) return;
+  slot->state.store(kSlotTaken, std::memory_order_release);
+  slot->folderFd = -1;
+  slot->state.store(kSlotFree, std::memory_order_release);
+  slot = nullptr;
+}
+
+// Whether the user may not write the file (its mode and owner `st`, its name in the folder): one whose
+// permissions keep the user from writing it, and for the superuser, whom no permission keeps from it,
+// one that no one may write. Such a file is replaced only when replaceReadOnlyFiles says so.
+std::atomic<bool> gReplaceReadOnly{false};
+bool isReadOnlyFile(int folderFd, const std::string& name, const struct stat& st) {
+  if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  return ::faccessat(folderFd, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// The file's folder: opened to be locked, flushed and listed; where it can be searched but not read (no
+// permission to list it), reached only.
+struct FolderHandles {
+  int fd = -1;        // open for reading; -1 when it could not be
+  int reachFd = -1;   // what the temporary is made and renamed in: fd, or a path descriptor
+  int openError = 0;  // why fd could not be opened
+};
+FolderHandles openFolder(const std::string& folder) {
+  FolderHandles handles;
+  handles.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handles.fd >= 0) {
+    handles.reachFd = handles.fd;
+    return handles;
+  }
+  handles.openError = errno;
+  handles.reachFd = ::open(folder.c_str(), O_PATH | O_CLOEXEC);
+  return handles;
+}
+
 // One write that replaces a file whole (rvfile.h).
 class FileReplacement {
 public:
   FileReplacement(const std::string& osPath, const char* tempSuffix)
       : mPath(osPath), mSuffix(tempSuffix ? tempSuffix : ".rvtmp") {
     tLastWrite = FileWriteOutcome();
-    std::string folder;
-    splitPath(osPath, folder, mName);
+    splitPath(osPath, mFolder, mName);
     // A folder that does not exist is said when the temporary file cannot be made in it. One that can
     // be written but not opened (no permission to list it) or not locked (a file system without locks)
     // is written without the lock, and the write says that whose file stayed could not be made sure of.
-    mFolderFd = openFolder(folder);
-    if (mFolderFd < 0) {
-      mFolderFault = {errno, false};
-    } else if (!lockFolder(mFolderFd, LOCK_SH)) {
+    mFolderHandles = openFolder(mFolder);
+    mReachError = mFolderHandles.reachFd < 0 ? errno : 0;
+    if (mFolderHandles.fd < 0) {
+      mFolderFault = {mFolderHandles.openError, false};
+    } else if (!lockFolder(mFolderHandles.fd, LOCK_SH)) {
       mFolderFault = {errno, true};
     } else {
       mLocked = true;
@@ -190,50 +285,77 @@ public:
   }
   ~FileReplacement() {
     if (mFd >= 0) ::close(mFd);
-    if (!mTemporary.empty()) ::unlink(mTemporary.c_str());
-    if (mFolderFd >= 0) ::close(mFolderFd);
+    if (!mTemporary.empty()) ::unlinkat(at(), mTemporary.c_str(), 0);
+    releaseTemporary(mSlot);
+    if (mFolderHandles.reachFd >= 0 && mFolderHandles.reachFd != mFolderHandles.fd) ::close(mFolderHandles.reachFd);
+    if (mFolderHandles.fd >= 0) ::close(mFolderHandles.fd);
   }
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // Makes the temporary file, exclusively: a name another write took is never written over.
+  // Makes the temporary file, exclusively: a name another write took is never written over. A file in
+  // place that the user may not write is refused (replaceReadOnlyFiles). While it is written the
+  // temporary is the user's alone when a file is replaced (its mode is given at the end); a new file's
+  // temporary takes the mode a new file takes.
   bool create() {
+    if (mReachError != 0) return fail(mReachError, true);
+    mReplaces = ::fstatat(at(), mName.c_str(), &mOld, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(mOld.st_mode);
+    if (mReplaces && !gReplaceReadOnly && isReadOnlyFile(at(), mName, mOld)) {
+      tLastWrite.refusal = "a read-only file";
+      tLastWrite.readOnly = true;
+      return false;
+    }
     for (int attempt = 0; attempt < 64; ++attempt) {
-      const std::string temporary = mPath + "." + uniquePart() + mSuffix;
-      mFd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      const std::string temporary = temporaryName(mName, mSuffix);
+      mSlot = holdTemporary(at(), temporary);
+      mFd = ::openat(at(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     mReplaces ? 0600 : 0666);
       if (mFd >= 0) {
         mTemporary = temporary;
-        if (::fstat(mFd, &mMine) == 0) return true;
-        return fail(errno, false);
+        if (::fstat(mFd, &mMine) != 0) return fail(errno, false);
+        // A writer given the path opens it again: its owner may write it whatever the umask.
+        if (mReplaces && (mMine.st_mode & 0777) != 0600 && ::fchmod(mFd, 0600) != 0) return fail(errno, false);
+        return true;
       }
-      if (errno != EEXIST) return fail(errno, true);
+      const int error = errno;
+      releaseTemporary(mSlot);
+      if (error != EEXIST) return fail(error, true);
     }
     return fail(EEXIST, true);
   }
   int fd() const { return mFd; }
-  const std::string& temporary() const { return mTemporary; }
+  // The temporary file's path for a writer that opens it itself: beside the file, or where that path
+  // would be longer than the system takes, the path of this write's descriptor of it.
+  std::string temporaryPath() const {
+    std::string path = mFolder + "/" + mTemporary;
+    if (path.size() < PATH_MAX) return path;
+    return "/proc/self/fd/" + std::to_string(mFd);
+  }
 
   // The written temporary file takes the file's place; false when it cannot, or when another writer's
   // file replaced it before every write under way ended.
   bool commit() {
     // A writer given the path must have written the file this write made.
     struct stat now;
-    if (::lstat(mTemporary.c_str(), &now) != 0 || now.st_dev != mMine.st_dev || now.st_ino != mMine.st_ino) {
+    if (::fstatat(at(), mTemporary.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != mMine.st_dev ||
+        now.st_ino != mMine.st_ino) {
       return fail(ENOENT, false);
     }
+    if (mReplaces && !keepOwnerAndMode()) return fail(errno, false);
     if (::fsync(mFd) != 0) return fail(errno, false);
-    if (std::rename(mTemporary.c_str(), mPath.c_str()) != 0) return fail(errno, true);
+    if (::renameat(at(), mTemporary.c_str(), at(), mName.c_str()) != 0) return fail(errno, true);
     mTemporary.clear();
+    releaseTemporary(mSlot);
     // The rename reaches the disk with the folder. A file system that cannot flush a folder says EINVAL.
     // A folder that could not be opened is not flushed: the write is said with the folder's fault
     // (fileWriteWarning), and after a power loss the old file may still be in place.
-    if (mFolderFd >= 0 && ::fsync(mFolderFd) != 0 && errno != EINVAL) return fail(errno, false);
+    if (mFolderHandles.fd >= 0 && ::fsync(mFolderHandles.fd) != 0 && errno != EINVAL) return fail(errno, false);
     // Exclusively: every other write under way in the folder has renamed its file or given up.
-    if (mLocked && !lockFolder(mFolderFd, LOCK_EX)) {
+    if (mLocked && !lockFolder(mFolderHandles.fd, LOCK_EX)) {
       mFolderFault = {errno, true};
       mLocked = false;
     }
-    if (mLocked) removeStaleTemporaries(mFolderFd, mName, mSuffix);
+    if (mLocked) removeStaleTemporaries(mFolderHandles.fd, mName, mSuffix);
     if (!stillMine()) {
       tLastWrite.replacedByAnother = true;
       return false;
@@ -247,10 +369,12 @@ public:
     // A writer that failed without a system error (a library's own) has no error number to give.
     tLastWrite.error = error != 0 ? error : kNoSystemError;
     tLastWrite.folderStep = folderStep;
+    if (folderStep && error == ENOTDIR) tLastWrite.detail = notAFolderOnPath(mFolder);
     return false;
   }
 
 private:
+  int at() const { return mFolderHandles.reachFd; }
   bool succeed() {
     tLastWrite.written = true;
     return true;
@@ -258,16 +382,46 @@ private:
   // Whether the file is still the one this write renamed into place.
   bool stillMine() const {
     struct stat now;
-    return ::lstat(mPath.c_str(), &now) == 0 && now.st_dev == mMine.st_dev && now.st_ino == mMine.st_ino;
+    return ::fstatat(at(), mName.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == mMine.st_dev &&
+           now.st_ino == mMine.st_ino;
+  }
+  // The replaced file's owner, group and mode go to the new one. An owner or a group that the process
+  // may not give (EPERM; EINVAL for one this system's users do not map) is left as the system made it,
+  // and then the mode is kept from widening: without the owner the set-user-id bit goes, and without
+  // the group the set-group-id bit, and the group (another than the file's) gets no more than every
+  // other user has. False with errno set when a step fails otherwise.
+  bool keepOwnerAndMode() {
+    const auto cannotBeGiven = [](int error) { return error == EPERM || error == EINVAL; };
+    bool ownerKept = mMine.st_uid == mOld.st_uid;
+    bool groupKept = mMine.st_gid == mOld.st_gid;
+    if (!ownerKept || !groupKept) {
+      if (::fchown(mFd, mOld.st_uid, mOld.st_gid) == 0) {
+        ownerKept = groupKept = true;
+      } else if (!cannotBeGiven(errno)) {
+        return false;
+      } else if (!groupKept) {
+        if (::fchown(mFd, static_cast<uid_t>(-1), mOld.st_gid) == 0) groupKept = true;
+        else if (!cannotBeGiven(errno)) return false;
+      }
+    }
+    mode_t mode = mOld.st_mode & 07777;
+    if (!ownerKept) mode &= ~S_ISUID;
+    if (!groupKept) mode &= ~(S_ISGID | (S_IRWXG & ~((mode & S_IRWXO) << 3)));
+    return ::fchmod(mFd, mode) == 0;
   }
 
   std::string mPath;
   std::string mSuffix;
+  std::string mFolder;
   std::string mName;
-  std::string mTemporary;  // empty once renamed
-  int mFolderFd = -1;
+  std::string mTemporary;  // its name in the folder; empty once renamed
+  FolderHandles mFolderHandles;
+  int mReachError = 0;       // why the folder cannot be reached at all
   bool mLocked = false;      // the folder's lock is held
   FolderFault mFolderFault;  // why it is not
+  bool mReplaces = false;    // a regular file is in place, `mOld`
+  struct stat mOld = {};
+  TemporarySlot* mSlot = nullptr;
   int mFd = -1;
   struct stat mMine = {};
 };
@@ -420,11 +574,55 @@ bool replaceFileBy(const std::string& osPath, const std::function<bool(const std
   FileReplacement replacement(target.path, tempSuffix);
   if (!replacement.create()) return false;
   errno = 0;
-  if (!write(replacement.temporary())) return replacement.fail(errno, false);
+  if (!write(replacement.temporaryPath())) return replacement.fail(errno, false);
   return replacement.commit();
 }
 
 const FileWriteOutcome& lastFileWrite() { return tLastWrite; }
+
+void replaceReadOnlyFiles(bool replace) { gReplaceReadOnly = replace; }
+
+namespace {
+
+// Removes the temporary files of the writes under way and ends the process as the signal would have:
+// only calls that are safe in a signal handler.
+void removeTemporariesAndEnd(int number) {
+  for (TemporarySlot& slot : gTemporarySlots) {
+    if (slot.state.load(std::memory_order_acquire) == kSlotLive) ::unlinkat(slot.folderFd, slot.name, 0);
+  }
+  struct sigaction fallback = {};
+  fallback.sa_handler = SIG_DFL;
+  ::sigemptyset(&fallback.sa_mask);
+  ::sigaction(number, &fallback, nullptr);
+  // Delivered with its default action as the handler returns and the signal is no longer blocked.
+  ::raise(number);
+}
+
+}  // namespace
+
+void removeTemporariesOnSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old = {};
+    // A signal ignored when the process began (nohup, a background job) stays ignored.
+    if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    struct sigaction handler = {};
+    handler.sa_handler = removeTemporariesAndEnd;
+    ::sigemptyset(&handler.sa_mask);
+    for (const int other : {SIGINT, SIGTERM, SIGHUP}) ::sigaddset(&handler.sa_mask, other);
+    ::sigaction(signal, &handler, nullptr);
+  }
+}
+
+std::string notAFolderOnPath(const std::string& osPath) {
+  for (size_t end = osPath.find('/', 1);; end = osPath.find('/', end + 1)) {
+    const std::string prefix = osPath.substr(0, end);
+    struct stat st;
+    if (!prefix.empty() && ::stat(prefix.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+      return shownText(fromOsBytes(prefix)) + (S_ISREG(st.st_mode) ? " is a file, not a folder" : " is not a folder");
+    }
+    if (end == std::string::npos) return std::string();
+  }
+}
 
 void forgetFileWrite() { tLastWrite = FileWriteOutcome(); }
 
@@ -457,8 +655,14 @@ std::string fileWriteReason(bool withErrorName) {
     return withErrorName ? words + errorName(outcome.error) : words;
   }
   switch (outcome.error) {
-    case ENOENT:
-    case ENOTDIR: words = outcome.folderStep ? "the folder does not exist" : "the file vanished while written"; break;
+    case ENOTDIR:
+      if (outcome.folderStep && !outcome.detail.empty()) {
+        words = "the folder does not exist: " + outcome.detail;
+        break;
+      }
+      [[fallthrough]];
+    case ENOENT: words = outcome.folderStep ? "the folder does not exist" : "the file vanished while written"; break;
+    case ENAMETOOLONG: words = "the name is longer than the file system takes"; break;
     case EACCES:
     case EPERM: words = "no permission to write the folder"; break;
     case EROFS: words = "the disk is read-only"; break;

@@ -99,89 +99,164 @@ bool isSpace(char16_t c) {
   }
 }
 
-std::string toUtf8(std::u16string_view s) {
+namespace {
+
+void appendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += char(cp);
+  } else if (cp < 0x800) {
+    out += char(0xC0 | (cp >> 6));
+    out += char(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += char(0xE0 | (cp >> 12));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  } else {
+    out += char(0xF0 | (cp >> 18));
+    out += char(0x80 | ((cp >> 12) & 0x3F));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  }
+}
+
+// A byte that is not UTF-8, carried in UTF-16 as a lone low surrogate (toOsBytes, fromOsBytes).
+constexpr char16_t kCarriedByteBase = 0xDC00;
+bool isCarriedByte(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+
+// The code point at s[i] and the units it takes (a surrogate pair two); a lone surrogate is itself.
+uint32_t codePointAt(std::u16string_view s, size_t i, size_t& units) {
+  const uint32_t cp = s[i];
+  units = 1;
+  if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+    units = 2;
+    return 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+  }
+  return cp;
+}
+
+bool isSurrogate(uint32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
+
+// UTF-8 of UTF-16 text; a lone surrogate becomes U+FFFD, or with `carried` a carried byte becomes the
+// byte it carries.
+std::string encodeUtf8(std::u16string_view s, bool carried) {
   std::string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    uint32_t cp = s[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-      ++i;
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      cp = 0xFFFD;
+  for (size_t i = 0, units = 1; i < s.size(); i += units) {
+    const uint32_t cp = codePointAt(s, i, units);
+    if (carried && isCarriedByte(s[i])) out += char(s[i] - kCarriedByteBase);
+    else appendUtf8(out, isSurrogate(cp) ? 0xFFFD : cp);
+  }
+  return out;
+}
+
+// The code point of the valid UTF-8 sequence at s[i] and its length; 0 for a sequence that is not
+// valid (cut short, overlong, a surrogate or beyond U+10FFFF), with `length` the bytes it spans.
+size_t sequenceAt(std::string_view s, size_t i, uint32_t& cp, size_t& length) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  int extra;
+  uint32_t minimum;
+  if (c < 0x80) {
+    cp = c;
+    return length = 1;
+  }
+  if (c >= 0xC2 && c <= 0xDF) {
+    cp = c & 0x1F;
+    extra = 1;
+    minimum = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    cp = c & 0x0F;
+    extra = 2;
+    minimum = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    cp = c & 0x07;
+    extra = 3;
+    minimum = 0x10000;
+  } else {
+    length = 1;
+    return 0;
+  }
+  size_t j = i + 1;
+  bool whole = true;
+  for (int k = 0; k < extra; ++k, ++j) {
+    if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) {
+      whole = false;
+      break;
     }
-    if (cp < 0x80) {
-      out += char(cp);
-    } else if (cp < 0x800) {
-      out += char(0xC0 | (cp >> 6));
-      out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += char(0xE0 | (cp >> 12));
-      out += char(0x80 | ((cp >> 6) & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
+    cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+  }
+  length = whole ? j - i : std::max<size_t>(j - i, 1);
+  if (!whole || cp < minimum || cp > 0x10FFFF || isSurrogate(cp)) return 0;
+  return length;
+}
+
+void appendUtf16(std::u16string& out, uint32_t cp) {
+  if (cp >= 0x10000) {
+    cp -= 0x10000;
+    out += char16_t(0xD800 + (cp >> 10));
+    out += char16_t(0xDC00 + (cp & 0x3FF));
+  } else {
+    out += char16_t(cp);
+  }
+}
+
+}  // namespace
+
+std::string toUtf8(std::u16string_view s) { return encodeUtf8(s, false); }
+
+std::u16string fromUtf8(std::string_view s) {
+  std::u16string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    uint32_t cp = 0;
+    size_t length = 1;
+    // An invalid sequence becomes one U+FFFD for the bytes it spans.
+    appendUtf16(out, sequenceAt(s, i, cp, length) != 0 ? cp : 0xFFFD);
+    i += length;
+  }
+  return out;
+}
+
+std::string toOsBytes(std::u16string_view s) { return encodeUtf8(s, true); }
+
+std::u16string fromOsBytes(std::string_view s) {
+  std::u16string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    uint32_t cp = 0;
+    size_t length = 1;
+    if (sequenceAt(s, i, cp, length) != 0) {
+      appendUtf16(out, cp);
+      i += length;
     } else {
-      out += char(0xF0 | (cp >> 18));
-      out += char(0x80 | ((cp >> 12) & 0x3F));
-      out += char(0x80 | ((cp >> 6) & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
+      // Byte by byte: what follows a bad lead byte may begin a valid sequence of its own.
+      out += char16_t(kCarriedByteBase + static_cast<unsigned char>(s[i]));
+      ++i;
     }
   }
   return out;
 }
 
-std::u16string fromUtf8(std::string_view s) {
-  std::u16string out;
+std::string shownText(std::u16string_view s) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
   out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    uint32_t cp;
-    int extra;
-    uint32_t minimum;
-    if (c < 0x80) {
-      out += char16_t(c);
-      ++i;
-      continue;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-      cp = c & 0x1F;
-      extra = 1;
-      minimum = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      cp = c & 0x0F;
-      extra = 2;
-      minimum = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      cp = c & 0x07;
-      extra = 3;
-      minimum = 0x10000;
-    } else {
-      out += char16_t(0xFFFD);
-      ++i;
-      continue;
-    }
-    size_t j = i + 1;
-    bool ok = true;
-    for (int k = 0; k < extra; ++k, ++j) {
-      if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
-    }
-    if (!ok || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out += char16_t(0xFFFD);
-      i = ok ? j : std::max(j, i + 1);
-      continue;
-    }
-    i = j;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out += char16_t(0xD800 + (cp >> 10));
-      out += char16_t(0xDC00 + (cp & 0x3FF));
-    } else {
-      out += char16_t(cp);
-    }
+  auto escaped = [&out](char kind, uint32_t value, int digits) {
+    out += '\\';
+    out += kind;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
+  };
+  for (size_t i = 0, units = 1; i < s.size(); i += units) {
+    const uint32_t cp = codePointAt(s, i, units);
+    if (isCarriedByte(s[i])) escaped('x', s[i] - kCarriedByteBase, 2);
+    else if (isSurrogate(cp)) escaped('u', cp, 4);
+    else if (cp == '\n') out += "\\n";
+    else if (cp == '\r') out += "\\r";
+    else if (cp == '\t') out += "\\t";
+    else if (cp == '\\') out += "\\\\";
+    // Controls, C1 controls and the line and paragraph separators would break or hide the line.
+    else if (cp < 0x20 || cp == 0x7F) escaped('x', cp, 2);
+    else if ((cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) escaped('u', cp, 4);
+    else appendUtf8(out, cp);
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -36,16 +37,16 @@ namespace {
 const char kEntryPointName[] = "acrxEntryPoint";
 const char kApiVersionName[] = "acrxGetApiVersion";
 
-// A host file name as a path of this system: UTF-8, either slash accepted.
+// A host file name as a path of this system: its bytes, either slash accepted.
 fs::path toPath(const ACHAR* name) {
-  std::string utf8 = rv::toUtf8(name == nullptr ? std::u16string_view() : std::u16string_view(name));
+  std::string utf8 = rv::toOsBytes(name == nullptr ? std::u16string_view() : std::u16string_view(name));
   for (char& c : utf8) {
     if (c == '\\') c = '/';
   }
   return fs::path(utf8);
 }
 
-std::u16string fromPath(const fs::path& p) { return rv::fromUtf8(p.string()); }
+std::u16string fromPath(const fs::path& p) { return rv::fromOsBytes(p.string()); }
 
 fs::path programFolder() {
   std::error_code ec;
@@ -63,6 +64,7 @@ bool isFile(const fs::path& p) {
 std::u16string whatIsNotAFile(const fs::path& p) {
   std::error_code ec;
   const fs::file_status status = fs::status(p, ec);
+  if (ec.value() == ELOOP) return u"a loop of symbolic links";
   if (ec || !fs::exists(status) || fs::is_regular_file(status)) return {};
   if (fs::is_directory(status)) return u"a folder";
   if (fs::is_fifo(status)) return u"a FIFO";

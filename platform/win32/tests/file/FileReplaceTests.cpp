@@ -228,7 +228,9 @@ TEST(FileReplace, EachWriteTakesATemporaryOfItsOwnMadeExclusively) {
     return true;
   }));
   EXPECT_NE(seen, again);
-  EXPECT_TRUE(seen.starts_with(target.string() + ".") && seen.ends_with(".rvtmp")) << seen;
+  // Beside the file, under a short name of its own (hidden, as the file's temporary).
+  EXPECT_EQ(fs::path(seen).parent_path(), target.parent_path()) << seen;
+  EXPECT_TRUE(fs::path(seen).filename().string().starts_with(".") && seen.ends_with(".rvtmp")) << seen;
   EXPECT_EQ(rvdamage::fileBytes(target), "2");
   // A writer that fails leaves the file and no temporary.
   EXPECT_FALSE(rv::replaceFileBy(target.string(), [](const std::string& temporary) {
