@@ -131,9 +131,13 @@ int SetupMain(const char* commandLine) {
   // The package's name and version are needed for the log's name and the captions. These two boxes are
   // shown at every UI level: the log does not exist yet.
   if (patch == 0) {
-    const std::string package = GetModuleFolder(0, true) + IniString(kIniMain, kIniMsiPath, "");
+    const std::string named = IniString(kIniMain, kIniMsiPath, "");
+    const std::string package = GetModuleFolder(0, true) + named;
     if (!ReadPackageInfo(package)) {
-      MessageBoxA(nullptr, FormatResString(IDS_PROPERTIES_UNREADABLE, {package}).c_str(), errorCaption.c_str(),
+      // A configuration that names no package (or is missing) is the file the properties were to come
+      // from: the box names it, not the program's folder.
+      const std::string file = named.empty() ? GetIniPath() : package;
+      MessageBoxA(nullptr, FormatResString(IDS_PROPERTIES_UNREADABLE, {file}).c_str(), errorCaption.c_str(),
                   MB_OK | MB_ICONERROR);
       return kSetupExitStopped;
     }

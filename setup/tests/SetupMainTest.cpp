@@ -40,6 +40,25 @@ TEST_F(SetupMainRun, APackageThatCannotBeReadStopsTheRunAtEveryLevelBeforeAnyLog
   EXPECT_TRUE(std::filesystem::is_empty(osPath("temp")));
 }
 
+// Without a configuration, or with one that names no package, the box names the configuration file that
+// was read (setup.ini beside the program), not the program's folder.
+TEST_F(SetupMainRun, APackageNotNamedIsSaidOfTheConfigurationFile) {
+  const std::string configuration =
+      rv::toCp1251(rv::windowsPath(std::filesystem::read_symlink("/proc/self/exe").string())) + ".ini";
+  for (const char* ini : {"", "[Main]\r\nAdminNeed=0\r\n", "[Main]\r\nMsiPath=\r\n"}) {
+    SCOPED_TRACE(*ini == 0 ? "no configuration" : ini);
+    g_SetupContext = CSetupContext();
+    rvMessageBoxes::clearRecords();
+    if (*ini != 0) writeIni(ini);
+    EXPECT_EQ(SetupMain("/i /quiet"), kSetupExitStopped);
+    const auto boxes = rvMessageBoxes::records();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(rv::toCp1251(boxes[0].text), "Can't read installation property from file:\n'" + configuration + "'.");
+    std::error_code ec;
+    std::filesystem::remove(iniOsPath(), ec);
+  }
+}
+
 TEST_F(SetupMainRun, AnX64PackageOnX86WindowsStopsTheRunAtEveryLevel) {
   writeIni("[Main]\r\nMsiPath=" + packageFromProgram(osPath("p.msi")) + "\r\n");
   writePackage("p.msi", "1.0", "x64;1033");

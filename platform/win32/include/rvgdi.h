@@ -65,7 +65,8 @@ const RvGdiRecording* rvBitmapPicture(HBITMAP bitmap);
 // The record a device context draws into (a window's or its bitmap's).
 const RvGdiRecording* rvDcPicture(HDC dc);
 
-// Renders a record to a PNG file of its size on a white ground; false when the file cannot be written.
+// Renders a record to a PNG file of its size on a white ground, written as rv::replaceFileBy writes (a
+// file replaced keeps its mode); false when the file cannot be written.
 bool rvGdiWritePng(const RvGdiRecording& recording, const std::string& path);
 
 // The text of every Text call, in drawing order: the quickest way for a test to see what was written.

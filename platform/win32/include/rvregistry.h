@@ -2,7 +2,11 @@
 // Where the registry lives, for tests and the host runner.
 //
 // The registry is the file "registry.txt" in the folder named by the environment variable
-// RV_REGISTRY_ROOT, or in $HOME/.rvhost/registry when it is not set. It is read at first use (and again
+// RV_REGISTRY_ROOT, or in $HOME/.rvhost/registry when it is not set. Without a home the folder is
+// "registry" in a folder of the user's own: $XDG_RUNTIME_DIR/rvhost, or rvhost-<user id> in the
+// temporary folder ($TMPDIR, else /tmp), made with mode 700; one there that is not the user's own
+// folder (a link, another user's, one that others may enter) is not used, and the registry refuses
+// every call with ERROR_ACCESS_DENIED, the reason said once on standard error. It is read at first use (and again
 // when RV_REGISTRY_ROOT names another folder, or when another process has replaced the file, so that the
 // processes of one machine share it) and written back whole, through a temporary file and a rename,
 // after every change; a change whose file cannot be written is refused (ERROR_CANTWRITE) and

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "rvfile.h"
 #include "rvgdi.h"
 #include "rvtext.h"
 
@@ -230,7 +231,11 @@ bool rvGdiWritePng(const RvGdiRecording& recording, const std::string& path) {
   render(cr, recording);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  // Through a temporary file beside it (rvfile.h): a failed write keeps the old picture, and a picture
+  // replaced keeps its mode.
+  const bool ok = rv::replaceFileBy(path, [surface](const std::string& temporary) {
+    return cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
+  });
   cairo_surface_destroy(surface);
   return ok;
 }

@@ -82,6 +82,7 @@ struct Registry {
   bool loaded = false;
   FileIdentity file;
   std::string folder;
+  std::string refusal;  // why the folder is not used; empty when it is
   std::string error;
   Key top;  // its subkeys are the root keys
   std::set<OpenKey*> handles;
@@ -92,11 +93,61 @@ Registry& registry() {
   return *r;
 }
 
-std::string registryFolder() {
+// Why a folder is not the user's own, as the registry's folder must be where other users make folders
+// too (a shared temporary folder): a link, no folder, another's, or one others may enter; empty when it
+// is the user's own.
+std::string notOwnFolder(const std::string& folder) {
+  struct stat st;
+  if (::lstat(folder.c_str(), &st) != 0) return std::string("it cannot be made (") + std::strerror(errno) + ")";
+  if (S_ISLNK(st.st_mode)) return "it is a symbolic link";
+  if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+  if (st.st_uid != ::geteuid()) return "it belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+  if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned>(st.st_mode & 0777));
+    return std::string("other users may enter it (mode ") + mode + ")";
+  }
+  return std::string();
+}
+
+// The folder `name` in `parent`, made for the user alone (mode 700) when it is not there; empty with the
+// reason in `refusal` when what has its name is not the user's own.
+std::string ownFolder(const std::string& parent, const std::string& name, std::string& refusal) {
+  const std::string folder = parent + "/" + name;
+  ::mkdir(folder.c_str(), 0700);
+  const std::string fault = notOwnFolder(folder);
+  if (fault.empty()) return folder;
+  refusal = "the registry's folder " + folder + " is not used: " + fault;
+  return std::string();
+}
+
+struct RegistryFolder {
+  std::string path;
+  std::string refusal;  // why the folder is not used; empty when it is
+};
+
+// RV_REGISTRY_ROOT, else .rvhost/registry in the home folder; without a home, "registry" in a folder of
+// the user's own: "rvhost" in the user's runtime folder (XDG_RUNTIME_DIR, when it is the user's own),
+// else "rvhost-<user id>" in the temporary folder (TMPDIR or /tmp), which any user may write: there
+// another user may have made that name first, and then the registry is refused with the reason.
+RegistryFolder registryFolder() {
   const char* root = std::getenv("RV_REGISTRY_ROOT");
-  if (root && *root) return root;
+  if (root && *root) return {root, {}};
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : "/tmp") + "/.rvhost/registry";
+  if (home && *home) return {std::string(home) + "/.rvhost/registry", {}};
+  RegistryFolder where;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && *runtime == '/' && notOwnFolder(runtime).empty()) {
+    const std::string own = ownFolder(runtime, "rvhost", where.refusal);
+    if (!own.empty()) return {own + "/registry", {}};
+  }
+  where.refusal.clear();
+  const char* temporary = std::getenv("TMPDIR");
+  const std::string parent = temporary != nullptr && *temporary ? temporary : "/tmp";
+  const std::string name = "rvhost-" + std::to_string(::geteuid());
+  const std::string own = ownFolder(parent, name, where.refusal);
+  where.path = (own.empty() ? parent + "/" + name : own) + "/registry";
+  return where;
 }
 
 std::string escape(const std::string& s) {
@@ -267,15 +318,23 @@ void makeFolders(const std::string& folder) {
 }
 
 void ensureLoaded(Registry& r) {
-  std::string folder = registryFolder();
+  const RegistryFolder where = registryFolder();
+  const std::string& folder = where.path;
   std::string file = folder + "/registry.txt";
-  const FileIdentity now = identityOf(file);
-  if (r.loaded && folder == r.folder && now == r.file) return;
+  const FileIdentity now = where.refusal.empty() ? identityOf(file) : FileIdentity{};
+  if (r.loaded && folder == r.folder && now == r.file && where.refusal == r.refusal) return;
   r.loaded = true;
   r.folder = folder;
+  r.refusal = where.refusal;
   r.file = now;
   r.error.clear();
   r.top = Key();
+  if (!r.refusal.empty()) {
+    // Nothing is read from a folder another user may have made, nor written into it.
+    r.error = r.refusal;
+    std::fprintf(stderr, "%s; the registry is unavailable\n", r.error.c_str());
+    return;
+  }
   std::string text;
   std::error_code ec;
   if (!rv::readWholeFile(file, text)) {
@@ -330,7 +389,7 @@ Key* resolve(Registry& r, HKEY key, LPCWSTR subKey, bool create, std::vector<std
              bool* created = nullptr) {
   ensureLoaded(r);
   if (!r.error.empty()) {
-    status = ERROR_REGISTRY_CORRUPT;
+    status = r.refusal.empty() ? ERROR_REGISTRY_CORRUPT : ERROR_ACCESS_DENIED;
     return nullptr;
   }
   if (!pathOf(r, key, path)) {
@@ -580,13 +639,13 @@ LSTATUS RegFlushKey(HKEY key) {
   std::lock_guard<std::mutex> lock(r.mutex);
   std::vector<std::u16string> path;
   ensureLoaded(r);
-  if (!r.error.empty()) return ERROR_REGISTRY_CORRUPT;
+  if (!r.error.empty()) return r.refusal.empty() ? ERROR_REGISTRY_CORRUPT : ERROR_ACCESS_DENIED;
   return pathOf(r, key, path) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
 namespace rvRegistry {
 
-std::string filePath() { return registryFolder() + "/registry.txt"; }
+std::string filePath() { return registryFolder().path + "/registry.txt"; }
 
 void reload() {
   Registry& r = registry();

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -329,6 +332,97 @@ TEST_F(RegistryDamage, AFailedSaveReportsItAndMemoryKeepsWhatTheFileHolds) {
   EXPECT_EQ(RegSetValueExW(key, u"Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&other), sizeof other),
             ERROR_SUCCESS);
   RegCloseKey(key);
+}
+
+// Without a home the registry lies in a folder of the user's own: made with mode 700 in the temporary
+// folder (or the runtime folder), and refused with the reason where another user made that name first,
+// a link stands there or others may enter it.
+class RegistryWithoutHome : public RegistryTest {
+protected:
+  void SetUp() override {
+    RegistryTest::SetUp();
+    for (const char* name : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR", "RV_REGISTRY_ROOT"}) {
+      const char* value = std::getenv(name);
+      m_saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name);
+    }
+    setenv("TMPDIR", m_dir.c_str(), 1);
+    m_own = m_dir + "/rvhost-" + std::to_string(::geteuid());
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : m_saved) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+    RegistryTest::TearDown();
+  }
+  // Sets a value in a fresh read of the registry; the status of the call.
+  static LSTATUS setValue() {
+    rvRegistry::reload();
+    HKEY key = nullptr;
+    const LSTATUS created =
+        RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Vestrel", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    if (created != ERROR_SUCCESS) return created;
+    const DWORD one = 1;
+    const LSTATUS set = RegSetValueExW(key, u"One", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+    RegCloseKey(key);
+    return set;
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+  std::string m_own;
+};
+
+TEST_F(RegistryWithoutHome, TheFolderIsTheUsersOwnOrRefusedWithTheReason) {
+  namespace fs = std::filesystem;
+  // Made for the user alone.
+  ASSERT_EQ(setValue(), ERROR_SUCCESS);
+  EXPECT_EQ(rvRegistry::filePath(), m_own + "/registry/registry.txt");
+  EXPECT_TRUE(fs::is_regular_file(m_own + "/registry/registry.txt"));
+  struct stat st;
+  ASSERT_EQ(::lstat(m_own.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  EXPECT_EQ(st.st_uid, ::geteuid());
+  fs::remove_all(m_own);
+  // What stands at the name first, and why it is not used.
+  fs::create_directory(m_dir + "/elsewhere");
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    std::string reason;
+  } cases[] = {
+      {"a link to a folder", [&] { return ::symlink((m_dir + "/elsewhere").c_str(), m_own.c_str()) == 0; },
+       "it is a symbolic link"},
+      {"a folder others may enter",
+       [&] { return ::mkdir(m_own.c_str(), 0755) == 0 && ::chmod(m_own.c_str(), 0755) == 0; },
+       "other users may enter it (mode 755)"},
+      {"a file", [&] { return static_cast<bool>(std::ofstream(m_own) << "x"); }, "it is not a folder"},
+      {"another user's folder",
+       [&] { return ::mkdir(m_own.c_str(), 0700) == 0 && ::chown(m_own.c_str(), 65534, 65534) == 0; },
+       "it belongs to another user (uid 65534)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(m_own);
+    if (!c.make()) {
+      // Only the superuser gives a folder to another user.
+      EXPECT_NE(::geteuid(), 0u) << std::strerror(errno);
+      continue;
+    }
+    EXPECT_EQ(setValue(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(rvRegistry::loadError(), "the registry's folder " + m_own + " is not used: " + c.reason);
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(m_own + "/registry", ec));
+    EXPECT_TRUE(fs::is_empty(m_dir + "/elsewhere"));
+  }
+  fs::remove_all(m_own);
+  // The user's runtime folder, when it is the user's own, comes first.
+  const std::string runtime = m_dir + "/run";
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  ASSERT_EQ(setValue(), ERROR_SUCCESS);
+  EXPECT_EQ(rvRegistry::filePath(), runtime + "/rvhost/registry/registry.txt");
+  EXPECT_TRUE(fs::is_regular_file(runtime + "/rvhost/registry/registry.txt"));
+  EXPECT_FALSE(fs::exists(m_own));
 }
 
 }  // namespace
