@@ -426,16 +426,15 @@ const struct {
 // picture) is said: a program that goes by the name would misread it. The file is written as asked.
 void reportKindAndName(const std::u16string& file, OutputKind kind) {
   const char* what = nullptr;
-  const char16_t* named = nullptr;
+  std::u16string named;
   for (const auto& k : kOutputKinds) {
     const std::u16string_view extension = k.extension;
+    const std::u16string_view ending = std::u16string_view(file).substr(file.size() - std::min(file.size(), size_t(4)));
     if (k.kind == kind) what = k.what;
-    else if (file.size() > extension.size() &&
-             rv::compareNoCase(std::u16string_view(file).substr(file.size() - extension.size()), extension) == 0)
-      named = k.extension;
+    else if (file.size() > extension.size() && rv::compareNoCase(ending, extension) == 0) named = ending;
   }
-  if (named == nullptr) return;
-  reportError("warning: " + utf8(file) + ": " + what + " written to a name ending in " + rv::toUtf8(named));
+  if (named.empty()) return;
+  reportError("warning: " + utf8(file) + ": " + what + " written to a name ending in " + utf8(named));
 }
 
 // Tells the loaded modules that a drawing was loaded, is about to be saved or to be closed; a refusal

@@ -32,33 +32,8 @@ namespace save_race_test {
 
 namespace fs = std::filesystem;
 
-// A host run started in `folder` with its output to `log`, reproducible (SOURCE_DATE_EPOCH); as the user
-// `asUser` when given.
-pid_t startHost(const fs::path& folder, const std::vector<std::string>& arguments, const fs::path& log,
-                uid_t asUser = 0) {
-  // Another user runs a copy of the program that user may reach (the build may lie where only its owner
-  // may enter).
-  const fs::path bin = asUser != 0 ? hostprogram::binFolderForOthers() : hostprogram::binFolder();
-  const std::string program = (bin / ("rvhost" + hostprogram::kSfx)).string();
-  const pid_t pid = ::fork();
-  if (pid != 0) return pid;
-  if (::chdir(folder.c_str()) != 0) ::_exit(126);
-  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) ::_exit(126);
-  if (asUser != 0 && (::setgid(asUser) != 0 || ::setuid(asUser) != 0)) ::_exit(125);
-  ::setenv("SOURCE_DATE_EPOCH", "1798675200", 1);
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  ::execv(program.c_str(), argv.data());
-  ::_exit(127);
-}
-
-int exitStatus(pid_t pid) {
-  int raw = 0;
-  if (::waitpid(pid, &raw, 0) != pid) return -1;
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using hostprogram::exitStatus;
+using hostprogram::startHost;
 
 // The system's name of a file in its list of locks: the device's major and minor numbers in hexadecimal
 // and the inode ("fe:00:1234").

@@ -1,12 +1,17 @@
 #pragma once
 // Runs the host program as a child process, for the tests that check what it prints and its exit status.
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "rvfamily.h"
 
@@ -81,6 +86,47 @@ inline std::filesystem::path binFolderForOthers() {
   };
   static const Copy copy;
   return copy.folder;
+}
+
+// Where a started host's standard output goes: into its log, closed, or to a descriptor of the test's.
+constexpr int kOutputToLog = -1;
+constexpr int kOutputClosed = -2;
+
+// A host run started in `folder` with its output (stdout and stderr) to `log`, reproducible
+// (SOURCE_DATE_EPOCH), with the signals that end it at their default action; as the user `asUser` (of the
+// group of the same number, and no other) when given, from a copy of the program that user may reach;
+// its standard output elsewhere when `output` says so.
+inline pid_t startHost(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                       const std::filesystem::path& log, uid_t asUser = 0, int output = kOutputToLog) {
+  // Another user runs a copy of the program that user may reach (the build may lie where only its owner
+  // may enter).
+  const std::filesystem::path bin = asUser != 0 ? binFolderForOthers() : binFolder();
+  const std::string program = (bin / ("rvhost" + kSfx)).string();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  if (::chdir(folder.c_str()) != 0) ::_exit(126);
+  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (out < 0 || ::dup2(out, 2) < 0) ::_exit(126);
+  if (output == kOutputClosed) ::close(1);
+  else if (::dup2(output == kOutputToLog ? out : output, 1) < 0) ::_exit(126);
+  if (asUser != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(asUser) != 0 || ::setuid(asUser) != 0)) ::_exit(125);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  ::setenv("SOURCE_DATE_EPOCH", "1798675200", 1);
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ::execv(program.c_str(), argv.data());
+  ::_exit(127);
+}
+
+// The exit status of a started host; -1 when it did not exit normally.
+inline int exitStatus(pid_t pid) {
+  int raw = 0;
+  if (::waitpid(pid, &raw, 0) != pid) return -1;
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 // Runs a shell command with its stderr joined to its stdout.
