@@ -408,6 +408,22 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithout
   ASSERT_EQ(withModules.status, 0) << withModules.output;
   const RunResult bare = runHost("--open b.dwg --list --svg bare.svg" + withoutWindows);
   ASSERT_EQ(bare.status, 0) << bare.output;
+  // Each class kept as proxies is said on a line of its own; quiet, they are counted in one line: as many
+  // objects and classes as the summary counts of the system's.
+  std::smatch counts;
+  ASSERT_TRUE(std::regex_search(bare.output, counts,
+                                std::regex("objects: +[0-9]+ objects: ([0-9]+) of the system's in "
+                                           "([0-9]+) classes")))
+      << bare.output.substr(0, 400);
+  const std::regex proxyLine("(^|\n)proxy: ");
+  const auto proxyLines = [&](const std::string& output) {
+    return std::distance(std::sregex_iterator(output.begin(), output.end(), proxyLine), std::sregex_iterator());
+  };
+  EXPECT_EQ(proxyLines(bare.output), std::stol(counts[2]));
+  const RunResult quiet = runHost("-q --open b.dwg");
+  EXPECT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(quiet.output, "proxy:      " + counts[1].str() + " object(s) of " + counts[2].str() +
+                              " class(es) kept as proxies: no loaded module defines them\n");
   const std::string bareSvg = demoReadFile(folder / "bare.svg");
   EXPECT_NE(bareSvg.find("Чертёж"), std::string::npos);
   EXPECT_NE(bareSvg.find("продольный профиль"), std::string::npos);

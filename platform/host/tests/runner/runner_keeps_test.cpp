@@ -128,12 +128,11 @@ TEST_F(RunnerKeeps, AReadOnlyFileIsRefusedUnlessTheOptionSaysToReplaceIt) {
     const std::string said = std::string(kind.name).ends_with(".dwg")   ? "drawing not saved: "
                              : std::string(kind.name).ends_with(".dxf") ? "DXF not written: "
                                                                         : "picture not written: ";
-    const std::string status = std::string(kind.name).ends_with(".dwg") || std::string(kind.name).ends_with(".dxf")
-                                   ? " (eFileAccessErr)"
-                                   : "";
-    EXPECT_NE(refused.output.find(said + kind.name + ": a read-only file, replaced only with --replace-read-only" +
-                                  status),
-              std::string::npos)
+    const std::string status =
+        std::string(kind.name).ends_with(".dwg") || std::string(kind.name).ends_with(".dxf") ? " (eFileAccessErr)" : "";
+    EXPECT_NE(
+        refused.output.find(said + kind.name + ": a read-only file, replaced only with --replace-read-only" + status),
+        std::string::npos)
         << refused.output;
     EXPECT_EQ(rvdamage::fileBytes(file), "old");
     EXPECT_EQ(ownerOf(file).mode, 0444u);
@@ -305,8 +304,8 @@ TEST_F(RunnerKeeps, ASignalWhileAFileIsWrittenLeavesTheOldFileAndNoTemporary) {
       ASSERT_GE(watch, 0);
       ASSERT_GE(::inotify_add_watch(watch, scratch.path().c_str(), IN_CREATE), 0);
       // A picture 2000 pixels wide and 7904 high: its PNG takes a while to write.
-      const pid_t host = hostprogram::startHost(scratch.path(), {"--demo", "--window", "0,-40,10,0", "big.png"},
-                                                logs / "out");
+      const pid_t host =
+          hostprogram::startHost(scratch.path(), {"--demo", "--window", "0,-40,10,0", "big.png"}, logs / "out");
       const int hostFd = static_cast<int>(::syscall(SYS_pidfd_open, host, 0));
       if (hostFd < 0) {
         ::kill(host, SIGKILL);
@@ -335,9 +334,7 @@ TEST_F(RunnerKeeps, ASignalWhileAFileIsWrittenLeavesTheOldFileAndNoTemporary) {
       ::close(watch);
       ::close(hostFd);
       int raw = 0;
-      if (!temporary.empty()) {
-        ASSERT_EQ(::waitpid(host, &raw, WUNTRACED), host);
-      }
+      if (!temporary.empty()) { ASSERT_EQ(::waitpid(host, &raw, WUNTRACED), host); }
       struct stat st;
       if (temporary.empty() || !WIFSTOPPED(raw) || ::lstat((scratch / temporary).c_str(), &st) != 0) {
         // The write had ended: another round.

@@ -144,8 +144,8 @@ TEST_F(RunnerNames, AListingThatCannotBeWrittenFailsTheRun) {
     SCOPED_TRACE(c.what);
     if (c.output == -1) continue;  // no full device here
     fs::remove(folder / "after.dwg");
-    const pid_t host =
-        hostprogram::startHost(folder.path(), {"--demo", "--list-all", "--save", "after.dwg"}, logs / "err", 0, c.output);
+    const pid_t host = hostprogram::startHost(folder.path(), {"--demo", "--list-all", "--save", "after.dwg"},
+                                              logs / "err", 0, c.output);
     const int status = hostprogram::exitStatus(host);
     const std::string said = rvdamage::fileBytes(logs / "err");
     EXPECT_EQ(status, 1) << said;
@@ -165,8 +165,8 @@ TEST_F(RunnerNames, AListingThatCannotBeWrittenFailsTheRun) {
       "' --demo --list-all --save piped.dwg 2>err.txt; echo $? >status.txt; } | head -1");
   EXPECT_EQ(head.output, "drawing:    new\n");
   EXPECT_GT(fs::file_size(folder / "piped.dwg"), 1000u);
-  const bool lost = rvdamage::fileBytes(folder / "err.txt").find("the program reading it stopped (EPIPE)") !=
-                    std::string::npos;
+  const bool lost =
+      rvdamage::fileBytes(folder / "err.txt").find("the program reading it stopped (EPIPE)") != std::string::npos;
   EXPECT_EQ(rvdamage::fileBytes(folder / "status.txt"), lost ? "1\n" : "0\n");
 }
 
@@ -185,16 +185,19 @@ TEST_F(RunnerNames, ALoopAndAFileInAFoldersPlaceAreNamed) {
       {"--audit a", "drawing not opened: a: a loop of symbolic links, not a file (eFileNotFound)"},
       {"--new --script loop", "script not read: loop: a loop of symbolic links, not a file"},
       {"loop", "not loaded: Not a module file: \"loop\" is a loop of symbolic links"},
-      {"--open f/x.dwg", "drawing not opened: f/x.dwg: the folder does not exist: f is a file, not a folder "
-                         "(eFileNotFound)"},
+      {"--open f/x.dwg",
+       "drawing not opened: f/x.dwg: the folder does not exist: f is a file, not a folder "
+       "(eFileNotFound)"},
       {"--demo --save f/x.dwg",
        "drawing not saved: f/x.dwg: the folder does not exist: f is a file, not a folder (eFileAccessErr)"},
       {"--demo --dxf f/in/x.dxf",
        "DXF not written: f/in/x.dxf: the folder does not exist: f is a file, not a folder (eFileAccessErr)"},
-      {"--demo --svg f/x.svg", "picture not written: f/x.svg: the folder does not exist: f is a file, not a folder "
-                               "(ENOTDIR)"},
-      {"--demo --png f/x.png", "picture not written: f/x.png: the folder does not exist: f is a file, not a folder "
-                               "(ENOTDIR)"},
+      {"--demo --svg f/x.svg",
+       "picture not written: f/x.svg: the folder does not exist: f is a file, not a folder "
+       "(ENOTDIR)"},
+      {"--demo --png f/x.png",
+       "picture not written: f/x.png: the folder does not exist: f is a file, not a folder "
+       "(ENOTDIR)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
