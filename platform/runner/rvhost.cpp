@@ -426,16 +426,16 @@ const struct {
 // A file written whose name says it holds another kind of file than it does ("p.svg" for a PNG
 // picture) is said: a program that goes by the name would misread it. The file is written as asked.
 void reportKindAndName(const std::u16string& file, OutputKind kind) {
+  // Each extension is four characters long, after at least one of the name.
+  if (file.size() <= 4) return;
+  const std::u16string ending = file.substr(file.size() - 4);
   const char* what = nullptr;
-  std::u16string named;
+  bool another = false;
   for (const auto& k : kOutputKinds) {
-    const std::u16string_view extension = k.extension;
-    const std::u16string_view ending = std::u16string_view(file).substr(file.size() - std::min(file.size(), size_t(4)));
     if (k.kind == kind) what = k.what;
-    else if (file.size() > extension.size() && rv::compareNoCase(ending, extension) == 0) named = ending;
+    else if (rv::compareNoCase(ending, k.extension) == 0) another = true;
   }
-  if (named.empty()) return;
-  reportError("warning: " + utf8(file) + ": " + what + " written to a name ending in " + utf8(named));
+  if (another) reportError("warning: " + utf8(file) + ": " + what + " written to a name ending in " + utf8(ending));
 }
 
 // Tells the loaded modules that a drawing was loaded, is about to be saved or to be closed; a refusal

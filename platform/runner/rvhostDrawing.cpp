@@ -111,7 +111,7 @@ std::string rvhostInputFault(const std::u16string& path, bool readWhole) {
     if (errno == ELOOP) return "a loop of symbolic links, not a file";
     if (errno == ENAMETOOLONG) return "the name is longer than the file system takes";
     if (errno == ENOTDIR) {
-      const std::string inTheWay = rv::notAFolderOnPath(osPath);
+      const std::string inTheWay = rv::notAFolderOnPath(std::filesystem::path(osPath).parent_path().string());
       if (!inTheWay.empty()) return "the folder does not exist: " + inTheWay;
     }
     const std::filesystem::path parent = std::filesystem::path(osPath).parent_path();

@@ -199,42 +199,33 @@ void appendUtf16(std::u16string& out, uint32_t cp) {
   }
 }
 
-}  // namespace
-
-std::string toUtf8(std::u16string_view s) { return encodeUtf8(s, false); }
-
-std::u16string fromUtf8(std::string_view s) {
+// UTF-16 of UTF-8 text; an invalid sequence becomes one U+FFFD for the bytes it spans, or with
+// `carried` each of its bytes is carried (byte by byte: what follows a bad lead byte may begin a valid
+// sequence of its own).
+std::u16string decodeUtf8(std::string_view s, bool carried) {
   std::u16string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
     uint32_t cp = 0;
     size_t length = 1;
-    // An invalid sequence becomes one U+FFFD for the bytes it spans.
-    appendUtf16(out, sequenceAt(s, i, cp, length) != 0 ? cp : 0xFFFD);
-    i += length;
-  }
-  return out;
-}
-
-std::string toOsBytes(std::u16string_view s) { return encodeUtf8(s, true); }
-
-std::u16string fromOsBytes(std::string_view s) {
-  std::u16string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    uint32_t cp = 0;
-    size_t length = 1;
-    if (sequenceAt(s, i, cp, length) != 0) {
-      appendUtf16(out, cp);
+    const bool valid = sequenceAt(s, i, cp, length) != 0;
+    if (valid || !carried) {
+      appendUtf16(out, valid ? cp : 0xFFFD);
       i += length;
     } else {
-      // Byte by byte: what follows a bad lead byte may begin a valid sequence of its own.
       out += char16_t(kCarriedByteBase + static_cast<unsigned char>(s[i]));
       ++i;
     }
   }
   return out;
 }
+
+}  // namespace
+
+std::string toUtf8(std::u16string_view s) { return encodeUtf8(s, false); }
+std::u16string fromUtf8(std::string_view s) { return decodeUtf8(s, false); }
+std::string toOsBytes(std::u16string_view s) { return encodeUtf8(s, true); }
+std::u16string fromOsBytes(std::string_view s) { return decodeUtf8(s, true); }
 
 std::string shownText(std::u16string_view s) {
   static const char kHex[] = "0123456789ABCDEF";

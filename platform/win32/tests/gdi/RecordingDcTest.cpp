@@ -2,6 +2,7 @@
 // and brush, the viewport origin, copying between memory contexts, and the PNG rendering.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -196,6 +197,25 @@ TEST_F(MemoryDc, RecordRendersToAPngOfItsSize) {
   EXPECT_EQ((b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19], 200);  // IHDR width
   EXPECT_EQ((b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23], 100);
   EXPECT_FALSE(rvGdiWritePng(picture(), "/nonexistent-folder/x.png"));
+}
+
+// A picture written over a file keeps the file's mode (a private one stays private), and nothing is left
+// beside it.
+TEST_F(MemoryDc, APictureWrittenOverAFileKeepsItsMode) {
+  RECT r{0, 0, 20, 10};
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  const std::string folder = ::testing::TempDir() + "recording_mode_" + std::to_string(::getpid());
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  const std::string path = folder + "/grid.png";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  EXPECT_TRUE(rvGdiWritePng(picture(), path));
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_GT(st.st_size, 8);
+  std::remove(path.c_str());
+  EXPECT_EQ(::rmdir(folder.c_str()), 0) << "a temporary file is left beside the picture";
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(FileNameBytes, BytesThatAreNotUtf8AreCarriedAndShown) {
       {"a byte that begins nothing", "a\xff.dwg", u"a\xDCFF.dwg", "a\\xFF.dwg"},
       {"another one", "a\xfe.dwg", u"a\xDCFE.dwg", "a\\xFE.dwg"},
       {"a sequence cut short", "\xe2\x82.", u"\xDCE2\xDC82.", "\\xE2\\x82."},
-      {"a lead byte before ASCII", "\xc3" "A", u"\xDCC3" "A", "\\xC3A"},
+      {"a lead byte before ASCII", "\xc3Z", u"\xDCC3Z", "\\xC3Z"},
       {"an overlong slash", "\xc0\xaf", u"\xDCC0\xDCAF", "\\xC0\\xAF"},
       {"an encoded surrogate", "\xed\xa0\x80", u"\xDCED\xDCA0\xDC80", "\\xED\\xA0\\x80"},
       {"beyond U+10FFFF", "\xf4\x90\x80\x80", u"\xDCF4\xDC90\xDC80\xDC80", "\\xF4\\x90\\x80\\x80"},
