@@ -25,6 +25,7 @@ python3-contourpy). Pin it to one processor as the C++ benchmark is pinned, e.g.
 """
 
 import argparse
+import json
 import statistics
 import time
 
@@ -120,9 +121,12 @@ def main():
     parser.add_argument("--axes", action="store_true", help="matplotlib: Axes.tricontour, not the generator alone")
     parser.add_argument("--name", default="serial", help="contourpy: the algorithm (serial, mpl2014, ...)")
     parser.add_argument("--quad-as-tri", action="store_true", help="contourpy: four triangles per quad")
+    parser.add_argument("--json", action="store_true", help="print the times as JSON (bench/run_all.py reads it)")
     args = parser.parse_args()
     peer = Matplotlib(args) if args.peer == "matplotlib" else Contourpy(args)
-    print(f"{peer.title}, process time, median (min-max) of {args.repetitions}")
+    if not args.json:
+        print(f"{peer.title}, process time, median (min-max) of {args.repetitions}")
+    found = {}
     for side in args.sides:
         prepared = peer.prepare(side)
         times, points = [[] for _ in peer.parts], 0
@@ -135,7 +139,12 @@ def main():
             return f"{1e3 * statistics.median(values):.1f} ms ({1e3 * min(values):.1f}-{1e3 * max(values):.1f})"
 
         spent = ", ".join(f"{part} {ms(values)}" for part, values in zip(peer.parts, times))
-        print(f"side {side} ({side * side} points): {spent}, {points} line points")
+        found[str(side)] = [list(parts) for parts in zip(*times)]
+        if not args.json:
+            print(f"side {side} ({side * side} points): {spent}, {points} line points")
+    if args.json:
+        # Each side's repetitions, each the seconds of the peer's parts in their order.
+        print(json.dumps({"peer": peer.title, "parts": list(peer.parts), "sides": found}))
 
 
 if __name__ == "__main__":

@@ -309,7 +309,9 @@ double matplotlibContourPeak(int side, bool delaunay) {
   const pid_t child = fork();
   if (child < 0) return 0;
   if (child == 0) {
-    execl("/usr/bin/python3", "python3", "-c", kMatplotlibContours, sideText.c_str(), delaunay ? "1" : "0",
+    // The program's own path as its name: a bare "python3" would have the interpreter take its library
+    // from the first python3 on PATH, which may be another installation's.
+    execl("/usr/bin/python3", "/usr/bin/python3", "-c", kMatplotlibContours, sideText.c_str(), delaunay ? "1" : "0",
           static_cast<char*>(nullptr));
     _exit(3);
   }

@@ -446,18 +446,20 @@ ChainDrawing& chainDrawingOf(int km) {
 // every byte of the file as saved in the compact layout 3 (its head, the settings record, every object's
 // record and, beside each entity of a module's class, the proxy graphics that a host without the module
 // draws), with the styles' date stamps cleared and the closing checksum left out (`withoutStamps`). The
-// files' checksums are those of commit 1ab37b3e: since commit a6a9b6b6 the file has grown by the proxy
-// graphics that drawing files keep from commit c2f4c2c1 on (38.7 MB at 100 km against 19.6). The SVG
-// checksums, of the drawing reopened from that file, are still those of commit a6a9b6b6.
+// files' checksums changed last when the earthwork computation came to be filed with the alignment that holds it as its
+// owner (its owner's handle in place of none: the file's only difference; the same drawing saved with no owner given
+// sums to the reference before, checked at 10 km); since commit a6a9b6b6 the file has grown by the proxy graphics that
+// drawing files keep from commit c2f4c2c1 on (38.7 MB at 100 km against 19.6). The SVG checksums, of the drawing
+// reopened from that file, are still those of commit a6a9b6b6.
 struct DrawingReference {
   int km;
   std::uint64_t file;
   std::uint64_t svg;
 };
 constexpr DrawingReference kDrawingReferences[] = {
-    {10, 0x398a7694413de389ull, 0xc27a83b9aed3ac2cull},
-    {50, 0xaa7e72aa7b1bad5dull, 0xe107eb9aff17c1f3ull},
-    {100, 0xbc3121331c85e30cull, 0x5f2b76037b10f270ull},
+    {10, 0x3512557d1140db4dull, 0xc27a83b9aed3ac2cull},
+    {50, 0x0add585ef84b844bull, 0xe107eb9aff17c1f3ull},
+    {100, 0xea822aee27ce33deull, 0x5f2b76037b10f270ull},
 };
 
 // Checks the checksum of what was saved or drawn against the reference (its member `which`): a difference

@@ -76,7 +76,12 @@ AcDbObjectId RvVlObjectManager::rvdbAppendComputeMaterial(RvDbVolumeComputeMater
     // The material data id changes no sample line of the alignment.
     const RvVlAlignmentReactorOff off;
     AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
-    if (alignment.openStatus() == Acad::eOk) alignment->setMaterialDataId(id);
+    if (alignment.openStatus() == Acad::eOk) {
+      alignment->setMaterialDataId(id);
+      // The alignment now holds the computation: it is its owner from here on, as the file has it.
+      AcDbObjectPointer<RvDbVolumeComputeMaterials> held(id, AcDb::kForWrite);
+      if (held.openStatus() == Acad::eOk) held->setOwnerId(alignmentId);
+    }
   }
   addObject(RvVl::kObjectComputeMaterials, name, id, database);
   return id;

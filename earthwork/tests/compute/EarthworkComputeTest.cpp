@@ -430,6 +430,12 @@ TEST_F(EarthworkComputeDrawing, ClearingSomeLinesKeepsTheOrderOfTheOtherSections
 TEST_F(EarthworkComputeDrawing, TheComputationIsWrittenWithTheAlignmentThatHoldsItAsOwner) {
   const AcDbObjectId id = addComputation(RvVl::kCriteriaCut);
   ASSERT_FALSE(id.isNull());
+  {
+    // Owned by the alignment from its making on, not only once a writer has given it its holder.
+    AcDbObjectPointer<RvDbVolumeComputeMaterials> made(id, AcDb::kForRead);
+    ASSERT_EQ(made.openStatus(), Acad::eOk);
+    EXPECT_EQ(made->ownerId(), alignmentId);
+  }
   std::string text;
   ASSERT_EQ(db->dxfOutToText(text, 16), Acad::eOk);
   // The computation's object: its handle (5), then its owner (330) among the groups of its base.

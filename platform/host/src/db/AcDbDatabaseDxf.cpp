@@ -2663,8 +2663,7 @@ Acad::ErrorStatus DxfReader::finish() {
 }  // namespace
 
 Acad::ErrorStatus AcDbDatabase::dxfOutToText(std::string& utf8, int precision, std::u16string* message) {
-  for (auto& [h, stub] : mImpl->stubs)
-    if (stub->object && AcDbObjectImpl::of(stub->object)->writer) return Acad::eWasOpenForWrite;
+  if (rvdbHasObjectOpenForWrite(*mImpl)) return Acad::eWasOpenForWrite;
   if (precision < 0 || precision > 16) return Acad::eInvalidInput;
   rvdbAdoptHeldOwners(*this);
   std::u16string text, why;

@@ -456,13 +456,15 @@ Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects
 
 Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes, RvDrawingLayout layout) const {
   AcDbDatabaseImpl& m = *mImpl;
+  // A save refused changes nothing: what refuses it is checked before the owners are given.
+  if (layout != RvDrawingLayout::kTagged && layout != RvDrawingLayout::kCompact &&
+      layout != RvDrawingLayout::kCompactWithGraphics)
+    return Acad::eInvalidInput;
+  if (rvdbHasObjectOpenForWrite(m)) return Acad::eWasOpenForWrite;
   // Each object is filed with the owner that holds it.
   rvdbAdoptHeldOwners(*const_cast<AcDbDatabase*>(this));
   SavedObjects saved;
   if (Acad::ErrorStatus es = savedObjects(m, saved); es != Acad::eOk) return es;
-  if (layout != RvDrawingLayout::kTagged && layout != RvDrawingLayout::kCompact &&
-      layout != RvDrawingLayout::kCompactWithGraphics)
-    return Acad::eInvalidInput;
 
   // The body is written in place after the head, and its length and checksum put in once it is whole.
   bytes.assign(kMagic, kMagic + sizeof kMagic);

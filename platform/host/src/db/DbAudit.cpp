@@ -792,6 +792,12 @@ private:
 
 void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report) { DrawingAudit(db, report).run(); }
 
+bool rvdbHasObjectOpenForWrite(const AcDbDatabaseImpl& db) {
+  return std::any_of(db.stubs.begin(), db.stubs.end(), [](const auto& entry) {
+    return entry.second->object && AcDbObjectImpl::of(entry.second->object)->writer;
+  });
+}
+
 void rvdbAdoptHeldOwners(AcDbDatabase& db) {
   AcDbDatabaseImpl& m = *db.impl();
   const auto isRoot = [&](const AcDbStub* stub) {

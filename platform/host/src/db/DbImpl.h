@@ -325,6 +325,9 @@ void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report);
 // they are still open, so they cannot take the holder's name) that holder as its owner, as the
 // drawing's writers are to file it.
 void rvdbAdoptHeldOwners(AcDbDatabase& db);
+// Whether an object of the drawing is open for write: a save is refused then (the object may be
+// half-changed), before it changes anything, owners included.
+bool rvdbHasObjectOpenForWrite(const AcDbDatabaseImpl& db);
 // Whether the readers of the class's objects keep every id they read as read and their writers file
 // those ids and no others: the ids read are then what an object names, for the audit
 // (AcDbDatabaseImpl::idsRead).

@@ -195,6 +195,43 @@ TEST_F(DrawingFile, SavingWithAnObjectOpenForWriteIsRefused) {
   nod->close();
 }
 
+// A save refused for an object open for write changes nothing: an object held by a dictionary that
+// names no owner keeps naming none (the save that goes through gives it the dictionary), through the
+// drawing file's writer and the DXF writer alike.
+TEST_F(DrawingFile, ARefusedSaveLeavesEveryOwnerAsItWas) {
+  AcDbDatabase db;
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  const AcDbObjectId nodId = nod->objectId();
+  AcDbObjectId heldId;
+  auto* record = new AcDbXrecord;
+  ASSERT_EQ(nod->setAt(u"HELD", record, heldId), Acad::eOk);
+  // The entry named no owner yet: the dictionary holds it all the same.
+  record->setOwnerId(AcDbObjectId::kNull);
+  record->close();
+  nod->close();
+  const auto ownerOfHeld = [&] {
+    AcDbObject* held = nullptr;
+    EXPECT_EQ(acdbOpenObject(held, heldId, AcDb::kForRead), Acad::eOk);
+    const AcDbObjectId owner = held ? held->ownerId() : AcDbObjectId::kNull;
+    if (held) held->close();
+    return owner;
+  };
+
+  AcDbObject* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, db.layerTableId(), AcDb::kForWrite), Acad::eOk);
+  std::vector<Adesk::UInt8> bytes;
+  EXPECT_EQ(db.writeToBuffer(bytes), Acad::eWasOpenForWrite);
+  EXPECT_TRUE(ownerOfHeld().isNull());
+  std::string text;
+  EXPECT_EQ(db.dxfOutToText(text, 16), Acad::eWasOpenForWrite);
+  EXPECT_TRUE(ownerOfHeld().isNull());
+  open->close();
+
+  ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+  EXPECT_EQ(ownerOfHeld(), nodId);
+}
+
 TEST_F(DrawingFile, ProxyRoundTripLosesNothing) {
   AcDbDatabase db;
   AcDbObjectId thingId, layerId;
