@@ -1345,6 +1345,15 @@ private:
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
   void placeCommonGroups(size_t start, size_t end);
+  // Entities whose owner (330) named another object than the block they stand in, by what they named.
+  struct MendedOwners {
+    AcDbObjectId named, space;
+    int count = 0;
+    size_t line = 0;
+    std::u16string first, finding;
+  };
+  void noteOwnerMended(size_t start, const AcDbObjectId& named, const AcDbObjectId& space,
+                       std::vector<MendedOwners>& owners);
   void makeLayerNamed(size_t start, size_t end);
   Acad::ErrorStatus readObjects(size_t& i);
   // Reads the object of the groups [start, end); `entity` says in which section it stands.
@@ -2331,6 +2340,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
 Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
   completeBeforeEntities();
   mSequenceOwner = AcDbObjectId::kNull;
+  std::vector<MendedOwners> owners;
   while (i < mGroups.size() && mGroups[i].code == 0 && !isGroup(i, 0, u"ENDSEC") && !isGroup(i, 0, u"ENDBLK")) {
     const size_t end = objectEnd(i);
     if (isGroup(i, 0, u"SEQEND")) {
@@ -2359,26 +2369,68 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     if (!entity) return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is no entity");
     AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
     if (!mSequenceOwner.isNull()) om->owner = mSequenceOwner;
-    AcDbObjectId owner = om->owner;
+    const AcDbObjectId owner = om->owner;
     AcDbObject* ownerObject = owner.stub() ? owner.stub()->object : nullptr;
-    if (!ownerObject && owner.isNull()) {
-      bool paper = false;
-      for (size_t k = i + 1; k < end; ++k)
-        if (long long space = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, space) && space != 0)
-          paper = true;
-      owner = !block.isNull() ? block : paper ? mImpl.paperSpace : mImpl.modelSpace;
-      om->owner = owner;
-      ownerObject = owner.stub() ? owner.stub()->object : nullptr;
-    }
-    if (auto* space = AcDbBlockTableRecord::cast(ownerObject)) {
-      RvDbDxfAccess::entities(space).push_back(entity->objectId());
-    } else if (ownerObject && !RvDbDxfAccess::adopt(ownerObject, entity) && !AcDbEntity::cast(ownerObject)) {
-      return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is owned by no block or entity");
+    // A vertex or an attribute belongs to the entity it follows (or names, read before it); any other
+    // entity of a block's definition to that block, and one of the ENTITIES section to model space or
+    // paper space (the one it names, else by its 67), whatever else its owner (330) names: that is
+    // mended and said.
+    if (!ownerObject || AcDbBlockTableRecord::cast(ownerObject) || !RvDbDxfAccess::adopt(ownerObject, entity)) {
+      AcDbObjectId space = block;
+      if (space.isNull() && (owner == mImpl.modelSpace || owner == mImpl.paperSpace)) space = owner;
+      if (space.isNull()) {
+        bool paper = false;
+        for (size_t k = i + 1; k < end; ++k)
+          if (long long flag = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, flag) && flag != 0)
+            paper = true;
+        space = paper ? mImpl.paperSpace : mImpl.modelSpace;
+      }
+      if (!owner.isNull() && owner != space) noteOwnerMended(i, owner, space, owners);
+      om->owner = space;
+      if (auto* record = objectOf<AcDbBlockTableRecord>(space))
+        RvDbDxfAccess::entities(record).push_back(entity->objectId());
     }
     if (mSequenceOwner.isNull()) startSequence(i, end, entity);
     i = end;
   }
+  for (const MendedOwners& m : owners) mImpl.openReport.findings.push_back(m.finding);
   return Acad::eOk;
+}
+
+// Entities whose owner named `named` where they belong to `space`: one finding for them all, with the
+// place and the handle of the first, which says what was named and what it was set to.
+void DxfReader::noteOwnerMended(size_t start, const AcDbObjectId& named, const AcDbObjectId& space,
+                                std::vector<MendedOwners>& owners) {
+  bool hasHandle = false;
+  const AcDbHandle handle = objectHandle(start, objectEnd(start), hasHandle);
+  auto found = std::find_if(owners.begin(), owners.end(),
+                            [&](const MendedOwners& m) { return m.named == named && m.space == space; });
+  if (found == owners.end()) {
+    found = owners.insert(owners.end(), {named, space, 0, handleLine(start, objectEnd(start)),
+                                         mGroups[start].value + u" " + handleText(handle), u""});
+  }
+  ++found->count;
+  // What the owner names: an object of the file (its kind), a block's start, or nothing the file holds.
+  std::u16string what = u"which the drawing does not hold";
+  if (AcDbObject* obj = named.stub() ? named.stub()->object : nullptr) {
+    auto* record = AcDbSymbolTableRecord::cast(obj);
+    what = record ? u"the record " + std::u16string(record->getName())
+                  : u"an object " + std::u16string(obj->isA()->name());
+  }
+  for (const auto& [record, markers] : mImpl.dxfMarkers) {
+    auto* rec = markers.begin == named.handle()
+                    ? objectOf<AcDbSymbolTableRecord>(rvdbIdForHandle(&mDb, AcDbHandle(record), false))
+                    : nullptr;
+    if (rec) what = u"the BLOCK of " + std::u16string(rec->getName());
+  }
+  auto* into = objectOf<AcDbSymbolTableRecord>(space);
+  const std::u16string spaceName = into ? into->getName() : u"";
+  std::u16string more;
+  if (found->count > 1) more = u" and " + rv::fromUtf8(std::to_string(found->count - 1)) + u" more entities";
+  found->finding = place(found->line) + u": " + found->first + more + u" name" + (found->count > 1 ? u"" : u"s") +
+                   u" the owner " + handleText(named.handle()) + u" (" + what + u"), not the block record of " +
+                   spaceName + u", where " + (found->count > 1 ? u"they stand" : u"it stands") + u"; owner set to " +
+                   spaceName;
 }
 
 // The groups every entity has that DXF lets stand before its AcDbEntity marker or after its class's own

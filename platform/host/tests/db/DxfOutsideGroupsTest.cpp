@@ -167,4 +167,38 @@ TEST_F(DxfOutsideGroups, ACommonGroupGivenTwiceIsTheOneReadersTake) {
   EXPECT_NE(described.find("Model CIRCLE 0 color=4 "), std::string::npos) << described;
 }
 
+// The entities of the ENTITIES section whose owner (330) names model space's BLOCK entity, those of paper
+// space naming none, and those of blocks' definitions naming model space's block record: each belongs
+// where it stands, and the owners mended are said in one line for each block and what was named (the
+// first entity's line and handle and how many more). ezdxf reads the drawing as the one of right owners.
+TEST_F(DxfOutsideGroups, EntitiesBelongWhereTheyStandWhateverTheirOwnerNames) {
+  for (const char* version : {"R2000", "R2018"}) {
+    SCOPED_TRACE(version);
+    make("made.dxf", "owners", version);
+    make("plain.dxf", "plain", version);
+    if (HasFatalFailure()) return;
+    const std::string said = openDrawAndWriteBack("made.dxf", "plain.dxf");
+    const std::string plain = groups("describe", "plain.dxf").output;
+    size_t model = 0, inBlock = 0;
+    for (size_t at = plain.find("Model "); at != std::string::npos; at = plain.find("\nModel ", at + 1)) ++model;
+    for (size_t at = plain.find("\nblock ЗНАК "); at != std::string::npos; at = plain.find("\nblock ЗНАК ", at + 1))
+      ++inBlock;
+    ASSERT_GT(model, 1u) << plain;
+    ASSERT_GT(inBlock, 1u) << plain;
+    EXPECT_NE(said.find(" and " + std::to_string(model - 1) +
+                        " more entities name the owner 18 (the BLOCK of *Model_Space), not the block record of "
+                        "*Model_Space, where they stand; owner set to *Model_Space"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(" and " + std::to_string(inBlock - 1) +
+                        " more entities name the owner 17 (the record *Model_Space), not the block record of ЗНАК, "
+                        "where they stand; owner set to ЗНАК"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("names the owner 0"), std::string::npos) << said;
+    EXPECT_NE(said.find("\nentities:   "), std::string::npos) << said;
+    rvdamage::writeSeed("dxf_file", (std::string("owners-") + version + ".dxf").c_str(), textOf("made.dxf"));
+  }
+}
+
 }  // namespace dxfgroups_test
