@@ -39,6 +39,7 @@
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbdim.h"
+#include "dbminsert.h"
 #include "dbmtext.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
@@ -1803,6 +1804,13 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
   }
   const std::vector<AcRxClass*>& candidates = mByDxfName[dxfName];
   if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates[0];
+  // A reference in columns or rows (70, 71) is an array, whatever marker it carries (R12's has none).
+  if (dxfName == u"INSERT") {
+    for (size_t k = start + 1; k < end; ++k)
+      if (long long count = 0; (mGroups[k].code == 70 || mGroups[k].code == 71) &&
+                               rvdb::dxfIntegerText(mGroups[k].value, count) && count > 1)
+        return AcDbMInsertBlock::desc();
+  }
   AcRxClass* best = nullptr;
   for (size_t k = start + 1; k < end; ++k) {
     if (mGroups[k].code != AcDb::kDxfSubclass) continue;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -199,6 +200,39 @@ TEST_F(DxfOutsideGroups, EntitiesBelongWhereTheyStandWhateverTheirOwnerNames) {
     EXPECT_NE(said.find("\nentities:   "), std::string::npos) << said;
     rvdamage::writeSeed("dxf_file", (std::string("owners-") + version + ".dxf").c_str(), textOf("made.dxf"));
   }
+}
+
+// An insert in columns and rows (70, 71 and their spacings 44, 45) is an array in every version: R12's,
+// without subclass markers, and one whose counts stand under the reference's marker as well as under the
+// array's own. It is drawn once in each column of each row (the block's line: the sum of ezdxf's columns
+// times rows over the inserts) and written back as the array it is.
+TEST_F(DxfOutsideGroups, ArrayInsertsOfEveryVersionAreDrawnAndWrittenAsArrays) {
+  for (const char* version : {"R12", "R2000", "R2010", "R2018"})
+    for (const char* name : {"arrays", "arrays-marker"}) {
+      if (std::string(version) == "R12" && std::string(name) == "arrays-marker") continue;
+      SCOPED_TRACE(std::string(version) + " " + name);
+      make("made.dxf", name, version);
+      if (HasFatalFailure()) return;
+      openDrawAndWriteBack("made.dxf", "made.dxf");
+      const std::string described = groups("describe", "made.dxf").output;
+      size_t copies = 0, arrays = 0;
+      for (size_t at = described.find(" columns="); at != std::string::npos; at = described.find(" columns=", at + 1)) {
+        const int columns = std::atoi(described.c_str() + at + 9);
+        const int rows = std::atoi(described.c_str() + described.find(" rows=", at) + 6);
+        copies += size_t(columns * rows);
+        arrays += columns * rows > 1 ? 1 : 0;
+      }
+      ASSERT_EQ(arrays, 2u) << described;
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("made.dxf")).c_str()), Acad::eOk);
+      RvGiDisplayList drawn;
+      ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+      size_t lines = 0;
+      for (const RvGiPrimitive& p : drawn.primitives())
+        lines += p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2 ? 1 : 0;
+      EXPECT_EQ(lines, copies);
+      rvdamage::writeSeed("dxf_file", (std::string(name) + "-" + version + ".dxf").c_str(), textOf("made.dxf"));
+    }
 }
 
 }  // namespace dxfgroups_test
