@@ -1346,6 +1346,7 @@ private:
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
   void placeCommonGroups(size_t start, size_t end);
+  void markPolylineByFlags(size_t start, size_t end);
   // Entities whose owner (330) named another object than the block they stand in, by what they named.
   struct MendedOwners {
     AcDbObjectId named, space;
@@ -2368,6 +2369,7 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     }
     // A sequence that another kind of entity breaks ends there (its file lacks the SEQEND).
     if (!mSequenceOwner.isNull() && !isGroup(i, 0, mSequenceMember.c_str())) mSequenceOwner = AcDbObjectId::kNull;
+    markPolylineByFlags(i, end);
     placeCommonGroups(i, end);
     makeLayerNamed(i, end);
     AcDbObject* obj = nullptr;
@@ -2439,6 +2441,39 @@ void DxfReader::noteOwnerMended(size_t start, const AcDbObjectId& named, const A
                    u" the owner " + handleText(named.handle()) + u" (" + what + u"), not the block record of " +
                    spaceName + u", where " + (found->count > 1 ? u"they stand" : u"it stands") + u"; owner set to " +
                    spaceName;
+}
+
+// A POLYLINE is what its flags (70) say, a VERTEX what its polyline and its own flags say, whatever
+// polyline's or vertex's subclass marker it carries (writers give a polyface mesh a 3D polyline's): that
+// marker is read as the one of its kind. (Files without markers are read by their flags alone.)
+void DxfReader::markPolylineByFlags(size_t start, size_t end) {
+  const std::u16string& kind = mGroups[start].value;
+  if (kind != u"POLYLINE" && kind != u"VERTEX") return;
+  long long flags = 0;
+  for (size_t k = start + 1; k < end && mGroups[k].code != AcDb::kDxfRegAppName; ++k)
+    if (mGroups[k].code == 70) rvdb::dxfIntegerText(mGroups[k].value, flags);
+  static const std::u16string kPolylines[] = {u"AcDb2dPolyline", u"AcDb3dPolyline", u"AcDbPolyFaceMesh",
+                                              u"AcDbPolygonMesh"};
+  static const std::u16string kVertices[] = {u"AcDb2dVertex", u"AcDb3dPolylineVertex", u"AcDbPolyFaceMeshVertex",
+                                             u"AcDbFaceRecord", u"AcDbPolygonMeshVertex"};
+  std::u16string marker;
+  if (kind == u"POLYLINE") {
+    marker = (flags & 64) ? kPolylines[2] : (flags & 16) ? kPolylines[3] : (flags & 8) ? kPolylines[1] : kPolylines[0];
+  } else {
+    AcDbObject* owner = mSequenceOwner.stub() ? mSequenceOwner.stub()->object : nullptr;
+    if (!owner) return;
+    marker = AcDbPolyFaceMesh::cast(owner)  ? ((flags & 64) ? kVertices[2] : kVertices[3])
+             : AcDbPolygonMesh::cast(owner) ? kVertices[4]
+             : AcDb3dPolyline::cast(owner)  ? kVertices[1]
+                                            : kVertices[0];
+  }
+  for (size_t k = start + 1; k < end && mGroups[k].code != AcDb::kDxfRegAppName; ++k) {
+    if (mGroups[k].code != AcDb::kDxfSubclass) continue;
+    const bool polyline =
+        std::find(std::begin(kPolylines), std::end(kPolylines), mGroups[k].value) != std::end(kPolylines);
+    const bool vertex = std::find(std::begin(kVertices), std::end(kVertices), mGroups[k].value) != std::end(kVertices);
+    if (kind == u"POLYLINE" ? polyline : vertex) mGroups[k].value = marker;
+  }
 }
 
 // The groups every entity has that DXF lets stand before its AcDbEntity marker or after its class's own
