@@ -149,28 +149,23 @@ def with_common_groups_moved(tags):
 def owned_wrongly(tags):
     """Entities of model space owned by its BLOCK entity, of paper space by none, of a block by the model
     space's block record."""
+    def name_and_handle(i):
+        """The name (2) and handle (5) of the object that starts at i."""
+        k, name, handle = i + 1, None, None
+        while tags[k][0] != 0:
+            name = tags[k][1] if tags[k][0] == 2 else name
+            handle = tags[k][1] if tags[k][0] == 5 else handle
+            k += 1
+        return name.upper(), handle
+
     handles, records = {}, {}
     for i, (code, value) in enumerate(tags):
         if (code, value) == (0, "BLOCK"):
-            k = i + 1
-            name = handle = None
-            while tags[k][0] != 0:
-                if tags[k][0] == 5:
-                    handle = tags[k][1]
-                if tags[k][0] == 2:
-                    name = tags[k][1]
-                k += 1
-            handles[name.upper()] = handle
+            name, handle = name_and_handle(i)
+            handles[name] = handle
         if (code, value) == (0, "BLOCK_RECORD"):
-            k = i + 1
-            name = handle = None
-            while tags[k][0] != 0:
-                if tags[k][0] == 5:
-                    handle = tags[k][1]
-                if tags[k][0] == 2:
-                    name = tags[k][1]
-                k += 1
-            records[handle] = name.upper()
+            name, handle = name_and_handle(i)
+            records[handle] = name
     if "*MODEL_SPACE" not in handles or not records:
         return tags  # R12's files name no owners
     model = handles["*MODEL_SPACE"]
