@@ -106,7 +106,6 @@ constexpr ACHAR kDxfFileVersion[] = u"AC1032";
 // every text of theirs is).
 constexpr ACHAR kFirstUtf8Version[] = u"AC1021";
 constexpr ACHAR kOldestReadVersion[] = u"AC1009";
-constexpr int kDxfComment = 999;
 
 // The header variables the host writes of its own; a file's others are kept as read.
 bool isHostHeaderVariable(const std::u16string& name) {
@@ -1464,7 +1463,7 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
   // A comment, which a file may hold anywhere (writers start their files with their name in one), is no
   // part of any object or variable: it is passed over wherever it stands, and the other groups keep their
   // places.
-  std::erase_if(raw, [](const Raw& g) { return g.code == kDxfComment; });
+  std::erase_if(raw, [](const Raw& g) { return g.code == AcDb::kDxfComment; });
   std::string version, codePage;
   for (size_t i = 0; i + 1 < raw.size(); ++i) {
     if (raw[i].code == 0 && trimmed(raw[i].value) == "ENDSEC") break;
@@ -2515,7 +2514,10 @@ void DxfReader::placeCommonGroups(size_t start, size_t end) {
   size_t own = entity + 1;
   while (own < xdata && mGroups[own].code != AcDb::kDxfSubclass) ++own;
   AcRxClass* cls = classFor(start, end);
-  if (!cls || !cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyEntity::desc())) return;
+  // DXF's own kinds only: a module's entity may give its own fields any code.
+  if (!cls || !cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyEntity::desc()) ||
+      !isHostClassName(cls->name()))
+    return;
   std::set<int> given;
   if (!kindOfR12Groups(mGroups[start].value))
     for (size_t k = entity + 1; k < own; ++k) given.insert(mGroups[k].code);
