@@ -39,6 +39,7 @@
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbdim.h"
+#include "dbminsert.h"
 #include "dbmtext.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
@@ -1343,6 +1344,21 @@ private:
   AcDbBlockTableRecord* blockOfR12(const std::u16string& name);
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
+  void placeCommonGroups(size_t start, size_t end);
+  void markPolylineByFlags(size_t start, size_t end);
+  // Entities whose owner (330) named another object than the block they stand in, by what they named
+  // and where they stand: how many, the first one's place and its kind and handle, what was named and
+  // the block's name.
+  struct MendedOwners {
+    struct Mended {
+      int count;
+      std::u16string place, first, named, space;
+    };
+    std::vector<Mended> all;
+    std::map<std::pair<Adesk::UInt64, Adesk::UInt64>, size_t> index;
+    static std::u16string finding(const Mended& m);
+  };
+  void noteOwnerMended(size_t start, const AcDbObjectId& named, const AcDbObjectId& space, MendedOwners& owners);
   void makeLayerNamed(size_t start, size_t end);
   Acad::ErrorStatus readObjects(size_t& i);
   // Reads the object of the groups [start, end); `entity` says in which section it stands.
@@ -1444,6 +1460,10 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       raw.push_back({value, lines[i + 1], i + 1});
     }
   }
+  // A comment, which a file may hold anywhere (writers start their files with their name in one), is no
+  // part of any object or variable: it is passed over wherever it stands, and the other groups keep their
+  // places.
+  std::erase_if(raw, [](const Raw& g) { return g.code == AcDb::kDxfComment; });
   std::string version, codePage;
   for (size_t i = 0; i + 1 < raw.size(); ++i) {
     if (raw[i].code == 0 && trimmed(raw[i].value) == "ENDSEC") break;
@@ -1788,6 +1808,13 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
   }
   const std::vector<AcRxClass*>& candidates = mByDxfName[dxfName];
   if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates[0];
+  // A reference in columns or rows (70, 71) is an array, whatever marker it carries (R12's has none).
+  if (dxfName == u"INSERT") {
+    for (size_t k = start + 1; k < end; ++k)
+      if (long long count = 0; (mGroups[k].code == 70 || mGroups[k].code == 71) &&
+                               rvdb::dxfIntegerText(mGroups[k].value, count) && count > 1)
+        return AcDbMInsertBlock::desc();
+  }
   AcRxClass* best = nullptr;
   for (size_t k = start + 1; k < end; ++k) {
     if (mGroups[k].code != AcDb::kDxfSubclass) continue;
@@ -2325,6 +2352,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
 Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
   completeBeforeEntities();
   mSequenceOwner = AcDbObjectId::kNull;
+  MendedOwners owners;
   while (i < mGroups.size() && mGroups[i].code == 0 && !isGroup(i, 0, u"ENDSEC") && !isGroup(i, 0, u"ENDBLK")) {
     const size_t end = objectEnd(i);
     if (isGroup(i, 0, u"SEQEND")) {
@@ -2344,6 +2372,8 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     }
     // A sequence that another kind of entity breaks ends there (its file lacks the SEQEND).
     if (!mSequenceOwner.isNull() && !isGroup(i, 0, mSequenceMember.c_str())) mSequenceOwner = AcDbObjectId::kNull;
+    markPolylineByFlags(i, end);
+    placeCommonGroups(i, end);
     makeLayerNamed(i, end);
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = readObject(i, end, true, obj);
@@ -2352,47 +2382,202 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     if (!entity) return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is no entity");
     AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
     if (!mSequenceOwner.isNull()) om->owner = mSequenceOwner;
-    AcDbObjectId owner = om->owner;
+    const AcDbObjectId owner = om->owner;
     AcDbObject* ownerObject = owner.stub() ? owner.stub()->object : nullptr;
-    if (!ownerObject && owner.isNull()) {
-      bool paper = false;
-      for (size_t k = i + 1; k < end; ++k)
-        if (long long space = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, space) && space != 0)
-          paper = true;
-      owner = !block.isNull() ? block : paper ? mImpl.paperSpace : mImpl.modelSpace;
-      om->owner = owner;
-      ownerObject = owner.stub() ? owner.stub()->object : nullptr;
-    }
-    if (auto* space = AcDbBlockTableRecord::cast(ownerObject)) {
-      RvDbDxfAccess::entities(space).push_back(entity->objectId());
-    } else if (ownerObject && !RvDbDxfAccess::adopt(ownerObject, entity) && !AcDbEntity::cast(ownerObject)) {
-      return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is owned by no block or entity");
+    // A vertex or an attribute belongs to the entity it follows (or names, read before it); any other
+    // entity of a block's definition to that block, and one of the ENTITIES section to model space or
+    // paper space (the one it names, else by its 67), whatever else its owner (330) names: that is
+    // mended and said.
+    if (!ownerObject || AcDbBlockTableRecord::cast(ownerObject) || !RvDbDxfAccess::adopt(ownerObject, entity)) {
+      AcDbObjectId space = block;
+      if (space.isNull() && (owner == mImpl.modelSpace || owner == mImpl.paperSpace)) space = owner;
+      if (space.isNull()) {
+        bool paper = false;
+        for (size_t k = i + 1; k < end; ++k)
+          if (long long flag = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, flag) && flag != 0)
+            paper = true;
+        space = paper ? mImpl.paperSpace : mImpl.modelSpace;
+      }
+      if (!owner.isNull() && owner != space) noteOwnerMended(i, owner, space, owners);
+      om->owner = space;
+      if (auto* record = objectOf<AcDbBlockTableRecord>(space))
+        RvDbDxfAccess::entities(record).push_back(entity->objectId());
     }
     if (mSequenceOwner.isNull()) startSequence(i, end, entity);
     i = end;
   }
+  for (const MendedOwners::Mended& m : owners.all) mImpl.openReport.findings.push_back(MendedOwners::finding(m));
   return Acad::eOk;
 }
 
+// Entities whose owner named `named` where they belong to `space`: one finding for them all, with the
+// place and the handle of the first, which says what was named and what it was set to.
+void DxfReader::noteOwnerMended(size_t start, const AcDbObjectId& named, const AcDbObjectId& space,
+                                MendedOwners& owners) {
+  const auto key = std::make_pair(named.handle().value(), space.handle().value());
+  auto found = owners.index.find(key);
+  if (found != owners.index.end()) {
+    ++owners.all[found->second].count;
+    return;
+  }
+  owners.index.emplace(key, owners.all.size());
+  bool hasHandle = false;
+  const AcDbHandle handle = objectHandle(start, objectEnd(start), hasHandle);
+  // What the owner names: an object of the file (its kind), a block's start, or nothing the file holds.
+  std::u16string what = u"which the drawing does not hold";
+  if (AcDbObject* obj = named.stub() ? named.stub()->object : nullptr) {
+    auto* record = AcDbSymbolTableRecord::cast(obj);
+    what = record ? u"the record " + std::u16string(record->getName())
+                  : u"an object " + std::u16string(obj->isA()->name());
+  }
+  for (const auto& [record, markers] : mImpl.dxfMarkers) {
+    auto* rec = markers.begin == named.handle()
+                    ? objectOf<AcDbSymbolTableRecord>(rvdbIdForHandle(&mDb, AcDbHandle(record), false))
+                    : nullptr;
+    if (rec) what = u"the BLOCK of " + std::u16string(rec->getName());
+  }
+  auto* into = objectOf<AcDbSymbolTableRecord>(space);
+  owners.all.push_back({1, place(handleLine(start, objectEnd(start))), mGroups[start].value + u" " + handleText(handle),
+                        u" the owner " + handleText(named.handle()) + u" (" + what + u")",
+                        into ? into->getName() : u""});
+}
+
+std::u16string DxfReader::MendedOwners::finding(const Mended& m) {
+  const bool more = m.count > 1;
+  return m.place + u": " + m.first +
+         (more ? u" and " + rv::fromUtf8(std::to_string(m.count - 1)) + u" more entities" : u"") +
+         (more ? u" name" : u" names") + m.named + u", not the block record of " + m.space + u", where " +
+         (more ? u"they stand" : u"it stands") + u"; owner set to " + m.space;
+}
+
+// A POLYLINE is what its flags (70) say, a VERTEX what its polyline and its own flags say, whatever
+// polyline's or vertex's subclass marker it carries (writers give a polyface mesh a 3D polyline's): that
+// marker is read as the one of its kind. (Files without markers are read by their flags alone.)
+void DxfReader::markPolylineByFlags(size_t start, size_t end) {
+  const std::u16string& kind = mGroups[start].value;
+  if (kind != u"POLYLINE" && kind != u"VERTEX") return;
+  long long flags = 0;
+  for (size_t k = start + 1; k < end && mGroups[k].code != AcDb::kDxfRegAppName; ++k)
+    if (mGroups[k].code == 70) rvdb::dxfIntegerText(mGroups[k].value, flags);
+  static const std::u16string kPolylines[] = {u"AcDb2dPolyline", u"AcDb3dPolyline", u"AcDbPolyFaceMesh",
+                                              u"AcDbPolygonMesh"};
+  static const std::u16string kVertices[] = {u"AcDb2dVertex", u"AcDb3dPolylineVertex", u"AcDbPolyFaceMeshVertex",
+                                             u"AcDbFaceRecord", u"AcDbPolygonMeshVertex"};
+  std::u16string marker;
+  if (kind == u"POLYLINE") {
+    marker = (flags & 64) ? kPolylines[2] : (flags & 16) ? kPolylines[3] : (flags & 8) ? kPolylines[1] : kPolylines[0];
+  } else {
+    AcDbObject* owner = mSequenceOwner.stub() ? mSequenceOwner.stub()->object : nullptr;
+    if (!owner) return;
+    marker = AcDbPolyFaceMesh::cast(owner)  ? ((flags & 64) ? kVertices[2] : kVertices[3])
+             : AcDbPolygonMesh::cast(owner) ? kVertices[4]
+             : AcDb3dPolyline::cast(owner)  ? kVertices[1]
+                                            : kVertices[0];
+  }
+  for (size_t k = start + 1; k < end && mGroups[k].code != AcDb::kDxfRegAppName; ++k) {
+    if (mGroups[k].code != AcDb::kDxfSubclass) continue;
+    const bool polyline =
+        std::find(std::begin(kPolylines), std::end(kPolylines), mGroups[k].value) != std::end(kPolylines);
+    const bool vertex = std::find(std::begin(kVertices), std::end(kVertices), mGroups[k].value) != std::end(kVertices);
+    if (kind == u"POLYLINE" ? polyline : vertex) mGroups[k].value = marker;
+  }
+}
+
+// The groups every entity has that DXF lets stand before its AcDbEntity marker or after its class's own
+// (as other writers put them): layer, line type, colour, line type scale, visibility, line weight and
+// true colour. (The space, 67, is read wherever it stands.)
+bool commonEntityCode(int code) {
+  return code == AcDb::kDxfLayerName || code == AcDb::kDxfLinetypeName || code == AcDb::kDxfColor || code == 48 ||
+         code == AcDb::kDxfVisibility || code == AcDb::kDxfLineWeight || code == 420;
+}
+
+// The kinds of R12, whose groups readers take together whatever subclass they stand in: of a common
+// group given twice, the last is the entity's.
+bool kindOfR12Groups(const std::u16string& kind) {
+  static const std::set<std::u16string> kinds = {u"LINE",      u"POINT",   u"CIRCLE", u"ARC",    u"TEXT",     u"SHAPE",
+                                                 u"SOLID",     u"TRACE",   u"3DFACE", u"INSERT", u"POLYLINE", u"VERTEX",
+                                                 u"DIMENSION", u"ELLIPSE", u"RAY",    u"XLINE"};
+  return kinds.count(kind) != 0;
+}
+
+// An entity of a class read here whose common groups stand before its AcDbEntity marker (among the
+// object's base groups) or after its class's marker: they are moved to the end of the AcDbEntity groups,
+// where its reader takes them. Of a later kind, a code the AcDbEntity groups give already is theirs (as
+// other readers take it); of R12's kinds, a thickness given before the class's marker is the class's. The groups of application groups (102), of an embedded object (101 on), of a
+// multileader's context (300 to 301) and of a table's cells are the class's own and stay.
+void DxfReader::placeCommonGroups(size_t start, size_t end) {
+  size_t xdata = start + 1;
+  while (xdata < end && mGroups[xdata].code != AcDb::kDxfRegAppName) ++xdata;
+  size_t entity = start + 1;
+  while (entity < xdata && mGroups[entity].code != AcDb::kDxfSubclass) ++entity;
+  if (entity >= xdata || mGroups[entity].value != u"AcDbEntity") return;
+  size_t own = entity + 1;
+  while (own < xdata && mGroups[own].code != AcDb::kDxfSubclass) ++own;
+  AcRxClass* cls = classFor(start, end);
+  // DXF's own kinds only: a module's entity may give its own fields any code.
+  if (!cls || !cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyEntity::desc()) ||
+      !isHostClassName(cls->name()))
+    return;
+  std::set<int> given;
+  if (!kindOfR12Groups(mGroups[start].value))
+    for (size_t k = entity + 1; k < own; ++k) given.insert(mGroups[k].code);
+  const bool cells = mGroups[start].value == u"ACAD_TABLE", r12Kind = kindOfR12Groups(mGroups[start].value);
+  // The groups moved before the class's marker, and (of R12's kinds) a thickness (39) given before it,
+  // which is the class's, moved after it.
+  std::vector<size_t> moved, thickness;
+  bool inAppGroup = false, inContext = false;
+  for (size_t k = start + 1; k < xdata; ++k) {
+    const Group& g = mGroups[k];
+    if (g.code == AcDb::kDxfControlString) inAppGroup = !g.value.empty() && g.value[0] == u'{';
+    if (g.code == 39 && r12Kind && k < own && own < xdata && !inAppGroup) thickness.push_back(k);
+    if (k >= entity && k < own) continue;
+    if (g.code == 300 && g.value == u"CONTEXT_DATA{") inContext = true;
+    if (g.code == 301 && g.value == u"}") inContext = false;
+    if (g.code == AcDb::kDxfEmbeddedObjectStart || (cells && k > own)) break;
+    if (inAppGroup || inContext || !commonEntityCode(g.code)) continue;
+    if (!r12Kind && !given.insert(g.code).second) continue;
+    moved.push_back(k);
+  }
+  if (moved.empty() && thickness.empty()) return;
+  std::vector<bool> taken(xdata - start, false);
+  for (size_t m : moved) taken[m - start] = true;
+  for (size_t t : thickness) taken[t - start] = true;
+  std::vector<Group> placed;
+  placed.reserve(xdata - start - 1);
+  for (size_t k = start + 1; k < xdata; ++k) {
+    if (k == own)
+      for (size_t m : moved) placed.push_back(mGroups[m]);
+    if (!taken[k - start]) placed.push_back(mGroups[k]);
+    if (k == own)
+      for (size_t t : thickness) placed.push_back(mGroups[t]);
+  }
+  if (own == xdata)
+    for (size_t m : moved) placed.push_back(mGroups[m]);
+  std::move(placed.begin(), placed.end(), mGroups.begin() + std::ptrdiff_t(start + 1));
+}
+
 // The layer an entity names that the file's table does not define is made, with the defaults of a new
-// layer, as readers of DXF do (writers leave layers out that only their entities name).
+// layer, as readers of DXF do (writers leave layers out that only their entities name). The layer is the
+// last one named before the entity's class's marker (the one its reader takes).
 void DxfReader::makeLayerNamed(size_t start, size_t end) {
   auto* table = objectOf<AcDbLayerTable>(mImpl.roots[AcDbDatabaseImpl::kLayerTable]);
   if (!table) return;
-  for (size_t k = start + 1; k < end; ++k) {
-    if (mGroups[k].code != AcDb::kDxfLayerName) continue;
-    const std::u16string name = rvdb::dxfCaretDecoded(mGroups[k].value);
-    if (name.empty() || !mImpl.recordNamed(AcDbDatabaseImpl::kLayerTable, name.c_str()).isNull()) return;
-    auto layer = std::make_unique<AcDbLayerTableRecord>();
-    if (layer->setName(name.c_str()) != Acad::eOk) return;  // no name a layer can have: on layer "0"
-    layer->setLinetypeObjectId(mDb.continuousLinetype());
-    AcDbObjectImpl::of(layer.get())->owner = table->objectId();
-    const AcDbObjectId id = mImpl.add(layer.release(), newHandle());
-    std::vector<AcDbObjectId> records = table->recordIds();
-    records.push_back(id);
-    RvDbDxfAccess::setRecords(table, std::move(records));
-    return;
+  size_t named = end;
+  for (size_t k = start + 1, markers = 0; k < end && markers < 2; ++k) {
+    if (mGroups[k].code == AcDb::kDxfSubclass) ++markers;
+    if (mGroups[k].code == AcDb::kDxfLayerName) named = k;
   }
+  if (named == end) return;
+  const std::u16string name = rvdb::dxfCaretDecoded(mGroups[named].value);
+  if (name.empty() || !mImpl.recordNamed(AcDbDatabaseImpl::kLayerTable, name.c_str()).isNull()) return;
+  auto layer = std::make_unique<AcDbLayerTableRecord>();
+  if (layer->setName(name.c_str()) != Acad::eOk) return;  // no name a layer can have: on layer "0"
+  layer->setLinetypeObjectId(mDb.continuousLinetype());
+  AcDbObjectImpl::of(layer.get())->owner = table->objectId();
+  const AcDbObjectId id = mImpl.add(layer.release(), newHandle());
+  std::vector<AcDbObjectId> records = table->recordIds();
+  records.push_back(id);
+  RvDbDxfAccess::setRecords(table, std::move(records));
 }
 
 // A polyline is followed by its vertices, a reference with 66 set by its attributes.

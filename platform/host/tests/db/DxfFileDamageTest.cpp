@@ -12,6 +12,7 @@
 #include "acutads.h"
 #include "dbdim.h"
 #include "dbents.h"
+#include "dbminsert.h"
 #include "dbpl.h"
 #include "dbtable.h"
 #include "dbsymtb.h"
@@ -37,6 +38,79 @@ const char kOtherWriterFile[] =
     "  0\nDICTIONARY\n  5\nC\n100\nAcDbDictionary\n  3\nД\n350\nD\n"
     "  0\nXRECORD\n  5\nD\n330\nC\n100\nAcDbXrecord\n 40\n0.1\n  1\nт^J\n1001\nACAD\n1040\n2.5\n"
     "  0\nENDSEC\n  0\nEOF\n";
+
+// The same file with comments where writers put them: before the first section (a writer's name),
+// inside a section, between an entity's groups, between a point's coordinates and before the end.
+const char kCommentedFile[] =
+    "999\ndxflib 3.26.4.0\n"
+    "  0\nSECTION\n  2\nENTITIES\n999\nentities\n"
+    "  0\nLINE\n  8\n0\n999\nbetween groups\n 10\n1\n999\nbetween coordinates\n 20\n2\n 30\n0\n 11\n3\n 21\n4\n"
+    " 31\n0\n"
+    "  0\nLWPOLYLINE\n  5\n2A\n100\nAcDbEntity\n999\n\n100\nAcDbPolyline\n 90\n2\n 70\n1\n 10\n0\n 20\n0\n 42\n-1\n"
+    " 10\n5\n 20\n0\n"
+    "  0\nENDSEC\n999\nbetween sections\n  0\nSECTION\n  2\nOBJECTS\n"
+    "  0\nDICTIONARY\n  5\nC\n100\nAcDbDictionary\n  3\nД\n350\nD\n"
+    "  0\nXRECORD\n  5\nD\n330\nC\n100\nAcDbXrecord\n 40\n0.1\n  1\nт^J\n999\nin the data\n1001\nACAD\n1040\n2.5\n"
+    "  0\nENDSEC\n999\nthe end\n  0\nEOF\n";
+
+// A small file as other writers order it: a comment first, a block whose line gives its layer after its
+// subclass marker and names the BLOCK entity as its owner, an array whose columns and rows stand under the
+// reference's marker and whose owner is that BLOCK too, and a polyface mesh (flag 64) under the 3D
+// polyline's markers.
+const char kOtherWritersOrderFile[] =
+    "999\npstoedit\n  0\nSECTION\n  2\nBLOCKS\n"
+    "  0\nBLOCK\n  5\n20\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockBegin\n  2\nB\n 70\n0\n 10\n0\n 20\n0\n 30\n0\n"
+    "  0\nLINE\n  5\n21\n330\n20\n100\nAcDbEntity\n100\nAcDbLine\n  8\nL\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n"
+    "  0\nENDBLK\n  5\n22\n100\nAcDbEntity\n100\nAcDbBlockEnd\n  0\nENDSEC\n"
+    "  0\nSECTION\n  2\nENTITIES\n999\nentities\n"
+    "  0\nINSERT\n  5\n30\n330\n20\n100\nAcDbEntity\n100\nAcDbBlockReference\n 62\n1\n  2\nB\n 10\n0\n 20\n0\n"
+    " 70\n2\n 71\n3\n 44\n5\n 45\n5\n"
+    "  0\nPOLYLINE\n  5\n31\n100\nAcDbEntity\n100\nAcDb3dPolyline\n 66\n1\n 70\n64\n 71\n3\n 72\n1\n"
+    " 10\n0\n 20\n0\n 30\n0\n"
+    "  0\nVERTEX\n  5\n32\n100\nAcDbEntity\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n 10\n0\n 20\n0\n 30\n0\n"
+    " 70\n192\n"
+    "  0\nVERTEX\n  5\n33\n100\nAcDbEntity\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n 10\n1\n 20\n0\n 30\n0\n"
+    " 70\n192\n"
+    "  0\nVERTEX\n  5\n34\n100\nAcDbEntity\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n 10\n0\n 20\n1\n 30\n1\n"
+    " 70\n192\n"
+    "  0\nVERTEX\n  5\n35\n100\nAcDbEntity\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n 10\n0\n 20\n0\n 30\n0\n"
+    " 70\n128\n 71\n1\n 72\n2\n 73\n3\n"
+    "  0\nSEQEND\n  5\n36\n100\nAcDbEntity\n  0\nENDSEC\n  0\nEOF\n";
+
+// A binary file (two-byte codes, or R12's one-byte ones with 255 and two bytes beyond them) of a line
+// from (1, 2) to (3, 4), with comments before its first section and between the line's groups.
+std::string commentedBinaryFile(bool oneByteCodes) {
+  std::string bytes("AutoCAD Binary DXF\r\n\x1a\0", 22);
+  auto code = [&](int c) {
+    if (oneByteCodes && c >= 255) bytes += '\xff';
+    bytes += char(c & 0xFF);
+    if (!oneByteCodes || c >= 255) bytes += char(c >> 8);
+  };
+  auto text = [&](int c, const char* value) {
+    code(c);
+    bytes += value;
+    bytes += '\0';
+  };
+  auto real = [&](int c, double value) {
+    code(c);
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  text(999, "gnuplot 5.4.4");
+  text(0, "SECTION");
+  text(2, "ENTITIES");
+  text(0, "LINE");
+  text(999, "between groups");
+  text(8, "0");
+  real(10, 1);
+  real(20, 2);
+  text(999, "");
+  real(11, 3);
+  real(21, 4);
+  text(0, "ENDSEC");
+  text(999, "the end");
+  text(0, "EOF");
+  return bytes;
+}
 
 // What a file that was read must allow: being drawn and written again.
 void useDrawing(AcDbDatabase& db) {
@@ -153,14 +227,108 @@ TEST(DxfFileDamage, ValidFilesAreRead) {
   rvdamage::writeSeed("dxf_file", "host.dxf", hostFile());
 }
 
-// Every cut and every single-byte change of the other writer's small file.
+// Comments are read wherever they stand and kept as nothing: the commented file is the same drawing as
+// the one without comments, written the same, and reported as nothing; so are the binary files.
+TEST(DxfFileDamage, CommentsAnywhereArePassedOver) {
+  auto written = [](const std::string& text, std::vector<std::u16string>* findings = nullptr) {
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    EXPECT_EQ(db.dxfInFromText(text.data(), text.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    if (findings) *findings = rvdbOpenReport(&db).findings;
+    std::string out;
+    EXPECT_EQ(db.dxfOutToText(out), Acad::eOk);
+    return out;
+  };
+  std::vector<std::u16string> findings;
+  EXPECT_EQ(written(kCommentedFile, &findings), written(kOtherWriterFile));
+  EXPECT_TRUE(findings.empty()) << rv::toUtf8(findings.front());
+  rvdamage::writeSeed("dxf_file", "commented.dxf", kCommentedFile);
+  for (bool oneByteCodes : {false, true}) {
+    const std::string binary = commentedBinaryFile(oneByteCodes);
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(binary.data(), binary.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    EXPECT_TRUE(rvdbOpenReport(&db).findings.empty()) << rv::toUtf8(rvdbOpenReport(&db).findings.front());
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    const std::vector<AcDbObjectId> entities = space->entityIds();
+    space->close();
+    ASSERT_EQ(entities.size(), 1u);
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, entities[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 2, 0));
+    EXPECT_EQ(line->endPoint(), AcGePoint3d(3, 4, 0));
+    line->close();
+    rvdamage::writeSeed("dxf_file", oneByteCodes ? "commented-r12.dxf" : "commented-binary.dxf", binary);
+  }
+}
+
+// The other writers' order: the block's line on its layer "L", the array of 2 columns and 3 rows and the
+// polyface mesh of one face in model space, each owner mended and said.
+TEST(DxfFileDamage, OtherWritersOrderIsRead) {
+  AcDbDatabase db(false, true);
+  std::u16string message;
+  ASSERT_EQ(db.dxfInFromText(kOtherWritersOrderFile, sizeof kOtherWritersOrderFile - 1, &message), Acad::eOk)
+      << rv::toUtf8(message);
+  const std::vector<std::u16string>& findings = rvdbOpenReport(&db).findings;
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(rv::toUtf8(findings[0]),
+            "line 30: LINE 21 names the owner 20 (the BLOCK of B), not the block record of B, "
+            "where it stands; owner set to B");
+  EXPECT_EQ(rv::toUtf8(findings[1]),
+            "line 66: INSERT 30 names the owner 20 (the BLOCK of B), not the block record of "
+            "*Model_Space, where it stands; owner set to *Model_Space");
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> entities = space->entityIds();
+  space->close();
+  ASSERT_EQ(entities.size(), 2u);
+  AcDbMInsertBlock* array = nullptr;
+  ASSERT_EQ(acdbOpenObject(array, entities[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(array->columns(), 2u);
+  EXPECT_EQ(array->rows(), 3u);
+  AcDbBlockTableRecord* block = nullptr;
+  ASSERT_EQ(acdbOpenObject(block, array->blockTableRecord(), AcDb::kForRead), Acad::eOk);
+  array->close();
+  const std::vector<AcDbObjectId> inBlock = block->entityIds();
+  block->close();
+  ASSERT_EQ(inBlock.size(), 1u);
+  AcDbEntity* line = nullptr;
+  ASSERT_EQ(acdbOpenObject(line, inBlock[0], AcDb::kForRead), Acad::eOk);
+  ACHAR* layer = line->layer();
+  EXPECT_EQ(rv::toUtf8(layer), "L");
+  acutDelString(layer);
+  line->close();
+  AcDbPolyFaceMesh* mesh = nullptr;
+  ASSERT_EQ(acdbOpenObject(mesh, entities[1], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(mesh->numVertices(), 3);
+  EXPECT_EQ(mesh->numFaces(), 1);
+  mesh->close();
+  rvdamage::writeSeed("dxf_file", "other-writers-order.dxf", kOtherWritersOrderFile);
+}
+
+// Every cut and every single-byte change of the other writers' small files (with comments, groups after
+// markers, owners naming BLOCK entities, an array and a polyface under another's markers too), and
+// every cut of the binary ones (whose places are bytes).
 TEST(DxfFileDamage, EveryCutAndByteChangeOfASmallFile) {
-  const std::string valid = kOtherWriterFile;
-  rvdamage::forEachPrefix(
-      valid, [&](const std::string& cut) { expectRefusedOrRead(cut, "cut at " + std::to_string(cut.size())); });
-  size_t n = 0;
-  rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) { expectRefusedOrRead(changed, "change " + std::to_string(n++)); });
+  for (const std::string& valid :
+       {std::string(kOtherWriterFile), std::string(kCommentedFile), std::string(kOtherWritersOrderFile)}) {
+    rvdamage::forEachPrefix(
+        valid, [&](const std::string& cut) { expectRefusedOrRead(cut, "cut at " + std::to_string(cut.size())); });
+    size_t n = 0;
+    rvdamage::forEachByteChange(
+        valid, [&](const std::string& changed) { expectRefusedOrRead(changed, "change " + std::to_string(n++)); });
+  }
+  for (bool oneByteCodes : {false, true})
+    rvdamage::forEachPrefix(commentedBinaryFile(oneByteCodes), [&](const std::string& cut) {
+      AcDbDatabase db(false, true);
+      std::u16string message;
+      if (db.dxfInFromText(cut.data(), cut.size(), &message) == Acad::eOk) useDrawing(db);
+      // (cut inside the sentinel's text, it is no binary file: a text file of no group code)
+      else
+        EXPECT_EQ(rv::toUtf8(message).rfind(cut.size() < 18 ? "line " : "byte ", 0), 0u)
+            << cut.size() << ": " << rv::toUtf8(message);
+    });
 }
 
 // The host's file cut after every group, and each of its groups' values and codes replaced by what
