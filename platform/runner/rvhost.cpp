@@ -68,6 +68,8 @@ void printUsage(FILE* out, const char* program) {
                "loaded, then unloads the loaded modules in reverse order (a module that keeps itself\n"
                "locked stays loaded).\n"
                "A module named without folder is looked for in the current folder and beside this program.\n"
+               "A module of the other host family, or one that needs a library of it, is refused before\n"
+               "anything of it runs; a module named twice is loaded once.\n"
                "\n"
                "With a drawing option, a drawing is made (or opened) after the modules load and the modules\n"
                "receive the drawing-load message; the steps run in the order of the options below.\n"

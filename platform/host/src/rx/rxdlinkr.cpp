@@ -93,17 +93,23 @@ bool definedBy(void* handle, void* addr) {
   return owner == own;
 }
 
-// The names of the libraries a mapped object names as needed (its DT_NEEDED entries).
-std::vector<std::string> neededLibraryNames(const struct link_map* map) {
-  std::vector<std::string> names;
+// The string table of a mapped object's dynamic section; null when it has none.
+const char* mappedStrings(const struct link_map* map) {
   const char* strings = nullptr;
   for (const ElfW(Dyn)* d = map->l_ld; d != nullptr && d->d_tag != DT_NULL; ++d) {
     if (d->d_tag == DT_STRTAB) strings = reinterpret_cast<const char*>(d->d_un.d_ptr);
   }
-  if (strings == nullptr) return names;
   // The loader makes the dynamic section's addresses absolute where the section is writable; where it is
   // not, they stay relative to the object's base.
-  if (reinterpret_cast<ElfW(Addr)>(strings) < map->l_addr) strings += map->l_addr;
+  if (strings != nullptr && reinterpret_cast<ElfW(Addr)>(strings) < map->l_addr) strings += map->l_addr;
+  return strings;
+}
+
+// The names of the libraries a mapped object names as needed (its DT_NEEDED entries).
+std::vector<std::string> neededLibraryNames(const struct link_map* map) {
+  std::vector<std::string> names;
+  const char* strings = mappedStrings(map);
+  if (strings == nullptr) return names;
   for (const ElfW(Dyn)* d = map->l_ld; d->d_tag != DT_NULL; ++d) {
     if (d->d_tag == DT_NEEDED) names.emplace_back(fs::path(strings + d->d_un.d_val).filename().string());
   }
@@ -141,15 +147,11 @@ std::u16string number(int n) { return rv::fromUtf8(std::to_string(n)); }
 
 // The own name (DT_SONAME) of a mapped object, as its dynamic section in memory gives it; empty for none.
 std::string mappedSoname(const struct link_map* map) {
-  const char* strings = nullptr;
-  const ElfW(Dyn)* soname = nullptr;
-  for (const ElfW(Dyn)* d = map->l_ld; d != nullptr && d->d_tag != DT_NULL; ++d) {
-    if (d->d_tag == DT_STRTAB) strings = reinterpret_cast<const char*>(d->d_un.d_ptr);
-    if (d->d_tag == DT_SONAME) soname = d;
+  const char* strings = mappedStrings(map);
+  for (const ElfW(Dyn)* d = map->l_ld; strings != nullptr && d != nullptr && d->d_tag != DT_NULL; ++d) {
+    if (d->d_tag == DT_SONAME) return strings + d->d_un.d_val;
   }
-  if (strings == nullptr || soname == nullptr) return {};
-  if (reinterpret_cast<ElfW(Addr)>(strings) < map->l_addr) strings += map->l_addr;
-  return strings + soname->d_un.d_val;
+  return {};
 }
 
 // The objects mapped in the process by each name the system's loader knows them by (their file's name
@@ -171,8 +173,8 @@ std::map<std::string, std::string> mappedObjects() {
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
-  struct stat sa {
-  }, sb{};
+  struct stat sa = {};
+  struct stat sb = {};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
