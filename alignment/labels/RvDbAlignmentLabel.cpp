@@ -260,6 +260,8 @@ Acad::ErrorStatus RvDbAlignmentLabel::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus RvDbAlignmentLabel::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   RVAG_FILING_TRY(RvDbLabel::dwgInFields(filer));
+  // The labelled object, which the base reads as any entity, is an alignment.
+  filer->notePointerKind(labeledObject(), RvDbAlignment::desc());
   Adesk::UInt32 version = 0;
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readUInt32(&version)));
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
@@ -270,8 +272,9 @@ Acad::ErrorStatus RvDbAlignmentLabel::dwgInFields(AcDbDwgFiler* filer) {
   RVAG_FILING_TRY(rvagfile::readText(filer, read.name));
   RVAG_FILING_TRY(rvagfile::readText(filer, read.description));
   RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.alignment, RvDbAlignment::desc()));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1, RvDbStyleEntity::desc()));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2, RvDbStyleEntity::desc()));
+  // The profiles, of the profile module, which builds on this one.
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1, u"RvDbProfile"));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2, u"RvDbProfile"));
   RVAG_FILING_TRY(filer->filerStatus());
   // A label is of one of the alignment's label kinds, or unset (0) as a label made without one is filed:
   // another kind is a damaged record, refused whole.

@@ -21,6 +21,7 @@
 #include "DemoModules.h"
 #include "rvdwgitems.h"
 #include "rvdwgsweep.h"
+#include "rvdxftest.h"
 
 namespace fs = std::filesystem;
 
@@ -505,6 +506,104 @@ TEST_F(DemoDamagedDrawing, ADefaultMadeAgainBesideItsDamagedNameIsReported) {
   }
 }
 
+// A header value beyond its range, in the drawing file and in a DXF file of the drawing, once taken and
+// written back in silence: set to its default, reported, and written so (as ezdxf, an outside reader,
+// reads the DXF file written again).
+TEST_F(DemoDamagedDrawing, AHeaderValueBeyondItsRangeIsSetToItsDefaultAndReported) {
+  // The header's LUPREC: its version, four records, the colour, the line weight, two scales and the
+  // tile mode before it.
+  constexpr size_t kLuprecItem = 10;
+  ASSERT_EQ(layout.header[kLuprecItem].kind, rvdwg::kInt16);
+  const std::string damaged = rvdwg::damagedBySweepLine(drawing, layout, "int header 0 10 -3");
+  std::ofstream(folder / "luprec.dwg", std::ios::binary) << damaged;
+  RunResult r = runHost("-q --audit " + at("luprec.dwg") + " --save " + at("luprec-again.dwg") + auditedModules());
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("audit:      the header variable LUPREC holds -3, beyond 0 to 8; set to its default 4"),
+            std::string::npos)
+      << r.output;
+  const rvdwg::Layout again = rvdwg::layoutOf(fileText(folder / "luprec-again.dwg"));
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(again.header[kLuprecItem].integer(), 4);
+
+  r = runHost("-q --open " + at("made.dwg") + " --dxf " + at("made.dxf") + auditedModules());
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string dxf = fileText(folder / "made.dxf");
+  const size_t name = dxf.find("\n$LUPREC\n");
+  ASSERT_NE(name, std::string::npos);
+  const size_t value = dxf.find('\n', name + 9) + 1;
+  const size_t valueEnd = dxf.find('\n', value);
+  // The line of the variable's name, counted from 1.
+  const std::string nameLine = std::to_string(std::count(dxf.begin(), dxf.begin() + std::ptrdiff_t(name), '\n') + 2);
+  for (const char* bad : {"-3", "99", "-32768"}) {
+    SCOPED_TRACE(bad);
+    std::ofstream(folder / "luprec.dxf", std::ios::binary) << dxf.substr(0, value) + bad + dxf.substr(valueEnd);
+    r = runHost("-q --audit " + at("luprec.dxf") + " --dxf " + at("luprec-again.dxf") + auditedModules());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("audit:      line " + nameLine + ": the header variable $LUPREC holds " + bad +
+                            ", beyond 0 to 8; set to its default 4"),
+              std::string::npos)
+        << r.output;
+    const std::string command = rvdxftest::ezdxfCommand("variable", (folder / "luprec-again.dxf").string());
+    if (command.empty()) continue;  // ezdxf is missing: scripts/deps.sh installs python3-ezdxf
+    const RunResult read = hostprogram::runCommand(command + " '$LUPREC'");
+    EXPECT_EQ(read.output, "4\n") << read.output;
+  }
+}
+
+// A key of the drawing's trees one character apart from the own key of the node filed under it: once a
+// module made the branch again beside it, in silence, with two objects more. Reported; mended when the
+// damaged character is one no key is written with, so that the drawing holds the objects it held; kept
+// when it cannot be told which of the two is damaged.
+TEST_F(DemoDamagedDrawing, ATreeKeyOneCharacterApartFromItsNodesOwnKeyIsReported) {
+  const RunResult& undamaged = cleanAudit();
+  ASSERT_EQ(undamaged.status, 0) << undamaged.output;
+  // The entry of the section module's object styles in its styles folder (the first one of that key, the
+  // geology's comes later): a string of a tree node after the node's own key.
+  const rvdwg::Record* folderRecord = nullptr;
+  rvdwg::Item key;
+  for (const rvdwg::Record& record : layout.records) {
+    if (folderRecord != nullptr) break;
+    if (layout.classes[record.classIndex].name.text != u"RvDbTreeNode") continue;
+    bool first = true;
+    for (const rvdwg::Item& item : rvdwg::itemsOf(drawing, record)) {
+      if (item.kind != rvdwg::kString) continue;
+      if (!first && item.text == u"Section_Object_Styles" && folderRecord == nullptr) {
+        folderRecord = &record;
+        key = item;
+      }
+      first = false;
+    }
+  }
+  ASSERT_NE(folderRecord, nullptr);
+  const auto objects = [](const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("object:", 0) == 0) lines.push_back(line);
+    return lines;
+  };
+  const struct {
+    char first;
+    const char* done;
+    bool sameObjects;
+  } cases[] = {
+      {'#', "; the entry's key set to it", true},
+      {'X', "; kept, which of the two is damaged cannot be told", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    const RunResult r =
+        audit("key.dwg", rvdwg::replaced(drawing, key.payload, key.payload + 2, std::string(1, c.first) + '\0'));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("(RvDbTreeNode) under the key \"" + std::string(1, c.first) +
+                            "ection_Object_Styles\", one character apart from its own key \"Section_Object_Styles\"" +
+                            c.done),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(objects(r.output) == objects(undamaged.output), c.sameObjects) << r.output;
+  }
+}
+
 }  // namespace
 
 // Damage of the whole-drawing damage sweep that opened silently: a reference at an object of another
@@ -690,6 +789,15 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
        u"AcDbLayerTableRecord", "RvDbSampleLineStyle"},
       {"the topoplan settings' slope style at a layer", u"RvDbSettingsTopoplan", u"RvDbSlope2dStyle",
        u"AcDbLayerTableRecord", "RvDbSlope2dStyle"},
+      // Labels whose labelled object the label base reads as any entity, at an entity of another class.
+      {"a section view label's view at a wipeout", u"RvDbSectionViewLabel", u"RvDbSectionView", u"AcDbWipeout",
+       "RvDbSectionView"},
+      {"a geology view label's view at a wipeout", u"RvDbGeologyViewLabel", u"RvDbGeologySectionView", u"AcDbWipeout",
+       "RvDbGeologySectionView"},
+      {"an alignment label's alignment at a wipeout", u"RvDbAlignmentLabel", u"RvDbAlignment", u"AcDbWipeout",
+       "RvDbAlignment"},
+      {"a general label's curve at a wipeout", u"RvDbGeneralLabelEntity", u"AcDbLine", u"AcDbWipeout", "AcDbCurve"},
+      {"a network label's network at a wipeout", u"RvDbNetworkLabel", u"RvDbNet", u"AcDbWipeout", "RvDbNet"},
   };
   for (const auto& reference : references) {
     const auto [record, id] = idNaming(reference.className, reference.keptClass);

@@ -146,21 +146,23 @@ std::vector<DemoModuleList> demoModuleLists() {
   return lists;
 }
 
+// The classes and counts of the full list in its order (as made, then as reopened), made once in this
+// process, in a folder of its own.
+const std::vector<std::string>& demoListWholeDrawing() {
+  static const std::vector<std::string> whole = [] {
+    const fs::path own = fs::temp_directory_path() / ("rv_demo_lists_whole_" + std::to_string(::getpid()));
+    fs::remove_all(own);
+    fs::create_directories(own);
+    const RunResult r = demoListRunAllSteps(own, demomodules::files(true));
+    fs::remove_all(own);
+    return r.status == 0 ? demoListClassLines(r.output) : std::vector<std::string>();
+  }();
+  return whole;
+}
+
 class DemoModuleListsWhole : public DemoModuleLists, public ::testing::WithParamInterface<DemoModuleList> {
 protected:
-  // The classes and counts of the full list in its order (as made, then as reopened), made once in this
-  // process, in a folder of its own.
-  static const std::vector<std::string>& wholeDrawing() {
-    static const std::vector<std::string> whole = [] {
-      const fs::path own = fs::temp_directory_path() / ("rv_demo_lists_whole_" + std::to_string(::getpid()));
-      fs::remove_all(own);
-      fs::create_directories(own);
-      const RunResult r = demoListRunAllSteps(own, demomodules::files(true));
-      fs::remove_all(own);
-      return r.status == 0 ? demoListClassLines(r.output) : std::vector<std::string>();
-    }();
-    return whole;
-  }
+  static const std::vector<std::string>& wholeDrawing() { return demoListWholeDrawing(); }
 };
 
 // The lines of the listing that begin with `start`, as made and as reopened.
@@ -341,3 +343,150 @@ TEST_F(DemoModuleLists, TwoAlignmentsHaveNamesOfTheirOwnAndReopenAsTheyWere) {
   const auto middle = classes.begin() + std::ptrdiff_t(classes.size() / 2);
   EXPECT_EQ(std::vector<std::string>(classes.begin(), middle), std::vector<std::string>(middle, classes.end()));
 }
+
+namespace {
+
+// The host family other than this test program's and the generations of both, as the build fixes them.
+struct DemoMixFamilies {
+  std::string sfx, other;
+  std::string refusedAs(const std::string& module) const {
+    const auto generation = [](const std::string& family) { return family == "21" ? "24" : "23"; };
+    return "not loaded: Module \"" + module + "\" is built for host family " + other + " (host library generation " +
+           generation(other) + "), this host is of family " + sfx + " (generation " + generation(sfx) + ")";
+  }
+};
+DemoMixFamilies demoMixFamilies() { return {kSfx, kSfx == "21" ? "19" : "21"}; }
+
+// The demonstration's modules of the other family, the command module last.
+std::vector<std::string> demoMixOtherModules() {
+  std::vector<std::string> names;
+  std::ifstream in(binFolder() / ("civil" + demoMixFamilies().other + ".modules"));
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) names.push_back(line);
+  return names;
+}
+
+std::vector<std::string> demoMixJoin(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A mix of modules given to the host program: which of them are the other family's, whether the whole
+// demonstration drawing is made, and what is said.
+struct DemoMix {
+  std::string name;
+  std::vector<std::string> modules;  // names of `folder` files start with "@": copies the case makes there
+  bool whole = false;                // this family's whole list is among them: the whole drawing is made
+  int status = 1;
+  std::vector<std::string> said;  // lines of the output, each once ("@" as above)
+};
+
+// Every place the other family's modules can take: after this family's command module, the whole list
+// before, after and within this one's, alone, a kernel or presentation after this one's kernel, a file
+// of the other family under this family's name that a module needs, and this family's modules named
+// twice or from a second copy.
+std::vector<DemoMix> demoMixes() {
+  const DemoMixFamilies f = demoMixFamilies();
+  const std::vector<std::string> own = demomodules::files(true), other = demoMixOtherModules();
+  const auto refusedAll = [&](const std::vector<std::string>& modules) {
+    std::vector<std::string> said;
+    for (const std::string& module : modules) said.push_back(f.refusedAs(module) + ": load it with rvhost" + f.other);
+    return said;
+  };
+  const auto half = own.begin() + std::ptrdiff_t(own.size() / 2);
+  const std::string core = "RvCore" + f.sfx + ".arx", kernel = "RvKernel" + f.sfx + ".dbx";
+  const std::string presentation = "RvPresentation" + f.sfx + ".dbx";
+  return {
+      {"OtherCoreAfterTheCommandModule",
+       {core, kDemoCommandModule, "RvCore" + f.other + ".arx"},
+       true,
+       1,
+       refusedAll({"RvCore" + f.other + ".arx"})},
+      {"OtherListFirst", demoMixJoin(other, own), true, 1, refusedAll(other)},
+      {"OtherListLast", demoMixJoin(own, other), true, 1, refusedAll(other)},
+      {"OtherListInTheMiddle", demoMixJoin(demoMixJoin({own.begin(), half}, other), {half, own.end()}), true, 1,
+       refusedAll(other)},
+      {"OtherListAlone", other, false, 1, refusedAll(other)},
+      {"OtherKernelAfterThisOne",
+       {kernel, "RvKernel" + f.other + ".dbx"},
+       false,
+       1,
+       refusedAll({"RvKernel" + f.other + ".dbx"})},
+      {"OtherPresentationAfterThisKernel",
+       {kernel, "RvPresentation" + f.other + ".dbx"},
+       false,
+       1,
+       refusedAll({"RvPresentation" + f.other + ".dbx"})},
+      {"OtherKernelUnderThisNameNeeded",
+       demoMixJoin({"@" + presentation}, own),
+       true,
+       1,
+       {"not loaded: Module \"@" + presentation + "\" needs " + kernel + " (@" + kernel +
+        "), which is built for host family " + f.other}},
+      {"NamedTwice",
+       demoMixJoin(own, {(binFolder() / core).string(), kDemoCommandModule}),
+       true,
+       0,
+       {"named again: " + (binFolder() / core).string() + ": loaded once",
+        "named again: " + kDemoCommandModule + ": loaded once", "loaded:     " + core + " (MDI-aware)"}},
+      {"AnotherCopyOfAModule",
+       demoMixJoin(own, {"@" + core}),
+       true,
+       1,
+       {"not loaded: Module \"@" + core + "\" is another file of " + core + ", which is loaded from " +
+        (binFolder() / core).string()}},
+  };
+}
+
+class DemoModuleMixes : public DemoModuleLists, public ::testing::WithParamInterface<DemoMix> {
+protected:
+  // "@NAME" as the file of the case's folder of copies (not the current folder, where the host looks for
+  // modules named without folder first); the copies the cases need made there: this family's presentation
+  // beside the other family's kernel under this family's name, and a second file of the core.
+  std::string placed(const std::string& name) const {
+    std::string text = name;
+    for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, (folder / "copies" / "").string());
+    return text;
+  }
+  void copyFiles() const {
+    const DemoMixFamilies f = demoMixFamilies();
+    fs::create_directories(folder / "copies");
+    const auto copy = [&](const std::string& from, const std::string& to) {
+      fs::copy_file(binFolder() / from, folder / "copies" / to, fs::copy_options::overwrite_existing);
+    };
+    copy("RvPresentation" + f.sfx + ".dbx", "RvPresentation" + f.sfx + ".dbx");
+    copy("RvKernel" + f.other + ".dbx", "RvKernel" + f.sfx + ".dbx");
+    copy("RvCore" + f.sfx + ".arx", "RvCore" + f.sfx + ".arx");
+  }
+};
+
+}  // namespace
+
+// No mix of the two families, in no order, crashes the host: the other family's modules are refused with
+// the host that loads them before anything of them runs, the run goes on with this family's (which make
+// the whole drawing when they are all named) and exits 1; a module named twice is loaded once and said.
+TEST_P(DemoModuleMixes, TheOtherFamilysModulesAreRefusedAndTheRunGoesOn) {
+  const DemoMix& mix = GetParam();
+  if (!fs::exists(binFolder() / ("RvCore" + demoMixFamilies().other + ".arx")))
+    GTEST_SKIP() << "the host family " << demoMixFamilies().other << " is not built here (RV_HOST_FAMILIES)";
+  if (std::any_of(mix.modules.begin(), mix.modules.end(), [](const std::string& m) { return m[0] == '@'; }))
+    copyFiles();
+  std::vector<std::string> modules;
+  for (const std::string& module : mix.modules) modules.push_back(placed(module));
+  SCOPED_TRACE(demoListJoined(modules));
+  const RunResult r = mix.whole ? runAllSteps(modules) : runHost(demoListJoined(modules));
+  EXPECT_EQ(r.status, mix.status) << r.output;
+  for (const char* report : {"runtime error", "Sanitizer", "Segmentation", "Aborted", "Class mismatch"})
+    EXPECT_EQ(r.output.find(report), std::string::npos) << report << r.output;
+  for (const std::string& line : mix.said) EXPECT_EQ(demoListCount(r.output, placed(line)), 1u) << placed(line);
+  if (!mix.whole) return;
+  demoListExpectNoCrash(r, folder);
+  EXPECT_EQ(r.output.find("Неизвестная команда"), std::string::npos) << r.output;
+  EXPECT_EQ(demoListCount(r.output, "loaded:     " + kDemoCommandModule), 1u) << r.output;
+  // The whole drawing, as this family's full list alone makes it.
+  ASSERT_GT(demoListWholeDrawing().size(), 200u) << "the full list made no drawing";
+  EXPECT_EQ(demoListClassLines(r.output), demoListWholeDrawing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixes, DemoModuleMixes, ::testing::ValuesIn(demoMixes()),
+                         [](const ::testing::TestParamInfo<DemoMix>& info) { return info.param.name; });

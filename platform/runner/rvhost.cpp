@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -22,11 +23,14 @@
 #include <vector>
 
 #include "aced.h"
+#include "acedappinfo.h"
 #include "acutads.h"
 #include "rvdbaudit.h"
 #include "rvedinput.h"
 #include "rvfile.h"
+#include "rvfamily.h"
 #include "rvhostDrawing.h"
+#include "rvmodulefile.h"
 #include "rvsourcedate.h"
 #include "rvtext.h"
 #include "rxdlinkr.h"
@@ -72,6 +76,8 @@ void printUsage(FILE* out, const char* program) {
                "loaded, then unloads the loaded modules in reverse order (a module that keeps itself\n"
                "locked stays loaded).\n"
                "A module named without folder is looked for in the current folder and beside this program.\n"
+               "A module of the other host family, or one that needs a library of it, is refused before\n"
+               "anything of it runs; a module named twice is loaded once.\n"
                "\n"
                "With a drawing option, a drawing is made (or opened) after the modules load and the modules\n"
                "receive the drawing-load message; the steps run in the order of the options below.\n"
@@ -283,10 +289,16 @@ void reportMissingRequiredModules(AcRxDynamicLinker& linker, size_t from, bool& 
   }
 }
 
-// Loads the modules in order; returns those that loaded.
+// Loads the modules in order; returns those that loaded. A module named again (by its name or another
+// path of its file) is loaded once, and said.
 std::vector<std::u16string> loadModules(AcRxDynamicLinker& linker, const Options& options, bool& allOk) {
   std::vector<std::u16string> loaded;
+  std::vector<const void*> named;  // the application ids of the modules named and loaded
   for (const std::u16string& module : options.modules) {
+    if (const void* id = linker.appId(module.c_str()); id != nullptr && std::count(named.begin(), named.end(), id)) {
+      if (!options.quiet) std::printf("named again: %s: loaded once\n", utf8(module).c_str());
+      continue;
+    }
     const size_t missingBefore = linker.missingRequiredModules().size();
     const bool ok = linker.loadModule(module.c_str(), false);
     reportMissingRequiredModules(linker, missingBefore, allOk);
@@ -297,6 +309,7 @@ std::vector<std::u16string> loadModules(AcRxDynamicLinker& linker, const Options
       continue;
     }
     loaded.push_back(module);
+    named.push_back(linker.appId(module.c_str()));
     if (!options.quiet) {
       std::printf("loaded:     %s%s%s\n", utf8(module).c_str(),
                   linker.isAppMDIAware(module.c_str()) ? " (MDI-aware)" : "",
@@ -552,6 +565,29 @@ bool queueScript(const Options& options, std::string& unread) {
   return true;
 }
 
+// Which module has a command that no loaded module registers, as the modules' demand-load entries say (the
+// host enters there the commands a module registers when it is loaded): " (a command of the module
+// RvX21.arx, which is not loaded)", or of a module of the other family with the host that loads it; empty
+// when no entry holds the command.
+std::string commandModuleText(const std::u16string& command) {
+  AcRxDynamicLinker* linker = acrxDynamicLinker;
+  std::string ofOtherFamily;
+  for (const std::u16string& module : rvedModulesOfCommand(command.c_str())) {
+    if (linker->isModuleLoaded(module.c_str())) continue;
+    const std::string path = rv::osPath(module);
+    const std::string file = std::filesystem::path(path).filename().string();
+    const RvModuleFileHeaders headers = rvModuleFileHeadersOf(path);
+    if (headers.kind != RvModuleFileHeaders::Kind::kMarked || headers.family == rv::hostFamily())
+      return " (a command of the module " + file + ", which is not loaded)";
+    if (ofOtherFamily.empty()) {
+      const std::string family = std::to_string(headers.family);
+      ofOtherFamily =
+          " (a command of the module " + file + ", of host family " + family + ": rvhost" + family + " loads it)";
+    }
+  }
+  return ofOtherFamily;
+}
+
 // Runs the script's lines as typed input in the document; the command line's transcript goes to the
 // standard output unless quiet. False for a script that cannot be read, names an unknown command, gives
 // an answer that a prompt refused, whose commands were cancelled or failed or sent more input than a
@@ -576,7 +612,8 @@ bool runScript(AcApDocument* doc, const Options& options, ScriptFaults& faults) 
                 " changed while it ran: its lines not yet read were not run");
   }
   for (const RvEdUnknownCommand& unknown : rvedUnknownCommands()) {
-    std::string line = lineText(unknown.line) + "unknown command \"" + utf8(unknown.name) + "\"";
+    std::string line =
+        lineText(unknown.line) + "unknown command \"" + utf8(unknown.name) + "\"" + commandModuleText(unknown.name);
     if (unknown.skipped > 0) line += " (" + std::to_string(unknown.skipped) + " answer line(s) after it skipped)";
     reportError(line);
   }

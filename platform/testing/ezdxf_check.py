@@ -82,6 +82,8 @@ scripts/deps.sh).
                                 clip boundary in the world as ezdxf places them (the first again last)
   ezdxf_check.py kept FILE      prints each SHAPE (insert, size, name, rotation) and VIEWPORT (centre,
                                 width, height, status, id)
+  ezdxf_check.py variable FILE NAME
+                                prints the value of the header variable NAME ("$LUPREC")
   ezdxf_check.py readable FOLDER
                                 reads every DXF file of the folder (one process for them all), prints
                                 each that ezdxf refuses with why, then "refused N of M"; exit 1 for N > 0
@@ -1122,6 +1124,12 @@ def forms(path, version, form):
     return 0
 
 
+def variable(path, name):
+    """The value of the header variable as ezdxf reads it."""
+    print(ezdxf.readfile(path).header.get(name))
+    return 0
+
+
 if __name__ == "__main__":
     modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "draw": draw,
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
@@ -1129,5 +1137,5 @@ if __name__ == "__main__":
              "pictures": pictures, "case": case, "geometry": geometry, "header": header,
              "kinds": kinds, "same": same, "linetypes": linetypes, "mtexts": mtexts,
              "hatches": hatches, "columns": columns, "forms": forms, "curves": curves, "frames": frames,
-             "readable": readable, "kept": kept}
+             "readable": readable, "kept": kept, "variable": variable}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

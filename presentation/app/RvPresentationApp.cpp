@@ -160,6 +160,8 @@ AcRx::AppRetCode RvStStylesApp::OnkLoadDwgMsg() {
   AcApDocument* document = acDocManager->curDocument();
   if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
   AcDbDatabase* database = document->database();
+  // Before the storage check, whose style-key conversion would re-key a damaged key in silence.
+  rvstCheckTreeKeys(database);
   rvstCheckDrawingStorage(database);
   // A drawing made now gets its settings record with its storage, not by its first save: saved and
   // opened again, it holds what it held.

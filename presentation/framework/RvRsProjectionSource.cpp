@@ -41,7 +41,8 @@ bool readSourceFields(AcDbDwgFiler* filer, SourceFields& f) {
          filer->readDouble(&f.diameter) == Acad::eOk && filer->readInt32(&f.count) == Acad::eOk &&
          rvfile::readString(filer, f.note) && filer->readInt32(&f.elevationType) == Acad::eOk &&
          filer->readDouble(&f.delta) == Acad::eOk && rvfile::readString(filer, f.elevationObjectName) &&
-         filer->readSoftPointerId(&f.entityId) == Acad::eOk && rvfile::readString(filer, f.objectName);
+         filer->readSoftPointerIdOfKind(&f.entityId, AcDbEntity::desc()) == Acad::eOk &&
+         rvfile::readString(filer, f.objectName);
 }
 }  // namespace rvprojection
 

@@ -69,6 +69,14 @@ private:
 protected:
   ~RvDbViewLabel() override = default;
 
+  // The label base's reader for a label in a view. The labelled object, which the base reads as any
+  // entity, is the view: a drawing's audit sets one of another class to null and says so.
+  Acad::ErrorStatus readLabelBase(AcDbDwgFiler* filer) {
+    const Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
+    if (es == Acad::eOk) filer->notePointerKind(labeledObject(), View::desc());
+    return es;
+  }
+
   // The erase of a label whose view's own erase leaves its list alone (the profile and geology section
   // views): refused (eOnLockedLayer) while the view's layer is locked, tested before anything changes so
   // that a refused erase keeps the style references; then the labelling base's erase; then, unless the

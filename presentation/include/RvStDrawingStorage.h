@@ -14,6 +14,13 @@ class AcRxClass;
 // reactor entries are removed. Roots of a drawing from before the version record are kept.
 void rvstCheckDrawingStorage(AcDbDatabase* database);
 
+// Checks the keys of the drawing's trees against the objects filed under them: a node under a key one
+// character apart from its own key, or a style (an object of the styled base) under a key one character
+// apart from its name, is a text damaged in the file (a rename changes both, and an older drawing's
+// renamed keys differ by more). The one that reads as no key is mended from the other (both are kept
+// when both read as keys, or neither), and the drawing's open report says so (rvdbaudit.h).
+void rvstCheckTreeKeys(AcDbDatabase* database);
+
 // Writes 44 into an existing version record; nothing is made. False when a step fails.
 bool rvstWriteDrawingVersion(AcDbDatabase* database);
 

@@ -1,5 +1,6 @@
 #include "RvRsStyleSelector.h"
 
+#include "RvDbStyleObject.h"
 #include "RvFilingChecks.h"
 
 RvRsStyleSelector::RvRsStyleSelector(AcDbObject* owner) : RvRsObject(owner) {}
@@ -89,7 +90,7 @@ Acad::ErrorStatus RvRsStyleSelector::dwgInFields(AcDbDwgFiler* filer) {
     Range range;
     AcDbHardPointerId id;
     if (filer->readDouble(&range.lower) != Acad::eOk || filer->readDouble(&range.upper) != Acad::eOk ||
-        filer->readHardPointerId(&id) != Acad::eOk)
+        filer->readHardPointerIdOfKind(&id, RvDbStyleObject::desc()) != Acad::eOk)
       return rvfile::readFailure(filer);
     range.styleId = id;
     ranges.push_back(range);

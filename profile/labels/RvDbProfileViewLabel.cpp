@@ -166,7 +166,7 @@ Acad::ErrorStatus RvDbProfileViewLabel::dwgOutFields(AcDbDwgFiler* filer) const 
 
 Acad::ErrorStatus RvDbProfileViewLabel::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  const Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
+  const Acad::ErrorStatus es = readLabelBase(filer);
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return rvpffile::readFailure(filer);

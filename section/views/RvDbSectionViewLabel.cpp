@@ -274,7 +274,7 @@ Acad::ErrorStatus RvDbSectionViewLabel::dwgOutFields(AcDbDwgFiler* filer) const 
 
 Acad::ErrorStatus RvDbSectionViewLabel::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  const Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
+  const Acad::ErrorStatus es = readLabelBase(filer);
   if (es != Acad::eOk) return es;
   rvscfile::Reader in(filer);
   Adesk::UInt32 version = 0;

@@ -151,7 +151,7 @@ Acad::ErrorStatus RvDbGeologyViewLabel::dwgOutFields(AcDbDwgFiler* filer) const 
 
 Acad::ErrorStatus RvDbGeologyViewLabel::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
+  Acad::ErrorStatus es = readLabelBase(filer);
   if (es != Acad::eOk) return es;
   rvgofile::Reader in(filer);
   Adesk::UInt32 version = 0;

@@ -322,6 +322,8 @@ Acad::ErrorStatus RvDbGeneralLabelEntity::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   const Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer);
   if (es != Acad::eOk) return es;
+  // The labelled object, which the base reads as any entity, is a curve.
+  filer->notePointerKind(labeledObject(), AcDbCurve::desc());
   Adesk::UInt32 version = 0;
   if (const Acad::ErrorStatus read = rvtclabelfile::readClassVersion(filer, kCurrentVersionNumber, version);
       read != Acad::eOk)

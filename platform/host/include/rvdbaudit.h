@@ -93,6 +93,12 @@ bool rvdbMendCode(AcDbDwgFiler* filer, const std::u16string& what, T& value, lon
 bool rvdbMendInteger(AcDbDwgFiler* filer, const char16_t* what, Adesk::Int32& value, Adesk::Int32 first,
                      Adesk::Int32 last, Adesk::Int32 sound, const char16_t* soundName);
 
+// A finding of a module's own check of what a drawing read from a file holds, made in its drawing-load
+// step (a key of its trees one character apart from what the entry holds), with what was done about it:
+// the open report says it as an audit finding, and the drawing counts as damaged. Nothing for a drawing
+// not read from a file.
+void rvdbReportFinding(AcDbDatabase* db, const std::u16string& what);
+
 // The host calls these around each module's drawing-load message. The objects a module makes in its
 // step that repeat objects the drawing was read with (of the same class, with the same fields but for
 // the objects they name) are defaults made again because the stored ones were not found: the report

@@ -57,6 +57,9 @@ public:
   // modules it builds on: those it loaded while it initialised (it needs them) and those whose libraries
   // it links, loaded later though they were. Messages go to them in this order.
   std::vector<std::u16string> loadedModules() const;
+  // The full path of the loaded module whose file holds the code or data at the address; empty when no
+  // loaded module's does (the host's own, a library's).
+  std::u16string moduleAt(const void* address) const;
   // Why the last failing call failed (empty after a success).
   const ACHAR* lastError() const { return mLastError.c_str(); }
 
@@ -71,6 +74,9 @@ private:
   Module* moduleOfApp(void* appId) const;
   bool setModuleFlag(void* appId, bool Module::*flag, bool value) const;
   bool fail(bool printit, std::u16string message);
+  // Why the module file must not be mapped, read from its file before anything of it runs; empty when it
+  // may be mapped.
+  std::u16string refusalBeforeMapping(const std::string& file, const ACHAR* fileName) const;
   void unmap(Module* module);
   static bool buildsOn(const Module& later, const Module& earlier);
   void orderByWhatModulesBuildOn();

@@ -6,7 +6,8 @@
 //
 // The damage: every real of the drawing (a double, each coordinate of a point, vector or scale, the
 // header's and every object's) set to NaN, infinity and 1e300, random single-byte changes, every id
-// that names an object turned to an object of another class (a layer, or for a layer a line type), and
+// that names an object turned to an object of another class (a layer, or for a layer a line type; for an
+// entity also an entity of another class), the header's integers set beyond every range, and
 // items of the objects left out or filed twice, so that the items after them shift by one. A copy must
 // be refused with a message, or open with a report, or (a byte changed as the format allows) open as the
 // same drawing with a picture of numbers. An id at another class or a shifted record taken without a
@@ -45,6 +46,7 @@
 #include "../rvhostDrawing.h"
 #include "acutads.h"
 #include "dbmain.h"
+#include "rxclass.h"
 #include "rvdamage.h"
 #include "rvdbaudit.h"
 #include "rvdwgfieldkind.h"
@@ -66,7 +68,7 @@ struct SweepOptions {
   bool ids = false;        // every id that names an object turned to another class
   size_t everyShift = 0;   // each n-th item of the objects left out and filed twice (0: none)
   size_t everyInt = 0;     // each n-th integer of the objects set beyond any range (0: none)
-  std::string onlyClass;   // the integer cases of the objects of this class only (all when empty)
+  std::string onlyClass;   // the integer cases and byte changes of the objects of this class only (all when empty)
   unsigned seed = 1;
   int jobs = 3;
   int timeoutSeconds = 30;
@@ -84,8 +86,9 @@ void printUsage(FILE* out, const char* program) {
                "  --ids            also every id that names an object turned to an object of another class\n"
                "  --shifts N       also each N-th item of the objects left out, and filed twice\n"
                "  --ints N         also each N-th integer of the objects set to -1 and to its kind's largest\n"
-               "                   value: taken without a report, the drawing must look the same\n"
-               "  --only CLASS     the integer cases of the objects of CLASS only\n"
+               "                   value: taken without a report, the drawing must look the same; and every\n"
+               "                   integer of the header set to its kind's smallest and largest: reported\n"
+               "  --only CLASS     the integer cases and the byte changes of the objects of CLASS only\n"
                "  --seed N         the random changes' seed (default 1)\n"
                "  -j, --jobs N     copies opened at once (default 3)\n"
                "  --timeout S      seconds a copy may take before it counts as hung (default 30)\n"
@@ -134,11 +137,23 @@ bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
 }
 
 // How a copy was taken.
-enum class Outcome { kRefused, kReported, kSame, kAnyClass, kSilent, kCrashed, kHung, kNotReopened, kCount };
+enum class Outcome {
+  kRefused,
+  kReported,
+  kSame,
+  kAnyClass,
+  kOfItsKind,
+  kSilent,
+  kCrashed,
+  kHung,
+  kNotReopened,
+  kCount
+};
 constexpr const char* kOutcomeNames[] = {"refused",
                                          "reported",
                                          "same",
                                          "kept in a field of any class",
+                                         "kept in a field of a kind that takes it",
                                          "silently different",
                                          "crashed",
                                          "hung",
@@ -170,6 +185,7 @@ struct DamageCase {
   size_t badValue = 0;     // index into kBadValues for a value case
   uint64_t handle = 0;     // an id case's object (0 for the header's)
   size_t idOrdinal = 0;    // and the place of the id turned among the ids the object files
+  std::string target;      // and the class of the object it is turned to
   std::string className;   // of the record damaged ("header" for the header's reals)
   std::string reproducer;  // the case as one line; empty for the undamaged drawing
 };
@@ -231,17 +247,22 @@ std::vector<DamageCase> valueCases(const Drawing& d, size_t every) {
   return cases;
 }
 
-// Random single-byte changes of the objects' data, each to a random other value.
-std::vector<DamageCase> byteCases(const Drawing& d, size_t count, unsigned seed) {
+// Random single-byte changes of the objects' data (of the objects of the class `only` when given), each to
+// a random other value.
+std::vector<DamageCase> byteCases(const Drawing& d, size_t count, unsigned seed, const std::string& only) {
   std::vector<DamageCase> cases;
+  const auto lengthOf = [&](size_t r) {
+    const rvdwg::Record& record = d.layout.records[r];
+    return only.empty() || d.className[r] == only ? record.dataEnd - record.dataAt : 0;
+  };
   size_t total = 0;
-  for (const rvdwg::Record& r : d.layout.records) total += r.dataEnd - r.dataAt;
+  for (size_t r = 0; r < d.layout.records.size(); ++r) total += lengthOf(r);
   if (total == 0) return cases;
   std::mt19937_64 random(seed);
   for (size_t n = 0; n < count; ++n) {
     size_t at = size_t(random() % total);
     size_t r = 0;
-    for (size_t length; at >= (length = d.layout.records[r].dataEnd - d.layout.records[r].dataAt); ++r) at -= length;
+    for (size_t length; at >= (length = lengthOf(r)); ++r) at -= length;
     const auto before = static_cast<unsigned char>(d.file[d.layout.records[r].dataAt + at]);
     const auto after = static_cast<unsigned char>(before ^ (1 + random() % 255));
     cases.push_back(caseOfLine(d.className[r], "byte " + d.className[r] + " " + std::to_string(d.ordinal[r]) + " " +
@@ -250,9 +271,17 @@ std::vector<DamageCase> byteCases(const Drawing& d, size_t count, unsigned seed)
   return cases;
 }
 
+// Whether the class registered under the name is an entity's.
+bool isEntityClass(const std::string& name) {
+  const AcRxClass* cls = acrxFindClass(rv::fromUtf8(name).c_str());
+  return cls != nullptr && cls->isDerivedFrom(AcDbEntity::desc());
+}
+
 // Every id of the header and of the objects that names an object, turned to the first object of another
-// class: a layer, or a line type for an id that names a layer. The ids of fields that keep an object of
-// any class (rvdwg::keepsAnyClass) are left alone, as nothing can report them; `anyClass` counts them.
+// class: a layer, or a line type for an id that names a layer; and an id that names an entity also to the
+// first entity of another class (a wipeout, or a point for a wipeout), which a field of one class of
+// entities does not keep. The ids of fields that keep an object of any class (rvdwg::keepsAnyClass) are
+// left alone, as nothing can report them; `anyClass` counts them.
 std::vector<DamageCase> idCases(const Drawing& d, size_t& anyClass) {
   std::vector<DamageCase> cases;
   anyClass = 0;
@@ -265,14 +294,21 @@ std::vector<DamageCase> idCases(const Drawing& d, size_t& anyClass) {
         ++anyClass;
         continue;
       }
-      const bool layer = rvdwg::classNameOf(d.layout, *named) == "AcDbLayerTableRecord";
-      DamageCase dc = caseOfLine(cls, "id " + cls + " " + std::to_string(ordinal) + " " + std::to_string(i) + " " +
-                                          (layer ? "AcDbLinetypeTableRecord" : "AcDbLayerTableRecord"));
-      dc.kind = Kind::kId;
-      dc.handle = handle;
-      dc.idOrdinal = size_t(std::count_if(items.begin(), items.begin() + std::ptrdiff_t(i),
-                                          [](const rvdwg::Item& it) { return it.isId(); }));
-      cases.push_back(std::move(dc));
+      const std::string namedClass = rvdwg::classNameOf(d.layout, *named);
+      std::vector<std::string> targets{namedClass == "AcDbLayerTableRecord" ? "AcDbLinetypeTableRecord"
+                                                                            : "AcDbLayerTableRecord"};
+      const std::string entity = namedClass == "AcDbWipeout" ? "AcDbPoint" : "AcDbWipeout";
+      if (isEntityClass(namedClass) && rvdwg::recordOfClass(d.layout, entity, 0) != nullptr) targets.push_back(entity);
+      for (const std::string& target : targets) {
+        DamageCase dc =
+            caseOfLine(cls, "id " + cls + " " + std::to_string(ordinal) + " " + std::to_string(i) + " " + target);
+        dc.kind = Kind::kId;
+        dc.handle = handle;
+        dc.target = target;
+        dc.idOrdinal = size_t(std::count_if(items.begin(), items.begin() + std::ptrdiff_t(i),
+                                            [](const rvdwg::Item& it) { return it.isId(); }));
+        cases.push_back(std::move(dc));
+      }
     }
   };
   addItems("header", 0, d.layout.header, 0);
@@ -301,9 +337,21 @@ std::vector<DamageCase> shiftCases(const Drawing& d, size_t every) {
 }
 
 // The integer cases: each `every`-th integer item of the objects (an index, a count, a flag, an
-// enumeration) set to -1 and to the largest value of its kind, where it was not that already.
+// enumeration) set to -1 and to the largest value of its kind, where it was not that already; and every
+// integer of the header (its variables of a range) set to the smallest and the largest value of its
+// kind, which no variable takes (for the header, -1 is a line weight).
 std::vector<DamageCase> intCases(const Drawing& d, size_t every, const std::string& only) {
   std::vector<DamageCase> cases;
+  for (size_t i = 0; only.empty() && i < d.layout.header.size(); ++i) {
+    const rvdwg::Item& item = d.layout.header[i];
+    if (item.kind != rvdwg::kInt16 && item.kind != rvdwg::kInt32) continue;
+    const long long largest = item.kind == rvdwg::kInt16 ? 0x7FFF : 0x7FFFFFFF;
+    for (const long long value : {-largest - 1, largest}) {
+      DamageCase dc = caseOfLine("header", "int header 0 " + std::to_string(i) + " " + std::to_string(value));
+      dc.kind = Kind::kInt;
+      cases.push_back(std::move(dc));
+    }
+  }
   size_t counter = 0;
   for (size_t r = 0; r < d.layout.records.size(); ++r) {
     if (!only.empty() && d.className[r] != only) continue;
@@ -375,12 +423,19 @@ Opened openAndJudge(const std::u16string& path, const DamageCase& c, std::vector
     } else if (kind == Kind::kId && c.handle != 0 && !rvdwg::fieldNotesAKind(db, c.handle, c.idOrdinal)) {
       o.outcome = Outcome::kAnyClass;
       o.detail = "its reader notes no kind of object for the field";
+    } else if (kind == Kind::kId && c.handle != 0 &&
+               rvdwg::fieldKindsTake(db, c.handle, c.idOrdinal, acrxFindClass(rv::fromUtf8(c.target).c_str()))) {
+      o.outcome = Outcome::kOfItsKind;
+      o.detail = "its reader notes a kind of object for the field that takes a " + c.target;
     } else if (kind == Kind::kId) {
       o.outcome = Outcome::kSilent;
       o.detail = "a reference at another class taken without a report";
     } else if (kind == Kind::kShift) {
       o.outcome = Outcome::kSilent;
       o.detail = "a record read short or long taken without a report";
+    } else if (kind == Kind::kInt && c.className == "header") {
+      o.outcome = Outcome::kSilent;
+      o.detail = "a header value beyond its range taken without a report";
     } else if (objects != listed) {
       o.outcome = Outcome::kSilent;
       o.detail = "other objects, owners or classes";
@@ -598,7 +653,7 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
   if (!options.keepFolder.empty()) fs::create_directories(options.keepFolder);
   bool faultless = true;
   size_t kept = 0;
-  std::vector<std::string> anyClassFields;
+  std::vector<std::string> anyClassFields, widerKindFields;
   for (size_t i = 0; i < cases.size(); ++i) {
     const DamageCase& c = cases[i];
     const Opened& o = results[i];
@@ -614,8 +669,10 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
                                 : bytes)
           .add(o.outcome);
     }
-    // Which fields their readers say keep any class, for whoever looks whether each should keep one.
+    // Which fields their readers say keep any class, or any of a kind as wide as the entity, for whoever
+    // looks whether each should keep one.
     if (o.outcome == Outcome::kAnyClass) anyClassFields.push_back(c.reproducer);
+    if (o.outcome == Outcome::kOfItsKind) widerKindFields.push_back(c.reproducer);
     if (!isFault(o.outcome)) continue;
     faultless = false;
     reproducers << c.reproducer << " : " << kOutcomeNames[int(o.outcome)] << " (" << o.detail << ")\n";
@@ -639,6 +696,8 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
     std::printf("\n");
   }
   for (const std::string& line : anyClassFields) std::printf("kept in a field of any class: %s\n", line.c_str());
+  for (const std::string& line : widerKindFields)
+    std::printf("kept in a field of a kind that takes it: %s\n", line.c_str());
   std::fflush(stdout);
   return faultless;
 }
@@ -669,7 +728,7 @@ int main(int argc, char** argv) {
   std::vector<DamageCase> cases = valueCases(drawing, options.everyReal);
   size_t reals = 0;
   for (const DamageCase& c : cases) reals += c.badValue == 0;
-  std::vector<DamageCase> changes = byteCases(drawing, options.byteChanges, options.seed);
+  std::vector<DamageCase> changes = byteCases(drawing, options.byteChanges, options.seed, options.onlyClass);
   cases.insert(cases.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
   size_t anyClass = 0;
   std::vector<DamageCase> retargeted = options.ids ? idCases(drawing, anyClass) : std::vector<DamageCase>();

@@ -33,6 +33,7 @@
 #include "DbAcis.h"
 #include "DbDxf.h"
 #include "DbGraphicsBlock.h"
+#include "DbHeaderRanges.h"
 #include "DbImpl.h"
 #include "DbProxyGraphics.h"
 #include "acutads.h"
@@ -2723,9 +2724,15 @@ Acad::ErrorStatus DxfReader::finish() {
     if (g && readGroup(*g, rb)) out = rb.resval.rint;
     else junk(name, g);
   };
+  // Where a variable stands in the file, for what is said of its value.
+  auto at = [&](const ACHAR* name) { return place(valueLine(mHeaderLines[name])) + u": "; };
   auto flag = [&](const ACHAR* name, bool& out) {
     Adesk::Int16 value = out ? 1 : 0;
     shortValue(name, 70, value);
+    if (value != 0 && value != 1) {
+      mImpl.openReport.findings.push_back(at(name) + u"the header variable " + std::u16string(name) + u" holds " +
+                                          rv::fromUtf8(std::to_string(value)) + u", beyond 0 to 1; set to 1");
+    }
     out = value != 0;
   };
   auto record = [&](const ACHAR* name, int code, AcDbDatabaseImpl::Root root, AcDbObjectId& out) {
@@ -2750,9 +2757,16 @@ Acad::ErrorStatus DxfReader::finish() {
   flag(u"$ANGDIR", v.angdir);
   Adesk::Int16 weight = Adesk::Int16(v.celweight);
   shortValue(u"$CELWEIGHT", 370, weight);
-  if (rvdbIsLineWeight(weight)) v.celweight = weight;
-  if (!(v.ltscale > 0)) v.ltscale = 1.0;
-  if (!(v.celtscale > 0)) v.celtscale = 1.0;
+  if (rvdbIsLineWeight(weight)) {
+    v.celweight = weight;
+  } else {
+    mImpl.openReport.findings.push_back(at(u"$CELWEIGHT") + u"the header variable $CELWEIGHT holds " +
+                                        rv::fromUtf8(std::to_string(weight)) +
+                                        u", which is no line weight; set to its default");
+  }
+  rvdb::mendHeaderRanges(
+      v, mImpl.openReport.findings, [&](const char16_t* name) { return at((u"$" + std::u16string(name)).c_str()); },
+      true);
   resbuf rb;
   if (const Group* g = headerGroup(u"$INSBASE", 10)) {
     const Group* y = headerGroup(u"$INSBASE", 20);

@@ -35,6 +35,7 @@
 #include "DbCompactFiler.h"
 #include "DbDxf.h"
 #include "DbIdFilers.h"
+#include "DbHeaderRanges.h"
 #include "DbImpl.h"
 #include "DbProxyGraphics.h"
 #include "dbapserv.h"
@@ -271,6 +272,8 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (!rvdbIsLineWeight(v.celweight)) return Acad::eDwgNotRecoverable;
   checkHeaderReals(v, db.openReport);
+  rvdb::mendHeaderRanges(
+      v, db.openReport.findings, [](const char16_t*) { return std::u16string(); }, false);
   if (!colorKnown) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(color));

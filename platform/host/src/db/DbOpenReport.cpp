@@ -156,6 +156,10 @@ bool damagedKeyBeside(const std::vector<std::u16string>& made, const std::vector
 bool isLiveObject(const AcDbStub& stub) { return stub.object && !AcDbObjectImpl::of(stub.object)->erased; }
 }  // namespace
 
+void rvdbReportFinding(AcDbDatabase* db, const std::u16string& what) {
+  if (db != nullptr && db->impl()->readSeed != 0) db->impl()->openReport.findings.push_back(what);
+}
+
 void rvdbLoadStepBegin(AcDbDatabase* db) {
   if (db) db->impl()->loadStepSeed = db->impl()->handseed.value();
 }

@@ -10,6 +10,7 @@
 #include "acedads.h"
 #include "dbapserv.h"
 #include "dbsymtb.h"
+#include "../db/DbHeaderRanges.h"
 #include "edInternal.h"
 #include "rvedinput.h"
 #include "rvtext.h"
@@ -157,18 +158,32 @@ int setDrawingVar(const std::u16string& name, const resbuf* v) {
     set(realOf(v));
     return RTNORM;
   };
+  // The ranges a drawing file's values are checked against too (DbHeaderRanges.h).
+  const auto inIntRange = [&](auto set) {
+    const rvdb::HeaderIntRange* range = rvdb::headerIntRange(name);
+    return range != nullptr ? needInt(range->first, range->last, set) : RTERROR;
+  };
+  const auto inRealRange = [&](auto set) {
+    for (const rvdb::HeaderRealRange& range : rvdb::headerRealRanges()) {
+      if (name != range.name) continue;
+      if (!isReal(v) || !rvdb::headerRealInRange(range, realOf(v))) return RTERROR;
+      set(realOf(v));
+      return RTNORM;
+    }
+    return RTERROR;
+  };
   if (name == u"TILEMODE") return needInt(0, 1, [&](int x) { db->setTileMode(x != 0); });
-  if (name == u"LUPREC") return needInt(0, 8, [&](int x) { db->setLuprec(Adesk::Int16(x)); });
-  if (name == u"LUNITS") return needInt(1, 5, [&](int x) { db->setLunits(Adesk::Int16(x)); });
-  if (name == u"AUPREC") return needInt(0, 8, [&](int x) { db->setAuprec(Adesk::Int16(x)); });
-  if (name == u"AUNITS") return needInt(0, 4, [&](int x) { db->setAunits(Adesk::Int16(x)); });
-  if (name == u"PDMODE") return needInt(0, 100, [&](int x) { db->setPdmode(Adesk::Int16(x)); });
-  if (name == u"INSUNITS") return needInt(0, 24, [&](int x) { db->setInsunits(Adesk::Int16(x)); });
+  if (name == u"LUPREC") return inIntRange([&](int x) { db->setLuprec(Adesk::Int16(x)); });
+  if (name == u"LUNITS") return inIntRange([&](int x) { db->setLunits(Adesk::Int16(x)); });
+  if (name == u"AUPREC") return inIntRange([&](int x) { db->setAuprec(Adesk::Int16(x)); });
+  if (name == u"AUNITS") return inIntRange([&](int x) { db->setAunits(Adesk::Int16(x)); });
+  if (name == u"PDMODE") return inIntRange([&](int x) { db->setPdmode(Adesk::Int16(x)); });
+  if (name == u"INSUNITS") return inIntRange([&](int x) { db->setInsunits(Adesk::Int16(x)); });
   if (name == u"ANGDIR") return needInt(0, 1, [&](int x) { db->setAngdir(x != 0); });
   if (name == u"PDSIZE") return needReal(-1e300, [&](double x) { db->setPdsize(x); });
-  if (name == u"TEXTSIZE") return needReal(0, [&](double x) { db->setTextsize(x); });
-  if (name == u"LTSCALE") return needReal(1e-300, [&](double x) { db->setLtscale(x); });
-  if (name == u"CELTSCALE") return needReal(1e-300, [&](double x) { db->setCeltscale(x); });
+  if (name == u"TEXTSIZE") return inRealRange([&](double x) { db->setTextsize(x); });
+  if (name == u"LTSCALE") return inRealRange([&](double x) { db->setLtscale(x); });
+  if (name == u"CELTSCALE") return inRealRange([&](double x) { db->setCeltscale(x); });
   if (name == u"ANGBASE") return needReal(-1e300, [&](double x) { db->setAngbase(x); });
   if (name == u"ELEVATION") return needReal(-1e300, [&](double x) { db->setElevation(x); });
   if (name == u"THICKNESS") return needReal(-1e300, [&](double x) { db->setThickness(x); });

@@ -1,5 +1,10 @@
 // Demand-load entries of modules in the registry.
 #include "acedappinfo.h"
+
+#include <filesystem>
+
+#include "rvtext.h"
+#include "rxdlinkr.h"
 #include "windows.h"
 
 namespace {
@@ -25,7 +30,92 @@ bool getText(HKEY key, const char16_t* name, std::u16string& value) {
   return true;
 }
 
+// Sets the text value `name` of the entry's key `sub` ("Commands", "Groups") unless it holds it already.
+AcadApp::ErrorStatus setEntryText(const std::u16string& appName, const char16_t* sub, const ACHAR* name,
+                                  const ACHAR* value) {
+  if (appName.empty()) return AcadApp::eInvalidKey;
+  if (name == nullptr || *name == 0) return AcadApp::eInvalidValue;
+  HKEY entry = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, entryKey(appName).c_str(), 0, KEY_READ, &entry) != ERROR_SUCCESS)
+    return AcadApp::eKeyNotFound;
+  RegCloseKey(entry);
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, (entryKey(appName) + u"\\" + sub).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return AcadApp::eRegAccessDenied;
+  }
+  std::u16string held;
+  const std::u16string wanted = value == nullptr ? u"" : value;
+  const bool ok = (getText(key, name, held) && held == wanted) || setText(key, name, wanted) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return ok ? AcadApp::eOk : AcadApp::eUnknownError;
+}
+
+// The names of the subkeys or values of an open key, in order.
+std::vector<std::u16string> namesOf(HKEY key, bool values) {
+  std::vector<std::u16string> names;
+  for (DWORD i = 0;; ++i) {
+    ACHAR name[512];
+    DWORD length = DWORD(std::size(name));
+    const LSTATUS got = values ? RegEnumValueW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr)
+                               : RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr);
+    if (got == ERROR_NO_MORE_ITEMS) break;
+    if (got == ERROR_SUCCESS) names.emplace_back(name, length);
+  }
+  return names;
+}
+
 }  // namespace
+
+AcadApp::ErrorStatus AcadAppInfo::writeGroupNameToRegistry(const ACHAR* groupName) {
+  return setEntryText(mAppName, u"Groups", groupName, groupName);
+}
+
+AcadApp::ErrorStatus AcadAppInfo::writeCommandNameToRegistry(const ACHAR* globalName, const ACHAR* localName) {
+  return setEntryText(mAppName, u"Commands", globalName,
+                      localName == nullptr || *localName == 0 ? globalName : localName);
+}
+
+void rvedNoteModuleCommand(const ACHAR* group, const ACHAR* globalName, const ACHAR* localName, const void* function) {
+  AcRxDynamicLinker* linker = acrxDynamicLinker;
+  const std::u16string module = linker != nullptr ? linker->moduleAt(function) : std::u16string();
+  if (module.empty()) return;
+  AcadAppInfo info;
+  info.setAppName(rv::fromUtf8(std::filesystem::path(rv::osPath(module)).stem().string()).c_str());
+  if (info.readFromRegistry() != AcadApp::eOk || module != info.moduleName()) {
+    info.setModuleName(module.c_str());
+    info.setAppDesc(info.appName());
+    info.setLoadReason(AcadApp::kOnLoadRequest);
+    if (info.writeToRegistry() != AcadApp::eOk) return;
+  }
+  info.writeGroupNameToRegistry(group);
+  info.writeCommandNameToRegistry(globalName, localName);
+}
+
+std::vector<std::u16string> rvedModulesOfCommand(const ACHAR* name) {
+  std::vector<std::u16string> modules;
+  if (name == nullptr || *name == 0) return modules;
+  HKEY applications = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, RVHOST_APPLICATIONS_KEY, 0, KEY_READ, &applications) != ERROR_SUCCESS)
+    return modules;
+  for (const std::u16string& app : namesOf(applications, false)) {
+    HKEY commands = nullptr;
+    if (RegOpenKeyExW(applications, (app + u"\\Commands").c_str(), 0, KEY_READ, &commands) != ERROR_SUCCESS) continue;
+    bool holds = false;
+    for (const std::u16string& global : namesOf(commands, true)) {
+      std::u16string local;
+      holds = holds || rv::compareNoCase(global, name) == 0 ||
+              (getText(commands, global.c_str(), local) && rv::compareNoCase(local, name) == 0);
+    }
+    RegCloseKey(commands);
+    AcadAppInfo info;
+    info.setAppName(app.c_str());
+    if (holds && info.readFromRegistry() == AcadApp::eOk && *info.moduleName() != 0)
+      modules.push_back(info.moduleName());
+  }
+  RegCloseKey(applications);
+  return modules;
+}
 
 AcadApp::ErrorStatus AcadAppInfo::writeToRegistry() {
   if (mAppName.empty()) return AcadApp::eInvalidKey;

@@ -1,6 +1,7 @@
 // The host's command stack: groups of registered commands, looked up by global or local name.
 #include <algorithm>
 
+#include "acedappinfo.h"
 #include "acedcmd.h"
 #include "rxboiler.h"
 #include "rxclass.h"
@@ -65,6 +66,7 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* cmdGroupName, const 
   group->commands.push_back(std::make_unique<AcEdCommand>(
       group->name.c_str(), cmdGlobalName, cmdLocalName, commandFlags, functionAddr, uiContext, fcode, hResourceHandle));
   if (cmdPtrRet != nullptr) *cmdPtrRet = group->commands.back().get();
+  rvedNoteModuleCommand(group->name.c_str(), cmdGlobalName, cmdLocalName, reinterpret_cast<const void*>(functionAddr));
   return Acad::eOk;
 }
 

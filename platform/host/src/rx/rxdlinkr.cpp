@@ -5,15 +5,21 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 
 #include "dbapserv.h"
 #include "rvdbaudit.h"
+#include "rvfamily.h"
+#include "rvmodulefile.h"
 #include "rvtext.h"
 
 namespace fs = std::filesystem;
@@ -89,17 +95,23 @@ bool definedBy(void* handle, void* addr) {
   return owner == own;
 }
 
-// The names of the libraries a mapped object names as needed (its DT_NEEDED entries).
-std::vector<std::string> neededLibraryNames(const struct link_map* map) {
-  std::vector<std::string> names;
+// The string table of a mapped object's dynamic section; null when it has none.
+const char* mappedStrings(const struct link_map* map) {
   const char* strings = nullptr;
   for (const ElfW(Dyn)* d = map->l_ld; d != nullptr && d->d_tag != DT_NULL; ++d) {
     if (d->d_tag == DT_STRTAB) strings = reinterpret_cast<const char*>(d->d_un.d_ptr);
   }
-  if (strings == nullptr) return names;
   // The loader makes the dynamic section's addresses absolute where the section is writable; where it is
   // not, they stay relative to the object's base.
-  if (reinterpret_cast<ElfW(Addr)>(strings) < map->l_addr) strings += map->l_addr;
+  if (strings != nullptr && reinterpret_cast<ElfW(Addr)>(strings) < map->l_addr) strings += map->l_addr;
+  return strings;
+}
+
+// The names of the libraries a mapped object names as needed (its DT_NEEDED entries).
+std::vector<std::string> neededLibraryNames(const struct link_map* map) {
+  std::vector<std::string> names;
+  const char* strings = mappedStrings(map);
+  if (strings == nullptr) return names;
   for (const ElfW(Dyn)* d = map->l_ld; d->d_tag != DT_NULL; ++d) {
     if (d->d_tag == DT_NEEDED) names.emplace_back(fs::path(strings + d->d_un.d_val).filename().string());
   }
@@ -133,7 +145,124 @@ std::set<std::string> linkedLibraryNames(void* handle) {
 
 std::u16string quoted(const ACHAR* name) { return u"\"" + std::u16string(name == nullptr ? u"" : name) + u"\""; }
 
+std::u16string number(int n) { return rv::fromUtf8(std::to_string(n)); }
+
+// The own name (DT_SONAME) of a mapped object, as its dynamic section in memory gives it; empty for none.
+std::string mappedSoname(const struct link_map* map) {
+  const char* strings = mappedStrings(map);
+  for (const ElfW(Dyn)* d = map->l_ld; strings != nullptr && d != nullptr && d->d_tag != DT_NULL; ++d) {
+    if (d->d_tag == DT_SONAME) return strings + d->d_un.d_val;
+  }
+  return {};
+}
+
+// The objects mapped in the process by each name the system's loader knows them by (their file's name
+// and their own name): a library needed under one of these names is not looked for again.
+std::map<std::string, std::string> mappedObjects() {
+  std::map<std::string, std::string> byName;
+  void* self = dlopen(nullptr, RTLD_NOW | RTLD_NOLOAD);
+  struct link_map* map = nullptr;
+  if (self == nullptr || dlinfo(self, RTLD_DI_LINKMAP, &map) != 0) map = nullptr;
+  while (map != nullptr && map->l_prev != nullptr) map = map->l_prev;
+  for (; map != nullptr; map = map->l_next) {
+    const std::string path = map->l_name != nullptr ? map->l_name : "";
+    if (path.empty()) continue;
+    byName.emplace(fs::path(path).filename().string(), path);
+    if (const std::string soname = mappedSoname(map); !soname.empty()) byName.emplace(soname, path);
+  }
+  if (self != nullptr) dlclose(self);
+  return byName;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat sa = {};
+  struct stat sb = {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// A folder of a library's search list with $ORIGIN (the folder of the library's file) put in; empty for
+// a folder of another token ($LIB, $PLATFORM), which the search passes over.
+std::string searchFolder(std::string folder, const fs::path& origin) {
+  for (const char* token : {"${ORIGIN}", "$ORIGIN"}) {
+    for (size_t at; (at = folder.find(token)) != std::string::npos;)
+      folder.replace(at, std::strlen(token), origin.string());
+  }
+  return folder.find('$') == std::string::npos ? folder : std::string();
+}
+
+// Where the system's loader finds a library that the object at `by` needs, in its order: the object's
+// DT_RPATH (when it has no DT_RUNPATH), LD_LIBRARY_PATH, its DT_RUNPATH. Empty when none of them holds it
+// (the loader then looks in the system's folders, which hold no binary of a host family).
+std::string neededFile(const std::string& name, const RvModuleFileHeaders& headers, const fs::path& by) {
+  if (name.find('/') != std::string::npos) return name;
+  std::vector<std::string> folders;
+  if (headers.runpath.empty()) folders = headers.rpath;
+  if (const char* env = std::getenv("LD_LIBRARY_PATH"); env != nullptr && *env != 0) {
+    for (std::string folder; const char c : std::string(env) + ":") {
+      if (c != ':' && c != ';') {
+        folder += c;
+        continue;
+      }
+      folders.push_back(folder);
+      folder.clear();
+    }
+  }
+  folders.insert(folders.end(), headers.runpath.begin(), headers.runpath.end());
+  for (const std::string& listed : folders) {
+    // An empty folder of a list is the current one, as the loader takes it.
+    const std::string folder = listed.empty() ? std::string(".") : searchFolder(listed, by.parent_path());
+    if (!folder.empty() && isFile(fs::path(folder) / name)) return (fs::path(folder) / name).string();
+  }
+  return {};
+}
+
+// "built for host family 19 (host library generation 23), this host is of family 21 (generation 24)"
+std::u16string familyText(const RvModuleFileHeaders& headers) {
+  return u"built for host family " + number(headers.family) + u" (host library generation " +
+         number(headers.generation) + u"), this host is of family " + number(rv::hostFamily()) + u" (generation " +
+         number(rv::acdbGeneration()) + u")";
+}
+
 }  // namespace
+
+std::u16string AcRxDynamicLinker::refusalBeforeMapping(const std::string& file, const ACHAR* fileName) const {
+  const RvModuleFileHeaders headers = rvModuleFileHeadersOf(file);
+  const std::u16string module = u"Module " + quoted(fileName);
+  switch (headers.kind) {
+    case RvModuleFileHeaders::Kind::kOther: return {};  // the system's loader says why it refuses it
+    case RvModuleFileHeaders::Kind::kDamaged: return module + u" is no module file: its headers are damaged";
+    case RvModuleFileHeaders::Kind::kUnmarked:
+      return module + u" is no module of this host: its file carries no host family";
+    case RvModuleFileHeaders::Kind::kMarked: break;
+  }
+  if (headers.family != rv::hostFamily()) {
+    return module + u" is " + familyText(headers) + u": load it with rvhost" + number(headers.family);
+  }
+  const std::map<std::string, std::string> mapped = mappedObjects();
+  const std::string own = headers.soname.empty() ? fs::path(file).filename().string() : headers.soname;
+  if (auto it = mapped.find(own); it != mapped.end() && !sameFile(it->second, file)) {
+    return module + u" is another file of " + rv::fromUtf8(own) + u", which is loaded from " + rv::fromUtf8(it->second);
+  }
+  // The libraries it needs, and theirs, which mapping it would map and run first.
+  std::vector<std::pair<std::string, RvModuleFileHeaders>> open{{file, headers}};
+  std::set<std::string> seen{file};
+  while (!open.empty()) {
+    const auto [by, byHeaders] = std::move(open.back());
+    open.pop_back();
+    for (const std::string& name : byHeaders.needed) {
+      if (mapped.count(name) > 0) continue;
+      const std::string path = neededFile(name, byHeaders, by);
+      if (path.empty() || !seen.insert(path).second) continue;
+      RvModuleFileHeaders needed = rvModuleFileHeadersOf(path);
+      const std::u16string needs = module + u" needs " + rv::fromUtf8(name) + u" (" + rv::fromUtf8(path) + u"), ";
+      if (needed.kind == RvModuleFileHeaders::Kind::kDamaged) return needs + u"whose headers are damaged";
+      if (needed.kind == RvModuleFileHeaders::Kind::kMarked && needed.family != rv::hostFamily())
+        return needs + u"which is " + familyText(needed);
+      open.emplace_back(path, std::move(needed));
+    }
+  }
+  return {};
+}
 
 AcRxDynamicLinker::AcRxDynamicLinker() = default;
 
@@ -214,6 +343,11 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
     return true;
   }
 
+  // Mapping runs the library's constructors and those of what it needs: a file of another family (or of
+  // none, or another copy of a library mapped already) would leave its code registered with this host.
+  if (std::u16string why = refusalBeforeMapping(found.string(), fileName); !why.empty()) {
+    return fail(printit, std::move(why));
+  }
   void* handle = dlopen(found.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
@@ -398,6 +532,17 @@ void* AcRxDynamicLinker::getSymbolAddress(const ACHAR* moduleName, const char* s
   Module* m = findModule(moduleName);
   if (m == nullptr || symbol == nullptr) return nullptr;
   return dlsym(m->handle, symbol);
+}
+
+std::u16string AcRxDynamicLinker::moduleAt(const void* address) const {
+  Dl_info info{};
+  struct link_map* owner = nullptr;
+  if (address == nullptr || dladdr1(address, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) == 0) return {};
+  for (const auto& m : mModules) {
+    struct link_map* own = nullptr;
+    if (dlinfo(m->handle, RTLD_DI_LINKMAP, &own) == 0 && own == owner) return m->path;
+  }
+  return {};
 }
 
 std::vector<std::u16string> AcRxDynamicLinker::loadedModules() const {

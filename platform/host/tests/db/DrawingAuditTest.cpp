@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -1013,6 +1014,65 @@ TEST_F(DrawingAudit, AHeaderRealThatIsNoNumberTakesItsDefaultAndIsReported) {
               Acad::eDwgObjectImproperlyRead);
     EXPECT_EQ(findingsOf(db), c.finding);
     EXPECT_EQ(db.ltscale(), c.read);
+  }
+}
+
+// The header's integers and scales beyond the ranges a user may set them within take their defaults and
+// are reported; the drawing is then saved with the defaults.
+TEST_F(DrawingAudit, AHeaderValueBeyondItsRangeTakesItsDefaultAndIsReported) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  // The header: its version, four records, the colour, the line weight, CELTSCALE, LTSCALE, TILEMODE, then
+  // LUPREC, LUNITS, AUPREC, AUNITS, PDMODE and INSUNITS (16-bit), ANGBASE, ANGDIR, PDSIZE and TEXTSIZE.
+  constexpr size_t kLtscaleItem = 8, kLuprecItem = 10, kTextsizeItem = 19;
+  ASSERT_EQ(layout.header[kLuprecItem].kind, rvdwg::kInt16);
+  ASSERT_EQ(layout.header[kLuprecItem + 5].kind, rvdwg::kInt16);
+  ASSERT_EQ(layout.header[kTextsizeItem].kind, rvdwg::kDouble);
+  const auto withInt = [&](size_t item, int value) {
+    return rvdwg::damagedBySweepLine(file, layout,
+                                     "int header 0 " + std::to_string(item) + " " + std::to_string(value));
+  };
+  const struct {
+    std::string damaged;
+    const char* finding;
+    std::function<double(const AcDbDatabase&)> read;
+    double expected;
+  } cases[] = {
+      {withInt(kLuprecItem, -3), "the header variable LUPREC holds -3, beyond 0 to 8; set to its default 4",
+       [](const AcDbDatabase& db) { return db.luprec(); }, 4},
+      {withInt(kLuprecItem, 99), "the header variable LUPREC holds 99, beyond 0 to 8; set to its default 4",
+       [](const AcDbDatabase& db) { return db.luprec(); }, 4},
+      {withInt(kLuprecItem, -32768), "the header variable LUPREC holds -32768, beyond 0 to 8; set to its default 4",
+       [](const AcDbDatabase& db) { return db.luprec(); }, 4},
+      {withInt(kLuprecItem + 1, 6), "the header variable LUNITS holds 6, beyond 1 to 5; set to its default 2",
+       [](const AcDbDatabase& db) { return db.lunits(); }, 2},
+      {withInt(kLuprecItem + 2, -1), "the header variable AUPREC holds -1, beyond 0 to 8; set to its default 0",
+       [](const AcDbDatabase& db) { return db.auprec(); }, 0},
+      {withInt(kLuprecItem + 3, 32767), "the header variable AUNITS holds 32767, beyond 0 to 4; set to its default 0",
+       [](const AcDbDatabase& db) { return db.aunits(); }, 0},
+      {withInt(kLuprecItem + 4, 101), "the header variable PDMODE holds 101, beyond 0 to 100; set to its default 0",
+       [](const AcDbDatabase& db) { return db.pdmode(); }, 0},
+      {withInt(kLuprecItem + 5, -2), "the header variable INSUNITS holds -2, beyond 0 to 24; set to its default 6",
+       [](const AcDbDatabase& db) { return db.insunits(); }, 6},
+      {rvdwg::withReal(file, layout.header[kLtscaleItem], 0, 0.0, nullptr),
+       "the header variable LTSCALE holds 0, which is not above 0; set to its default 1",
+       [](const AcDbDatabase& db) { return db.ltscale(); }, 1},
+      {rvdwg::withReal(file, layout.header[kTextsizeItem], 0, -1.5, nullptr),
+       "the header variable TEXTSIZE holds -1.5, which is below 0; set to its default 2.5",
+       [](const AcDbDatabase& db) { return db.textsize(); }, 2.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.finding);
+    ASSERT_FALSE(c.damaged.empty());
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, c.damaged), Acad::eDwgObjectImproperlyRead);
+    EXPECT_EQ(findingsOf(db), "audit: " + std::string(c.finding) + "\n");
+    EXPECT_EQ(c.read(db), c.expected);
+    std::vector<Adesk::UInt8> saved;
+    ASSERT_EQ(db.writeToBuffer(saved), Acad::eOk);
+    AcDbDatabase again(false, true);
+    ASSERT_EQ(again.readFromBuffer(saved.data(), saved.size()), Acad::eOk);
+    EXPECT_EQ(c.read(again), c.expected);
   }
 }
 

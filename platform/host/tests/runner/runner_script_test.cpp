@@ -468,6 +468,43 @@ TEST_F(RunnerScript, EachLineThatFailedARunIsSaidWithItsNumber) {
   expectLine(ids[1], AcGePoint3d(5, 5, 0), AcGePoint3d(6, 6, 0));
 }
 
+// A command of a module that is not loaded is said to be that module's, by its global or local name, once
+// the module was loaded by this user: the host enters a module's commands in its demand-load entry as the
+// module registers them. A command no entry holds is only unknown.
+TEST_F(RunnerScript, ACommandOfAModuleNotLoadedNamesTheModule) {
+  const std::string module = "RvTestCommands" + kSfx + ".arx";
+  const auto runWith = [&](const std::string& modules, const std::string& script) {
+    return hostprogram::runCommand("cd '" + folder.string() + "' && RV_REGISTRY_ROOT='" +
+                                   (folder / "registry").string() + "' '" + (binFolder() / ("rvhost" + kSfx)).string() +
+                                   "' -q " + modules + " --new --script " + script);
+  };
+  writeScript("global.scr", "RVTESTDRAW\n1,1\n2,2\n\n");
+  writeScript("local.scr", "ТЕСТЧЕРТИТЬ\n3,3\n4,4\n\n");
+  writeScript("nosuch.scr", "NOSUCHCOMMAND\n");
+  const std::string notLoaded = " (a command of the module " + module + ", which is not loaded)";
+  // Before the module was ever loaded, nothing tells whose the command is.
+  RunResult r = runWith("", "global.scr");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("line 1: unknown command \"RVTESTDRAW\" (2 answer line(s) after it skipped)"),
+            std::string::npos)
+      << r.output;
+  r = runWith("'" + (binFolder() / module).string() + "'", "global.scr");
+  EXPECT_EQ(r.status, 0) << r.output;
+  const struct {
+    const char* script;
+    std::string said;
+  } cases[] = {
+      {"global.scr", "line 1: unknown command \"RVTESTDRAW\"" + notLoaded + " (2 answer line(s) after it skipped)"},
+      {"local.scr", "line 1: unknown command \"ТЕСТЧЕРТИТЬ\"" + notLoaded + " (2 answer line(s) after it skipped)"},
+      {"nosuch.scr", "line 1: unknown command \"NOSUCHCOMMAND\"\n"},
+  };
+  for (const auto& c : cases) {
+    r = runWith("", c.script);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(c.said), std::string::npos) << c.said << "\n" << r.output;
+  }
+}
+
 // A distance the drawing cannot tell from nothing is refused at the prompt as one beyond its limits is:
 // a circle of radius 1e-300 or 1e-320 is never drawn.
 TEST_F(RunnerScript, ARadiusTooSmallForADrawingIsRefused) {

@@ -1,8 +1,11 @@
 // The dynamic linker with real module files: messages, load counts, locking, MDI-awareness, refusals
 // and the errors for files that are missing, broken or without an entry point.
 #include <gtest/gtest.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -205,6 +208,90 @@ TEST_F(DynamicLinkerTest, BackslashesSeparateFolders) {
   EXPECT_NE(linker->getModuleHandle(moduleFile("RvTestModule").c_str()), nullptr);
   EXPECT_NE(linker->getSymbolAddress(moduleFile("RvTestModule").c_str(), "acrxEntryPoint"), nullptr);
   EXPECT_TRUE(linker->unloadModule(u16(path).c_str(), false));
+}
+
+}  // namespace
+
+namespace {
+
+// The host family other than this test program's, with its host library generation.
+struct OtherFamily {
+  std::string sfx;
+  int family, generation;
+};
+OtherFamily otherFamily() { return kSfx == "21" ? OtherFamily{"19", 19, 23} : OtherFamily{"21", 21, 24}; }
+
+// The file names of the objects mapped in the process.
+std::vector<std::string> mappedFileNames() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](struct dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name != nullptr && *info->dlpi_name != 0)
+          static_cast<std::vector<std::string>*>(out)->push_back(fs::path(info->dlpi_name).filename().string());
+        return 0;
+      },
+      &names);
+  return names;
+}
+
+// Files a module must not be mapped from are refused before anything of them runs: a module of the other
+// family, a module whose library of this family's name is the other family's, a library with no family
+// and another copy of a loaded module. Nothing of the other family is mapped afterwards, no class was
+// registered and no message reached them.
+TEST_F(DynamicLinkerTest, FilesOfAnotherFamilyOrNoneAreRefusedBeforeTheyAreMapped) {
+  const OtherFamily other = otherFamily();
+  const fs::path bin = hostprogram::binFolder();
+  if (!fs::exists(bin / ("RvTestModule" + other.sfx + ".arx")))
+    GTEST_SKIP() << "the host family " << other.sfx << " is not built here (RV_HOST_FAMILIES)";
+  // A module of this family beside a file of the other family under this family's name, which it needs.
+  const fs::path mixed = mFolder / "mixed";
+  const fs::path copy = mFolder / "copy";
+  fs::create_directories(mixed);
+  fs::create_directories(copy);
+  fs::copy_file(bin / ("RvTestLinking" + kSfx + ".arx"), mixed / ("RvTestLinking" + kSfx + ".arx"));
+  fs::copy_file(bin / ("RvTestModule" + other.sfx + ".arx"), mixed / ("RvTestModule" + kSfx + ".arx"));
+  fs::copy_file(bin / ("RvTestModule" + kSfx + ".arx"), copy / ("RvTestModule" + kSfx + ".arx"));
+  Dl_info libstdcxx{};
+  ASSERT_NE(dladdr(reinterpret_cast<void*>(&std::terminate), &libstdcxx), 0);
+  const std::string families = " built for host family " + std::to_string(other.family) + " (host library generation " +
+                               std::to_string(other.generation) + "), this host is of family " + kSfx +
+                               " (generation " + (kSfx == "21" ? "24" : "23") + ")";
+  AcRxDictionary* classes = acrxClassDictionary;
+  const Adesk::UInt32 classCount = classes->numEntries();
+  struct Case {
+    std::string file;
+    std::string error;
+  };
+  const std::string otherModule = "RvTestModule" + other.sfx + ".arx";
+  const std::string linking = (mixed / ("RvTestLinking" + kSfx + ".arx")).string();
+  const std::string secondCopy = (copy / ("RvTestModule" + kSfx + ".arx")).string();
+  const Case cases[] = {
+      {otherModule, "Module \"" + otherModule + "\" is" + families + ": load it with rvhost" + other.sfx},
+      {linking, "Module \"" + linking + "\" needs RvTestModule" + kSfx + ".arx (" +
+                    (mixed / ("RvTestModule" + kSfx + ".arx")).string() + "), which is" + families},
+      {libstdcxx.dli_fname, "Module \"" + std::string(libstdcxx.dli_fname) +
+                                "\" is no module of this host: its file carries no host family"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_FALSE(linker->loadModule(u16(c.file).c_str(), false));
+    EXPECT_EQ(rv::toUtf8(linker->lastError()), c.error);
+  }
+  // A second file of a loaded module would run its constructors again.
+  ASSERT_TRUE(linker->loadModule(moduleFile("RvTestModule").c_str(), false));
+  EXPECT_FALSE(linker->loadModule(u16(secondCopy).c_str(), false));
+  EXPECT_EQ(rv::toUtf8(linker->lastError()), "Module \"" + secondCopy + "\" is another file of RvTestModule" + kSfx +
+                                                 ".arx, which is loaded from " +
+                                                 (bin / ("RvTestModule" + kSfx + ".arx")).string());
+  EXPECT_EQ(linker->loadedModules().size(), 1u);
+  EXPECT_TRUE(linker->unloadModule(moduleFile("RvTestModule").c_str(), false));
+  for (const std::string& name : mappedFileNames()) {
+    EXPECT_EQ(name.find(other.sfx + ".arx"), std::string::npos) << name;
+    EXPECT_EQ(name.find(other.sfx + ".so"), std::string::npos) << name;
+  }
+  EXPECT_EQ(classes->numEntries(), classCount);
+  EXPECT_EQ(messages(), (std::vector<std::string>{line("RvTestModule", AcRx::kInitAppMsg),
+                                                  line("RvTestModule", AcRx::kUnloadAppMsg)}));
 }
 
 }  // namespace
