@@ -49,11 +49,15 @@
 
 // What the DXF reader and writer set and read in containers whose members are not among their groups.
 struct RvDbDxfAccess {
-  static void setRecords(AcDbSymbolTable* table, std::vector<AcDbObjectId> ids) { table->mRecords = std::move(ids); }
+  static void setRecords(AcDbSymbolTable* table, std::vector<AcDbObjectId> ids) { table->setRecordIds(std::move(ids)); }
+  static void appendRecord(AcDbSymbolTable* table, const AcDbObjectId& id) { table->appendRecordId(id); }
   static std::vector<AcDbObjectId>& entities(AcDbBlockTableRecord* block) { return block->mEntities; }
-  static void setBlockStart(AcDbBlockTableRecord* block, const AcGePoint3d& origin, const std::u16string& comments) {
+  static void setBlockStart(AcDbBlockTableRecord* block, const AcGePoint3d& origin, const std::u16string& comments,
+                            Adesk::Int16 flags, const std::u16string& path) {
     block->mOrigin = origin;
     block->mComments = comments;
+    block->mXrefFlags = Adesk::Int16(flags & AcDbBlockTableRecord::kXrefFlags);
+    block->mPathName = path;
   }
   // Whether the entity's vertices or attributes follow it in a DXF file, ended by SEQEND.
   static const std::vector<AcDbObjectId>& vertices(const AcDb2dPolyline* p) { return p->mVertexIds; }
@@ -740,10 +744,12 @@ void DxfWriter::writeBlockMarker(AcDbBlockTableRecord* block, bool start) {
   f->writeString(AcDb::kDxfSubclass, start ? u"AcDbBlockBegin" : u"AcDbBlockEnd");
   if (start) {
     f->writeString(AcDb::kDxfSymbolTableName, block->getName());
-    f->writeInt16(AcDb::kDxfInt16, block->isAnonymous() ? 1 : 0);
+    f->writeInt16(AcDb::kDxfInt16, Adesk::Int16((block->isAnonymous() ? 1 : 0) | block->xrefFlags()));
     f->writePoint3d(AcDb::kDxfXCoord, block->origin());
     f->writeString(AcDb::DxfCode(3), block->getName());
-    f->writeString(AcDb::DxfCode(1), u"");
+    const ACHAR* path = nullptr;
+    block->pathName(path);
+    f->writeString(AcDb::DxfCode(1), path);
     ACHAR* comments = nullptr;
     block->comments(comments);
     if (comments && *comments) f->writeString(AcDb::DxfCode(4), comments);
@@ -1025,26 +1031,22 @@ void DxfWriter::recordGraphics() {
     auto* entity = id.stub() ? AcDbEntity::cast(id.stub()->object) : nullptr;
     if (!entity) continue;
     const ReadEnabled reading(entity);
-    if (auto* table = AcDbTable::cast(entity)) {
-      RvGiDisplayList list;
-      rvdb::recordForProxy(entity, &mDb, list);
-      mGraphicsBlocks.push_back({id.handle().value(), u"*T", rvdb::dxfBlockEntitiesOf(list, table->position(), &mDb)});
-      continue;
-    }
-    if (const auto* dimension = AcDbDimension::cast(entity)) {
-      // A dimension drawn by the block its file gave it has that block written as it is, with the
-      // drawing's blocks; one changed since has a block of its own drawing, named anew.
-      if (!rvdbDimensionPicture(dimension).isNull()) continue;
+    auto* table = AcDbTable::cast(entity);
+    if (table || AcDbDimension::cast(entity)) {
+      // A table or dimension drawn by the block its file gave it has that block written as it is, with
+      // the drawing's blocks; one changed since has a block of its own drawing, named anew.
+      if (!rvdb::pictureOf(entity).isNull()) continue;
       AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[id.handle().value()];
       if (!m.picture.isNull()) {
         m.picture = AcDbObjectId::kNull;
         m.block.clear();
       }
-      // A dimension's block is in the drawing's coordinates (it names no insertion point).
+      // A table's block is placed at its insertion point, a dimension's in the drawing's coordinates.
       RvGiDisplayList list;
       rvdb::recordForProxy(entity, &mDb, list);
       mGraphicsBlocks.push_back(
-          {id.handle().value(), u"*D", rvdb::dxfBlockEntitiesOf(list, AcGePoint3d::kOrigin, &mDb)});
+          {id.handle().value(), table ? u"*T" : u"*D",
+           rvdb::dxfBlockEntitiesOf(list, table ? table->position() : AcGePoint3d::kOrigin, &mDb)});
       continue;
     }
     std::vector<std::uint8_t> graphics = rvdb::proxyGraphicsOf(entity, &mDb);
@@ -1288,9 +1290,12 @@ private:
   }
   // The groups [from, to) as text for a filer, ended by a group 0 as objects end in a file (so that
   // a reader sees where the object's last point ends).
-  std::u16string groupsText(size_t from, size_t to) const {
+  template <class LeftOut = bool (*)(const Group&)>
+  std::u16string groupsText(
+      size_t from, size_t to, LeftOut leftOut = [](const Group&) { return false; }) const {
     std::u16string t;
     for (size_t k = from; k < to; ++k) {
+      if (leftOut(mGroups[k])) continue;
       t += rv::fromUtf8(std::to_string(mGroups[k].code));
       t += u'\n';
       t += mGroups[k].value;
@@ -1376,6 +1381,18 @@ private:
   };
   std::vector<DrawnByBlock> mDrawnByBlocks;
   void noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj);
+  // The line type each layer read names (6), found once every table is read.
+  struct LayerLinetype {
+    AcDbObjectId layer;
+    std::u16string name;
+    size_t line;
+  };
+  std::vector<LayerLinetype> mLayerLinetypes;
+  void noteLayerLinetype(size_t start, size_t end, const AcDbObjectId& layer) {
+    for (size_t k = start + 1; k < end; ++k)
+      if (mGroups[k].code == AcDb::kDxfLinetypeName && !mGroups[k].value.empty())
+        mLayerLinetypes.push_back({layer, rvdb::dxfCaretDecoded(mGroups[k].value), mGroups[k].line});
+  }
   void dropGraphicsBlocks();
   // The entity whose vertices or attributes are being read, and their kind (VERTEX, ATTRIB).
   AcDbObjectId mSequenceOwner;
@@ -2207,7 +2224,12 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
         return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" has no handle of its own");
       table = AcDbSymbolTable::cast(tableClass(kind->root)->create());
       mImpl.roots[kind->root] = mImpl.add(table, handle);
-      const std::u16string groups = groupsText(i + 2, end);
+      // The number of records (70) is what the writer counted, past a short's range in a file of 100 000
+      // blocks: the table's records are those that follow it, whatever it says.
+      const std::u16string groups = groupsText(i + 2, end, [](const Group& g) {
+        long long count = 0;
+        return g.code == AcDb::kDxfInt16 && rvdb::dxfIntegerText(g.value, count);
+      });
       AcDbDxfFiler in(groups.c_str(), &mDb);
       AcDbObjectImpl::of(table)->writer = true;
       const Acad::ErrorStatus es = table->dxfInFields(&in);
@@ -2226,6 +2248,7 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
         return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" in the table " + name);
       if (record->ownerId().isNull()) AcDbObjectImpl::of(record)->owner = table->objectId();
       records.push_back(record->objectId());
+      if (kind->root == AcDbDatabaseImpl::kLayerTable) noteLayerLinetype(i, objectEnd(i), record->objectId());
     }
     if (!isGroup(i, 0, u"ENDTAB")) return fail(Acad::eBadDxfSequence, i, u"ENDTAB is expected");
     ++i;
@@ -2272,18 +2295,27 @@ AcDbBlockTableRecord* DxfReader::blockOfR12(const std::u16string& name) {
   if (!table || block->setName(name.c_str()) != Acad::eOk) return nullptr;
   AcDbObjectImpl::of(block.get())->owner = table->objectId();
   AcDbBlockTableRecord* made = block.get();
-  const AcDbObjectId id = mImpl.add(block.release(), newHandle());
-  std::vector<AcDbObjectId> records = table->recordIds();
-  records.push_back(id);
-  RvDbDxfAccess::setRecords(table, std::move(records));
+  RvDbDxfAccess::appendRecord(table, mImpl.add(block.release(), newHandle()));
   return made;
 }
 
 Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
   completeBeforeEntities();
+  // A file without block records names its blocks by their starts alone, and a block may insert one that
+  // comes after it: each block's record is made before any block's entities are read.
+  for (size_t k = i; !mBlockRecordsRead && k < mGroups.size() && !isGroup(k, 0, u"ENDSEC"); k = objectEnd(k)) {
+    if (!isGroup(k, 0, u"BLOCK")) continue;
+    const size_t end = objectEnd(k);
+    for (size_t g = k + 1; g < end; ++g) {
+      if (mGroups[g].code != AcDb::kDxfSymbolTableName) continue;
+      blockOfR12(rvdb::dxfCaretDecoded(mGroups[g].value));
+      break;
+    }
+  }
   while (isGroup(i, 0, u"BLOCK")) {
     size_t end = objectEnd(i);
-    std::u16string name, comments;
+    std::u16string name, comments, path;
+    long long flags = 0;
     AcGePoint3d origin;
     AcDbObjectId owner;
     bool hasHandle = false;
@@ -2292,7 +2324,14 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
       const Group& g = mGroups[k];
       if (g.code == 2) name = rvdb::dxfCaretDecoded(g.value);
       if (g.code == 4) comments = rvdb::dxfCaretDecoded(g.value);
+      if (g.code == 1) path = rvdb::dxfCaretDecoded(g.value);
       if (g.code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(g.value.c_str()), false);
+      // The flags say what the block is (an external reference, above all): flags that are no number
+      // refuse the file rather than make the block another.
+      if (g.code == AcDb::kDxfInt16 && !rvdb::dxfValueFits(g.code, g.value))
+        return fail(Acad::eInvalidDxfCode, k,
+                    u"BLOCK " + name + u": the flags (70) \"" + g.value + u"\" are no number");
+      if (g.code == AcDb::kDxfInt16) rvdb::dxfIntegerText(g.value, flags);
     }
     if (!pointOf(i, end, 10, origin)) return fail(Acad::eInvalidDxfCode, i, u"BLOCK: an invalid base point");
     // The block's record: the owner the block names, else the record of its name; a file without the
@@ -2301,7 +2340,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
     if (!block && !mBlockRecordsRead) block = blockOfR12(name);
     if (!block) block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str()));
     if (!block) return fail(Acad::eDwgNotRecoverable, i, u"the block " + name + u" has no record");
-    RvDbDxfAccess::setBlockStart(block, origin, comments);
+    RvDbDxfAccess::setBlockStart(block, origin, comments, Adesk::Int16(flags), path);
     AcDbDatabaseImpl::DxfMarkers& markers = mImpl.dxfMarkers[block->objectId().handle().value()];
     if (hasHandle) markers.begin = begin;
     if (hasHandle) mMarkerLines[begin.value()] = handleLine(i, end);
@@ -2387,10 +2426,7 @@ void DxfReader::makeLayerNamed(size_t start, size_t end) {
     if (layer->setName(name.c_str()) != Acad::eOk) return;  // no name a layer can have: on layer "0"
     layer->setLinetypeObjectId(mDb.continuousLinetype());
     AcDbObjectImpl::of(layer.get())->owner = table->objectId();
-    const AcDbObjectId id = mImpl.add(layer.release(), newHandle());
-    std::vector<AcDbObjectId> records = table->recordIds();
-    records.push_back(id);
-    RvDbDxfAccess::setRecords(table, std::move(records));
+    RvDbDxfAccess::appendRecord(table, mImpl.add(layer.release(), newHandle()));
     return;
   }
 }
@@ -2435,15 +2471,15 @@ void DxfReader::noteGraphicsBlock(size_t start, size_t end, const AcDbObject* ob
     if (mGroups[k].code == 343 && d.record.isNull()) d.record = AcDbHandle(mGroups[k].value.c_str());
     if (mGroups[k].code == AcDb::kDxfControlString && mGroups[k].value == rvdb::kDwgFieldsGroup) ownFields = true;
   }
-  // A dimension this host wrote is drawn by the host again; another writer's is drawn by its block.
-  d.picture = AcDbDimension::cast(obj) && !ownFields;
+  // A table or dimension this host wrote is drawn by the host again; another writer's by its block.
+  d.picture = !ownFields;
   if (!d.name.empty() || !d.record.isNull()) mDrawnByBlocks.push_back(d);
 }
 
 // The anonymous blocks that draw the tables and dimensions read: the host draws those itself, so the
 // blocks are dropped with what they hold, and their names and handles kept for the next file. The
-// block of an outside file's dimension is its picture, as its writer drew it: kept, and named to the
-// dimension with the dimension's fields as read (while they stay so, the block draws it).
+// block of an outside file's table or dimension is its picture, as its writer drew it: kept, and named
+// to the entity with the entity's fields as read (while they stay so, the block draws it).
 void DxfReader::dropGraphicsBlocks() {
   std::set<Adesk::UInt64> dropped;
   for (const DrawnByBlock& d : mDrawnByBlocks) {
@@ -2457,13 +2493,8 @@ void DxfReader::dropGraphicsBlocks() {
     AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[d.entity];
     if (d.picture) {
       const AcDbStub* owner = mImpl.stubFor(AcDbHandle(d.entity), false);
-      if (!owner || !owner->object) continue;
-      AcDbBinaryDwgFiler fields(AcDb::kFileFiler, &mDb);
-      const ReadEnabled reading(owner->object);
-      if (owner->object->dwgOutFields(&fields) != Acad::eOk) continue;
-      m.picture = block->objectId();
-      m.pictureOf.assign(fields.data(), fields.data() + fields.size());
-      m.block = block->getName();
+      if (auto* entity = owner ? AcDbEntity::cast(owner->object) : nullptr)
+        rvdb::keepPicture(entity, block->objectId());
       continue;
     }
     const AcDbDatabaseImpl::DxfMarkers& blockMarkers = mImpl.dxfMarkers[record];
@@ -2543,10 +2574,20 @@ Acad::ErrorStatus DxfReader::finish() {
     shortValue(name, 70, value);
     out = value != 0;
   };
-  auto record = [&](const ACHAR* name, int code, AcDbDatabaseImpl::Root root, AcDbObjectId& out) {
+  // A variable that names a record the file does not define keeps the drawing's own, which the report
+  // says.
+  auto record = [&](const ACHAR* name, int code, AcDbDatabaseImpl::Root root, AcDbObjectId& out, const ACHAR* kind) {
     const Group* g = headerGroup(name, code);
-    const AcDbObjectId id = g ? mImpl.recordNamed(root, g->value.c_str()) : AcDbObjectId::kNull;
-    if (!id.isNull()) out = id;
+    if (!g) return;
+    const AcDbObjectId id = mImpl.recordNamed(root, g->value.c_str());
+    if (!id.isNull()) {
+      out = id;
+      return;
+    }
+    const auto* kept = out.stub() ? AcDbSymbolTableRecord::cast(out.stub()->object) : nullptr;
+    mImpl.openReport.findings.push_back(place(valueLine(g->line)) + u": the header variable " + name + u" names the " +
+                                        kind + u" \"" + g->value + u"\", which the file does not define; set to \"" +
+                                        (kept ? kept->getName() : u"") + u"\"");
   };
   real(u"$LTSCALE", v.ltscale);
   real(u"$TEXTSIZE", v.textsize);
@@ -2587,10 +2628,26 @@ Acad::ErrorStatus DxfReader::finish() {
       else junk(u"$CECOLOR", &g);
     }
   v.cecolor.setColor(color.color());
-  record(u"$CLAYER", 8, AcDbDatabaseImpl::kLayerTable, v.clayer);
-  record(u"$CELTYPE", 6, AcDbDatabaseImpl::kLinetypeTable, v.celtype);
-  record(u"$TEXTSTYLE", 7, AcDbDatabaseImpl::kTextStyleTable, v.textstyle);
-  record(u"$DIMSTYLE", 2, AcDbDatabaseImpl::kDimStyleTable, v.dimstyle);
+  record(u"$CLAYER", 8, AcDbDatabaseImpl::kLayerTable, v.clayer, u"layer");
+  record(u"$CELTYPE", 6, AcDbDatabaseImpl::kLinetypeTable, v.celtype, u"line type");
+  record(u"$TEXTSTYLE", 7, AcDbDatabaseImpl::kTextStyleTable, v.textstyle, u"text style");
+  record(u"$DIMSTYLE", 2, AcDbDatabaseImpl::kDimStyleTable, v.dimstyle, u"dimension style");
+  // Each layer takes the line type it names, whichever table the file gives first; one the file does not
+  // define is "Continuous", which the report says.
+  for (const LayerLinetype& l : mLayerLinetypes) {
+    auto* layer = objectOf<AcDbLayerTableRecord>(l.layer);
+    if (!layer) continue;
+    AcDbObjectId linetype = mImpl.recordNamed(AcDbDatabaseImpl::kLinetypeTable, l.name.c_str());
+    if (linetype.isNull()) {
+      linetype = mImpl.continuous;
+      mImpl.openReport.findings.push_back(place(valueLine(l.line)) + u": LAYER \"" + layer->getName() +
+                                          u"\" names the line type \"" + l.name +
+                                          u"\", which the file does not define; set to \"Continuous\"");
+    }
+    AcDbObjectImpl::of(layer)->writer = true;
+    layer->setLinetypeObjectId(linetype);
+    AcDbObjectImpl::of(layer)->writer = false;
+  }
   v.dxfKept.clear();
   for (const std::u16string& name : mHeaderOrder) {
     if (isHostHeaderVariable(name)) continue;
@@ -2739,5 +2796,6 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* dxfFilename, const ACHAR* log
     return es;
   }
   mImpl->fileName = dxfFilename;
+  rvdbNoteExternalReferences(*this, dxfFilename);
   return Acad::eOk;
 }

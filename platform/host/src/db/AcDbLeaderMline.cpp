@@ -495,6 +495,8 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
   AcDbObjectId arrowBlock;
   std::map<Adesk::Int32, AcDbObjectId> lineArrows;
   Adesk::Int32 arrowIndex = 0;
+  // The values of the block's attributes: each definition (330) with its text (302).
+  std::vector<std::pair<AcDbObjectId, std::u16string>> values;
   MLeaderPart at = MLeaderPart::kEntity;
   forEachGroup([&](const resbuf& rb) {
     const int code = rb.restype;
@@ -535,6 +537,8 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
       if (code == 94) arrowIndex = rb.resval.rlong;
       if (code == 345) lineArrows[arrowIndex] = rvdb::dxfId(rb);
       if (code == 291) doglegs = rb.resval.rint != 0;
+      if (code == 330) values.emplace_back(rvdb::dxfId(rb), u"");
+      if (code == 302 && !values.empty()) values.back().second = value;
     }
   });
   for (const Leader& leader : leaders) {
@@ -572,6 +576,17 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
     content.setScaleFactors(blockScale);
     content.setRotation(blockRotation);
     if (!blockNormal.isZeroLength()) content.setNormal(blockNormal.normal());
+    // Each value drawn as the attribute a reference of the block has of its definition.
+    for (const auto& [id, text] : values) {
+      AcDbAttributeDefinition* definition = nullptr;
+      if (acdbOpenObject(definition, id, AcDb::kForRead) != Acad::eOk) continue;
+      auto attribute = std::make_unique<AcDbAttribute>();
+      const bool made = attribute->setAttributeFromBlock(definition, content.blockTransform()) == Acad::eOk;
+      definition->close();
+      if (made && attribute->setTextString(text.c_str()) == Acad::eOk &&
+          content.appendAttribute(attribute.get()) == Acad::eOk)
+        attribute.release();
+    }
     content.worldDraw(mode);
   }
   return Adesk::kTrue;
