@@ -1346,6 +1346,7 @@ private:
   Acad::ErrorStatus readTables(size_t& i);
   Acad::ErrorStatus readBlocks(size_t& i);
   AcDbBlockTableRecord* blockOfR12(const std::u16string& name);
+  AcDbObjectId spaceOfR12Name(const std::u16string& name, bool& damaged) const;
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
   void makeLayerNamed(size_t start, size_t end);
@@ -1873,17 +1874,24 @@ bool DxfReader::isBlockRecordOfFile(const AcDbHandle& record) const {
   return false;
 }
 
-// The handle of the block record whose layout (340) is `layout`, as the file gives it; empty for none.
+// The handle of the block record whose layout (340) is `layout`, as the file gives it (one without a handle
+// of its own, which the reader gave it one, by its name); empty for none.
 std::u16string DxfReader::blockRecordOfLayout(const AcDbHandle& layout) const {
   for (size_t i = 0; i < mGroups.size(); ++i) {
     if (!isGroup(i, 0, u"BLOCK_RECORD")) continue;
-    std::u16string own;
+    std::u16string own, name;
+    bool names = false;
     for (size_t k = i + 1; k < mGroups.size() && mGroups[k].code != 0; ++k) {
       if (mGroups[k].code == AcDb::kDxfHandle) own = mGroups[k].value;
+      if (mGroups[k].code == AcDb::kDxfSymbolTableName) name = rvdb::dxfCaretDecoded(mGroups[k].value);
       if (mGroups[k].code == 340 && rvdb::dxfValueFits(340, mGroups[k].value) &&
-          AcDbHandle(mGroups[k].value.c_str()) == layout && rvdb::dxfValueFits(AcDb::kDxfHandle, own))
-        return own;
+          AcDbHandle(mGroups[k].value.c_str()) == layout)
+        names = true;
     }
+    if (!names) continue;
+    if (!own.empty() && rvdb::dxfValueFits(AcDb::kDxfHandle, own)) return own;
+    const AcDbObjectId record = mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str());
+    if (!record.isNull()) return handleText(record.handle());
   }
   return u"";
 }
@@ -2282,12 +2290,29 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
   return Acad::eOk;
 }
 
-// The record of a block of a file without block records: model and paper space by R12's names for
-// them ("$MODEL_SPACE", "$PAPER_SPACE", in any case) or the later ones, any other block's made on its
-// first start (null for a name no block can have).
+// Model or paper space by R12's names for them ("$MODEL_SPACE", "$PAPER_SPACE") or the later ones, in any
+// case, or a name of theirs a character or two off (`damaged`, a byte of the file changed): a space read
+// as an ordinary block would leave its entities out of the drawing. Null for any other name.
+AcDbObjectId DxfReader::spaceOfR12Name(const std::u16string& name, bool& damaged) const {
+  damaged = false;
+  for (const auto& [named, space] :
+       {std::pair{u"MODEL_SPACE", &mImpl.modelSpace}, {u"PAPER_SPACE", &mImpl.paperSpace}}) {
+    const std::u16string r12 = std::u16string(u"$") + named, later = std::u16string(u"*") + named;
+    if (acdbCompareNames(name.c_str(), r12.c_str()) == 0 || acdbCompareNames(name.c_str(), later.c_str()) == 0)
+      return *space;
+    if (!dxfNameNear(name, r12) && !dxfNameNear(name, later)) continue;
+    damaged = true;
+    return *space;
+  }
+  return AcDbObjectId::kNull;
+}
+
+// The record of a block of a file without block records: model and paper space by their names
+// (spaceOfR12Name), any other block's made on its first start (null for a name no block can have).
 AcDbBlockTableRecord* DxfReader::blockOfR12(const std::u16string& name) {
-  if (acdbCompareNames(name.c_str(), u"$MODEL_SPACE") == 0) return objectOf<AcDbBlockTableRecord>(mImpl.modelSpace);
-  if (acdbCompareNames(name.c_str(), u"$PAPER_SPACE") == 0) return objectOf<AcDbBlockTableRecord>(mImpl.paperSpace);
+  bool damaged = false;
+  if (const AcDbObjectId space = spaceOfR12Name(name, damaged); !space.isNull())
+    return objectOf<AcDbBlockTableRecord>(space);
   if (auto* found = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str())))
     return found;
   auto* table = objectOf<AcDbBlockTable>(mImpl.roots[AcDbDatabaseImpl::kBlockTable]);
@@ -2312,6 +2337,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
       break;
     }
   }
+  std::set<const AcDbStub*> started;  // the blocks whose definitions were read
   while (isGroup(i, 0, u"BLOCK")) {
     size_t end = objectEnd(i);
     std::u16string name, comments, path;
@@ -2337,9 +2363,21 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
     // The block's record: the owner the block names, else the record of its name; a file without the
     // table of block records (R12's form) has its blocks by their starts alone.
     auto* block = objectOf<AcDbBlockTableRecord>(owner);
-    if (!block && !mBlockRecordsRead) block = blockOfR12(name);
+    if (!block && !mBlockRecordsRead) {
+      bool damaged = false;
+      const AcDbObjectId space = spaceOfR12Name(name, damaged);
+      if (damaged)
+        mImpl.openReport.findings.push_back(place(mGroups[i].line) + u": the block " + name + u" is taken as " +
+                                            (space == mImpl.modelSpace ? u"model" : u"paper") +
+                                            u" space, whose name it is a character or two off");
+      block = blockOfR12(name);
+    }
     if (!block) block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str()));
     if (!block) return fail(Acad::eDwgNotRecoverable, i, u"the block " + name + u" has no record");
+    // A second definition of a block (its name or its record given again) would run its entities into
+    // the first's.
+    if (!started.insert(block->objectId().stub()).second)
+      return fail(Acad::eDwgNotRecoverable, i, u"the block " + name + u" is defined a second time");
     RvDbDxfAccess::setBlockStart(block, origin, comments, Adesk::Int16(flags), path);
     AcDbDatabaseImpl::DxfMarkers& markers = mImpl.dxfMarkers[block->objectId().handle().value()];
     if (hasHandle) markers.begin = begin;

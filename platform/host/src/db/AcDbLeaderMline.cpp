@@ -18,6 +18,7 @@
 #include "dbspline.h"
 #include "dbsymtb.h"
 #include "rvgifont.h"
+#include "rvtext.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbLeader, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LEADER, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbMline, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINE, "AcDb")
@@ -466,6 +467,40 @@ RvDbGroupRole mleaderRole(int code, MLeaderPart at) {
 AcDbMLeaderStyle::AcDbMLeaderStyle() : RvDbKeptGroups<AcDbObject>(u"AcDbMLeaderStyle") {}
 
 AcDbMLeader::AcDbMLeader() : RvDbKeptGroupsEntity(u"AcDbMLeader") {}
+
+Acad::ErrorStatus AcDbMLeader::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = RvDbKeptGroupsEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  // The bracket a group of `code` is where it stands; null for none.
+  auto bracketOf = [](int code, MLeaderPart at) -> const ACHAR* {
+    if (code == 300 && at == MLeaderPart::kEntity) return u"CONTEXT_DATA{";
+    if (code == 302 && at == MLeaderPart::kContext) return u"LEADER{";
+    if (code == 304 && at == MLeaderPart::kLeader) return u"LEADER_LINE{";
+    if ((code == 301 && at == MLeaderPart::kContext) || (code == 303 && at == MLeaderPart::kLeader) ||
+        (code == 305 && at == MLeaderPart::kLine))
+      return u"}";
+    return nullptr;
+  };
+  std::vector<std::u16string> mended;
+  MLeaderPart at = MLeaderPart::kEntity;
+  groups().changeEachIn(marker(), [&](resbuf& rb) {
+    const ACHAR* bracket = bracketOf(rb.restype, at);
+    if (bracket && rvdb::dxfText(rb) != bracket) {
+      mended.push_back(u"the bracket of group " + rv::fromUtf8(std::to_string(rb.restype)) + u" \"" +
+                       rvdb::dxfText(rb) + u"\" is taken as \"" + bracket + u"\"");
+      acutDelString(rb.resval.rstring);
+      rb.resval.rstring = acutNewString(bracket);
+    }
+    mleaderBracket(rb, at);
+  });
+  AcDbDatabase* db = database();
+  if (!db || mended.empty()) return Acad::eOk;
+  ACHAR handle[20];
+  objectId().handle().getIntoAsciiBuffer(handle, 20);
+  for (const std::u16string& m : mended)
+    db->impl()->openReport.findings.push_back(u"MULTILEADER " + std::u16string(handle) + u": " + m);
+  return Acad::eOk;
+}
 
 Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
   struct Leader {
