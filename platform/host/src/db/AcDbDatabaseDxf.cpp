@@ -263,9 +263,9 @@ std::u16string asciiUpper(std::u16string s) {
 // Whether an unknown name of a section or table is a damaged form of `known`: the same letters but for
 // one (two in a name of five or more), whatever their case, as a changed, lost or extra byte leaves it.
 bool dxfNameNear(const std::u16string& name, const std::u16string& known) {
+  const size_t allowed = known.size() >= 5 ? 2 : 1;
+  if (name.size() + allowed < known.size() || known.size() + allowed < name.size()) return false;
   const std::u16string a = asciiUpper(name), b = asciiUpper(known);
-  const size_t allowed = b.size() >= 5 ? 2 : 1;
-  if (a.size() + allowed < b.size() || b.size() + allowed < a.size()) return false;
   std::vector<size_t> row(b.size() + 1), next(b.size() + 1);
   for (size_t k = 0; k <= b.size(); ++k) row[k] = k;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -1296,7 +1296,8 @@ private:
     std::u16string t;
     for (size_t k = from; k < to; ++k) {
       if (leftOut(mGroups[k])) continue;
-      t += rv::fromUtf8(std::to_string(mGroups[k].code));
+      const std::string code = std::to_string(mGroups[k].code);
+      t.append(code.begin(), code.end());
       t += u'\n';
       t += mGroups[k].value;
       t += u'\n';
@@ -1429,19 +1430,23 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
   } else {
     std::string_view all(bytes, size);
     if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    for (size_t from = 0; from <= all.size();) {
+    // The lines as views of the bytes, taken two by two: a group's code, then its value.
+    size_t from = 0, line = 0;
+    auto nextLine = [&](std::string_view& text) {
+      if (from > all.size()) return false;
       size_t to = all.find('\n', from);
       if (to == std::string_view::npos) to = all.size();
-      std::string_view line = all.substr(from, to - from);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (to < all.size() || !line.empty()) lines.push_back(line);
+      text = all.substr(from, to - from);
+      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+      const bool last = to == all.size();
       from = to + 1;
-    }
-    mLastLine = lines.size();
-    raw.reserve(lines.size() / 2);
-    for (size_t i = 0; i < lines.size(); i += 2) {
-      const std::string_view code = trimmed(lines[i]);
+      if (last && text.empty()) return false;
+      ++line;
+      return true;
+    };
+    raw.reserve(size_t(std::count(all.begin(), all.end(), '\n')) / 2 + 1);
+    for (std::string_view codeText, valueText; nextLine(codeText);) {
+      const std::string_view code = trimmed(codeText);
       int value = 0;
       bool ok = !code.empty() && code.size() <= 6;
       size_t k = code.size() > 0 && code[0] == '-' ? 1 : 0;
@@ -1452,15 +1457,17 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       }
       if (code.size() > 0 && code[0] == '-') value = -value;
       if (!ok) {
-        mMessage = place(i + 1) + u": a group code is expected";
+        mMessage = place(line) + u": a group code is expected";
         return Acad::eInvalidDxfCode;
       }
-      if (i + 1 >= lines.size()) {
-        mMessage = place(i + 1) + u": the file ends inside a group";
+      const size_t codeLine = line;
+      if (!nextLine(valueText)) {
+        mMessage = place(codeLine) + u": the file ends inside a group";
         return Acad::eInvalidDxfCode;
       }
-      raw.push_back({value, lines[i + 1], i + 1});
+      raw.push_back({value, valueText, codeLine});
     }
+    mLastLine = line;
   }
   std::string version, codePage;
   for (size_t i = 0; i + 1 < raw.size(); ++i) {
@@ -1493,9 +1500,11 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
   std::vector<size_t> invalidLines, nulLines;
   mGroups.reserve(mGroups.size() + raw.size());
   for (const Raw& g : raw) {
-    std::u16string text = decode(g.value);
-    // A value of ASCII alone decodes to its own characters: only others can hold bytes that are no UTF-8.
-    if (newVersion && !isAscii(g.value) && rv::toUtf8(text) != g.value) invalidLines.push_back(valueLine(g.line));
+    // A value of ASCII alone decodes to its own characters (the escapes of older versions apart): only
+    // others can hold bytes that are no UTF-8.
+    const bool ascii = isAscii(g.value);
+    std::u16string text = newVersion && ascii ? std::u16string(g.value.begin(), g.value.end()) : decode(g.value);
+    if (newVersion && !ascii && rv::toUtf8(text) != g.value) invalidLines.push_back(valueLine(g.line));
     // No value of DXF holds a NUL (a text writes its control characters with a caret): one would end the
     // value wherever it is passed on as a C string, cutting off what follows it unseen.
     if (text.find(u'\0') != std::u16string::npos) {
@@ -1584,8 +1593,8 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     if (mGroups[i].code == 0 && mGroups[i].value == u"CLASS" && mGroups[i + 1].code == 1)
       classKinds.insert(mGroups[i + 1].value);
   auto kindName = [&](const std::u16string& v) { return dxfNameForm(v) || classKinds.count(v) != 0; };
-  std::vector<Group> kept;
-  kept.reserve(mGroups.size());
+  // The groups kept are moved down in place (`kept` of them so far, never past the one looked at).
+  size_t kept = 0;
   bool header = false;
   for (size_t i = 0; i < mGroups.size(); ++i) {
     Group& g = mGroups[i];
@@ -1593,7 +1602,8 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       header = g.value == u"SECTION" && i + 1 < mGroups.size() && mGroups[i + 1].code == 2 &&
                mGroups[i + 1].value == u"HEADER";
     if (g.code != 0 || i == 0 || header || kindName(g.value)) {
-      kept.push_back(std::move(g));
+      if (kept != i) mGroups[kept] = std::move(g);
+      ++kept;
       continue;
     }
     const int next = i + 1 < mGroups.size() ? mGroups[i + 1].code : 0;
@@ -1605,9 +1615,10 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
         (x ? u"read as the " + rv::fromUtf8(std::to_string(next - 10)) + u" of the point it starts" : u"left out"));
     if (!x) continue;
     g.code = next - 10;
-    kept.push_back(std::move(g));
+    if (kept != i) mGroups[kept] = std::move(g);
+    ++kept;
   }
-  mGroups = std::move(kept);
+  mGroups.resize(kept);
   return Acad::eOk;
 }
 

@@ -108,10 +108,12 @@ TEST_F(DxfOutsideBlocks, ExternalReferencesKeepTheirFlagsAndPathsAndAreSaidNotLo
     const std::string made = std::string("xref-") + version + ".dxf";
     make("xref", version, made);
     std::filesystem::remove(folder / "base-plan.dwg");
-    const std::string base = "note: the external reference \"ПОДОСНОВА\" is kept, not drawn: its file \"base-plan.dwg\" "
-                             "is not loaded",
-                      overlay = "note: the external reference \"НАЛОЖЕНИЕ\" (an overlay) is kept, not drawn: its file "
-                                "\"..\\plans\\overlay.dxf\" is not loaded (it is not beside the drawing)";
+    const std::string base =
+                          "note: the external reference \"ПОДОСНОВА\" is kept, not drawn: its file \"base-plan.dwg\" "
+                          "is not loaded",
+                      overlay =
+                          "note: the external reference \"НАЛОЖЕНИЕ\" (an overlay) is kept, not drawn: its file "
+                          "\"..\\plans\\overlay.dxf\" is not loaded (it is not beside the drawing)";
     {
       AcDbDatabase db(false, true);
       open(db, made);
@@ -189,9 +191,9 @@ TEST_F(DxfOutsideBlocks, BlockFlagsOfTheDrawingFileAreChecked) {
   ASSERT_LT(flags, xref.size());
   EXPECT_EQ(xref[flags].integer(), 4 | 32);
   const uint64_t bad = 36 | 128, zigzag = bad << 1;
-  const std::string damaged = rvdwg::replaced(file, xref[flags].at, xref[flags].end,
-                                              rvdwg::unsignedItem(rvdwg::kInt16, zigzag),
-                                              layout.ofHandle(xrefId.handle().value()));
+  const std::string damaged =
+      rvdwg::replaced(file, xref[flags].at, xref[flags].end, rvdwg::unsignedItem(rvdwg::kInt16, zigzag),
+                      layout.ofHandle(xrefId.handle().value()));
   AcDbDatabase db(false, true);
   ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead);
   ACHAR handle[20];
@@ -446,8 +448,13 @@ TEST_F(DxfOutsideBlocks, DamagedSpacesBlocksBracketsAndLayoutRecordsAreRepairedO
   };
   // The second block of R12's chain named as the third ("Б1" as "Б2", in the code page of Cyrillic): the
   // third's start is the second definition of its name.
-  const size_t secondName = r12.find("\n  2\n\xC1" "1\n", r12.find("BLOCKS"));
-  const size_t third = r12.rfind("\nBLOCK\n", r12.find("\n  2\n\xC1" "2\n", r12.find("BLOCKS")));
+  const size_t secondName = r12.find(
+      "\n  2\n\xC1"
+      "1\n",
+      r12.find("BLOCKS"));
+  const size_t third = r12.rfind("\nBLOCK\n", r12.find("\n  2\n\xC1"
+                                                       "2\n",
+                                                       r12.find("BLOCKS")));
   const size_t paper = r12.find("$Paper_Space");
   const size_t context = r2018.find("CONTEXT_DATA{");
   const size_t record = r2018.find("*Paper_Space\n340\n");
@@ -465,7 +472,11 @@ TEST_F(DxfOutsideBlocks, DamagedSpacesBlocksBracketsAndLayoutRecordsAreRepairedO
       {&r12, paper, "$Paper_Space", "$Paper_Spacd",
        "audit: line " + lineOf(r12, r12.rfind("\nBLOCK\n", paper)) +
            ": the block $Paper_Spacd is taken as paper space, whose name it is a character or two off"},
-      {&r12, secondName, "\n  2\n\xC1" "1\n", "\n  2\n\xC1" "2\n",
+      {&r12, secondName,
+       "\n  2\n\xC1"
+       "1\n",
+       "\n  2\n\xC1"
+       "2\n",
        "line " + lineOf(r12, third) + ": the block Б2 is defined a second time"},
       {&r2018, context, "CONTEXT_DATA{", "CONTEXT_DATQ{", "\" is taken as \"CONTEXT_DATA{\""},
       {&r2018, recordHandle, "\n  5\n", "\n  8\n", ", whose layout it is"},
