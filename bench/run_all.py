@@ -40,6 +40,7 @@ PROGRAMS = [
     "bench_earthwork_volumes",
     "bench_road_scale",
     "bench_host_drawing_file",
+    "bench_host_dxf_blocks",
     "bench_host_picture",
 ]
 
@@ -91,6 +92,7 @@ ROWS = {
     "buildDrawing": "building a drawing of N entities",
     "saveDrawing": "saving a drawing of 10^5 entities (layout 2 compact, 1 tagged)",
     "openDrawing": "opening it",
+    "openChainOfBlocks": "opening a DXF file of N blocks nested in a chain",
     "BM_PictureSvg": "the SVG picture of N polylines",
 }
 

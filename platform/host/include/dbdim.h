@@ -113,7 +113,7 @@ private:
   resbuf* mKeptGroups = nullptr;
   // The block its file drew it by, as its drawing file gave it (version 3: saved while the block drew it).
   AcDbObjectId mFiledPicture;
-  friend void rvdbNoteDimensionPictures(AcDbDatabase& db);
+  friend void rvdbNoteFilePictures(AcDbDatabase& db);
   bool mDynamic = false;
   double mHorizontalRotation = 0;
   // The boolean dimension variables of this dimension.

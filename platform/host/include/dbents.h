@@ -686,6 +686,8 @@ private:
   size_t mPos = 0;
 };
 
+class AcDbAttributeDefinition;
+
 // A block attribute: a text with a tag, owned by its block reference.
 class AcDbAttribute : public AcDbText {
 public:
@@ -703,6 +705,9 @@ public:
   bool isConstant() const { return false; }
   bool lockPositionInBlock() const;
   Acad::ErrorStatus setLockPositionInBlock(bool locked);
+  // Takes the definition's text, placement, tag and properties, placed by the reference's block
+  // transform: the attribute a reference of the block has of it.
+  Acad::ErrorStatus setAttributeFromBlock(const AcDbAttributeDefinition* definition, const AcGeMatrix3d& blkXform);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -21,6 +21,9 @@ class AcDbMLeader : public RvDbKeptGroupsEntity {
 public:
   ACRX_DECLARE_MEMBERS(AcDbMLeader);
   AcDbMLeader();
+  // The groups as read, each bracket's text (of a damaged file) made what its code says where it
+  // stands, which the open report says: readers take the content, its leaders and their lines by them.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;

@@ -2,6 +2,7 @@
 // Symbol tables and their records: blocks, layers, line types, text styles, dimension styles,
 // view ports, views, UCSs and registered applications. Names compare without regard to case.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "dbmain.h"
@@ -40,6 +41,8 @@ protected:
   Acad::ErrorStatus dxfInRecord(AcDbDxfFiler* filer, const ACHAR* subclass, Take&& take);
 
 private:
+  // Tells the table that holds the record that its name changed from `before`.
+  void noteRenamed(const std::u16string& before) const;
   std::u16string mName;
 };
 
@@ -67,6 +70,9 @@ public:
                                 bool skipDeleted = true) const;
   // Record ids in the order they were added (erased ones too).
   const std::vector<AcDbObjectId>& recordIds() const;
+  // The first record of that name (erased ones too when `erased`) without opening the table, in the
+  // time of a look-up in a hash table; null for none. The database's own look-ups go through it.
+  AcDbObjectId recordNamed(const ACHAR* name, bool erased = false) const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -81,7 +87,17 @@ protected:
 
 private:
   friend struct RvDbDxfAccess;
+  friend class AcDbSymbolTableRecord;
+  // Sets the records (a file's, read); the names are looked up anew.
+  void setRecordIds(std::vector<AcDbObjectId> ids);
+  // Appends a record, which keeps the names' index.
+  void appendRecordId(const AcDbObjectId& id);
   std::vector<AcDbObjectId> mRecords;
+  // The records by their names (as names compare: without regard to case), each name's in the order of
+  // mRecords: made on the first look-up after the records were set or one was renamed, kept as records
+  // are appended. A drawing of 100 000 blocks looks each up by name as it is read.
+  mutable std::unordered_map<std::u16string, std::vector<AcDbObjectId>> mByName;
+  mutable bool mByNameMade = false;
 };
 
 class AcDbSymbolTableIterator {
@@ -173,7 +189,19 @@ public:
   AcDbObjectId getLayoutId() const;
   bool isAnonymous() const;
   bool hasAttributeDefinitions() const { return false; }
-  bool isFromExternalReference() const { return false; }
+  // An external reference: a block that stands for the drawing of another file (its path), which the
+  // host keeps and does not load (so the block holds nothing of it); an overlay is one that the
+  // drawings referencing this one do not take with it.
+  bool isFromExternalReference() const;
+  bool isFromOverlayReference() const;
+  Acad::ErrorStatus pathName(const ACHAR*& path) const;
+  Acad::ErrorStatus setPathName(const ACHAR* path);
+  // The flags of the block's start in DXF files (70) beyond anonymity, which its name says: 2 it has
+  // attribute definitions, 4 an external reference, 8 an overlay, 16 it depends on an external
+  // reference, 32 the reference was resolved, 64 it is referenced. Kept as a file gave them.
+  static constexpr Adesk::Int16 kXrefFlags = 2 | 4 | 8 | 16 | 32 | 64;
+  Adesk::Int16 xrefFlags() const;
+  Acad::ErrorStatus setXrefFlags(Adesk::Int16 flags);
   Acad::ErrorStatus getBlockReferenceIds(AcDbObjectIdArray& ids, bool bDirectOnly = true,
                                          bool bForceValidity = false) const;
 
@@ -191,6 +219,8 @@ private:
   std::vector<AcDbObjectId> mEntities;
   AcGePoint3d mOrigin;
   std::u16string mComments;
+  Adesk::Int16 mXrefFlags = 0;
+  std::u16string mPathName;
 };
 
 class AcDbBlockTableRecordIterator {

@@ -214,4 +214,8 @@ private:
   bool mBreak = false;
   double mBreakHeight = 0;
   double mBreakSpacing = 0;
+  // The block its outside file drew it by, as its drawing file gave it (version 2: saved while the block
+  // drew it, as it draws it then).
+  AcDbObjectId mFiledPicture;
+  friend void rvdbNoteFilePictures(AcDbDatabase& db);
 };

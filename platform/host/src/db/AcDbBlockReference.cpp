@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "DbIdFilers.h"
 #include "DbImpl.h"
@@ -22,6 +23,32 @@ template <class T>
 T* peek(const AcDbObjectId& id) {
   return id.stub() ? T::cast(id.stub()->object) : nullptr;
 }
+
+// The blocks whose references are being drawn or measured on this thread, outermost first. A reference
+// met within the drawing of its own block (a block that inserts itself, directly or through others)
+// draws nothing, so that the block is drawn once; one nested deeper than kRvDbMostNestedReferences
+// draws nothing either, as the stack holds no deeper drawing. Process-wide by thread: the drawing
+// goes through each entity's own worldDraw, which carries no context of its callers.
+thread_local std::unordered_set<const AcDbStub*> tBlocksEntered;
+
+// Enters the block of a reference for the time it is drawn; false, entering nothing, where that would
+// go round a cycle or deeper than the host draws.
+class BlockEntered {
+public:
+  explicit BlockEntered(const AcDbObjectId& block) : mStub(block.stub()) {
+    mEntered = mStub && tBlocksEntered.size() < kRvDbMostNestedReferences && tBlocksEntered.insert(mStub).second;
+  }
+  ~BlockEntered() {
+    if (mEntered) tBlocksEntered.erase(mStub);
+  }
+  BlockEntered(const BlockEntered&) = delete;
+  BlockEntered& operator=(const BlockEntered&) = delete;
+  bool entered() const { return mEntered; }
+
+private:
+  const AcDbStub* mStub;
+  bool mEntered = false;
+};
 }  // namespace
 
 // --- attribute --------------------------------------------------------------------------------
@@ -62,6 +89,31 @@ Acad::ErrorStatus AcDbAttribute::setInvisible(bool invisible) {
   mInvisible = invisible;
   return Acad::eOk;
 }
+Acad::ErrorStatus AcDbAttribute::setAttributeFromBlock(const AcDbAttributeDefinition* definition,
+                                                       const AcGeMatrix3d& blkXform) {
+  if (!definition) return Acad::eNullObjectPointer;
+  assertWriteEnabled();
+  setPropertiesFrom(definition);
+  setPosition(definition->position());
+  setAlignmentPoint(definition->alignmentPoint());
+  setNormal(definition->normal());
+  setThickness(definition->thickness());
+  setOblique(definition->oblique());
+  setRotation(definition->rotation());
+  setHeight(definition->height());
+  setWidthFactor(definition->widthFactor());
+  setTextStyle(definition->textStyle());
+  setHorizontalMode(definition->horizontalMode());
+  setVerticalMode(definition->verticalMode());
+  mirrorInX(definition->isMirroredInX());
+  mirrorInY(definition->isMirroredInY());
+  setTextString(definition->textStringConst());
+  mTag = definition->tagConst();
+  mInvisible = definition->isInvisible();
+  mLockPosition = definition->lockPositionInBlock();
+  return transformBy(blkXform);
+}
+
 // A multi-line attribute is drawn as its embedded text.
 Adesk::Boolean AcDbAttribute::subWorldDraw(AcGiWorldDraw* mode) {
   if (mInvisible || drawMultiline(mode)) return true;
@@ -376,7 +428,8 @@ Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
                                         traits.lineTypeScale()};
   const BlockReferenceDrawTraits passed = blockReferenceTraits(traits);
   AcDbBlockTableRecord* btr = nullptr;
-  if (acdbOpenObject(btr, mBlock, AcDb::kForRead) == Acad::eOk) {
+  const BlockEntered entered(mBlock);
+  if (entered.entered() && acdbOpenObject(btr, mBlock, AcDb::kForRead) == Acad::eOk) {
     mode->geometry().pushModelTransform(blockTransform());
     for (const AcDbObjectId& id : btr->entityIds()) {
       AcDbEntity* ent = nullptr;
@@ -397,6 +450,10 @@ Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
     if (attr->visibility() == AcDb::kVisible) drawInBlockReference(mode, attr, passed, false);
     attr->close();
   }
+  // Outside a database (a multileader's block content, a reference not yet added) its attributes are
+  // its own.
+  for (AcDbAttribute* attr : mPending)
+    if (attr->visibility() == AcDb::kVisible) drawInBlockReference(mode, attr, passed, false);
   setBlockReferenceColour(traits, own);
   traits.setLayer(own.layerId);
   traits.setLineType(own.linetypeId);
@@ -431,6 +488,8 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
 
 Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
   AcDbBlockTableRecord* btr = nullptr;
+  const BlockEntered entered(mBlock);
+  if (!entered.entered()) return Acad::eInvalidExtents;
   Acad::ErrorStatus es = acdbOpenObject(btr, mBlock, AcDb::kForRead);
   if (es != Acad::eOk) return Acad::eInvalidExtents;
   extents = AcDbExtents();

@@ -183,12 +183,7 @@ void AcDbDatabaseImpl::completeStandardDrawing() {
 AcDbObjectId AcDbDatabaseImpl::recordNamed(Root root, const ACHAR* name) const {
   AcDbStub* s = roots[root].stub();
   auto* table = s ? AcDbSymbolTable::cast(s->object) : nullptr;
-  if (!table) return AcDbObjectId::kNull;
-  for (const AcDbObjectId& id : table->recordIds()) {
-    auto* rec = id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
-    if (rec && !id.isErased() && acdbCompareNames(rec->getName(), name) == 0) return id;
-  }
-  return AcDbObjectId::kNull;
+  return table ? table->recordNamed(name) : AcDbObjectId::kNull;
 }
 
 void AcDbDatabaseImpl::findFixedRecords() {

@@ -51,11 +51,15 @@
 
 // What the DXF reader and writer set and read in containers whose members are not among their groups.
 struct RvDbDxfAccess {
-  static void setRecords(AcDbSymbolTable* table, std::vector<AcDbObjectId> ids) { table->mRecords = std::move(ids); }
+  static void setRecords(AcDbSymbolTable* table, std::vector<AcDbObjectId> ids) { table->setRecordIds(std::move(ids)); }
+  static void appendRecord(AcDbSymbolTable* table, const AcDbObjectId& id) { table->appendRecordId(id); }
   static std::vector<AcDbObjectId>& entities(AcDbBlockTableRecord* block) { return block->mEntities; }
-  static void setBlockStart(AcDbBlockTableRecord* block, const AcGePoint3d& origin, const std::u16string& comments) {
+  static void setBlockStart(AcDbBlockTableRecord* block, const AcGePoint3d& origin, const std::u16string& comments,
+                            Adesk::Int16 flags, const std::u16string& path) {
     block->mOrigin = origin;
     block->mComments = comments;
+    block->mXrefFlags = Adesk::Int16(flags & AcDbBlockTableRecord::kXrefFlags);
+    block->mPathName = path;
   }
   // Whether the entity's vertices or attributes follow it in a DXF file, ended by SEQEND.
   static const std::vector<AcDbObjectId>& vertices(const AcDb2dPolyline* p) { return p->mVertexIds; }
@@ -261,9 +265,9 @@ std::u16string asciiUpper(std::u16string s) {
 // Whether an unknown name of a section or table is a damaged form of `known`: the same letters but for
 // one (two in a name of five or more), whatever their case, as a changed, lost or extra byte leaves it.
 bool dxfNameNear(const std::u16string& name, const std::u16string& known) {
+  const size_t allowed = known.size() >= 5 ? 2 : 1;
+  if (name.size() + allowed < known.size() || known.size() + allowed < name.size()) return false;
   const std::u16string a = asciiUpper(name), b = asciiUpper(known);
-  const size_t allowed = b.size() >= 5 ? 2 : 1;
-  if (a.size() + allowed < b.size() || b.size() + allowed < a.size()) return false;
   std::vector<size_t> row(b.size() + 1), next(b.size() + 1);
   for (size_t k = 0; k <= b.size(); ++k) row[k] = k;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -742,10 +746,12 @@ void DxfWriter::writeBlockMarker(AcDbBlockTableRecord* block, bool start) {
   f->writeString(AcDb::kDxfSubclass, start ? u"AcDbBlockBegin" : u"AcDbBlockEnd");
   if (start) {
     f->writeString(AcDb::kDxfSymbolTableName, block->getName());
-    f->writeInt16(AcDb::kDxfInt16, block->isAnonymous() ? 1 : 0);
+    f->writeInt16(AcDb::kDxfInt16, Adesk::Int16((block->isAnonymous() ? 1 : 0) | block->xrefFlags()));
     f->writePoint3d(AcDb::kDxfXCoord, block->origin());
     f->writeString(AcDb::DxfCode(3), block->getName());
-    f->writeString(AcDb::DxfCode(1), u"");
+    const ACHAR* path = nullptr;
+    block->pathName(path);
+    f->writeString(AcDb::DxfCode(1), path);
     ACHAR* comments = nullptr;
     block->comments(comments);
     if (comments && *comments) f->writeString(AcDb::DxfCode(4), comments);
@@ -1027,26 +1033,22 @@ void DxfWriter::recordGraphics() {
     auto* entity = id.stub() ? AcDbEntity::cast(id.stub()->object) : nullptr;
     if (!entity) continue;
     const ReadEnabled reading(entity);
-    if (auto* table = AcDbTable::cast(entity)) {
-      RvGiDisplayList list;
-      rvdb::recordForProxy(entity, &mDb, list);
-      mGraphicsBlocks.push_back({id.handle().value(), u"*T", rvdb::dxfBlockEntitiesOf(list, table->position(), &mDb)});
-      continue;
-    }
-    if (const auto* dimension = AcDbDimension::cast(entity)) {
-      // A dimension drawn by the block its file gave it has that block written as it is, with the
-      // drawing's blocks; one changed since has a block of its own drawing, named anew.
-      if (!rvdbDimensionPicture(dimension).isNull()) continue;
+    auto* table = AcDbTable::cast(entity);
+    if (table || AcDbDimension::cast(entity)) {
+      // A table or dimension drawn by the block its file gave it has that block written as it is, with
+      // the drawing's blocks; one changed since has a block of its own drawing, named anew.
+      if (!rvdb::pictureOf(entity).isNull()) continue;
       AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[id.handle().value()];
       if (!m.picture.isNull()) {
         m.picture = AcDbObjectId::kNull;
         m.block.clear();
       }
-      // A dimension's block is in the drawing's coordinates (it names no insertion point).
+      // A table's block is placed at its insertion point, a dimension's in the drawing's coordinates.
       RvGiDisplayList list;
       rvdb::recordForProxy(entity, &mDb, list);
       mGraphicsBlocks.push_back(
-          {id.handle().value(), u"*D", rvdb::dxfBlockEntitiesOf(list, AcGePoint3d::kOrigin, &mDb)});
+          {id.handle().value(), table ? u"*T" : u"*D",
+           rvdb::dxfBlockEntitiesOf(list, table ? table->position() : AcGePoint3d::kOrigin, &mDb)});
       continue;
     }
     std::vector<std::uint8_t> graphics = rvdb::proxyGraphicsOf(entity, &mDb);
@@ -1290,10 +1292,14 @@ private:
   }
   // The groups [from, to) as text for a filer, ended by a group 0 as objects end in a file (so that
   // a reader sees where the object's last point ends).
-  std::u16string groupsText(size_t from, size_t to) const {
+  template <class LeftOut = bool (*)(const Group&)>
+  std::u16string groupsText(
+      size_t from, size_t to, LeftOut leftOut = [](const Group&) { return false; }) const {
     std::u16string t;
     for (size_t k = from; k < to; ++k) {
-      t += rv::fromUtf8(std::to_string(mGroups[k].code));
+      if (leftOut(mGroups[k])) continue;
+      const std::string code = std::to_string(mGroups[k].code);
+      t.append(code.begin(), code.end());
       t += u'\n';
       t += mGroups[k].value;
       t += u'\n';
@@ -1343,6 +1349,7 @@ private:
   Acad::ErrorStatus readTables(size_t& i);
   Acad::ErrorStatus readBlocks(size_t& i);
   AcDbBlockTableRecord* blockOfR12(const std::u16string& name);
+  AcDbObjectId spaceOfR12Name(const std::u16string& name, bool& damaged) const;
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
   void placeCommonGroups(size_t start, size_t end);
@@ -1393,6 +1400,18 @@ private:
   };
   std::vector<DrawnByBlock> mDrawnByBlocks;
   void noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj);
+  // The line type each layer read names (6), found once every table is read.
+  struct LayerLinetype {
+    AcDbObjectId layer;
+    std::u16string name;
+    size_t line;
+  };
+  std::vector<LayerLinetype> mLayerLinetypes;
+  void noteLayerLinetype(size_t start, size_t end, const AcDbObjectId& layer) {
+    for (size_t k = start + 1; k < end; ++k)
+      if (mGroups[k].code == AcDb::kDxfLinetypeName && !mGroups[k].value.empty())
+        mLayerLinetypes.push_back({layer, rvdb::dxfCaretDecoded(mGroups[k].value), mGroups[k].line});
+  }
   void dropGraphicsBlocks();
   // The entity whose vertices or attributes are being read, and their kind (VERTEX, ATTRIB).
   AcDbObjectId mSequenceOwner;
@@ -1428,19 +1447,23 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
   } else {
     std::string_view all(bytes, size);
     if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    for (size_t from = 0; from <= all.size();) {
+    // The lines as views of the bytes, taken two by two: a group's code, then its value.
+    size_t from = 0, line = 0;
+    auto nextLine = [&](std::string_view& text) {
+      if (from > all.size()) return false;
       size_t to = all.find('\n', from);
       if (to == std::string_view::npos) to = all.size();
-      std::string_view line = all.substr(from, to - from);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (to < all.size() || !line.empty()) lines.push_back(line);
+      text = all.substr(from, to - from);
+      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+      const bool last = to == all.size();
       from = to + 1;
-    }
-    mLastLine = lines.size();
-    raw.reserve(lines.size() / 2);
-    for (size_t i = 0; i < lines.size(); i += 2) {
-      const std::string_view code = trimmed(lines[i]);
+      if (last && text.empty()) return false;
+      ++line;
+      return true;
+    };
+    raw.reserve(size_t(std::count(all.begin(), all.end(), '\n')) / 2 + 1);
+    for (std::string_view codeText, valueText; nextLine(codeText);) {
+      const std::string_view code = trimmed(codeText);
       int value = 0;
       bool ok = !code.empty() && code.size() <= 6;
       size_t k = code.size() > 0 && code[0] == '-' ? 1 : 0;
@@ -1451,15 +1474,17 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       }
       if (code.size() > 0 && code[0] == '-') value = -value;
       if (!ok) {
-        mMessage = place(i + 1) + u": a group code is expected";
+        mMessage = place(line) + u": a group code is expected";
         return Acad::eInvalidDxfCode;
       }
-      if (i + 1 >= lines.size()) {
-        mMessage = place(i + 1) + u": the file ends inside a group";
+      const size_t codeLine = line;
+      if (!nextLine(valueText)) {
+        mMessage = place(codeLine) + u": the file ends inside a group";
         return Acad::eInvalidDxfCode;
       }
-      raw.push_back({value, lines[i + 1], i + 1});
+      raw.push_back({value, valueText, codeLine});
     }
+    mLastLine = line;
   }
   // A comment, which a file may hold anywhere (writers start their files with their name in one), is no
   // part of any object or variable: it is passed over wherever it stands, and the other groups keep their
@@ -1496,9 +1521,11 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
   std::vector<size_t> invalidLines, nulLines;
   mGroups.reserve(mGroups.size() + raw.size());
   for (const Raw& g : raw) {
-    std::u16string text = decode(g.value);
-    // A value of ASCII alone decodes to its own characters: only others can hold bytes that are no UTF-8.
-    if (newVersion && !isAscii(g.value) && rv::toUtf8(text) != g.value) invalidLines.push_back(valueLine(g.line));
+    // A value of ASCII alone decodes to its own characters (the escapes of older versions apart): only
+    // others can hold bytes that are no UTF-8.
+    const bool ascii = isAscii(g.value);
+    std::u16string text = newVersion && ascii ? std::u16string(g.value.begin(), g.value.end()) : decode(g.value);
+    if (newVersion && !ascii && rv::toUtf8(text) != g.value) invalidLines.push_back(valueLine(g.line));
     // No value of DXF holds a NUL (a text writes its control characters with a caret): one would end the
     // value wherever it is passed on as a C string, cutting off what follows it unseen.
     if (text.find(u'\0') != std::u16string::npos) {
@@ -1587,8 +1614,8 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     if (mGroups[i].code == 0 && mGroups[i].value == u"CLASS" && mGroups[i + 1].code == 1)
       classKinds.insert(mGroups[i + 1].value);
   auto kindName = [&](const std::u16string& v) { return dxfNameForm(v) || classKinds.count(v) != 0; };
-  std::vector<Group> kept;
-  kept.reserve(mGroups.size());
+  // The groups kept are moved down in place (`kept` of them so far, never past the one looked at).
+  size_t kept = 0;
   bool header = false;
   for (size_t i = 0; i < mGroups.size(); ++i) {
     Group& g = mGroups[i];
@@ -1596,7 +1623,8 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       header = g.value == u"SECTION" && i + 1 < mGroups.size() && mGroups[i + 1].code == 2 &&
                mGroups[i + 1].value == u"HEADER";
     if (g.code != 0 || i == 0 || header || kindName(g.value)) {
-      kept.push_back(std::move(g));
+      if (kept != i) mGroups[kept] = std::move(g);
+      ++kept;
       continue;
     }
     const int next = i + 1 < mGroups.size() ? mGroups[i + 1].code : 0;
@@ -1608,9 +1636,10 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
         (x ? u"read as the " + rv::fromUtf8(std::to_string(next - 10)) + u" of the point it starts" : u"left out"));
     if (!x) continue;
     g.code = next - 10;
-    kept.push_back(std::move(g));
+    if (kept != i) mGroups[kept] = std::move(g);
+    ++kept;
   }
-  mGroups = std::move(kept);
+  mGroups.resize(kept);
   return Acad::eOk;
 }
 
@@ -1884,17 +1913,24 @@ bool DxfReader::isBlockRecordOfFile(const AcDbHandle& record) const {
   return false;
 }
 
-// The handle of the block record whose layout (340) is `layout`, as the file gives it; empty for none.
+// The handle of the block record whose layout (340) is `layout`, as the file gives it (one without a handle
+// of its own, which the reader gave it one, by its name); empty for none.
 std::u16string DxfReader::blockRecordOfLayout(const AcDbHandle& layout) const {
   for (size_t i = 0; i < mGroups.size(); ++i) {
     if (!isGroup(i, 0, u"BLOCK_RECORD")) continue;
-    std::u16string own;
+    std::u16string own, name;
+    bool names = false;
     for (size_t k = i + 1; k < mGroups.size() && mGroups[k].code != 0; ++k) {
       if (mGroups[k].code == AcDb::kDxfHandle) own = mGroups[k].value;
+      if (mGroups[k].code == AcDb::kDxfSymbolTableName) name = rvdb::dxfCaretDecoded(mGroups[k].value);
       if (mGroups[k].code == 340 && rvdb::dxfValueFits(340, mGroups[k].value) &&
-          AcDbHandle(mGroups[k].value.c_str()) == layout && rvdb::dxfValueFits(AcDb::kDxfHandle, own))
-        return own;
+          AcDbHandle(mGroups[k].value.c_str()) == layout)
+        names = true;
     }
+    if (!names) continue;
+    if (!own.empty() && rvdb::dxfValueFits(AcDb::kDxfHandle, own)) return own;
+    const AcDbObjectId record = mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str());
+    if (!record.isNull()) return handleText(record.handle());
   }
   return u"";
 }
@@ -2235,7 +2271,12 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
         return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" has no handle of its own");
       table = AcDbSymbolTable::cast(tableClass(kind->root)->create());
       mImpl.roots[kind->root] = mImpl.add(table, handle);
-      const std::u16string groups = groupsText(i + 2, end);
+      // The number of records (70) is what the writer counted, past a short's range in a file of 100 000
+      // blocks: the table's records are those that follow it, whatever it says.
+      const std::u16string groups = groupsText(i + 2, end, [](const Group& g) {
+        long long count = 0;
+        return g.code == AcDb::kDxfInt16 && rvdb::dxfIntegerText(g.value, count);
+      });
       AcDbDxfFiler in(groups.c_str(), &mDb);
       AcDbObjectImpl::of(table)->writer = true;
       const Acad::ErrorStatus es = table->dxfInFields(&in);
@@ -2254,6 +2295,7 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
         return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" in the table " + name);
       if (record->ownerId().isNull()) AcDbObjectImpl::of(record)->owner = table->objectId();
       records.push_back(record->objectId());
+      if (kind->root == AcDbDatabaseImpl::kLayerTable) noteLayerLinetype(i, objectEnd(i), record->objectId());
     }
     if (!isGroup(i, 0, u"ENDTAB")) return fail(Acad::eBadDxfSequence, i, u"ENDTAB is expected");
     ++i;
@@ -2287,12 +2329,29 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
   return Acad::eOk;
 }
 
-// The record of a block of a file without block records: model and paper space by R12's names for
-// them ("$MODEL_SPACE", "$PAPER_SPACE", in any case) or the later ones, any other block's made on its
-// first start (null for a name no block can have).
+// Model or paper space by R12's names for them ("$MODEL_SPACE", "$PAPER_SPACE") or the later ones, in any
+// case, or a name of theirs a character or two off (`damaged`, a byte of the file changed): a space read
+// as an ordinary block would leave its entities out of the drawing. Null for any other name.
+AcDbObjectId DxfReader::spaceOfR12Name(const std::u16string& name, bool& damaged) const {
+  damaged = false;
+  for (const auto& [named, space] :
+       {std::pair{u"MODEL_SPACE", &mImpl.modelSpace}, {u"PAPER_SPACE", &mImpl.paperSpace}}) {
+    const std::u16string r12 = std::u16string(u"$") + named, later = std::u16string(u"*") + named;
+    if (acdbCompareNames(name.c_str(), r12.c_str()) == 0 || acdbCompareNames(name.c_str(), later.c_str()) == 0)
+      return *space;
+    if (!dxfNameNear(name, r12) && !dxfNameNear(name, later)) continue;
+    damaged = true;
+    return *space;
+  }
+  return AcDbObjectId::kNull;
+}
+
+// The record of a block of a file without block records: model and paper space by their names
+// (spaceOfR12Name), any other block's made on its first start (null for a name no block can have).
 AcDbBlockTableRecord* DxfReader::blockOfR12(const std::u16string& name) {
-  if (acdbCompareNames(name.c_str(), u"$MODEL_SPACE") == 0) return objectOf<AcDbBlockTableRecord>(mImpl.modelSpace);
-  if (acdbCompareNames(name.c_str(), u"$PAPER_SPACE") == 0) return objectOf<AcDbBlockTableRecord>(mImpl.paperSpace);
+  bool damaged = false;
+  if (const AcDbObjectId space = spaceOfR12Name(name, damaged); !space.isNull())
+    return objectOf<AcDbBlockTableRecord>(space);
   if (auto* found = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str())))
     return found;
   auto* table = objectOf<AcDbBlockTable>(mImpl.roots[AcDbDatabaseImpl::kBlockTable]);
@@ -2300,18 +2359,28 @@ AcDbBlockTableRecord* DxfReader::blockOfR12(const std::u16string& name) {
   if (!table || block->setName(name.c_str()) != Acad::eOk) return nullptr;
   AcDbObjectImpl::of(block.get())->owner = table->objectId();
   AcDbBlockTableRecord* made = block.get();
-  const AcDbObjectId id = mImpl.add(block.release(), newHandle());
-  std::vector<AcDbObjectId> records = table->recordIds();
-  records.push_back(id);
-  RvDbDxfAccess::setRecords(table, std::move(records));
+  RvDbDxfAccess::appendRecord(table, mImpl.add(block.release(), newHandle()));
   return made;
 }
 
 Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
   completeBeforeEntities();
+  // A file without block records names its blocks by their starts alone, and a block may insert one that
+  // comes after it: each block's record is made before any block's entities are read.
+  for (size_t k = i; !mBlockRecordsRead && k < mGroups.size() && !isGroup(k, 0, u"ENDSEC"); k = objectEnd(k)) {
+    if (!isGroup(k, 0, u"BLOCK")) continue;
+    const size_t end = objectEnd(k);
+    for (size_t g = k + 1; g < end; ++g) {
+      if (mGroups[g].code != AcDb::kDxfSymbolTableName) continue;
+      blockOfR12(rvdb::dxfCaretDecoded(mGroups[g].value));
+      break;
+    }
+  }
+  std::set<const AcDbStub*> started;  // the blocks whose definitions were read
   while (isGroup(i, 0, u"BLOCK")) {
     size_t end = objectEnd(i);
-    std::u16string name, comments;
+    std::u16string name, comments, path;
+    long long flags = 0;
     AcGePoint3d origin;
     AcDbObjectId owner;
     bool hasHandle = false;
@@ -2320,16 +2389,35 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
       const Group& g = mGroups[k];
       if (g.code == 2) name = rvdb::dxfCaretDecoded(g.value);
       if (g.code == 4) comments = rvdb::dxfCaretDecoded(g.value);
+      if (g.code == 1) path = rvdb::dxfCaretDecoded(g.value);
       if (g.code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(g.value.c_str()), false);
+      // The flags say what the block is (an external reference, above all): flags that are no number
+      // refuse the file rather than make the block another.
+      if (g.code == AcDb::kDxfInt16 && !rvdb::dxfValueFits(g.code, g.value))
+        return fail(Acad::eInvalidDxfCode, k,
+                    u"BLOCK " + name + u": the flags (70) \"" + g.value + u"\" are no number");
+      if (g.code == AcDb::kDxfInt16) rvdb::dxfIntegerText(g.value, flags);
     }
     if (!pointOf(i, end, 10, origin)) return fail(Acad::eInvalidDxfCode, i, u"BLOCK: an invalid base point");
     // The block's record: the owner the block names, else the record of its name; a file without the
     // table of block records (R12's form) has its blocks by their starts alone.
     auto* block = objectOf<AcDbBlockTableRecord>(owner);
-    if (!block && !mBlockRecordsRead) block = blockOfR12(name);
+    if (!block && !mBlockRecordsRead) {
+      bool damaged = false;
+      const AcDbObjectId space = spaceOfR12Name(name, damaged);
+      if (damaged)
+        mImpl.openReport.findings.push_back(place(mGroups[i].line) + u": the block " + name + u" is taken as " +
+                                            (space == mImpl.modelSpace ? u"model" : u"paper") +
+                                            u" space, whose name it is a character or two off");
+      block = blockOfR12(name);
+    }
     if (!block) block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str()));
     if (!block) return fail(Acad::eDwgNotRecoverable, i, u"the block " + name + u" has no record");
-    RvDbDxfAccess::setBlockStart(block, origin, comments);
+    // A second definition of a block (its name or its record given again) would run its entities into
+    // the first's.
+    if (!started.insert(block->objectId().stub()).second)
+      return fail(Acad::eDwgNotRecoverable, i, u"the block " + name + u" is defined a second time");
+    RvDbDxfAccess::setBlockStart(block, origin, comments, Adesk::Int16(flags), path);
     AcDbDatabaseImpl::DxfMarkers& markers = mImpl.dxfMarkers[block->objectId().handle().value()];
     if (hasHandle) markers.begin = begin;
     if (hasHandle) mMarkerLines[begin.value()] = handleLine(i, end);
@@ -2575,10 +2663,7 @@ void DxfReader::makeLayerNamed(size_t start, size_t end) {
   if (layer->setName(name.c_str()) != Acad::eOk) return;  // no name a layer can have: on layer "0"
   layer->setLinetypeObjectId(mDb.continuousLinetype());
   AcDbObjectImpl::of(layer.get())->owner = table->objectId();
-  const AcDbObjectId id = mImpl.add(layer.release(), newHandle());
-  std::vector<AcDbObjectId> records = table->recordIds();
-  records.push_back(id);
-  RvDbDxfAccess::setRecords(table, std::move(records));
+  RvDbDxfAccess::appendRecord(table, mImpl.add(layer.release(), newHandle()));
 }
 
 // A polyline is followed by its vertices, a reference with 66 set by its attributes.
@@ -2621,15 +2706,15 @@ void DxfReader::noteGraphicsBlock(size_t start, size_t end, const AcDbObject* ob
     if (mGroups[k].code == 343 && d.record.isNull()) d.record = AcDbHandle(mGroups[k].value.c_str());
     if (mGroups[k].code == AcDb::kDxfControlString && mGroups[k].value == rvdb::kDwgFieldsGroup) ownFields = true;
   }
-  // A dimension this host wrote is drawn by the host again; another writer's is drawn by its block.
-  d.picture = AcDbDimension::cast(obj) && !ownFields;
+  // A table or dimension this host wrote is drawn by the host again; another writer's by its block.
+  d.picture = !ownFields;
   if (!d.name.empty() || !d.record.isNull()) mDrawnByBlocks.push_back(d);
 }
 
 // The anonymous blocks that draw the tables and dimensions read: the host draws those itself, so the
 // blocks are dropped with what they hold, and their names and handles kept for the next file. The
-// block of an outside file's dimension is its picture, as its writer drew it: kept, and named to the
-// dimension with the dimension's fields as read (while they stay so, the block draws it).
+// block of an outside file's table or dimension is its picture, as its writer drew it: kept, and named
+// to the entity with the entity's fields as read (while they stay so, the block draws it).
 void DxfReader::dropGraphicsBlocks() {
   std::set<Adesk::UInt64> dropped;
   for (const DrawnByBlock& d : mDrawnByBlocks) {
@@ -2643,13 +2728,8 @@ void DxfReader::dropGraphicsBlocks() {
     AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[d.entity];
     if (d.picture) {
       const AcDbStub* owner = mImpl.stubFor(AcDbHandle(d.entity), false);
-      if (!owner || !owner->object) continue;
-      AcDbBinaryDwgFiler fields(AcDb::kFileFiler, &mDb);
-      const ReadEnabled reading(owner->object);
-      if (owner->object->dwgOutFields(&fields) != Acad::eOk) continue;
-      m.picture = block->objectId();
-      m.pictureOf.assign(fields.data(), fields.data() + fields.size());
-      m.block = block->getName();
+      if (auto* entity = owner ? AcDbEntity::cast(owner->object) : nullptr)
+        rvdb::keepPicture(entity, block->objectId());
       continue;
     }
     const AcDbDatabaseImpl::DxfMarkers& blockMarkers = mImpl.dxfMarkers[record];
@@ -2735,10 +2815,20 @@ Acad::ErrorStatus DxfReader::finish() {
     }
     out = value != 0;
   };
-  auto record = [&](const ACHAR* name, int code, AcDbDatabaseImpl::Root root, AcDbObjectId& out) {
+  // A variable that names a record the file does not define keeps the drawing's own, which the report
+  // says.
+  auto record = [&](const ACHAR* name, int code, AcDbDatabaseImpl::Root root, AcDbObjectId& out, const ACHAR* kind) {
     const Group* g = headerGroup(name, code);
-    const AcDbObjectId id = g ? mImpl.recordNamed(root, g->value.c_str()) : AcDbObjectId::kNull;
-    if (!id.isNull()) out = id;
+    if (!g) return;
+    const AcDbObjectId id = mImpl.recordNamed(root, g->value.c_str());
+    if (!id.isNull()) {
+      out = id;
+      return;
+    }
+    const auto* kept = out.stub() ? AcDbSymbolTableRecord::cast(out.stub()->object) : nullptr;
+    mImpl.openReport.findings.push_back(place(valueLine(g->line)) + u": the header variable " + name + u" names the " +
+                                        kind + u" \"" + g->value + u"\", which the file does not define; set to \"" +
+                                        (kept ? kept->getName() : u"") + u"\"");
   };
   real(u"$LTSCALE", v.ltscale);
   real(u"$TEXTSIZE", v.textsize);
@@ -2786,10 +2876,26 @@ Acad::ErrorStatus DxfReader::finish() {
       else junk(u"$CECOLOR", &g);
     }
   v.cecolor.setColor(color.color());
-  record(u"$CLAYER", 8, AcDbDatabaseImpl::kLayerTable, v.clayer);
-  record(u"$CELTYPE", 6, AcDbDatabaseImpl::kLinetypeTable, v.celtype);
-  record(u"$TEXTSTYLE", 7, AcDbDatabaseImpl::kTextStyleTable, v.textstyle);
-  record(u"$DIMSTYLE", 2, AcDbDatabaseImpl::kDimStyleTable, v.dimstyle);
+  record(u"$CLAYER", 8, AcDbDatabaseImpl::kLayerTable, v.clayer, u"layer");
+  record(u"$CELTYPE", 6, AcDbDatabaseImpl::kLinetypeTable, v.celtype, u"line type");
+  record(u"$TEXTSTYLE", 7, AcDbDatabaseImpl::kTextStyleTable, v.textstyle, u"text style");
+  record(u"$DIMSTYLE", 2, AcDbDatabaseImpl::kDimStyleTable, v.dimstyle, u"dimension style");
+  // Each layer takes the line type it names, whichever table the file gives first; one the file does not
+  // define is "Continuous", which the report says.
+  for (const LayerLinetype& l : mLayerLinetypes) {
+    auto* layer = objectOf<AcDbLayerTableRecord>(l.layer);
+    if (!layer) continue;
+    AcDbObjectId linetype = mImpl.recordNamed(AcDbDatabaseImpl::kLinetypeTable, l.name.c_str());
+    if (linetype.isNull()) {
+      linetype = mImpl.continuous;
+      mImpl.openReport.findings.push_back(place(valueLine(l.line)) + u": LAYER \"" + layer->getName() +
+                                          u"\" names the line type \"" + l.name +
+                                          u"\", which the file does not define; set to \"Continuous\"");
+    }
+    AcDbObjectImpl::of(layer)->writer = true;
+    layer->setLinetypeObjectId(linetype);
+    AcDbObjectImpl::of(layer)->writer = false;
+  }
   v.dxfKept.clear();
   for (const std::u16string& name : mHeaderOrder) {
     if (isHostHeaderVariable(name)) continue;
@@ -2937,5 +3043,6 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* dxfFilename, const ACHAR* log
     return es;
   }
   mImpl->fileName = dxfFilename;
+  rvdbNoteExternalReferences(*this, dxfFilename);
   return Acad::eOk;
 }

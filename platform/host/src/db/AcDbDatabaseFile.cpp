@@ -879,7 +879,7 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
              ? loadTaggedBody(*fresh, body, size_t(bodyLen))
              : loadCompactBody(*fresh, body, size_t(bodyLen), withGraphics);
     if (es == Acad::eOk) rvdbAuditLoaded(*fresh, fresh->mImpl->openReport);
-    if (es == Acad::eOk) rvdbNoteDimensionPictures(*fresh);
+    if (es == Acad::eOk) rvdbNoteFilePictures(*fresh);
   } catch (const std::exception&) {
     // A value that could not be held (a size beyond memory): the file is damaged.
     es = Acad::eDwgNotRecoverable;
@@ -957,6 +957,9 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
   } catch (const std::bad_alloc&) {
     return Acad::eOutOfMemory;  // what it holds does not fit in the memory left
   }
-  if (es == Acad::eOk || es == Acad::eDwgObjectImproperlyRead) mImpl->fileName = fileName;
+  if (es == Acad::eOk || es == Acad::eDwgObjectImproperlyRead) {
+    mImpl->fileName = fileName;
+    rvdbNoteExternalReferences(*this, fileName);
+  }
   return es;
 }

@@ -18,6 +18,12 @@ char16_t foldCase(char16_t c) {
 }
 }  // namespace
 
+std::u16string rvdbNameKey(const ACHAR* name) {
+  std::u16string key;
+  for (; name && *name; ++name) key.push_back(foldCase(*name));
+  return key;
+}
+
 int acdbCompareNames(const ACHAR* a, const ACHAR* b) {
   if (!a) a = u"";
   if (!b) b = u"";

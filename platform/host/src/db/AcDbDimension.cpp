@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "DbDxf.h"
+#include "DbGraphicsBlock.h"
 #include "DbImpl.h"
 #include "acgi.h"
 #include "dbents.h"
@@ -38,8 +39,6 @@ constexpr Adesk::UInt32 kDimensionVersionWithoutKept = 2;
 constexpr Adesk::UInt32 kDimensionVersionWithoutSwitches = 1;
 constexpr std::u16string_view kMeasurementMark = u"<>";
 constexpr double kDimensionTextSizeWithoutDatabase = 2.5;
-// While a dimension's fields are filed to be compared with those it was read with.
-thread_local bool tDimensionFingerprint = false;
 
 Acad::ErrorStatus readDimensionVersion(AcDbDwgFiler* f, Adesk::UInt32& v) {
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
@@ -268,7 +267,7 @@ Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* f) const {
   if (mKeptGroups) {
     rvdbWriteResbufChain(f, mKeptGroups);
     // The block that draws it while it is as read; none in the fields it is compared by.
-    f->writeHardPointerId(tDimensionFingerprint ? AcDbObjectId::kNull : rvdbDimensionPicture(this));
+    f->writeHardPointerId(rvdb::comparingPictureFields() ? AcDbObjectId::kNull : rvdbDimensionPicture(this));
   }
   return f->filerStatus();
 }
@@ -406,61 +405,11 @@ void drawDimensionSegment(AcGiWorldDraw* mode, const AcGePoint3d& a, const AcGeP
 
 }  // namespace
 
-namespace {
-bool dimensionFingerprint(const AcDbDimension* dimension, AcDbBinaryDwgFiler& fields) {
-  const bool before = tDimensionFingerprint;
-  tDimensionFingerprint = true;
-  const bool ok = dimension->dwgOutFields(&fields) == Acad::eOk;
-  tDimensionFingerprint = before;
-  return ok;
-}
-}  // namespace
+AcDbObjectId rvdbDimensionPicture(const AcDbDimension* dimension) { return rvdb::pictureOf(dimension); }
 
-void rvdbNoteDimensionPictures(AcDbDatabase& db) {
-  AcDbDatabaseImpl& impl = *db.impl();
-  for (auto& [h, stub] : impl.stubs) {
-    auto* dimension = stub->object ? AcDbDimension::cast(stub->object) : nullptr;
-    if (!dimension || dimension->mFiledPicture.isNull()) continue;
-    const AcDbObjectId picture = dimension->mFiledPicture;
-    auto* block = picture.stub() && !picture.isErased() ? AcDbBlockTableRecord::cast(picture.stub()->object) : nullptr;
-    if (!block) continue;
-    AcDbBinaryDwgFiler fields(AcDb::kFileFiler, &db);
-    // Read in place, read-enabled for the time it is.
-    ++AcDbObjectImpl::of(dimension)->readers;
-    const bool filed = dimensionFingerprint(dimension, fields);
-    --AcDbObjectImpl::of(dimension)->readers;
-    if (!filed) continue;
-    AcDbDatabaseImpl::DxfMarkers& m = impl.dxfMarkers[h];
-    m.picture = picture;
-    m.pictureOf.assign(fields.data(), fields.data() + fields.size());
-    m.block = block->getName();
-  }
-}
-
-AcDbObjectId rvdbDimensionPicture(const AcDbDimension* dimension) {
-  AcDbDatabase* db = dimension ? dimension->database() : nullptr;
-  if (!db) return AcDbObjectId::kNull;
-  const auto& markers = db->impl()->dxfMarkers;
-  const auto it = markers.find(dimension->handle().value());
-  if (it == markers.end() || it->second.picture.isNull() || it->second.picture.isErased() ||
-      !it->second.picture.stub() || !it->second.picture.stub()->object)
-    return AcDbObjectId::kNull;
-  AcDbBinaryDwgFiler fields(AcDb::kFileFiler, db);
-  if (!dimensionFingerprint(dimension, fields)) return AcDbObjectId::kNull;
-  const std::vector<Adesk::UInt8>& read = it->second.pictureOf;
-  if (fields.size() != read.size() || std::memcmp(fields.data(), read.data(), read.size()) != 0)
-    return AcDbObjectId::kNull;
-  return it->second.picture;
-}
-
+// The block is in the drawing's coordinates: drawn as a reference at the origin.
 bool AcDbDimension::drawPicture(AcGiWorldDraw* mode) const {
-  const AcDbObjectId picture = rvdbDimensionPicture(this);
-  if (picture.isNull()) return false;
-  // The block is in the drawing's coordinates: drawn as a reference at the origin, its ByBlock
-  // entities in the dimension's properties.
-  AcDbBlockReference drawing(AcGePoint3d::kOrigin, picture);
-  drawing.worldDraw(mode);
-  return true;
+  return rvdb::drawPicture(this, mode, AcGePoint3d::kOrigin);
 }
 
 Adesk::Boolean AcDbAlignedDimension::subWorldDraw(AcGiWorldDraw* mode) {

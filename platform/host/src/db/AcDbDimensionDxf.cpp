@@ -138,7 +138,10 @@ Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d
   if (es != Acad::eOk || !(normal.length() > 0)) acutRelRb(kept);
   if (es != Acad::eOk) return es;
   if (!(normal.length() > 0)) return dimensionInvalid(filer, u"normal", 210);
-  if ((flags & kDimensionKindMask) != dimensionKindOf(this)) {
+  // Files before R2018 give an arc length dimension the kind of an angular one by three points.
+  const bool olderArc =
+      (flags & kDimensionKindMask) == kDimensionAngular3Point && dimensionKindOf(this) == kDimensionArc;
+  if ((flags & kDimensionKindMask) != dimensionKindOf(this) && !olderArc) {
     acutRelRb(kept);
     return filer->setError(Acad::eBadDxfSequence, u"\nError: a dimension of kind %d under the marker of %s",
                            int(flags & kDimensionKindMask), isA()->name());

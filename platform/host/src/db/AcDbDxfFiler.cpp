@@ -59,21 +59,49 @@ std::u16string number(double v, int prec) {
   return fromAscii(buf);
 }
 
-// A number's text without the spaces that writers pad it with on either side ("     0").
-std::string dxfNumberDigits(const std::u16string& s) {
-  std::string a = rv::toUtf8(s);
-  while (!a.empty() && (a.back() == ' ' || a.back() == '\t')) a.pop_back();
-  return a;
-}
+// A number's text without the spaces that writers pad it with on either side ("     0"), as the bytes
+// the C library reads numbers from. A file holds a number in each of hundreds of thousands of groups:
+// one of ASCII that fits `buffer` (as numbers do) is copied there rather than into a new string.
+struct NumberDigits {
+  explicit NumberDigits(std::u16string_view s) {
+    while (!s.empty() && (s.back() == u' ' || s.back() == u'\t')) s.remove_suffix(1);
+    bool ascii = s.size() < sizeof buffer;
+    for (size_t k = 0; ascii && k < s.size(); ++k) ascii = s[k] < 0x80;
+    if (!ascii) {
+      text = rv::toUtf8(s);
+      digits = text.c_str();
+      return;
+    }
+    for (size_t k = 0; k < s.size(); ++k) buffer[k] = char(s[k]);
+    buffer[s.size()] = 0;
+    digits = buffer;
+  }
+  char buffer[64];
+  std::string text;
+  const char* digits = nullptr;
+};
 
 // An integer group's text within lo..hi; anything else (a fraction, trailing text, a number the group
 // cannot hold) is refused rather than cut.
-bool parseInt(const std::u16string& s, long long& v, long long lo = LLONG_MIN, long long hi = LLONG_MAX) {
-  std::string a = dxfNumberDigits(s);
+bool parseInt(std::u16string_view s, long long& v, long long lo = LLONG_MIN, long long hi = LLONG_MAX) {
+  // Digits alone, as nearly every integer of a file is, padded with spaces or not: read here.
+  std::u16string_view d = s;
+  while (!d.empty() && d.front() == u' ') d.remove_prefix(1);
+  while (!d.empty() && (d.back() == u' ' || d.back() == u'\t')) d.remove_suffix(1);
+  const bool negative = !d.empty() && d.front() == u'-';
+  if (negative) d.remove_prefix(1);
+  if (!d.empty() && d.size() <= 18 &&
+      std::all_of(d.begin(), d.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+    long long n = 0;
+    for (char16_t c : d) n = n * 10 + (c - u'0');
+    v = negative ? -n : n;
+    return v >= lo && v <= hi;
+  }
+  const NumberDigits a(s);
   char* end = nullptr;
   errno = 0;
-  v = std::strtoll(a.c_str(), &end, 10);
-  return end && end != a.c_str() && *end == 0 && errno == 0 && v >= lo && v <= hi;
+  v = std::strtoll(a.digits, &end, 10);
+  return end && end != a.digits && *end == 0 && errno == 0 && v >= lo && v <= hi;
 }
 // Texts cannot hold line ends in DXF: control characters are written as a caret and the character
 // 64 places on ("^J" for a line feed), a caret itself as "^ ".
@@ -93,11 +121,11 @@ std::u16string caretEncoded(const ACHAR* value) {
 }
 
 // A real group's text: a finite number only (an infinity or NaN is no coordinate or length).
-bool parseDouble(const std::u16string& s, double& v) {
-  std::string a = dxfNumberDigits(s);
+bool parseDouble(std::u16string_view s, double& v) {
+  const NumberDigits a(s);
   char* end = nullptr;
-  v = std::strtod(a.c_str(), &end);
-  return end && end != a.c_str() && *end == 0 && std::isfinite(v);
+  v = std::strtod(a.digits, &end);
+  return end && end != a.digits && *end == 0 && std::isfinite(v);
 }
 }  // namespace
 
@@ -144,7 +172,7 @@ AcDbDxfFiler::AcDbDxfFiler(const ACHAR* text, AcDbDatabase* db) : mImpl(new Impl
     long long code = 0;
     std::u16string_view c = lines[i];
     while (!c.empty() && c.front() == u' ') c.remove_prefix(1);
-    if (!parseInt(std::u16string(c), code, SHRT_MIN, SHRT_MAX)) {
+    if (!parseInt(c, code, SHRT_MIN, SHRT_MAX)) {
       mStatus = Acad::eInvalidDxfCode;
       break;
     }

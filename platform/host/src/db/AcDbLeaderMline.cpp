@@ -18,6 +18,7 @@
 #include "dbspline.h"
 #include "dbsymtb.h"
 #include "rvgifont.h"
+#include "rvtext.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbLeader, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LEADER, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbMline, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINE, "AcDb")
@@ -467,6 +468,40 @@ AcDbMLeaderStyle::AcDbMLeaderStyle() : RvDbKeptGroups<AcDbObject>(u"AcDbMLeaderS
 
 AcDbMLeader::AcDbMLeader() : RvDbKeptGroupsEntity(u"AcDbMLeader") {}
 
+Acad::ErrorStatus AcDbMLeader::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = RvDbKeptGroupsEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  // The bracket a group of `code` is where it stands; null for none.
+  auto bracketOf = [](int code, MLeaderPart at) -> const ACHAR* {
+    if (code == 300 && at == MLeaderPart::kEntity) return u"CONTEXT_DATA{";
+    if (code == 302 && at == MLeaderPart::kContext) return u"LEADER{";
+    if (code == 304 && at == MLeaderPart::kLeader) return u"LEADER_LINE{";
+    if ((code == 301 && at == MLeaderPart::kContext) || (code == 303 && at == MLeaderPart::kLeader) ||
+        (code == 305 && at == MLeaderPart::kLine))
+      return u"}";
+    return nullptr;
+  };
+  std::vector<std::u16string> mended;
+  MLeaderPart at = MLeaderPart::kEntity;
+  groups().changeEachIn(marker(), [&](resbuf& rb) {
+    const ACHAR* bracket = bracketOf(rb.restype, at);
+    if (bracket && rvdb::dxfText(rb) != bracket) {
+      mended.push_back(u"the bracket of group " + rv::fromUtf8(std::to_string(rb.restype)) + u" \"" +
+                       rvdb::dxfText(rb) + u"\" is taken as \"" + bracket + u"\"");
+      acutDelString(rb.resval.rstring);
+      rb.resval.rstring = acutNewString(bracket);
+    }
+    mleaderBracket(rb, at);
+  });
+  AcDbDatabase* db = database();
+  if (!db || mended.empty()) return Acad::eOk;
+  ACHAR handle[20];
+  objectId().handle().getIntoAsciiBuffer(handle, 20);
+  for (const std::u16string& m : mended)
+    db->impl()->openReport.findings.push_back(u"MULTILEADER " + std::u16string(handle) + u": " + m);
+  return Acad::eOk;
+}
+
 Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
   struct Leader {
     AcGePoint3d last;
@@ -495,6 +530,8 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
   AcDbObjectId arrowBlock;
   std::map<Adesk::Int32, AcDbObjectId> lineArrows;
   Adesk::Int32 arrowIndex = 0;
+  // The values of the block's attributes: each definition (330) with its text (302).
+  std::vector<std::pair<AcDbObjectId, std::u16string>> values;
   MLeaderPart at = MLeaderPart::kEntity;
   forEachGroup([&](const resbuf& rb) {
     const int code = rb.restype;
@@ -535,6 +572,8 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
       if (code == 94) arrowIndex = rb.resval.rlong;
       if (code == 345) lineArrows[arrowIndex] = rvdb::dxfId(rb);
       if (code == 291) doglegs = rb.resval.rint != 0;
+      if (code == 330) values.emplace_back(rvdb::dxfId(rb), u"");
+      if (code == 302 && !values.empty()) values.back().second = value;
     }
   });
   for (const Leader& leader : leaders) {
@@ -572,6 +611,17 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
     content.setScaleFactors(blockScale);
     content.setRotation(blockRotation);
     if (!blockNormal.isZeroLength()) content.setNormal(blockNormal.normal());
+    // Each value drawn as the attribute a reference of the block has of its definition.
+    for (const auto& [id, text] : values) {
+      AcDbAttributeDefinition* definition = nullptr;
+      if (acdbOpenObject(definition, id, AcDb::kForRead) != Acad::eOk) continue;
+      auto attribute = std::make_unique<AcDbAttribute>();
+      const bool made = attribute->setAttributeFromBlock(definition, content.blockTransform()) == Acad::eOk;
+      definition->close();
+      if (made && attribute->setTextString(text.c_str()) == Acad::eOk &&
+          content.appendAttribute(attribute.get()) == Acad::eOk)
+        attribute.release();
+    }
     content.worldDraw(mode);
   }
   return Adesk::kTrue;

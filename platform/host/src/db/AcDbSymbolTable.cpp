@@ -69,8 +69,15 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* pName) {
     if (table->getAt(pName, other) == Acad::eOk && other != objectId()) return Acad::eDuplicateRecordName;
   }
   assertWriteEnabled();
+  const std::u16string before = std::move(mName);
   mName = pName;
+  noteRenamed(before);
   return Acad::eOk;
+}
+
+void AcDbSymbolTableRecord::noteRenamed(const std::u16string& before) const {
+  if (before == mName) return;
+  if (auto* table = peekSymbol<AcDbSymbolTable>(ownerId())) table->mByNameMade = false;
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -87,7 +94,10 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return filer->filerStatus();
   if (version > kRecordVersion) return Acad::eMakeMeProxy;
-  return readText(filer, mName);
+  const std::u16string before = mName;
+  es = readText(filer, mName);
+  noteRenamed(before);
+  return es;
 }
 
 // --- tables -----------------------------------------------------------------------------------
@@ -101,14 +111,43 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbObjectId& r
   assertReadEnabled();
   recordId.setNull();
   if (!entryName) return Acad::eInvalidInput;
-  for (const AcDbObjectId& id : mRecords) {
-    auto* rec = peekSymbol<AcDbSymbolTableRecord>(id);
-    if (!rec || acdbCompareNames(rec->getName(), entryName) != 0) continue;
-    if (id.isErased() && !getErasedRecord) continue;
-    recordId = id;
-    return Acad::eOk;
+  recordId = recordNamed(entryName, getErasedRecord);
+  return recordId.isNull() ? Acad::eKeyNotFound : Acad::eOk;
+}
+
+AcDbObjectId AcDbSymbolTable::recordNamed(const ACHAR* name, bool erased) const {
+  if (!name) return AcDbObjectId::kNull;
+  if (!mByNameMade) {
+    mByName.clear();
+    for (const AcDbObjectId& id : mRecords)
+      if (auto* rec = peekSymbol<AcDbSymbolTableRecord>(id)) mByName[rvdbNameKey(rec->getName())].push_back(id);
+    mByNameMade = true;
   }
-  return Acad::eKeyNotFound;
+  auto it = mByName.find(rvdbNameKey(name));
+  if (it == mByName.end()) return AcDbObjectId::kNull;
+  for (const AcDbObjectId& id : it->second) {
+    // A record the index holds may have left the drawing since (its object deleted by a load refused),
+    // or its id been handed to another object.
+    auto* rec = peekSymbol<AcDbSymbolTableRecord>(id);
+    if (!rec || acdbCompareNames(rec->getName(), name) != 0) {
+      mByNameMade = false;
+      continue;
+    }
+    if (id.isErased() && !erased) continue;
+    return id;
+  }
+  return AcDbObjectId::kNull;
+}
+
+void AcDbSymbolTable::setRecordIds(std::vector<AcDbObjectId> ids) {
+  mRecords = std::move(ids);
+  mByNameMade = false;
+}
+
+void AcDbSymbolTable::appendRecordId(const AcDbObjectId& id) {
+  mRecords.push_back(id);
+  if (!mByNameMade) return;
+  if (auto* rec = peekSymbol<AcDbSymbolTableRecord>(id)) mByName[rvdbNameKey(rec->getName())].push_back(id);
 }
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbSymbolTableRecord*& pRec, AcDb::OpenMode openMode,
@@ -162,7 +201,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
   if (es != Acad::eOk) return es;
   assertWriteEnabled();
   pRecord->setOwnerId(objectId());
-  mRecords.push_back(recordId);
+  appendRecordId(recordId);
   return Acad::eOk;
 }
 
@@ -202,7 +241,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
     // A record the file does not hold (its reference set to null) is no record.
     if (!id.isNull()) ids.push_back(id);
   }
-  mRecords = std::move(ids);
+  setRecordIds(std::move(ids));
   return Acad::eOk;
 }
 
@@ -727,6 +766,34 @@ bool AcDbBlockTableRecord::isLayout() const {
   return acdbCompareNames(getName(), ACDB_MODEL_SPACE) == 0 || acdbCompareNames(getName(), ACDB_PAPER_SPACE) == 0;
 }
 bool AcDbBlockTableRecord::isAnonymous() const { return getName()[0] == u'*' && !isLayout(); }
+bool AcDbBlockTableRecord::isFromExternalReference() const {
+  assertReadEnabled();
+  return (mXrefFlags & 4) != 0;
+}
+bool AcDbBlockTableRecord::isFromOverlayReference() const {
+  assertReadEnabled();
+  return (mXrefFlags & 8) != 0;
+}
+Acad::ErrorStatus AcDbBlockTableRecord::pathName(const ACHAR*& path) const {
+  assertReadEnabled();
+  path = mPathName.c_str();
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbBlockTableRecord::setPathName(const ACHAR* path) {
+  assertWriteEnabled();
+  mPathName = path ? path : u"";
+  return Acad::eOk;
+}
+Adesk::Int16 AcDbBlockTableRecord::xrefFlags() const {
+  assertReadEnabled();
+  return mXrefFlags;
+}
+Acad::ErrorStatus AcDbBlockTableRecord::setXrefFlags(Adesk::Int16 flags) {
+  if ((flags & ~kXrefFlags) != 0) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mXrefFlags = flags;
+  return Acad::eOk;
+}
 
 
 Acad::ErrorStatus AcDbBlockTableRecord::subErase(Adesk::Boolean erasing) {
@@ -735,12 +802,21 @@ Acad::ErrorStatus AcDbBlockTableRecord::subErase(Adesk::Boolean erasing) {
   return Acad::eOk;
 }
 
+// Blocks file their flags and path (of an external reference) from version 2 on, written only for a
+// block that has them.
+constexpr Adesk::UInt32 kBlockVersionWithXref = 2;
+
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kRecordVersion);
+  const bool xref = mXrefFlags != 0 || !mPathName.empty();
+  f->writeUInt32(xref ? kBlockVersionWithXref : kRecordVersion);
   f->writePoint3d(mOrigin);
   f->writeString(mComments.c_str());
+  if (xref) {
+    f->writeInt16(mXrefFlags);
+    f->writeString(mPathName.c_str());
+  }
   f->writeUInt32(Adesk::UInt32(mEntities.size()));
   // Entities are only ever appended to a block: its state before a change (the undo record) needs
   // their number, not the whole list, so that appending to a large block one entity at a time stays
@@ -755,10 +831,26 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0, n = 0;
   if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
-  if (version > kRecordVersion) return Acad::eMakeMeProxy;
+  if (version > kBlockVersionWithXref) return Acad::eMakeMeProxy;
   f->readPoint3d(&mOrigin);
   readText(f, mComments);
+  Adesk::Int16 flags = 0;
+  std::u16string path;
+  if (version >= kBlockVersionWithXref) {
+    f->readInt16(&flags);
+    readText(f, path);
+  }
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+  // Flags beyond a block's are damage: kept to those and said by the audit (refused where no audit reads
+  // it).
+  if ((flags & ~kXrefFlags) != 0) {
+    if (!rvdbMendValue(
+            f, u"the block flags " + rv::fromUtf8(std::to_string(flags)) + u", beyond a block's; kept to those"))
+      return Acad::eInvalidInput;
+    flags &= kXrefFlags;
+  }
+  mXrefFlags = flags;
+  mPathName = std::move(path);
   if (f->filerType() == AcDb::kUndoFiler) {
     if (n > mEntities.size()) return Acad::eFilerError;
     mEntities.resize(n);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DbGraphicsBlock.h"
 #include "DbImpl.h"
 #include "acgi.h"
 #include "acutads.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr Adesk::UInt32 kTableStyleVersion = 1;
 constexpr Adesk::UInt32 kTableVersion = 1;
+// Tables file the block their outside file drew them by from version 2 on, written only while it draws
+// the table.
+constexpr Adesk::UInt32 kTableVersionWithPicture = 2;
 // Limits a drawing file may claim, so that damaged counts cannot ask for unbounded memory.
 constexpr Adesk::UInt32 kMaxCellStyles = 1024;
 constexpr Adesk::UInt32 kMaxTableCells = 1u << 20;
@@ -804,6 +808,8 @@ void AcDbTable::drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, 
 }
 
 Adesk::Boolean AcDbTable::subWorldDraw(AcGiWorldDraw* mode) {
+  // A table of an outside file is drawn by the block its file drew it by while it is as read.
+  if (rvdb::drawPicture(this, mode, mPosition)) return Adesk::kTrue;
   const std::vector<int> firsts = partFirstRows();
   const std::vector<double> heights = drawnRowHeights();
   const AcGeVector3d right = mDirection, down = -mNormal.crossProduct(mDirection);
@@ -868,7 +874,9 @@ Acad::ErrorStatus AcDbTable::subGetGeomExtents(AcDbExtents& extents) const {
 Acad::ErrorStatus AcDbTable::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kTableVersion);
+  // The picture is none of the fields it is compared by.
+  const AcDbObjectId picture = rvdb::comparingPictureFields() ? AcDbObjectId::kNull : rvdb::pictureOf(this);
+  f->writeUInt32(picture.isNull() ? kTableVersion : kTableVersionWithPicture);
   f->writeHardPointerId(mStyle);
   f->writePoint3d(mPosition);
   f->writeVector3d(mDirection);
@@ -895,6 +903,7 @@ Acad::ErrorStatus AcDbTable::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeBool(mBreak);
   f->writeDouble(mBreakHeight);
   f->writeDouble(mBreakSpacing);
+  if (!picture.isNull()) f->writeHardPointerId(picture);
   return f->filerStatus();
 }
 
@@ -903,7 +912,7 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0, rows = 0, columns = 0, merges = 0;
   if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
-  if (version > kTableVersion) return Acad::eMakeMeProxy;
+  if (version > kTableVersionWithPicture) return Acad::eMakeMeProxy;
   AcDbHardPointerId style;
   AcGePoint3d position;
   AcGeVector3d direction, normal;
@@ -950,6 +959,8 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* f) {
   f->readBool(&breakOn);
   f->readDouble(&breakHeight);
   f->readDouble(&breakSpacing);
+  AcDbHardPointerId picture;
+  if (version >= kTableVersionWithPicture) f->readHardPointerIdOfKind(&picture, AcDbBlockTableRecord::desc());
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   for (double v : heights)
     if (!(v > 0)) return Acad::eInvalidInput;
@@ -967,5 +978,6 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* f) {
   mBreak = breakOn;
   mBreakHeight = breakHeight;
   mBreakSpacing = breakSpacing;
+  mFiledPicture = picture;
   return Acad::eOk;
 }

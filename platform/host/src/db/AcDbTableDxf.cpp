@@ -86,8 +86,13 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInRecord(AcDbDxfFiler* filer, const 
   if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, subclass);
   if (es != Acad::eOk) return es;
   return rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
-    if (rb.restype == AcDb::kDxfSymbolTableName) mName = dxfText(rb);
-    else take(rb);
+    if (rb.restype != AcDb::kDxfSymbolTableName) {
+      take(rb);
+      return;
+    }
+    const std::u16string before = std::move(mName);
+    mName = dxfText(rb);
+    noteRenamed(before);
   });
 }
 

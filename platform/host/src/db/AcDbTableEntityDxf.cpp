@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DbDxf.h"
+#include "DbGraphicsBlock.h"
 #include "DbImpl.h"
 #include "dbtable.h"
 
@@ -28,6 +29,9 @@ TableBlockOf tableBlockOf(const AcDbObject* table) {
   const auto& markers = db->impl()->dxfMarkers;
   auto it = markers.find(table->handle().value());
   if (it == markers.end()) return {};
+  // The block its outside file drew it by, while it is as read: that block as it stands.
+  const AcDbObjectId picture = rvdb::pictureOf(static_cast<const AcDbEntity*>(table));
+  if (!picture.isNull()) return {it->second.block, picture.handle()};
   return {it->second.block, it->second.blockRecord};
 }
 }  // namespace

@@ -223,6 +223,7 @@ public:
     checkReached();
     checkMeasures();
     checkMended();
+    checkNesting();
   }
 
 private:
@@ -758,6 +759,84 @@ private:
       if (it == mImpl.mended.end()) continue;
       for (const std::u16string& mended : it->second) finding(objectText(a.stub) + u" has " + mended);
     }
+  }
+
+  // Blocks that insert themselves, directly or through others (drawn once: the reference that comes
+  // round to a block being drawn draws nothing), and references nested deeper than the host draws.
+  void checkNesting() {
+    // Each block's references, with the block each inserts.
+    std::unordered_map<const AcDbStub*, std::vector<std::pair<const AcDbStub*, const AcDbStub*>>> inserts;
+    std::vector<const AcDbStub*> blocks;
+    for (const Audited& a : mObjects) {
+      if (a.proxy || AcDbObjectImpl::of(a.object)->erased || !a.object->isKindOf(AcDbBlockTableRecord::desc()))
+        continue;
+      blocks.push_back(a.stub);
+      for (const AcDbObjectId& id : static_cast<AcDbBlockTableRecord*>(a.object)->entityIds()) {
+        auto* reference = AcDbBlockReference::cast(objectOf(id.stub()));
+        if (!reference || AcDbObjectImpl::of(reference)->erased) continue;
+        AcDbObjectImpl* om = AcDbObjectImpl::of(reference);
+        ++om->readers;
+        const AcDbObjectId block = reference->blockTableRecord();
+        --om->readers;
+        if (AcDbBlockTableRecord::cast(objectOf(block.stub()))) inserts[a.stub].emplace_back(id.stub(), block.stub());
+      }
+    }
+    auto nameOf = [](const AcDbStub* block) {
+      return std::u16string(static_cast<AcDbBlockTableRecord*>(block->object)->getName());
+    };
+    // Depth first from each block, without recursion (a chain of blocks may be 100 000 long): a block
+    // inserted while on the path is a cycle; each block's nesting is the deepest of those it inserts.
+    enum class Seen : unsigned char { kNot, kOnPath, kDone };
+    std::unordered_map<const AcDbStub*, Seen> seen;
+    std::unordered_map<const AcDbStub*, size_t> nesting;
+    const std::vector<std::pair<const AcDbStub*, const AcDbStub*>> none;
+    auto insertsOf = [&](const AcDbStub* block) -> const auto& {
+      auto it = inserts.find(block);
+      return it == inserts.end() ? none : it->second;
+    };
+    struct Step {
+      const AcDbStub* block;
+      size_t next;
+    };
+    std::vector<Step> path;
+    const AcDbStub* deepest = nullptr;
+    for (const AcDbStub* start : blocks) {
+      if (seen[start] != Seen::kNot) continue;
+      seen[start] = Seen::kOnPath;
+      path.push_back({start, 0});
+      while (!path.empty()) {
+        const AcDbStub* block = path.back().block;
+        const auto& refs = insertsOf(block);
+        if (path.back().next < refs.size()) {
+          const auto [reference, target] = refs[path.back().next++];
+          Seen& state = seen[target];
+          if (state == Seen::kOnPath) {
+            finding(u"the block \"" + nameOf(target) + u"\" inserts itself" +
+                    (target == block ? u"" : u" through \"" + nameOf(block) + u"\"") + u" (the reference " +
+                    hexHandle(reference->handle.value()) +
+                    u"); it is drawn once, the reference that comes round "
+                    u"to it drawing nothing");
+          } else if (state == Seen::kNot) {
+            state = Seen::kOnPath;
+            path.push_back({target, 0});
+          }
+          continue;
+        }
+        size_t depth = 0;
+        for (const auto& [reference, target] : refs)
+          if (seen[target] == Seen::kDone) depth = std::max(depth, nesting[target] + 1);
+        nesting[block] = depth;
+        seen[block] = Seen::kDone;
+        const bool space = static_cast<AcDbBlockTableRecord*>(block->object)->isLayout();
+        if (!space && (!deepest || depth > nesting[deepest])) deepest = block;
+        path.pop_back();
+      }
+    }
+    if (deepest && nesting[deepest] >= kRvDbMostNestedReferences)
+      mReport.notes.push_back(u"the block \"" + nameOf(deepest) + u"\" holds references nested " +
+                              asciiText(std::to_string(nesting[deepest]).c_str()) +
+                              u" deep; the host draws references nested " +
+                              asciiText(std::to_string(kRvDbMostNestedReferences).c_str()) + u" deep, no deeper");
   }
 
 public:

@@ -1,12 +1,16 @@
 #include "DbGraphicsBlock.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "DbDxf.h"
+#include "DbImpl.h"
 #include "DbStub.h"
 #include "aced.h"
+#include "dbdim.h"
 #include "dbsymtb.h"
+#include "dbtable.h"
 
 namespace rvdb {
 namespace {
@@ -264,4 +268,69 @@ void recordForProxy(AcDbEntity* entity, AcDbDatabase* db, RvGiDisplayList& list)
   context.draw(entity);
 }
 
+namespace {
+// While an entity's fields are filed to be compared with those its picture was kept with.
+thread_local bool tComparingPictureFields = false;
+
+bool pictureFields(const AcDbEntity* entity, AcDbBinaryDwgFiler& fields) {
+  const bool before = tComparingPictureFields;
+  tComparingPictureFields = true;
+  // Read in place, read-enabled for the time it is.
+  AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
+  ++om->readers;
+  const bool ok = entity->dwgOutFields(&fields) == Acad::eOk;
+  --om->readers;
+  tComparingPictureFields = before;
+  return ok;
+}
+
+bool isLiveBlock(const AcDbObjectId& id) {
+  return !id.isNull() && !id.isErased() && id.stub() && AcDbBlockTableRecord::cast(id.stub()->object);
+}
+}  // namespace
+
+bool comparingPictureFields() { return tComparingPictureFields; }
+
+void keepPicture(const AcDbEntity* entity, const AcDbObjectId& picture) {
+  AcDbDatabase* db = entity->database();
+  if (!db || !isLiveBlock(picture)) return;
+  AcDbBinaryDwgFiler fields(AcDb::kFileFiler, db);
+  if (!pictureFields(entity, fields)) return;
+  AcDbDatabaseImpl::DxfMarkers& m = db->impl()->dxfMarkers[entity->objectId().handle().value()];
+  m.picture = picture;
+  m.pictureOf.assign(fields.data(), fields.data() + fields.size());
+  m.block = blockRecordName(picture);
+}
+
+AcDbObjectId pictureOf(const AcDbEntity* entity) {
+  AcDbDatabase* db = entity ? entity->database() : nullptr;
+  if (!db) return AcDbObjectId::kNull;
+  const auto& markers = db->impl()->dxfMarkers;
+  const auto it = markers.find(entity->objectId().handle().value());
+  if (it == markers.end() || !isLiveBlock(it->second.picture)) return AcDbObjectId::kNull;
+  AcDbBinaryDwgFiler fields(AcDb::kFileFiler, db);
+  if (!pictureFields(entity, fields)) return AcDbObjectId::kNull;
+  const std::vector<Adesk::UInt8>& read = it->second.pictureOf;
+  if (fields.size() != read.size() || std::memcmp(fields.data(), read.data(), read.size()) != 0)
+    return AcDbObjectId::kNull;
+  return it->second.picture;
+}
+
+bool drawPicture(const AcDbEntity* entity, AcGiWorldDraw* mode, const AcGePoint3d& at) {
+  const AcDbObjectId picture = pictureOf(entity);
+  if (picture.isNull()) return false;
+  AcDbBlockReference drawing(at, picture);
+  drawing.worldDraw(mode);
+  return true;
+}
+
 }  // namespace rvdb
+
+void rvdbNoteFilePictures(AcDbDatabase& db) {
+  for (auto& [h, stub] : db.impl()->stubs) {
+    if (auto* dimension = stub->object ? AcDbDimension::cast(stub->object) : nullptr)
+      rvdb::keepPicture(dimension, dimension->mFiledPicture);
+    else if (auto* table = stub->object ? AcDbTable::cast(stub->object) : nullptr)
+      rvdb::keepPicture(table, table->mFiledPicture);
+  }
+}

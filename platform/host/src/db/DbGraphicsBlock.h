@@ -28,4 +28,17 @@ std::vector<DxfBlockEntity> dxfBlockEntitiesOf(const RvGiDisplayList& list, cons
 // world draw says it is not complete).
 void recordForProxy(AcDbEntity* entity, AcDbDatabase* db, RvGiDisplayList& list);
 
+// The block an outside file drew a table or a dimension by is its picture, as its writer drew it: kept
+// in the drawing, it draws the entity and is written as the entity's block while the entity's fields
+// are as they were read (DxfMarkers::picture, pictureOf). These compare the fields as the entity's
+// drawing file has them, without the picture, which the entity files only while it is not being compared.
+bool comparingPictureFields();
+// Keeps `picture` as the entity's picture, with the entity's fields as they are now.
+void keepPicture(const AcDbEntity* entity, const AcDbObjectId& picture);
+// The entity's picture while its fields are as they were when it was kept; null otherwise.
+AcDbObjectId pictureOf(const AcDbEntity* entity);
+// Draws the picture as a reference at `at` (its ByBlock entities in the entity's properties); false,
+// drawing nothing, without a picture.
+bool drawPicture(const AcDbEntity* entity, AcGiWorldDraw* mode, const AcGePoint3d& at);
+
 }  // namespace rvdb

@@ -16,6 +16,12 @@
 
 class AcDbDimension;
 
+// A name as names compare (acdbCompareNames): two names are the same name when their keys are equal.
+std::u16string rvdbNameKey(const ACHAR* name);
+// How deep block references nest where the host draws them: a reference within the blocks of this
+// many others draws nothing (the drawing of a nested block takes room on the stack at each level).
+constexpr size_t kRvDbMostNestedReferences = 1000;
+
 class AcDbObjectImpl {
 public:
   AcDbObject* self = nullptr;
@@ -206,9 +212,9 @@ extern RvDbHeaderVarObserver gRvDbHeaderVarObserver;
 // The block an outside file drew the dimension by (DxfMarkers::picture), while the dimension's fields
 // are as they were read; null otherwise.
 AcDbObjectId rvdbDimensionPicture(const AcDbDimension* dimension);
-// After a drawing file is loaded: the dimensions saved while their outside file's block drew them are
-// drawn by it again, as they were before the save.
-void rvdbNoteDimensionPictures(AcDbDatabase& db);
+// After a drawing file is loaded: the dimensions and tables saved while their outside file's block drew
+// them are drawn by it again, as they were before the save.
+void rvdbNoteFilePictures(AcDbDatabase& db);
 void rvdbEraseOwned(const std::vector<AcDbObjectId>& ids, bool erasing);
 
 // Adds the sub-objects made while their owner was outside a database (vertices, attributes) at the
@@ -321,6 +327,9 @@ void rvdbSetMendTarget(const AcDbDwgFiler* filer, std::vector<std::u16string>* m
 
 // Audits a drawing just read (rvdbaudit.h), repairing what can be repaired; the findings go to `report`.
 void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report);
+// After a drawing is opened from the file `fileName` (null for none): each external reference it holds
+// is noted in its report as kept and not loaded, with whether its file is beside the drawing.
+void rvdbNoteExternalReferences(AcDbDatabase& db, const ACHAR* fileName);
 // Gives each object that names no owner but another holds as owned (a module hands objects over while
 // they are still open, so they cannot take the holder's name) that holder as its owner, as the
 // drawing's writers are to file it.

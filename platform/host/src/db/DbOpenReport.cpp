@@ -1,5 +1,6 @@
 // The report of opening a drawing and the modules' drawing-load steps (rvdbaudit.h).
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "acutads.h"
 #include "dbdict.h"
 #include "dbproxy.h"
+#include "dbsymtb.h"
 #include "rvdbaudit.h"
 #include "rvtext.h"
 
@@ -252,4 +254,43 @@ void rvdbLoadStepEnd(AcDbDatabase* db, const ACHAR* moduleName) {
   m.openReport.remade.push_back(module + u" made " + reportNumber(total) +
                                 (total == 1 ? u" default object" : u" default objects") +
                                 u" again that the drawing holds (" + classes + u"): the stored ones were not found");
+}
+
+void rvdbNoteExternalReferences(AcDbDatabase& db, const ACHAR* fileName) {
+  AcDbDatabaseImpl& impl = *db.impl();
+  const AcDbStub* tableStub = impl.roots[AcDbDatabaseImpl::kBlockTable].stub();
+  auto* table = tableStub ? AcDbBlockTable::cast(tableStub->object) : nullptr;
+  if (!table) return;
+  namespace fs = std::filesystem;
+  fs::path folder = fileName && *fileName ? fs::path(rv::osPath(fileName)).parent_path() : fs::path();
+  if (fileName && *fileName && folder.empty()) folder = ".";
+  for (const AcDbObjectId& id : table->recordIds()) {
+    auto* block = id.stub() && !id.isErased() ? AcDbBlockTableRecord::cast(id.stub()->object) : nullptr;
+    if (!block) continue;
+    AcDbObjectImpl* om = AcDbObjectImpl::of(block);
+    ++om->readers;
+    const bool xref = block->isFromExternalReference(), overlay = block->isFromOverlayReference();
+    const ACHAR* pathText = nullptr;
+    block->pathName(pathText);
+    const std::u16string name = block->getName(), path = pathText ? pathText : u"";
+    --om->readers;
+    if (!xref) continue;
+    // Where the file would be beside the drawing: the path as given from the drawing's folder, else its
+    // file name alone there (a path of the machine that wrote it).
+    std::u16string local = path;
+    std::replace(local.begin(), local.end(), u'\\', u'/');
+    std::error_code ec;
+    fs::path beside;
+    if (!folder.empty() && !local.empty()) {
+      const fs::path given(rv::osPath(local));
+      for (const fs::path& candidate : {given.is_relative() ? folder / given : fs::path(), folder / given.filename()})
+        if (beside.empty() && !candidate.empty() && fs::is_regular_file(candidate, ec)) beside = candidate;
+    }
+    impl.openReport.notes.push_back(u"the external reference \"" + name + u"\"" + (overlay ? u" (an overlay)" : u"") +
+                                    u" is kept, not drawn: its file \"" + path + u"\" is not loaded" +
+                                    (folder.empty() ? u""
+                                     : beside.empty()
+                                         ? u" (it is not beside the drawing)"
+                                         : u" (it is beside the drawing: " + rv::fromUtf8(beside.string()) + u")"));
+  }
 }

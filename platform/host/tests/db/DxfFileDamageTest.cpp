@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "OutsideDxfFolderTest.h"
 #include "acutads.h"
 #include "dbdim.h"
 #include "dbents.h"
@@ -553,6 +556,93 @@ TEST(DxfFileDamage, ByteChangesOfAnOutsideFileOpenNothingSilentlyDifferent) {
       valid, 0, valid.size(), 1000, 166, [&](AcDbDatabase& db, const std::string& what) {
         EXPECT_EQ(listedObjects(db), listing) << what << " opens silently different";
       });
+}
+
+// What the blocks of a drawing read hold, as the damage sweep of blocks lists it: each block (model and
+// paper space too) in its order, with the classes of its entities in order (a proxy's that of its
+// original). Names, handles and values are left out: a byte change can make them other valid ones,
+// which no reader can tell from a writer's.
+std::vector<std::string> blocksOf(AcDbDatabase& db) {
+  std::vector<std::string> lines;
+  AcDbBlockTable* table = nullptr;
+  if (db.getBlockTable(table, AcDb::kForRead) != Acad::eOk) return {"?"};
+  const std::vector<AcDbObjectId> blocks = table->recordIds();
+  table->close();
+  for (const AcDbObjectId& id : blocks) {
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, id, AcDb::kForRead) != Acad::eOk) continue;
+    std::string line = "block:";
+    const std::vector<AcDbObjectId> entities = block->entityIds();
+    block->close();
+    for (const AcDbObjectId& e : entities) {
+      AcDbObject* obj = nullptr;
+      if (acdbOpenObject(obj, e, AcDb::kForRead) != Acad::eOk) continue;
+      const auto* proxy = AcDbProxyEntity::cast(obj);
+      line += " " + rv::toUtf8(proxy ? proxy->originalClassName() : obj->isA()->name());
+      obj->close();
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Drawings of what outside files reference and repeat, as ezdxf writes them in R12 and R2018
+// (platform/testing/ezdxf_blocks.py "kinds": external references, an arc length dimension, a table whose
+// file holds no table style, a multileader's block with its attribute's value, records named and not
+// defined, blocks in any order, inserting themselves and nested): random byte changes and cuts of each.
+// Each damaged copy is refused with a message that names a line, or opens with a report the valid file
+// does not have, or opens with the same blocks holding entities of the same classes: nothing substituted
+// or lost in silence. Every file the host writes of a copy it opened ezdxf reads.
+class DxfBlocksDamage : public outsidedxf::FolderTest {
+protected:
+  DxfBlocksDamage() : FolderTest("rv_dxf_blocks_damage_", {"host"}) {}
+};
+
+TEST_F(DxfBlocksDamage, ByteChangesAndCutsOpenNothingSilentlyAndWriteOnlyFilesEzdxfReads) {
+  std::set<std::string> written;  // the files written, by name: a change drawn twice writes one
+  for (const char* version : {"R12", "R2018"}) {
+    SCOPED_TRACE(version);
+    const std::string made = std::string("blocks-") + version + ".dxf";
+    const hostprogram::RunResult wrote = ezdxf("make", made, std::string(" kinds ") + version, "ezdxf_blocks.py");
+    ASSERT_EQ(wrote.status, 0) << wrote.output;
+    const std::string valid = textOf(made);
+    rvdamage::writeSeed("dxf_file", made.c_str(), valid);
+    std::vector<std::string> listing;
+    {
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+      listing = blocksOf(db);
+    }
+    // What the host writes of a copy it opened, named by the damage ("byte N as V", "cut N").
+    auto writeBack = [&](AcDbDatabase& db, std::string what) {
+      useDrawing(db);
+      std::string text;
+      EXPECT_EQ(db.dxfOutToText(text, 16), Acad::eOk) << what;
+      std::replace(what.begin(), what.end(), ' ', '-');
+      const std::string file = std::string(version) + "-" + what + ".dxf";
+      std::ofstream(path("host/" + file), std::ios::binary) << text;
+      written.insert(file);
+    };
+    rvdxftest::expectByteChangesRefusedReportedOrSame(
+        valid, 0, valid.size(), 150, std::string(version) == "R12" ? 191 : 192,
+        [&](AcDbDatabase& db, const std::string& what) {
+          EXPECT_EQ(blocksOf(db), listing) << what << " opens silently different";
+        },
+        writeBack);
+    const std::vector<std::string> lines = linesOf(valid);
+    for (size_t n = 1; n < lines.size(); n += 131) {
+      const std::vector<std::string> kept(lines.begin(), lines.begin() + std::ptrdiff_t(n));
+      const std::string cut = joined(kept);
+      AcDbDatabase db(false, true);
+      std::u16string message;
+      if (db.dxfInFromText(cut.data(), cut.size(), &message) == Acad::eOk) writeBack(db, "cut " + std::to_string(n));
+      else expectRefusedOrRead(cut, "cut at line " + std::to_string(n));
+    }
+  }
+  ASSERT_GT(written.size(), 50u);
+  const hostprogram::RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("readable", path("host")));
+  EXPECT_EQ(read.status, 0) << read.output;
+  EXPECT_NE(read.output.find("refused 0 of " + std::to_string(written.size())), std::string::npos) << read.output;
 }
 
 }  // namespace dxfdamage_test
