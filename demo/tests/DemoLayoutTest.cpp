@@ -53,6 +53,10 @@ struct LayoutBox {
   bool overlaps(const LayoutBox& other) const {
     return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
   }
+  // Overlaps or touches it: a frame on another's frame reads as one line.
+  bool meets(const LayoutBox& other) const {
+    return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
+  }
   bool inside(const LayoutBox& other) const {
     return x0 >= other.x0 && x1 <= other.x1 && y0 >= other.y0 && y1 <= other.y1;
   }
@@ -102,6 +106,8 @@ struct LayoutMark {
   std::vector<AcGePoint2d> fill;
   bool stroke = false;  // a piece of a line, from one end to the other
   AcGePoint2d from, to;
+  // The ends of the whole line a piece is of (none for a closed one).
+  std::vector<AcGePoint2d> ends;
   Adesk::UInt16 colour = 256;  // the colour index it is drawn in (256: by layer)
   // The colour the picture paints it in on its white paper (0xRRGGBB): its own or its layer's, the
   // paper's ink (black) for colour 7.
@@ -152,6 +158,8 @@ void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<
   const auto strokes = [&](const std::vector<AcGePoint3d>& points, bool closed) {
     LayoutMark piece = mark;
     piece.stroke = true;
+    if (!closed && !points.empty())
+      piece.ends = {AcGePoint2d(points.front().x, points.front().y), AcGePoint2d(points.back().x, points.back().y)};
     const auto add = [&](const AcGePoint3d& a, const AcGePoint3d& b) {
       piece.box = layoutBoxOf({a, b});
       piece.from.set(a.x, a.y);
@@ -282,13 +290,13 @@ LayoutDrawing layoutDrawingOf(AcDbDatabase* db, const LayoutAppendRecorder& reco
   return drawing;
 }
 
-// The pairs of marks whose boxes overlap, each pair once, found by sweeping along x.
+// The pairs of marks whose boxes meet (overlap or touch), each pair once, found by sweeping along x.
 template <class Visit>
 void layoutOverlaps(std::vector<LayoutMark> marks, Visit visit) {
   std::sort(marks.begin(), marks.end(), [](const LayoutMark& a, const LayoutMark& b) { return a.box.x0 < b.box.x0; });
   for (size_t i = 0; i < marks.size(); ++i)
-    for (size_t j = i + 1; j < marks.size() && marks[j].box.x0 < marks[i].box.x1; ++j)
-      if (marks[i].box.overlaps(marks[j].box)) visit(marks[i], marks[j]);
+    for (size_t j = i + 1; j < marks.size() && marks[j].box.x0 <= marks[i].box.x1; ++j)
+      if (marks[i].box.meets(marks[j].box)) visit(marks[i], marks[j]);
 }
 
 // The least room between two areas of the drawing.
@@ -410,6 +418,8 @@ constexpr LayoutOnPurpose kLayoutOnPurpose[] = {
     {"RVDEMOGROUND", "RVDEMOGRADING"},
     {"RVDEMOGROUND", "RVDEMOREDPOINTS"},
     {"RVDEMOGROUND", "RVDEMOSECTIONVIEW/AcDbPoint"},
+    // The host point that the section view projects stands on the first sample line, 10 m right of the axis.
+    {"RVDEMOSAMPLELINES", "RVDEMOSECTIONVIEW/AcDbPoint"},
     // The alignment's labels on it, the corridor along it, the sample lines across both.
     {"RVDEMOALIGNMENT/RvDbAlignment", "RVDEMOALIGNMENT/RvDbAlignmentLabel"},
     {"RVDEMOALIGNMENT", "RVDEMOCORRIDOR"},
@@ -562,9 +572,10 @@ std::string layoutDescribe(const LayoutDrawing& drawing, const LayoutMark& mark)
 }  // namespace
 
 // Every entity stands clear of the entities of other commands and of its own command's other entities,
-// unless one stands on the other by design: labels on their objects, the road and the pad on the ground,
-// the trench over its network, sections in their views (kLayoutOnPurpose). Each pair of what made them
-// is reported once, with the first two marks found.
+// neither over them nor touching them (a table's frame on a view's frame), unless one stands on the other by
+// design: labels on their objects, the road and the pad on the ground, the trench over its network,
+// sections in their views (kLayoutOnPurpose). Each pair of what made them is reported once, with the first
+// two marks found.
 TEST_F(DemoLayout, TheObjectsStandApartExceptWhereOneIsPlacedOnAnotherByDesign) {
   ASSERT_EQ(problems, "") << transcript;
   ASSERT_FALSE(drawing.marks.empty());
@@ -977,6 +988,188 @@ const LayoutReadable kLayoutReadables[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLayoutReadable, ::testing::ValuesIn(kLayoutReadables));
+
+namespace {
+
+// The general check of what stands over a text, for every text of every picture: no line and no marker is
+// drawn across it, and no other text stands beside it so near that the two read as one. Its allowances are
+// those a text's own drawing needs, each named here.
+//
+// The text's own lines: a line of the text's own entity (its label's leader and shelf, its frame, the
+// sides of the cell of the band or the table it is written in) is drawn to meet the text's rectangle at
+// its edges, and only has to keep out of the text's inner part (layoutTextInner). A line of any other
+// entity keeps out of the whole rectangle: a frame or a grid line touching a text runs into its letters.
+bool layoutOwnLinesMeetTheEdges(const LayoutMark& line, const LayoutMark& text) {
+  return line.handle == text.handle && !layoutLineCrossesText(line, text);
+}
+constexpr double kLayoutOtherLineRoom = 0.0;
+// The text's mask: a line drawn before a filled area that lies over the text's inner part and under the
+// text (its mask or wipeout, a band's or a table's background) is hidden there (layoutMaskedUnderText),
+// as a line broken for its text is: it goes on beyond the text. A line that ends under the mask, or within
+// kLayoutRunsIntoRoom of the text's height from its rectangle, runs into the text and reads as its leader;
+// but for a dash of a hatch's or a line type's pattern, shorter than kLayoutDashLength of the text's height,
+// which ends where its pattern has it end.
+constexpr double kLayoutRunsIntoRoom = 0.5;
+constexpr double kLayoutDashLength = 4.0;
+bool layoutLineRunsInto(const LayoutMark& line, const LayoutMark& text) {
+  const double height = (text.corners[3] - text.corners[0]).length();
+  if (line.ends.size() < 2 || (line.ends[1] - line.ends[0]).length() < kLayoutDashLength * height) return false;
+  const double room = kLayoutRunsIntoRoom * height;
+  const std::vector<AcGePoint2d> grown = layoutTextGrown(text, room, room);
+  return std::any_of(line.ends.begin(), line.ends.end(),
+                     [&](const AcGePoint2d& end) { return layoutInsideConvex(grown, end); });
+}
+// The text's ground: a filled area drawn before the text is what it stands on (a tint, a hatch's fill, a
+// mask); only one drawn after it covers it.
+// A text drawn twice in one place reads as one.
+bool layoutDrawnTwice(const LayoutMark& a, const LayoutMark& b) { return a.text == b.text && a.corners == b.corners; }
+// Two texts side by side on one line keep this much of their height between them, unless a line or a filled
+// area (the side of a cell, a swatch) stands between them: nearer, a reader takes them for one ("10" and
+// "10+35.60" for one station); a space is about a third of it.
+constexpr double kLayoutSideBySideRoom = 1.0;
+
+// Whether a point lies inside a polygon (its points in order round it), by the crossings of a ray along X.
+bool layoutInsidePolygon(const std::vector<AcGePoint2d>& polygon, const AcGePoint2d& p) {
+  bool inside = false;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const AcGePoint2d &a = polygon[i], &b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+// Whether a filled area reaches into a text's inner part: one of its sides crosses it, or it holds it.
+bool layoutFillCoversText(const LayoutMark& fill, const LayoutMark& text) {
+  const std::vector<AcGePoint2d> inner = layoutTextInner(text);
+  LayoutMark side;
+  for (size_t i = 0; i < fill.fill.size(); ++i) {
+    side.from = fill.fill[i];
+    side.to = fill.fill[(i + 1) % fill.fill.size()];
+    if (layoutLineCrossesText(side, text)) return true;
+  }
+  const AcGePoint2d middle((inner[0].x + inner[2].x) / 2.0, (inner[0].y + inner[2].y) / 2.0);
+  return layoutInsidePolygon(fill.fill, middle);
+}
+
+// The marks of the drawing by the cells of a grid that their boxes reach into, to find what lies over a text
+// without going through every mark.
+class LayoutMarkGrid {
+public:
+  static constexpr double kCell = 10.0;
+  explicit LayoutMarkGrid(const std::vector<LayoutMark>& marks) {
+    for (size_t i = 0; i < marks.size(); ++i)
+      if (marks[i].stroke || marks[i].fill.size() >= 3 || !marks[i].corners.empty()) add(marks[i].box, i);
+  }
+  // The marks whose boxes overlap the box, each once, in the order they are drawn.
+  std::vector<size_t> near(const LayoutBox& box, const std::vector<LayoutMark>& marks) const {
+    std::set<size_t> found;
+    for (long x = cellOf(box.x0); x <= cellOf(box.x1); ++x)
+      for (long y = cellOf(box.y0); y <= cellOf(box.y1); ++y)
+        if (const auto at = mCells.find({x, y}); at != mCells.end())
+          for (size_t i : at->second)
+            if (marks[i].box.x0 <= box.x1 && box.x0 <= marks[i].box.x1 && marks[i].box.y0 <= box.y1 &&
+                box.y0 <= marks[i].box.y1)
+              found.insert(i);
+    return {found.begin(), found.end()};
+  }
+
+private:
+  static long cellOf(double v) { return static_cast<long>(std::floor(v / kCell)); }
+  void add(const LayoutBox& box, size_t i) {
+    for (long x = cellOf(box.x0); x <= cellOf(box.x1); ++x)
+      for (long y = cellOf(box.y0); y <= cellOf(box.y1); ++y) mCells[{x, y}].push_back(i);
+  }
+  std::map<std::pair<long, long>, std::vector<size_t>> mCells;
+};
+
+// Two texts side by side on one line: parallel, their baselines within a quarter of a height of one
+// another; the room between them along it (negative when they overlap), else NaN.
+double layoutRoomSideBySide(const LayoutMark& a, const LayoutMark& b) {
+  const AcGeVector2d along = a.corners[1] - a.corners[0], other = b.corners[1] - b.corners[0];
+  if (along.length() == 0.0 || other.length() == 0.0) return std::nan("");
+  const AcGeVector2d u = along.normal(), v = (a.corners[3] - a.corners[0]).normal();
+  if (u.dotProduct(other.normal()) < 0.9998) return std::nan("");
+  const double height = (a.corners[3] - a.corners[0]).length();
+  if (std::abs((b.corners[0] - a.corners[0]).dotProduct(v)) > 0.25 * height) return std::nan("");
+  const double a0 = 0.0, a1 = along.length();
+  const double b0 = (b.corners[0] - a.corners[0]).dotProduct(u), b1 = (b.corners[1] - a.corners[0]).dotProduct(u);
+  return std::max(b0 - a1, a0 - b1);
+}
+
+// The rectangle between two texts side by side, the height of the first: what stands in it parts them.
+LayoutMark layoutGapBetween(const LayoutMark& a, const LayoutMark& b) {
+  const AcGeVector2d u = (a.corners[1] - a.corners[0]).normal(), up = a.corners[3] - a.corners[0];
+  const double b0 = (b.corners[0] - a.corners[0]).dotProduct(u);
+  const AcGePoint2d from = b0 > 0.0 ? a.corners[1] : b.corners[1];
+  const double room = layoutRoomSideBySide(a, b);
+  LayoutMark gap;
+  gap.corners = {from, from + u * room, from + u * room + up, from + up};
+  std::vector<AcGePoint3d> points;
+  for (const AcGePoint2d& c : gap.corners) points.emplace_back(c.x, c.y, 0.0);
+  gap.box = layoutBoxOf(points);
+  return gap;
+}
+
+}  // namespace
+
+// Every text of every picture is clear of what is drawn over it: no line of another entity enters its
+// rectangle and no line of its own entity its inner part, unless the text's mask hides it there; no filled
+// area drawn after it (another label's mask, a marker) covers any of it; and no other text stands beside it
+// on its line nearer than kLayoutSideBySideRoom of its height with nothing between them. Each text is
+// reported once for each entity that strikes it, in the narrowest window of civil.windows that holds it.
+TEST_F(DemoLayout, NoLineOrMarkerStrikesAnyText) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::vector<LayoutWindow> windows = layoutWindows();
+  const std::vector<LayoutMark>& marks = drawing.marks;
+  const LayoutMarkGrid grid(marks);
+  std::set<std::tuple<size_t, std::string>> reported;
+  int texts = 0;
+  const auto report = [&](size_t t, const LayoutMark& by, const char* how) {
+    if (!reported.insert({t, by.handle}).second) return;
+    const LayoutWindow* window = layoutNarrowestWindow(windows, marks[t]);
+    ADD_FAILURE() << (window != nullptr ? window->name : std::string("(no window)")) << ": "
+                  << layoutDescribe(drawing, by) << "  " << how << "  " << layoutDescribe(drawing, marks[t]);
+  };
+  for (size_t t = 0; t < marks.size(); ++t) {
+    const LayoutMark& text = marks[t];
+    if (text.corners.empty()) continue;
+    ++texts;
+    const double height = (text.corners[3] - text.corners[0]).length();
+    const double by = kLayoutSideBySideRoom * height;
+    const std::vector<size_t> nearby =
+        grid.near({text.box.x0 - by, text.box.y0 - by, text.box.x1 + by, text.box.y1 + by}, marks);
+    for (size_t l : nearby) {
+      const LayoutMark& mark = marks[l];
+      if (!mark.box.overlaps(text.box)) continue;
+      if (mark.stroke) {
+        if (layoutOwnLinesMeetTheEdges(mark, text)) continue;
+        if (mark.handle != text.handle && !layoutLineCrossesText(mark, text, kLayoutOtherLineRoom)) continue;
+        if (l < t && layoutMaskedUnderText(marks, l, t)) {
+          if (layoutLineRunsInto(mark, text)) report(t, mark, "runs into");
+          continue;
+        }
+        report(t, mark, "across");
+      } else if (mark.fill.size() >= 3 && l > t && mark.handle != text.handle && layoutFillCoversText(mark, text)) {
+        report(t, mark, "over");
+      }
+    }
+    for (size_t o : nearby) {
+      const LayoutMark& other = marks[o];
+      if (o <= t || other.corners.empty() || layoutDrawnTwice(text, other)) continue;
+      // Texts that overlap are NoTextCoversAnother's.
+      const double room = layoutRoomSideBySide(text, other);
+      if (std::isnan(room) || room < 0.0 || room >= by) continue;
+      const LayoutMark gap = layoutGapBetween(text, other);
+      const bool parted = std::any_of(nearby.begin(), nearby.end(), [&](size_t k) {
+        const LayoutMark& m = marks[k];
+        if (m.stroke) return layoutLineCrossesText(m, gap, 0.0);
+        return m.fill.size() >= 3 && k != o && k != t && layoutFillCoversText(m, gap);
+      });
+      if (!parted) report(t, other, "too near beside");
+    }
+  }
+  EXPECT_GT(texts, 0);
+}
 
 namespace {
 
