@@ -40,6 +40,7 @@
 #include "RvDbProfileViewBandStyleError.h"
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
+#include "RvDbProfileViewBandStyleVG.h"
 #include "RvDbProfileStationDataSet.h"
 #include "RvDbProfileStyle.h"
 #include "RvDbProfileViewStyle.h"
@@ -101,8 +102,9 @@ constexpr DemoPvi kDemoPvis[] = {
     {350.0, 127.38, DemoCurve::kCircular, 12000.0}, {490.0, 125.42, DemoCurve::kParabolic, 12500.0},
     {650.0, 124.46, DemoCurve::kNone, 0.0},
 };
-// The grades of the tangents in the cut from the start over the crest, where the ground runs above the
-// design's line, stand under their lines; the others above theirs, where the ground lies below.
+// The grades of the tangents and the labels of the PVIs in the cut from the start over the crest, where the
+// ground runs above the design's line, stand under their lines; the others above theirs, where the ground
+// lies below.
 constexpr double kDemoGradesBelowUntil = 330.0;
 
 void demoTangentGradesWithUnit(AcDbDatabase* db);
@@ -665,6 +667,32 @@ void demoBandStationsWhole(const AcDbObjectId& styleId) {
   });
 }
 
+// The curves' radius and length in the vertical geometry band written on the side of the figure's middle level
+// that the figure does not reach: a crest's figure lies between the band's foot and that level, a sag's between
+// it and the band's top (the style's default writes them at the middle level, towards the figure, where a
+// figure between grades of one sign, a quarter arc from the middle level to the foot or the top, runs through
+// them). A sag's end station, turned up along its end line, stands above the level where the figure of a sag
+// between falling grades, as the design's is, meets that line (from the foot it ran into the figure's end).
+void demoCurveTextsClearOfTheirFigures(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbProfileViewBandStyleVG> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  const double sagEnd = style->graphCurveSagShiftMiddle() * style->height() + kDemoBandStationGap;
+  for (const bool crest : {true, false}) {
+    RvRsLabelLayout& layout = crest ? style->layoutCrestCurve() : style->layoutSagCurve();
+    for (int i = 0; i < layout.count(); ++i) {
+      auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+      if (text == nullptr) continue;
+      if (text->name() == u"Радиус и длина (Текст)") {
+        const double lift = std::abs(text->offsetY().value());
+        text->offsetY() = crest ? lift : -lift;
+        text->attachment() = crest ? RvSt::kTextBottomCenter : RvSt::kTextTopCenter;
+      }
+      if (!crest && text->name() == u"Пикет конца (Текст)" && text->anchorPoint().value() == kDemoCurveEndAnchor)
+        text->offsetY() = std::max(text->offsetY().value(), sagEnd);
+    }
+  }
+}
+
 // The grades of the tangents written with their unit, per mille, which a reader would otherwise take for per
 // cent: in the design's vertical geometry band and in the profiles' tangent labels, the grade field's format
 // per mille with its sign, as the sections write their grades ("30.00‰").
@@ -740,33 +768,72 @@ AcDbObjectId demoGradeBelowStyle(AcDbDatabase* db) {
 
 // The labels of the profile's PVIs without a curve, its start and its end: their leader rises so little
 // that the station and elevation stand at their point (the standard leader, 30 high, set them 6 m above it
-// in the view, beside the axis's values), its shelves above the point.
+// in the view, beside the axis's values), its shelves above the point. In the cut from the start over the
+// crest the ground runs less than that above the design's line, through the texts: there the labels hang
+// under the line by a style of their own ("Отметки под линией"), the leader falling, the shelves still
+// running to the right and the texts under them, the elevation nearest the point.
 constexpr double kDemoPviLeaderRise = 3.0;
-void demoPviLabelsAtTheirPoints(AcDbDatabase* db) {
-  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelPVI, db), AcDb::kForWrite);
-  if (style.openStatus() != Acad::eOk) return;
-  RvRsLabelLayout& layout = style->layout();
+constexpr const ACHAR* kDemoPviBelowStyle = u"Отметки под линией";
+constexpr double kDemoQuarterTurn = 1.5707963267948966;
+void demoPviLeaderRise(RvRsLabelLayout& layout) {
   for (int i = 0; i < layout.count(); ++i) {
     auto* line = dynamic_cast<RvRsLabelEntityLine*>(layout.at(i));
     if (line != nullptr && line->name() == u"Выноска") line->length() = kDemoPviLeaderRise;
   }
 }
 
-// The profile's label set: the standard one, its tangents' grades from the station given on above their
-// lines, the grades of the tangents before it under theirs; without that style the standard set as it is.
+void demoPviLabelsAtTheirPoints(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelPVI, db), AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) demoPviLeaderRise(style->layout());
+}
+
+// The PVI label style under the line: the drawing's own when a run before made it, else made now from the
+// standard one's defaults; null when there is none.
+AcDbObjectId demoPviBelowStyle(AcDbDatabase* db) {
+  RvPfStyleManager styles;
+  {
+    AcDbObjectPointer<RvDbTreeNode> node(styles.styleRoot(RvPf::kStyleLabelPVI, db), AcDb::kForRead);
+    if (node.openStatus() == Acad::eOk && node->isKeyExist(kDemoPviBelowStyle)) return node->at(kDemoPviBelowStyle);
+  }
+  const AcDbObjectId made = styles.createDefault(RvPf::kStyleLabelPVI, kDemoPviBelowStyle, db);
+  AcDbObjectPointer<RvDbLabelStyle> style(made, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return made;
+  RvRsLabelLayout& layout = style->layout();
+  demoPviLeaderRise(layout);
+  for (int i = 0; i < layout.count(); ++i) {
+    RvRsLabelEntity* component = layout.at(i);
+    if (auto* line = dynamic_cast<RvRsLabelEntityLine*>(component)) {
+      // The leader turned down; the shelves, set off from the leader's line, turned back to the right.
+      if (line->name() == u"Выноска") line->angle() = -kDemoQuarterTurn;
+      if (line->name() == u"Отметка (Полка)" || line->name() == u"Пикет (Полка)") line->angle() = kDemoQuarterTurn;
+    } else if (auto* text = dynamic_cast<RvRsLabelEntityText*>(component)) {
+      text->attachment() = RvSt::kTextTopLeft;
+      text->offsetY() = -text->offsetY().value();
+    }
+  }
+  return made;
+}
+
+// The profile's label set: the standard one, its tangents' grades and its PVIs' labels from the station
+// given on above their lines, those before it under theirs; without those styles the standard set as it is.
 void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double belowUntil) {
   demoPviLabelsAtTheirPoints(db);
-  const AcDbObjectId below = demoGradeBelowStyle(db);
-  if (below.isNull()) return;
+  const AcDbObjectId gradesBelow = demoGradeBelowStyle(db);
+  const AcDbObjectId pvisBelow = demoPviBelowStyle(db);
+  if (gradesBelow.isNull() || pvisBelow.isNull()) return;
   for (int i = 0; i < labels.count(); ++i) {
     RvRsProfileGenerator* generator = labels.at(i);
-    if (generator->generatorType() != RvRsProfileGenerator::kTangent) continue;
+    const RvRsProfileGenerator::GeneratorType type = generator->generatorType();
+    if (type != RvRsProfileGenerator::kTangent && type != RvRsProfileGenerator::kPVI) continue;
     generator->setUseStart(false);
     generator->setStart(belowUntil);
   }
-  if (RvRsProfileGenerator* first = labels.append(RvRsProfileGenerator::kTangent, below)) {
-    first->setUseEnd(false);
-    first->setEnd(belowUntil);
+  for (const auto& [type, style] :
+       {std::pair(RvRsProfileGenerator::kTangent, gradesBelow), std::pair(RvRsProfileGenerator::kPVI, pvisBelow)}) {
+    if (RvRsProfileGenerator* first = labels.append(type, style)) {
+      first->setUseEnd(false);
+      first->setEnd(belowUntil);
+    }
   }
 }
 
@@ -875,6 +942,7 @@ void demoGroundProfileCommand() {
   }
   demoBandGradesFit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   demoBandStationsWhole(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
+  demoCurveTextsClearOfTheirFigures(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (int i = 0; i < views.length(); ++i) {
     AcDbObjectPointer<RvDbProfileView> view(views[i], AcDb::kForWrite);
     if (view.openStatus() != Acad::eOk || !view->profileAppend(groundId)) continue;
