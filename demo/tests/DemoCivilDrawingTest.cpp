@@ -343,11 +343,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbGeologySectionStyle"), 1);
   EXPECT_NE(made.output.find("Разрез: узлов 9, слоёв 2, границ 4, отметки 95.00 - 100.00."), std::string::npos)
       << made.output;
-  // A section view of it over its 200 m with the standard band set (one bottom band) and a label at the
-  // first borehole's mouth.
+  // A section view of it over its 200 m and 20 m past either end with the standard band set (one bottom
+  // band) and a label at the first borehole's mouth.
   EXPECT_EQ(drawing.names("RvDbGeologySectionView"), "1-1");
   EXPECT_EQ(drawing.count("RvDbGeologyViewLabel"), 1);
-  EXPECT_NE(made.output.find("Окно разреза \"1-1\": пикеты 0.00 - 200.00, отметки 90.00 - 105.00, полосок 1, "
+  EXPECT_NE(made.output.find("Окно разреза \"1-1\": пикеты -20.00 - 220.00, отметки 90.00 - 105.00, полосок 1, "
                              "подписей 1."),
             std::string::npos)
       << made.output;
