@@ -108,6 +108,7 @@ constexpr DemoPvi kDemoPvis[] = {
 constexpr double kDemoGradesBelowUntil = 330.0;
 
 void demoTangentGradesWithUnit(AcDbDatabase* db);
+AcDbObjectId demoDesignProfileStyle(AcDbDatabase* db);
 void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double belowUntil);
 
 void demoProfileCommand() {
@@ -132,7 +133,7 @@ void demoProfileCommand() {
   RvPfStyleManager styles;
   profile->setName(u"Проектный");
   profile->setAlignmentId(alignmentId);
-  profile->setStyleId(styles.styleStandard(RvPf::kStyleProfile, db));
+  profile->setStyleId(demoDesignProfileStyle(db));
   // The labels: the standard label set (PVIs and tangents).
   demoTangentGradesWithUnit(db);
   AcDbObjectPointer<RvDbProfileLabelSet> labelSet(styles.styleStandard(RvPf::kStyleLabelSet, db), AcDb::kForRead);
@@ -449,7 +450,10 @@ constexpr double kDemoGroundCloser = 0.5;
 constexpr double kDemoGroundSame = 0.001;
 constexpr const ACHAR* kDemoGroundProfileName = u"Земля";
 constexpr const ACHAR* kDemoGroundSurfaceName = u"Рельеф";
-constexpr Adesk::UInt16 kDemoGroundProfileColour = 32;
+// The profiles drawn in the colours their elevations are written in, under the view, as practice writes
+// them: the design red, the ground black (the paper's ink, colour 7).
+constexpr Adesk::UInt16 kDemoGroundProfileColour = 7;
+constexpr Adesk::UInt16 kDemoDesignProfileColour = 1;
 
 // The side of the line through a and b that p lies on: positive to the left, negative to the right.
 double demoGroundSide(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& p) {
@@ -502,19 +506,38 @@ std::vector<double> demoGroundStations(const RvDemoGround& ground, const RvDbAli
   return stations;
 }
 
-// The profile style of the existing ground: the standard one in a colour of its own; made once per drawing.
-AcDbObjectId demoGroundProfileStyle(AcDbDatabase* db) {
+// A profile style of the name: the standard one with its lines (tangents, curves, parabolas, the tangents'
+// extensions from a curve to its PVI) and direction arrows in the colour, the PVIs' markers hidden, and without the arrows where `arrows` is false; the
+// drawing's own when a run before made it, else made now (the drawing's standard one when it cannot be).
+AcDbObjectId demoColouredProfileStyle(AcDbDatabase* db, const ACHAR* name, Adesk::UInt16 index, bool arrows) {
   RvPfStyleManager styles;
-  const AcDbObjectId id = styles.createDefault(RvPf::kStyleProfile, u"Существующая земля", db);
+  {
+    AcDbObjectPointer<RvDbTreeNode> node(styles.styleRoot(RvPf::kStyleProfile, db), AcDb::kForRead);
+    if (node.openStatus() == Acad::eOk && node->isKeyExist(name)) return node->at(name);
+  }
+  const AcDbObjectId id = styles.createDefault(RvPf::kStyleProfile, name, db);
   if (id.isNull()) return styles.styleStandard(RvPf::kStyleProfile, db);
   AcDbObjectPointer<RvDbProfileStyle> style(id, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return id;
   RvCmColor colour;
-  colour.setColorIndex(kDemoGroundProfileColour);
-  for (RvRsDisplayStyle* display : {style->display2dTangent(), style->display2dCurve(), style->display2dParabola()})
+  colour.setColorIndex(index);
+  for (RvRsDisplayStyle* display : {style->display2dTangent(), style->display2dCurve(), style->display2dParabola(),
+                                    style->display2dArrow(), style->display2dExtension()})
     display->setColor(colour);
+  style->display2dArrow()->setVisible(arrows);
   style->display2dPVI()->setVisible(false);
   return id;
+}
+
+// The profile style of the existing ground: black, as its elevations in the band, and without the direction
+// arrows of a designed line.
+AcDbObjectId demoGroundProfileStyle(AcDbDatabase* db) {
+  return demoColouredProfileStyle(db, u"Существующая земля", kDemoGroundProfileColour, false);
+}
+
+// The profile style of the design: red, as its elevations in the band.
+AcDbObjectId demoDesignProfileStyle(AcDbDatabase* db) {
+  return demoColouredProfileStyle(db, u"Проектный профиль", kDemoDesignProfileColour, true);
 }
 
 // The design's fill and cut along the alignment as a range record of the design profile's station data,

@@ -75,6 +75,13 @@ double profileViewTitleY(const std::vector<SvgText>& texts) {
     if (t.text == "Профиль 1: продольный профиль трассы") y = t.y;
   return y;
 }
+// The x the profile view's title is written at in the picture, over the view (1e300 without it).
+double profileViewTitleX(const std::vector<SvgText>& texts) {
+  double x = 1e300;
+  for (const SvgText& t : texts)
+    if (t.text == "Профиль 1: продольный профиль трассы") x = t.x;
+  return x;
+}
 
 bool hasText(const std::vector<SvgText>& texts, const std::string& text) {
   for (const SvgText& t : texts)
@@ -225,7 +232,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   }
   // The design profile and the existing ground's, and the ground's profile style beside the standard one.
   EXPECT_EQ(drawing.names("RvDbProfile"), "Проектный, Земля");
-  EXPECT_EQ(drawing.names("RvDbProfileStyle"), "Стандартный, Существующая земля");
+  EXPECT_EQ(drawing.names("RvDbProfileStyle"), "Стандартный, Проектный профиль, Существующая земля");
   // The profile view of the alignment and the one the geological section is shown in.
   EXPECT_EQ(drawing.names("RvDbProfileView"), "Профиль 1, Разрез 1-1");
   // The summary by layers of the whole drawing, written as a host table: the design-elevation points and
@@ -1404,19 +1411,49 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
   std::vector<double> expected;
   for (int i = 0; i <= 10; ++i) expected.push_back(100.0 * i);
   EXPECT_EQ(stations, expected);
-  // The ground's line in the view, below its title, in the colour of its style (32, #a55200, which the
-  // major contours have too, in plan): a chain of one segment between each two of its points.
+  // The ground's line in the view, in the black its elevations are written in under it (the design's line
+  // red, as its elevations): a chain of one sloping segment between each two of its points, between the
+  // view's title and its grid line at 120.00, which the ground stays above (the grid's own black lines run
+  // across and up the view).
   std::smatch count;
   ASSERT_TRUE(std::regex_search(made.output, count, std::regex("Профиль «Земля»: точек ([0-9]+) ")));
-  const double viewTitle = profileViewTitleY(svgTexts(svg));
-  std::vector<std::vector<double>> groundLine;
-  for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#a55200"))
-    if (segment[1] >= viewTitle && segment[3] >= viewTitle) groundLine.push_back(segment);
-  ASSERT_EQ(groundLine.size() + 1, std::stoul(count[1]));
-  for (size_t i = 1; i < groundLine.size(); ++i) {
-    EXPECT_NEAR(groundLine[i][0], groundLine[i - 1][2], 1e-3) << i;
-    EXPECT_NEAR(groundLine[i][1], groundLine[i - 1][3], 1e-3) << i;
+  const std::vector<SvgText> placed = svgTexts(svg);
+  const double viewTitle = profileViewTitleY(placed);
+  // The grid line's value written beside both axes, the nearest ones either side of the title: the view
+  // between them, the line at their height.
+  const double titleX = profileViewTitleX(placed);
+  double grid120 = 1e300, left = -1e300, right = 1e300;
+  for (const SvgText& t : placed) {
+    if (t.text != "120.00" || t.y < viewTitle) continue;
+    if (t.x < titleX && t.x > left) left = t.x, grid120 = t.y;
+    if (t.x > titleX) right = std::min(right, t.x);
   }
+  ASSERT_LT(grid120, 1e300);
+  ASSERT_LT(right, 1e300);
+  std::vector<std::vector<double>> inView;
+  for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#000000"))
+    if (std::min(segment[1], segment[3]) >= viewTitle && std::max(segment[1], segment[3]) < grid120 &&
+        std::min(segment[0], segment[2]) > left && std::max(segment[0], segment[2]) < right && segment[0] != segment[2])
+      inView.push_back(segment);
+  // The chain from the leftmost sloping segment, each next one starting where the one before ends.
+  std::vector<std::vector<double>> groundLine;
+  for (const std::vector<double>& segment : inView)
+    if (segment[1] != segment[3] && (groundLine.empty() || segment[0] < groundLine[0][0])) groundLine = {segment};
+  ASSERT_FALSE(groundLine.empty());
+  for (bool found = true; found && groundLine.size() <= inView.size();) {
+    found = false;
+    for (const std::vector<double>& segment : inView) {
+      if (std::abs(segment[0] - groundLine.back()[2]) > 1e-3 || std::abs(segment[1] - groundLine.back()[3]) > 1e-3)
+        continue;
+      groundLine.push_back(segment);
+      found = true;
+      break;
+    }
+  }
+  ASSERT_EQ(groundLine.size() + 1, std::stoul(count[1]));
+  // Nothing of the view in the ground's former brown (32, #a55200, the major contours' in plan).
+  for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#a55200"))
+    EXPECT_FALSE(segment[1] >= viewTitle && segment[1] < grid120) << segment[0] << ", " << segment[1];
   EXPECT_TRUE(civilHasText(svg, "128.28", "#ff0000"));
   EXPECT_TRUE(civilHasText(svg, civilFixed(124.46 + 2.74 / 385.60 * 350.0, 2), "#ff0000"));
   const std::vector<SvgText> texts = svgTexts(svg);

@@ -1380,6 +1380,49 @@ TEST_F(DemoLayout, TheProfileViewsNumbersSideBySideReadApart) {
   EXPECT_GT(pairs, 0);
 }
 
+// The profiles are drawn in the colours their elevations are written in, in the bands under the view: the
+// design's line (its tangents and curves: the design's strokes not upright, as its labels' leaders to the
+// view's foot are, and longer than its labels' shelves, 20) in
+// the colour of the numbers of the band "Проектные отметки", the ground's line in that of "Отметки земли"; and
+// the two differ, so that the reader tells the lines apart as he tells the rows apart.
+TEST_F(DemoLayout, TheProfilesAreDrawnInTheColoursOfTheirElevationsInTheBands) {
+  ASSERT_EQ(problems, "") << transcript;
+  // The colour of the numbers written across the band beside its title (within half the band's height).
+  const auto bandColour = [&](const std::string& title) {
+    const LayoutMark* head = nullptr;
+    for (const LayoutMark& mark : drawing.marks)
+      if (mark.text == title && layoutMatches("RVDEMOVIEW/RvDbProfileView", drawing.owners[mark.owner])) head = &mark;
+    std::set<Adesk::UInt32> colours;
+    if (head == nullptr) return colours;
+    const std::regex number("^[0-9]+\\.[0-9]{2}$");
+    for (const LayoutMark& mark : drawing.marks)
+      if (mark.handle == head->handle && std::regex_match(mark.text, number) &&
+          std::abs(layoutTextMiddleY(mark) - layoutTextMiddleY(*head)) < 10.0)
+        colours.insert(mark.rgb);
+    return colours;
+  };
+  const std::set<Adesk::UInt32> design = bandColour("Проектные отметки"), ground = bandColour("Отметки земли");
+  ASSERT_EQ(design.size(), 1u);
+  ASSERT_EQ(ground.size(), 1u);
+  EXPECT_NE(*design.begin(), *ground.begin());
+  int lines[2] = {0, 0};
+  for (const LayoutMark& mark : drawing.marks) {
+    if (!mark.stroke) continue;
+    const LayoutOwner& owner = drawing.owners[mark.owner];
+    const AcGeVector2d along = mark.to - mark.from;
+    if (layoutMatches("RVDEMOPROFILE/RvDbProfile", owner) && along.length() > 25.0 && std::abs(along.x) > 1e-6) {
+      ++lines[0];
+      EXPECT_EQ(mark.rgb, *design.begin()) << layoutDescribe(drawing, mark);
+    }
+    if (layoutMatches("RVDEMOGROUNDPROFILE/RvDbProfile", owner)) {
+      ++lines[1];
+      EXPECT_EQ(mark.rgb, *ground.begin()) << layoutDescribe(drawing, mark);
+    }
+  }
+  EXPECT_GE(lines[0], 3);
+  EXPECT_GE(lines[1], 10);
+}
+
 // The drawing writes its grades in one unit, per mille: no text of it is a number in per cent.
 TEST_F(DemoLayout, EveryGradeIsWrittenPerMille) {
   ASSERT_EQ(problems, "") << transcript;
