@@ -1423,6 +1423,23 @@ TEST_F(DemoLayout, TheProfilesAreDrawnInTheColoursOfTheirElevationsInTheBands) {
   EXPECT_GE(lines[1], 10);
 }
 
+// The texts of the alignment's labels in plan read from below or from the right, whichever way the road
+// turns: their direction lies between -45 and 135 degrees from the X axis, so that the station texts across
+// the road on its left and the geometry points' across it on its right, side by side, read alike.
+TEST_F(DemoLayout, TheAlignmentsTextsReadFromBelowOrFromTheRight) {
+  ASSERT_EQ(problems, "") << transcript;
+  int texts = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty() || !layoutMatches("RVDEMOALIGNMENT", drawing.owners[mark.owner])) continue;
+    ++texts;
+    const AcGeVector2d along = mark.corners[1] - mark.corners[0];
+    const double degrees = std::atan2(along.y, along.x) * 180.0 / 3.14159265358979323846;
+    EXPECT_GT(degrees, -45.0) << layoutDescribe(drawing, mark);
+    EXPECT_LE(degrees, 135.0) << layoutDescribe(drawing, mark);
+  }
+  EXPECT_GE(texts, 17);
+}
+
 // The drawing writes its grades in one unit, per mille: no text of it is a number in per cent.
 TEST_F(DemoLayout, EveryGradeIsWrittenPerMille) {
   ASSERT_EQ(problems, "") << transcript;
