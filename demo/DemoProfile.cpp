@@ -165,7 +165,10 @@ AcDbObjectId demoViewStyle(AcDbDatabase* db) {
   if (id.isNull()) return styles.styleStandard(RvPf::kStyleView, db);
   AcDbObjectPointer<RvDbProfileViewStyle> style(id, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return id;
-  style->setTitleContent(u"<[Название окна профиля]>: продольный профиль трассы");
+  // The scales under the title, as a profile states them: horizontal, then vertical, from the view's own.
+  style->setTitleContent(
+      u"<[Название окна профиля]>: продольный профиль трассы\\PМ 1:<[Масштаб горизонтальный]> / 1:<[Масштаб "
+      u"вертикальный]>");
   for (RvRsDisplayStyle* display :
        {style->displayLeftAxeMajorGrid(), style->displayBottomAxeMajorGrid(), style->displayHGPGrid()}) {
     display->setVisible(true);

@@ -610,10 +610,12 @@ AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsi
   return demoAddToDrawing(db, style);
 }
 
-// A section view style of the name in the drawing; null when it cannot be added.
+// A section view style of the name in the drawing, the view's scale under its title (the sections are
+// drawn undistorted, at one scale across and up); null when it cannot be added.
 AcDbObjectId demoViewStyle(AcDbDatabase* db, const ACHAR* name) {
   auto* style = new RvDbSectionViewStyle;
   style->setName(name);
+  style->setTitleContent(style->titleContent() + u"\\PМ 1:<[Масштаб горизонтальный]>");
   return demoAddToDrawing(db, style);
 }
 

@@ -240,7 +240,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   // grounds and the building by area, the fence and the stairs on the layer of the grounds' furnishings.
   EXPECT_NE(made.output.find("Суммарная ведомость по слоям: строк 9."), std::string::npos) << made.output;
   // The material on the line (100) and the arc (25 pi) at 0.5 m3 a metre.
-  EXPECT_NE(made.output.find("Ведомость материалов: Асфальтобетон, объектов 2, объем 89.27 м3."), std::string::npos)
+  EXPECT_NE(made.output.find("Ведомость материалов: Асфальтобетон, объектов 2, объем 89.27 м³."), std::string::npos)
       << made.output;
   // A curve label on each of the two arcs; the view style of the demonstration beside the standard one.
   EXPECT_EQ(drawing.count("RvDbAlignmentLabel"), 2);

@@ -1496,6 +1496,20 @@ TEST_F(DemoLayout, TheAssemblysNameIsAsLargeAsTheTextsBesideIt) {
   EXPECT_GE(layoutTextHeight(*name), 0.5 * view[view.size() / 2]) << layoutDescribe(drawing, *name);
 }
 
+// The drawing writes its units of area and volume as units ("м²", "м³"), in every text: the statement of the
+// earthwork, the materials list, the site plan's list; nowhere as letters and a digit ("м2", "м3").
+TEST_F(DemoLayout, EveryAreaAndVolumeIsWrittenInSquareAndCubicMetres) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex letters("м[23]");
+  int cubic = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty()) continue;
+    EXPECT_FALSE(std::regex_search(mark.text, letters)) << layoutDescribe(drawing, mark);
+    if (mark.text.find("м³") != std::string::npos) ++cubic;
+  }
+  EXPECT_GT(cubic, 2);
+}
+
 // The site plan's list writes the unit of its areas as a unit ("м²"), not as letters and a digit ("м2.").
 TEST_F(DemoLayout, TheSitePlansListWritesAreasInSquareMetres) {
   ASSERT_EQ(problems, "") << transcript;
