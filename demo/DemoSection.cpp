@@ -33,7 +33,9 @@
 // areas and the volumes between neighbouring lines by the average end area, with their totals, which a
 // statement of the volumes shows as a host table at the second point given.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +59,7 @@
 #include "RvDbSectionViewLabel.h"
 #include "RvDbSectionViewStyle.h"
 #include "RvDemoCommands.h"
+#include "rvstDraw.h"
 #include "rvstDrawingSettings.h"
 #include "RvStSettingsDrawing.h"
 #include "RvStValueGrade.h"
@@ -265,6 +268,287 @@ void demoGradesWithUnit(const AcDbObjectId& styleId, const ACHAR* field) {
   }
 }
 
+// The design's labels an engineer reads on a cross section, beside the offsets and elevations of the right
+// lane's and shoulder's points: the elevation at the axis, the offsets and elevations of the left lane's and
+// shoulder's edges and of the ditches' bottoms (their corners nearer the road), the cross-falls of the lanes
+// and the shoulders per mille, as the drawing writes its grades, and the slopes as 1:m. The road's top is the
+// run of segments about the axis no steeper than kDemoTopSteepest (the lanes and the shoulders fall at 2 to
+// 6 %, the slopes and the ditches' sides at 1:2 and 1:3), its ends the shoulders' edges; beyond it a steeper
+// segment is a slope, and a gentler one, between two slopes, a ditch's bottom.
+//
+// The labels stand where no line of the section or of its view runs. Those of each side of the road stand on
+// the side of it away from the ground there, above the road where that side is in fill, below it where it is
+// in cut: the points' next to them, those left of the axis mirrored, right of their points, so that they
+// stand over the road and not over the slopes; the axis's elevation alone, short, left of the axis; the
+// cross-falls a row further out, past the points' labels. The slopes' stand on their open side, above them,
+// moved along them clear of the road's edge, of the points' labels there, of the ground and of the views' grid
+// lines (every kDemoGridStep), and not written on a slope too low for them.
+constexpr double kDemoTopSteepest = 0.1;
+constexpr int kDemoDistanceKind = 3;
+// A label generator's range about a point or a segment's middle.
+constexpr double kDemoLabelReach = 0.01;
+// The cross-falls' row past the points' labels: the gap between the two rows, in text heights.
+constexpr double kDemoFallRowGap = 1.0;
+// The slopes written 1:m, m to a tenth ("1:2.0", "1:1.5"), standing three quarters of their height above them,
+// at least this far out from the road's edge and from the views' grid lines (metres across).
+constexpr int kDemoSlopePrecision = 1;
+constexpr double kDemoSlopeLift = 0.75;
+constexpr double kDemoSlopeClearance = 0.3;
+// The label's end nearer the road kept off the slope's end there (and the points' labels beside it), and how
+// far it may run past the slope's ends, metres.
+constexpr double kDemoSlopeNearClearance = 0.1;
+constexpr double kDemoSlopeOverhang = 0.1;
+constexpr double kDemoGridStep = 10.0;
+constexpr double kDemoSlopeShiftStep = 0.05;
+constexpr int kDemoSlopeShiftsMost = 80;
+// The section views' drawing units per metre across.
+constexpr double kDemoViewUnitsPerMetre = 10.0;
+
+struct DemoDesignLabelStyles {
+  AcDbObjectId leftAbove, leftBelow;  // the points left of the axis, right of them
+  AcDbObjectId axisAbove, axisBelow;  // the axis's elevation, left of it
+  AcDbObjectId fallsAbove, fallsBelow;
+  std::map<long, AcDbObjectId> slopes;  // by their shift along the slope, in hundredths of a unit
+};
+
+// Sets a style's texts to the point labels' height and place: beside their points to the left or the right,
+// above or below them.
+void demoPlaceLabelTexts(RvDbLabelStyle& style, bool below, bool right) {
+  RvRsLabelLayout& layout = style.layout();
+  for (int k = 0; k < layout.count(); ++k) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+    if (text == nullptr) continue;
+    text->height() = kDemoPointLabelHeight;
+    text->offsetX() = right ? -kDemoPointLabelOffsetX : kDemoPointLabelOffsetX;
+    text->offsetY() = below ? -kDemoPointLabelOffsetY : kDemoPointLabelOffsetY;
+    if (right) text->attachment() = below ? RvSt::kTextTopLeft : RvSt::kTextBottomLeft;
+    else text->attachment() = below ? kDemoPointLabelBelow : kDemoPointLabelAbove;
+  }
+}
+
+// A copy of the point label style under the name, placed as asked, its texts' contents changed by `edit`.
+template <class Edit>
+AcDbObjectId demoPointLabelCopy(AcDbDatabase* db, const AcDbObjectId& standard, const ACHAR* suffix, bool below,
+                                bool right, Edit edit) {
+  AcDbObjectPointer<RvDbLabelStyle> style(standard, AcDb::kForRead);
+  if (style.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  auto* copy = new RvDbLabelStyle(*style.object());
+  copy->setName(style->name() + suffix);
+  demoPlaceLabelTexts(*copy, below, right);
+  RvRsLabelLayout& layout = copy->layout();
+  for (int k = 0; k < layout.count(); ++k)
+    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) edit(text->contents().value());
+  style.close();
+  return demoAddToDrawing(db, copy);
+}
+
+// A segment label style of the name made from the standard one's defaults, its grade in the format, its texts
+// at the point labels' height, `lift` units off their segment's middle (above it when positive, else under
+// it) and `along` units along it.
+AcDbObjectId demoSegmentLabelStyle(AcDbDatabase* db, const CString& name, RvSt::GradeFormatType format,
+                                   RvSt::SignType sign, int precision, double lift, double along) {
+  const AcDbObjectId id = RvScStyleManager().createDefault(RvSc::kStyleSectionLabelTangent, name, db);
+  AcDbObjectPointer<RvDbLabelStyle> style(id, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return id;
+  const std::unique_ptr<RvStValue> value(rvstDefaultValue(kDemoGradeKind, u"Уклон"));
+  auto* grade = dynamic_cast<RvStValueGrade*>(value.get());
+  if (grade == nullptr) return id;
+  const CString bare = grade->formatString();
+  grade->setFormat(format);
+  grade->setSign(sign);
+  grade->setPrecision(static_cast<RvSt::PrecisionType>(precision));
+  const CString formatted = grade->formatString();
+  RvRsLabelLayout& layout = style->layout();
+  for (int k = 0; k < layout.count(); ++k) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+    if (text == nullptr) continue;
+    text->contents().value().Replace(bare, formatted);
+    text->height() = kDemoPointLabelHeight;
+    text->offsetX() = along;
+    text->offsetY() = lift;
+    text->attachment() = lift > 0.0 ? RvSt::kTextBottomCenter : RvSt::kTextTopCenter;
+  }
+  return id;
+}
+
+void demoMakeDesignLabelStyles(AcDbDatabase* db, const DemoPointLabelStyles& points, DemoDesignLabelStyles& styles) {
+  if (!styles.fallsAbove.isNull() || points.standard.isNull()) return;
+  // The offsets left of the axis without their sign: the side is where they stand.
+  const auto unsigned_ = [](CString& contents) {
+    const std::unique_ptr<RvStValue> offset(rvstDefaultValue(kDemoDistanceKind, u"Смещение точки"));
+    auto* distance = dynamic_cast<RvStValueDouble*>(offset.get());
+    if (distance == nullptr) return;
+    const CString bare = distance->formatString();
+    distance->setSign(RvSt::kSignNone);
+    contents.Replace(bare, distance->formatString());
+  };
+  // The elevation alone: what follows the offset's field and its comma.
+  const auto elevationOnly = [](CString& contents) {
+    const int comma = contents.Find(u", ");
+    if (comma >= 0) contents = contents.Mid(comma + 2);
+  };
+  styles.leftAbove = demoPointLabelCopy(db, points.standard, u" (справа от точки)", false, true, unsigned_);
+  styles.leftBelow = demoPointLabelCopy(db, points.standard, u" (справа под точкой)", true, true, unsigned_);
+  styles.axisAbove = demoPointLabelCopy(db, points.standard, u" (отметка оси)", false, false, elevationOnly);
+  styles.axisBelow = demoPointLabelCopy(db, points.standard, u" (отметка оси под точкой)", true, false, elevationOnly);
+  const double row = kDemoPointLabelOffsetY + (1.0 + kDemoFallRowGap) * kDemoPointLabelHeight;
+  styles.fallsAbove =
+      demoSegmentLabelStyle(db, u"Поперечный уклон", RvSt::kGradePermilleSigned, RvSt::kSignNegative, 2, row, 0.0);
+  styles.fallsBelow = demoSegmentLabelStyle(db, u"Поперечный уклон под дорогой", RvSt::kGradePermilleSigned,
+                                            RvSt::kSignNegative, 2, -row, 0.0);
+}
+
+// The slopes' style shifted `along` units along the slope; made once for each shift.
+AcDbObjectId demoSlopeLabelStyle(AcDbDatabase* db, DemoDesignLabelStyles& styles, double along) {
+  const long key = std::lround(along * 100.0);
+  if (const auto found = styles.slopes.find(key); found != styles.slopes.end()) return found->second;
+  CString name;
+  name.Format(u"Заложение откоса (сдвиг %.2f)", key / 100.0);
+  const AcDbObjectId id = demoSegmentLabelStyle(db, name, RvSt::kGradeRise, RvSt::kSignNone, kDemoSlopePrecision,
+                                                kDemoSlopeLift * kDemoPointLabelHeight, key / 100.0);
+  styles.slopes[key] = id;
+  return id;
+}
+
+// Whether a segment (offset, elevation) crosses a convex quadrilateral: apart along none of the axes of its sides
+// and of the segment.
+bool demoSegmentMeetsBox(const AcGePoint2d& a, const AcGePoint2d& b, const std::array<AcGePoint2d, 4>& box) {
+  const auto apart = [&](const AcGeVector2d& axis) {
+    double lo = 1e300, hi = -1e300;
+    for (const AcGePoint2d& c : box) {
+      lo = std::min(lo, c.asVector().dotProduct(axis));
+      hi = std::max(hi, c.asVector().dotProduct(axis));
+    }
+    const double p = a.asVector().dotProduct(axis), q = b.asVector().dotProduct(axis);
+    return std::max(p, q) <= lo || std::min(p, q) >= hi;
+  };
+  const AcGeVector2d along = b - a;
+  if (along.length() > 0.0 && apart(AcGeVector2d(-along.y, along.x))) return false;
+  return !apart(box[1] - box[0]) && !apart(box[3] - box[0]);
+}
+
+// Where along a slope (from a to b, left to right; its end nearer the road `near`) its label of the length
+// (metres) stands clear: on its open side, above it, lifted and as high as the label, on the slope itself, off
+// its end nearer the road (and the labels of the points there), and the clearance from the lines of the design
+// and the ground and from the views' grid lines. The shift from the slope's middle in metres across, towards the road first, where the
+// slope stands farther from the ground; none when no place along it will do.
+std::optional<double> demoSlopeLabelShift(const AcGePoint2d& a, const AcGePoint2d& b, double near, double length,
+                                          const std::vector<const std::vector<AcGePoint2d>*>& lines) {
+  const AcGeVector2d along = (b - a).normal(), up(-along.y, along.x);
+  const double lift = kDemoSlopeLift * kDemoPointLabelHeight / kDemoViewUnitsPerMetre;
+  const double height = kDemoPointLabelHeight / kDemoViewUnitsPerMetre, c = kDemoSlopeClearance;
+  const AcGePoint2d middle = a + (b - a) / 2.0;
+  const double outwards = middle.x >= near ? 1.0 : -1.0;
+  for (int k = 0; k <= kDemoSlopeShiftsMost; ++k) {
+    for (const double way : {-1.0, 1.0}) {
+      const double shift = way * outwards * k * kDemoSlopeShiftStep;
+      const AcGePoint2d at = middle + along * (shift / along.x);
+      const AcGePoint2d foot = at + up * lift;
+      // The label's box, grown by the clearance on every side but its foot, which stands the lift off the slope.
+      const std::array<AcGePoint2d, 4> box{foot - along * (length / 2.0 + c), foot + along * (length / 2.0 + c),
+                                           foot + along * (length / 2.0 + c) + up * (height + c),
+                                           foot - along * (length / 2.0 + c) + up * (height + c)};
+      // On the slope: from its end nearer the road, kept off it, to no further than its far end.
+      const double from = (at - a).dotProduct(along) - length / 2.0, to = from + length;
+      if (std::min(outwards * (box[0].x - near), outwards * (box[1].x - near)) < kDemoSlopeNearClearance - c) continue;
+      if (from < -kDemoSlopeOverhang || to > (b - a).length() + kDemoSlopeOverhang) continue;
+      double low = 1e300, high = -1e300, bottom = 1e300, top = -1e300;
+      for (const AcGePoint2d& corner : box) {
+        low = std::min(low, corner.x);
+        high = std::max(high, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+      }
+      if (std::floor(high / kDemoGridStep) * kDemoGridStep >= low) continue;
+      if (std::floor(top / kDemoGridStep) * kDemoGridStep >= bottom) continue;
+      const bool struck = std::any_of(lines.begin(), lines.end(), [&](const std::vector<AcGePoint2d>* points) {
+        for (size_t i = 0; i + 1 < points->size(); ++i)
+          if (demoSegmentMeetsBox((*points)[i], (*points)[i + 1], box)) return true;
+        return false;
+      });
+      if (!struck) return shift;
+    }
+  }
+  return std::nullopt;
+}
+
+// Adds the design's labels beyond the right lane's and shoulder's points to the labels of its section, by the
+// section's points left to right and the ground's; `inCut(edge)` tells whether the road is in cut at a
+// shoulder's edge. A slope whose label no place along it leaves clear (one too low for it) is not written.
+template <class InCut>
+void demoDesignLabels(AcDbDatabase* db, RvDbCrossSectionLabelSet& labels, const std::vector<AcGePoint2d>& line,
+                      const std::vector<AcGePoint2d>& ground, InCut inCut, const DemoPointLabelStyles& points,
+                      DemoDesignLabelStyles& styles) {
+  demoMakeDesignLabelStyles(db, points, styles);
+  if (line.size() < 2 || styles.fallsAbove.isNull()) return;
+  const auto gentle = [&](size_t i) {
+    const double run = line[i + 1].x - line[i].x;
+    return run > 0.0 && std::abs((line[i + 1].y - line[i].y) / run) <= kDemoTopSteepest;
+  };
+  size_t axis = 0;
+  for (size_t i = 1; i < line.size(); ++i)
+    if (std::abs(line[i].x) < std::abs(line[axis].x)) axis = i;
+  size_t first = axis, last = axis;
+  while (first > 0 && gentle(first - 1)) --first;
+  while (last + 1 < line.size() && gentle(last)) ++last;
+  const auto add = [&](RvRsCrossSectionGenerator::GeneratorType type, const AcDbObjectId& style, double from,
+                       double to) {
+    RvRsCrossSectionGenerator* generator = labels.append(type, style);
+    if (generator == nullptr) return;
+    generator->setUseStart(false);
+    generator->setStart(from);
+    generator->setUseEnd(false);
+    generator->setEnd(to);
+  };
+  const bool leftCut = inCut(line[first]), rightCut = inCut(line[last]);
+  const double axisAt = line[axis].x;
+  add(RvRsCrossSectionGenerator::kBreakPoints, leftCut ? styles.axisBelow : styles.axisAbove, axisAt - kDemoLabelReach,
+      axisAt + kDemoLabelReach);
+  // The points left of the axis from the shoulder's edge in, each but one nearer to the last labelled than its
+  // label is long (a lane's edge widened near the shoulder's).
+  double labelledAt = line[first].x - 1e9;
+  for (size_t i = first; i < axis; ++i) {
+    CString written;
+    written.Format(u"%.2f, %.2f", std::abs(line[i].x), line[i].y);
+    const double length =
+        rvstTextWidth(written, kDemoPointLabelHeight, AcDbObjectId::kNull, false) / kDemoViewUnitsPerMetre +
+        2.0 * std::abs(kDemoPointLabelOffsetX) / kDemoViewUnitsPerMetre;
+    if (line[i].x - labelledAt < length) continue;
+    add(RvRsCrossSectionGenerator::kBreakPoints, leftCut ? styles.leftBelow : styles.leftAbove,
+        line[i].x - kDemoLabelReach, line[i].x + kDemoLabelReach);
+    labelledAt = line[i].x;
+  }
+  add(RvRsCrossSectionGenerator::kSegments, leftCut ? styles.fallsBelow : styles.fallsAbove, line[first].x, axisAt);
+  add(RvRsCrossSectionGenerator::kSegments, rightCut ? styles.fallsBelow : styles.fallsAbove, axisAt, line[last].x);
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
+    if (i >= first && i < last) continue;
+    const bool left = i < first;
+    const double from = line[i].x, to = line[i + 1].x, middle = (from + to) / 2.0;
+    if (!gentle(i)) {
+      const double run = to - from, rise = line[i + 1].y - line[i].y;
+      if (run <= 0.0 || rise == 0.0) continue;
+      CString written;
+      written.Format(u"1:%.*f", kDemoSlopePrecision, std::abs(run / rise));
+      const double length =
+          rvstTextWidth(written, kDemoPointLabelHeight, AcDbObjectId::kNull, false) / kDemoViewUnitsPerMetre;
+      const std::optional<double> shift =
+          demoSlopeLabelShift(line[i], line[i + 1], left ? to : from, length, {&line, &ground});
+      if (!shift) continue;
+      const double along = *shift * kDemoViewUnitsPerMetre * std::hypot(run, rise) / run;
+      add(RvRsCrossSectionGenerator::kSegments, demoSlopeLabelStyle(db, styles, along), middle - kDemoLabelReach,
+          middle + kDemoLabelReach);
+      continue;
+    }
+    // A ditch's bottom, by its corner nearer the road: the left one's labelled right of it, as the points left
+    // of the axis are.
+    const bool cut = left ? leftCut : rightCut;
+    const double corner = left ? to : from;
+    const AcDbObjectId style =
+        left ? (cut ? styles.leftBelow : styles.leftAbove) : (cut ? points.below : points.standard);
+    add(RvRsCrossSectionGenerator::kBreakPoints, style, corner - kDemoLabelReach, corner + kDemoLabelReach);
+  }
+}
+
 // The ground's grades hang under its line, their top three quarters of their height below their segment's
 // middle: the style's default stands them on the line, a third of their height over it, where they read as
 // underlined by the ground and, where the ground runs just under a grid line of the view (in cut at ПК 1+00,
@@ -469,6 +753,7 @@ void demoCrossSectionsCommand() {
   demoUnroundedGrades(db);
   const RvDemoGround surface(db);
   DemoPointLabelStyles pointStyles;
+  DemoDesignLabelStyles designStyles;
   bool gradesWithUnit = false;
   for (const AcDbObjectId& lineId : lines) {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
@@ -526,6 +811,11 @@ void demoCrossSectionsCommand() {
                         labels.at(i)->setEnd(shoulderEdge.x + kDemoLabelledBeyond);
                       }
                       demoReadablePointLabels(db, labels, inCut, pointStyles);
+                      const auto edgeInCut = [&](const AcGePoint2d& edge) {
+                        const std::optional<double> ground = surface.elevationAt(line->pointLocation(edge.x));
+                        return ground && *ground > edge.y;
+                      };
+                      demoDesignLabels(db, labels, designLine, groundLine, edgeInCut, pointStyles, designStyles);
                     });
     if (groundId.isNull() || designId.isNull()) {
       rvDemoFailed(u"\nСечение не добавлено.");

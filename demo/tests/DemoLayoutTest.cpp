@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1508,6 +1509,94 @@ TEST_F(DemoLayout, EveryAreaAndVolumeIsWrittenInSquareAndCubicMetres) {
     if (mark.text.find("м³") != std::string::npos) ++cubic;
   }
   EXPECT_GT(cubic, 2);
+}
+
+// Every section view of the group writes what an engineer reads off the design's section at its line, as the
+// transcript gives the section's points (offset and elevation, left to right): the elevation at the axis; the
+// offset and elevation of the left shoulder's edge and of each ditch's bottom (its corner nearer the road),
+// without the offset's sign; the cross-fall of each segment of the road's top (the gentle run about the axis,
+// no steeper than 1:10), per mille, to within the points' printed millimetres; and the slopes beyond it as 1:m,
+// each of one of them.
+TEST_F(DemoLayout, TheSectionViewsWriteTheDesignsElevationsCrossFallsSlopesAndDitches) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::vector<LayoutWindow> windows = layoutWindows();
+  const std::map<int, std::string> views{{100, "sections-group"}, {200, "sections-200"}, {300, "sections-300"},
+                                         {400, "sections-fill"},  {500, "sections-500"}, {600, "sections-600"},
+                                         {700, "sections-700"},   {800, "sections-800"}, {900, "sections-900"},
+                                         {1000, "sections-1000"}};
+  const std::regex section(R"re(ПК ([0-9]+)\+([0-9]{2})\.00: на оси проект[^\n]*\n  проект:([^\n]*))re");
+  int checked = 0;
+  for (auto it = std::sregex_iterator(transcript.begin(), transcript.end(), section); it != std::sregex_iterator();
+       ++it) {
+    const int station = 100 * std::stoi((*it)[1]) + std::stoi((*it)[2]);
+    ASSERT_EQ(views.count(station), 1u) << station;
+    const auto window = std::find_if(windows.begin(), windows.end(),
+                                     [&](const LayoutWindow& w) { return w.name == views.at(station); });
+    ASSERT_NE(window, windows.end()) << views.at(station);
+    std::vector<AcGePoint2d> points;
+    std::istringstream list(std::regex_replace((*it)[3].str(), std::regex(";"), " "));
+    for (double x, y; list >> x >> y;) points.emplace_back(x, y);
+    ASSERT_GE(points.size(), 5u) << station;
+    std::set<std::string> written;
+    for (const LayoutMark& mark : drawing.marks)
+      if (!mark.corners.empty() && mark.box.inside(window->box) &&
+          layoutMatches("RVDEMOCROSSSECTIONS/RvDbCrossSection", drawing.owners[mark.owner]))
+        written.insert(mark.text);
+    // A text of one number, or of an offset and an elevation, near the values (the points are printed to
+    // millimetres, the labels rounded to centimetres).
+    const auto writes = [&](double elevation, std::optional<double> offset) {
+      return std::any_of(written.begin(), written.end(), [&](const std::string& t) {
+        std::smatch parts;
+        if (offset) {
+          return std::regex_match(t, parts, std::regex(R"re(([0-9.]+), ([0-9.]+))re")) &&
+                 std::abs(std::stod(parts[1]) - *offset) <= 0.006 && std::abs(std::stod(parts[2]) - elevation) <= 0.006;
+        }
+        return std::regex_match(t, std::regex(R"re([0-9]+\.[0-9]{2})re")) &&
+               std::abs(std::stod(t) - elevation) <= 0.006;
+      });
+    };
+    const auto grade = [&](size_t i) { return (points[i + 1].y - points[i].y) / (points[i + 1].x - points[i].x); };
+    size_t axis = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+      if (std::abs(points[i].x) < std::abs(points[axis].x)) axis = i;
+    size_t first = axis, last = axis;
+    while (first > 0 && std::abs(grade(first - 1)) <= 0.1) --first;
+    while (last + 1 < points.size() && std::abs(grade(last)) <= 0.1) ++last;
+    EXPECT_TRUE(writes(points[axis].y, std::nullopt)) << station << ": the axis's " << points[axis].y;
+    EXPECT_TRUE(writes(points[first].y, std::abs(points[first].x)))
+        << station << ": the left shoulder's edge " << points[first].x << ", " << points[first].y;
+    for (size_t i = first; i < last; ++i) {
+      const double expected = 1000.0 * grade(i);
+      // The printed millimetres of both ends over the segment's run, and the label's rounding.
+      const double within = 1.0 / (points[i + 1].x - points[i].x) + 0.005;
+      const bool found = std::any_of(written.begin(), written.end(), [&](const std::string& t) {
+        return t.ends_with("‰") && std::abs(std::stod(t) - expected) <= within;
+      });
+      EXPECT_TRUE(found) << station << ": the cross-fall " << expected << "‰ of the top's segment " << i;
+    }
+    std::vector<double> slopes;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      if (i >= first && i < last) continue;
+      if (std::abs(grade(i)) > 0.1) {
+        slopes.push_back(1.0 / std::abs(grade(i)));
+        continue;
+      }
+      const AcGePoint2d& bottom = i < first ? points[i + 1] : points[i];
+      EXPECT_TRUE(writes(bottom.y, std::abs(bottom.x)))
+          << station << ": the ditch's bottom " << bottom.x << ", " << bottom.y;
+    }
+    int ratios = 0;
+    for (const std::string& t : written) {
+      if (!t.starts_with("1:")) continue;
+      ++ratios;
+      const double m = std::stod(t.substr(2));
+      EXPECT_TRUE(std::any_of(slopes.begin(), slopes.end(), [&](double s) { return std::abs(s - m) <= 0.05; }))
+          << station << ": " << t;
+    }
+    EXPECT_GE(ratios, 1) << station;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 10);
 }
 
 // The site plan's list writes the unit of its areas as a unit ("м²"), not as letters and a digit ("м2.").
