@@ -85,7 +85,9 @@ struct DrainRoad {
   AcGePoint2d at(double station, double offset) const {
     return alignment.pointLocation(alignment.stationToLength(station), offset);
   }
-  std::optional<double> groundAt(double station, double offset) const { return ground.elevationAt(at(station, offset)); }
+  std::optional<double> groundAt(double station, double offset) const {
+    return ground.elevationAt(at(station, offset));
+  }
 };
 
 // One cross-section of a ditch: its station, its bottom's elevation, the offsets of its bottom's corners (the
@@ -97,9 +99,7 @@ struct DrainDitchSection {
   std::optional<double> groundInner, groundOuter;
   double middle() const { return (inner + outer) / 2.0; }
   // Whether the bottom lies under the ground at its lower corner.
-  bool underGround() const {
-    return groundInner && groundOuter && std::min(*groundInner, *groundOuter) > bottom;
-  }
+  bool underGround() const { return groundInner && groundOuter && std::min(*groundInner, *groundOuter) > bottom; }
 };
 
 // A side ditch from its first station to its last, where its water goes at each end and the watershed on it,
@@ -164,7 +164,7 @@ double drainLength(const DrainRoad& road, const DrainDitchSection& a, const Drai
 // The next section of a ditch falling from `before`: at its target at the station, or lower by the least
 // fall over the length between them where the target does not fall so far.
 DrainDitchSection drainNext(const DrainRoad& road, const DrainDitchSection& before, double station, double side,
-                             bool alongTheToe) {
+                            bool alongTheToe) {
   DrainDitchSection here = drainSection(road, station, side, drainTarget(road, station, side, alongTheToe));
   const double least = before.bottom - kDrainLeastFall * drainLength(road, before, here);
   return here.bottom > least ? drainSection(road, station, side, least) : here;
@@ -173,7 +173,7 @@ DrainDitchSection drainNext(const DrainRoad& road, const DrainDitchSection& befo
 // Where between two sections of a falling ditch (`under` with its bottom under the ground, `out` no longer)
 // the bottom comes out on the ground at its lower corner, halved down to a millimetre.
 DrainDitchSection drainDaylight(const DrainRoad& road, const DrainDitchSection& under, const DrainDitchSection& out,
-                                 double side) {
+                                double side) {
   DrainDitchSection a = under, b = out;
   while (std::abs(b.station - a.station) > kDrainTolerance) {
     const double t = (a.station + b.station) / 2.0;
@@ -199,7 +199,7 @@ std::vector<double> drainStations(double from, double to) {
 // that reaches the alignment's start or end still under the ground goes on beyond it. `limit` are the
 // alignment's first and last stations.
 DrainDitch drainDitch(const DrainRoad& road, const std::vector<double>& stations, double side, bool alongTheToe,
-                       const std::pair<double, double>& limit) {
+                      const std::pair<double, double>& limit) {
   std::vector<double> target;
   for (double t : stations) target.push_back(drainTarget(road, t, side, alongTheToe));
   const size_t top = size_t(std::max_element(target.begin(), target.end()) - target.begin());
@@ -289,8 +289,9 @@ double drainCover(const DrainRoad& road, double station, double fromOffset, doub
   return least;
 }
 
-// Where a line falling from (offset, elevation) outwards to the right at `rise` per metre (negative for a fall)
-// meets the ground across the road at the station, searched up to `reach` and halved down to a millimetre.
+// Where a line from (offset, elevation) outwards to the right at `rise` per metre (negative for a fall) meets the
+// ground across the road at the station, from above or from below, searched up to `reach` and halved down to a
+// millimetre; the offset itself where the line starts on the ground.
 std::optional<double> drainMeetsGround(const DrainRoad& road, double station, double offset, double elevation,
                                        double rise, double reach) {
   const auto above = [&](double o) -> std::optional<double> {
@@ -300,18 +301,19 @@ std::optional<double> drainMeetsGround(const DrainRoad& road, double station, do
   };
   const std::optional<double> first = above(offset);
   if (!first) return std::nullopt;
-  if (*first >= 0.0) return offset;
+  if (*first == 0.0) return offset;
+  const bool startsAbove = *first > 0.0;
   double inside = offset;
   for (double o = offset + kDrainSearchStep; o <= offset + reach; o += kDrainSearchStep) {
     const std::optional<double> d = above(o);
     if (!d) return std::nullopt;
-    if (*d >= 0.0) {
+    if ((*d > 0.0) != startsAbove || *d == 0.0) {
       double outside = o;
       while (outside - inside > kDrainTolerance) {
         const double m = (inside + outside) / 2.0;
         const std::optional<double> dm = above(m);
         if (!dm) return std::nullopt;
-        (*dm >= 0.0 ? outside : inside) = m;
+        ((*dm > 0.0) == startsAbove && *dm != 0.0 ? inside : outside) = m;
       }
       return outside;
     }
@@ -385,8 +387,8 @@ bool rvDemoDesignDrainage(AcDbDatabase* db, RvDbAlignment& alignment, const RvDb
     return false;
   }
   const double at = all[*low];
-  DrainDitch west = drainDitch(road, std::vector<double>(all.begin(), all.begin() + long(*low) + 1), uphill, true,
-                                limit);
+  DrainDitch west =
+      drainDitch(road, std::vector<double>(all.begin(), all.begin() + long(*low) + 1), uphill, true, limit);
   DrainDitch east = drainDitch(road, std::vector<double>(all.begin() + long(*low), all.end()), uphill, true, limit);
   // Both come to the culvert's inlet at the lower of their two bottoms there; the other steepens over its last
   // stretch down to it.
@@ -397,7 +399,8 @@ bool rvDemoDesignDrainage(AcDbDatabase* db, RvDbAlignment& alignment, const RvDb
     double most = inlet;
     for (size_t i = 0; i < n; ++i) {
       const size_t k = toLast ? n - 1 - i : i;
-      if (i > 0) most += kDrainInletFall * drainLength(road, ditch->sections[k], ditch->sections[toLast ? k + 1 : k - 1]);
+      if (i > 0)
+        most += kDrainInletFall * drainLength(road, ditch->sections[k], ditch->sections[toLast ? k + 1 : k - 1]);
       if (ditch->sections[k].bottom <= most) break;
       ditch->sections[k] = drainSection(road, ditch->sections[k].station, uphill, most);
     }
@@ -478,8 +481,8 @@ bool rvDemoDesignDrainage(AcDbDatabase* db, RvDbAlignment& alignment, const RvDb
       if (kind == DrainDitch::kHead) continue;
       const DrainDitchSection& to = last ? b : a;
       const double fall = drainLeastFallBetween(road, ditch, top, last ? ditch.sections.size() - 1 : 0);
-      acutPrintf(u"\n  к ПК %s дно от %.2f до %.2f, уклон не менее %.2f‰; ", drainStation(alignment, to.station).GetString(),
-                 ditch.sections[top].bottom, to.bottom, fall);
+      acutPrintf(u"\n  к ПК %s дно от %.2f до %.2f, уклон не менее %.2f‰; ",
+                 drainStation(alignment, to.station).GetString(), ditch.sections[top].bottom, to.bottom, fall);
       if (kind == DrainDitch::kBeyond) acutPrintf(u"вода уходит за %s трассы", last ? u"конец" : u"начало");
       if (kind == DrainDitch::kCulvert) acutPrintf(u"выпуск в трубу %s", kDrainCulvertName);
       if (kind == DrainDitch::kGround)
@@ -488,11 +491,13 @@ bool rvDemoDesignDrainage(AcDbDatabase* db, RvDbAlignment& alignment, const RvDb
     }
   }
   const double length = culvert.inlet.distanceTo(culvert.outlet);
-  acutPrintf(u"\nТруба %s на ПК %s: Ø%.2f м, стенка %.2f м, длина %.2f м, уклон %.2f‰; вход (%.3f, %.3f), лоток "
-             u"%.3f; выход (%.3f, %.3f), лоток %.3f; засыпка над трубой до низа дорожной одежды не менее %.2f м.",
-             kDrainCulvertName, drainStation(alignment, at).GetString(), kDrainPipeDiameter, kDrainPipeWall, length,
-             1000.0 * kDrainPipeFall, culvert.inlet.x, culvert.inlet.y, culvert.inlet.z, culvert.outlet.x,
-             culvert.outlet.y, culvert.outlet.z, culvert.cover);
+  acutPrintf(
+      u"\nТруба %s на ПК %s: Ø%.2f м, стенка %.2f м, длина %.2f м, уклон %.2f‰; вход (%.3f, %.3f) на смещении "
+      u"%.2f, лоток %.3f; выход (%.3f, %.3f) на смещении %.2f, за подошвой насыпи на %.2f, лоток %.3f; засыпка "
+      u"над трубой до низа дорожной одежды не менее %.2f м.",
+      kDrainCulvertName, drainStation(alignment, at).GetString(), kDrainPipeDiameter, kDrainPipeWall, length,
+      1000.0 * kDrainPipeFall, culvert.inlet.x, culvert.inlet.y, inletOffset, culvert.inlet.z, culvert.outlet.x,
+      culvert.outlet.y, outletOffset, *toe, culvert.outlet.z, culvert.cover);
   const AcGePoint3d& day = culvert.channel.back();
   acutPrintf(u"\n  отводная канава %.2f м, уклон %.2f‰; выпуск на рельеф в точке (%.3f, %.3f): дно %.3f, земля %.3f",
              culvert.outlet.distanceTo(day), 1000.0 * kDrainLeastFall, day.x, day.y, day.z, culvert.channelGround);

@@ -2126,16 +2126,33 @@ TEST_F(DemoCivilDrawing, TheDitchesAndTheCulvertLeadTheWaterToOutletsOnTheGround
       made.output, m,
       std::regex(
           R"re(Труба ВТ1 на ПК ([0-9]+)\+([0-9.]+): Ø1\.00 м, стенка 0\.10 м, длина ([0-9.]+) м, уклон 10\.00‰; )re"
-          R"re(вход \(([-0-9.]+), ([-0-9.]+)\), лоток ([0-9.]+); выход \(([-0-9.]+), ([-0-9.]+)\), лоток ([0-9.]+); )re"
-          R"re(засыпка над трубой до низа дорожной одежды не менее ([0-9.]+) м\.)re")))
+          R"re(вход \(([-0-9.]+), ([-0-9.]+)\) на смещении ([-0-9.]+), лоток ([0-9.]+); выход \(([-0-9.]+), )re"
+          R"re(([-0-9.]+)\) на смещении ([-0-9.]+), за подошвой насыпи на ([-0-9.]+), лоток ([0-9.]+); засыпка )re"
+          R"re(над трубой до низа дорожной одежды не менее ([0-9.]+) м\.)re")))
       << made.output;
-  EXPECT_NEAR(civilStation(m[1], m[2]), west.last, 1e-9);
+  const double culvertAt = civilStation(m[1], m[2]);
+  EXPECT_NEAR(culvertAt, west.last, 1e-9);
   const double length = std::stod(m[3]);
-  const double inX = std::stod(m[4]), inY = std::stod(m[5]), inZ = std::stod(m[6]);
-  const double outX = std::stod(m[7]), outY = std::stod(m[8]), outZ = std::stod(m[9]);
+  const double inX = std::stod(m[4]), inY = std::stod(m[5]), inOffset = std::stod(m[6]), inZ = std::stod(m[7]);
+  const double outX = std::stod(m[8]), outY = std::stod(m[9]), outOffset = std::stod(m[10]), toe = std::stod(m[11]);
+  const double outZ = std::stod(m[12]);
   EXPECT_NEAR(length, std::hypot(outX - inX, outY - inY), 0.006);
+  // Straight across the road at right angles: as long as its ends' offsets lie apart, the outlet 1.00 beyond
+  // the toe of the embankment.
+  EXPECT_NEAR(length, outOffset - inOffset, 0.006);
+  EXPECT_NEAR(outOffset - toe, 1.0, 0.006);
   EXPECT_NEAR(inZ - outZ, 0.01 * length, 0.002);
-  EXPECT_GE(std::stod(m[10]), 0.5);
+  EXPECT_GE(std::stod(m[13]), 0.5);
+  // The toe lies where the embankment's 1:2 slope from the right shoulder's edge (5.00 from the axis, at most
+  // 0.30 under the crown at a cross fall of at most 6 % over 5 m; the crown the profile's on its tangent from
+  // 126.39 at 490 to 125.50 at 645) comes down to the ground: at least 5 + 2 (crown - 0.30 - ground there) out.
+  ASSERT_GT(culvertAt, 533.73);
+  ASSERT_LT(culvertAt, 645.0);
+  const double crown = 125.50 + (126.39 - 125.50) / 155.0 * (645.0 - culvertAt);
+  const std::vector<double> atToe =
+      civilOutsideGround(folder, {{outX + (inX - outX) / length, outY + (inY - outY) / length}});
+  ASSERT_EQ(atToe.size(), 1u);
+  EXPECT_GE(toe, 5.0 + 2.0 * (crown - 0.30 - atToe[0]));
   // Both uphill ditches end at the pipe's inlet.
   for (const CivilDitch* ditch : {&west, &east})
     for (const CivilDitchEnd& end : ditch->ends)
