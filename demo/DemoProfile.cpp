@@ -86,21 +86,26 @@ struct DemoPvi {
 };
 // The condition of a PVI's curve that takes the radius.
 constexpr int kDemoCurveByRadius = 1;
-// The design follows the ground within about a metre and a few tenths, drawn to the norms the error control
-// band checks it by: rising at 6 per mille from the start in a shallow cut to the crest at ПК 1+50, falling at
-// 6, 14 and 6 per mille to the sag at ПК 6+50 in fill, and rising at 7.11 to the end, in cut again from about
-// ПК 9+10. The crest in cut and the sag, where the grades change sign, are breaks without a vertical curve
-// (their grade changes of 12 and 13.11 per mille within the 20 the norms allow), so that the grade is nowhere
-// under the norms' 5 per mille: a curve between grades of opposite signs runs through a stretch flatter than
-// that, which the error control band hatches, and at the crest in cut the road and its ditches would not
-// drain. The curves are of radii over the norms' least (5000 m convex, 2000 m concave), each at least 95 m
-// long, and end clear of the sample lines' stations (ПК 3+02 to 3+98, 4+40 to 5+40); no PVI lies on a
-// spiral of the plan. The last PVI stands at the alignment's end.
-constexpr double kDemoEndElevation = 127.2;
+// The design is drawn to the norms the error control band checks it by and to the road's drainage: rising at 6
+// per mille from the start in a shallow cut to the crest at ПК 1+50, falling at 5.40, 7.93 and 5.74 per mille to
+// the sag at ПК 6+45 and rising at 5.05 to the end. The ground's hollow crosses the road at about ПК 6+20, and
+// the culvert that takes the uphill side's water under the road there needs the road about 2 m above the
+// ground (the pipe of 1.00 with its walls, 0.50 of fill over it and the pavement): so the road runs in cut from
+// the start to about ПК 3+00, in fill from there, highest over the ground between ПК 4+50 and 6+50, and in a
+// shallow cut again from about ПК 9+00 to the end. The crest in cut and the sag, where the grades change sign,
+// are breaks without a vertical curve (their grade changes of 11.40 and 10.79 per mille within the 20 the norms
+// allow), so that the grade is nowhere under the norms' 5 per mille: a curve between grades of opposite signs
+// runs through a stretch flatter than that, which the error control band hatches, and at the crest in cut the
+// road and its ditches would not drain. The fall from the crest is at least 5.40 per mille so that the ditch on
+// the outside of the first curve, longer than the axis, still falls 5 per mille. The curves, between grades of
+// one sign, are of radii over the norms' least (5000 m convex, 2000 m concave), about 90 m long, and end clear
+// of the sample lines' stations (ПК 3+04 to 3+96, 4+46 to 5+34); no PVI lies on a spiral of the plan. The last
+// PVI stands at the alignment's end.
+constexpr double kDemoEndElevation = 127.52;
 constexpr DemoPvi kDemoPvis[] = {
     {0.0, 127.68, DemoCurve::kNone, 0.0},           {150.0, 128.58, DemoCurve::kNone, 0.0},
-    {350.0, 127.38, DemoCurve::kCircular, 12000.0}, {490.0, 125.42, DemoCurve::kParabolic, 12500.0},
-    {650.0, 124.46, DemoCurve::kNone, 0.0},
+    {350.0, 127.50, DemoCurve::kCircular, 36000.0}, {490.0, 126.39, DemoCurve::kParabolic, 40000.0},
+    {645.0, 125.50, DemoCurve::kNone, 0.0},
 };
 // The grades of the tangents and the labels of the PVIs in the cut from the start over the crest, where the
 // ground runs above the design's line, stand under their lines; the others above theirs, where the ground
@@ -208,6 +213,14 @@ void demoErrorZonesHatched(AcDbDatabase* db) {
 // of a profile's element: that check is off. They are the alignment's check style, named after the
 // category as a user names it, and the error control band checks by them.
 constexpr const ACHAR* kDemoNormsName = u"Дорога IV категории";
+// The plan's norms of the category at 80 km/h: curves of radius at least 300 m, and a transition curve on
+// either side of each, at least as long as the category's table gives for the radius (90 m at R 300, 100 m at
+// R 400 ...) and at most the radius (its parameter A = sqrt(R L) no larger than the radius). The turning
+// angles and the straights between curves are not limited (curves with transitions need no straight
+// between them).
+constexpr double kDemoNormsLeastRadius = 300.0;
+constexpr double kDemoNormsSpirals[][2] = {{150.0, 60.0},  {200.0, 70.0},  {250.0, 80.0},  {300.0, 90.0},
+                                           {400.0, 100.0}, {500.0, 110.0}, {600.0, 120.0}, {1000.0, 120.0}};
 constexpr double kDemoNormsSpeed = 80.0;
 constexpr double kDemoNormsGrade = 0.060;
 constexpr double kDemoNormsGradeChange = 0.020;
@@ -235,6 +248,14 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
     check->setProfileCheckGradeMinimum(true);
     check->setProfileGradeMinimum(kDemoNormsGradeMinimum);
     check->setProfileCheckLength(false);
+    check->setTangentCheckAngle(false);
+    check->setTangentCheckMinLength(false);
+    check->setCurveCheckMinRadius(true);
+    check->setCurveMinRadius(kDemoNormsLeastRadius);
+    check->setSpiralUseSpiralLengthArray(true);
+    AcArray<RvDbAlignmentErrorStyle::SpiralLength>& spirals = check->spiralLengthArray();
+    spirals.setLogicalLength(0);
+    for (const auto& row : kDemoNormsSpirals) spirals.append({row[0], row[1], row[0]});
     // The error control band checks by the alignment's check style, as the profile module's check does.
     const std::unique_ptr<RvDbProfileViewBandStyleError> from(new RvDbProfileViewBandStyleError(check.object()));
     const RvDbProfileViewBandStyleError& norms = *from;
@@ -262,9 +283,13 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   acutPrintf(
       u"\nКонтроль нарушений по нормам «%s» (расчётная скорость %.0f км/ч): уклон не более %.0f‰, "
       u"разность уклонов без вертикальной кривой не более %.0f‰, радиус вертикальной кривой выпуклой "
-      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f‰; длина элементов не нормируется.",
+      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f‰; длина элементов не нормируется; "
+      u"в плане радиус не менее %.0f м, переходные кривые не короче",
       kDemoNormsName, kDemoNormsSpeed, kDemoNormsGrade * 1000.0, kDemoNormsGradeChange * 1000.0, kDemoNormsCrestRadius,
-      kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
+      kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0, kDemoNormsLeastRadius);
+  for (const auto& row : kDemoNormsSpirals)
+    acutPrintf(u"%s %.0f м при R %.0f", &row == &kDemoNormsSpirals[0] ? u"" : u",", row[1], row[0]);
+  acutPrintf(u" м и не длиннее радиуса.");
 }
 
 // What the error control band finds in the design profile by the norms, as it marks them, against the

@@ -428,6 +428,7 @@ constexpr LayoutOnPurpose kLayoutOnPurpose[] = {
     {"RVDEMOCORRIDOR", "RVDEMOSAMPLELINES"},
     // The grading of the pad's outline; the pad's corner points and the grade of its west side on it.
     {"RVDEMOGRADING/AcDbPolyline", "RVDEMOGRADING/RvDbGradeNew"},
+    {"RVDEMOGRADING/AcDb3dPolyline", "RVDEMOGRADING/RvDbGradeNew"},
     {"RVDEMOGRADING", "RVDEMOREDPOINTS"},
     // The wipeouts under the texts of the pad's corner points and of its grade marker.
     {"RVDEMOREDPOINTS/AcDbWipeout", "RVDEMOREDPOINTS"},
@@ -858,12 +859,12 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 4", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 7", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 10+*", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
-    // The curve labels beside the road, clear of the corridor's lane edges, triangles and outline; the
-    // geometry points' stations out past the corridor's outline.
+    // The curve labels beside the road, clear of the corridor's lane edges, triangles, outline and drainage;
+    // the geometry points' stations out past the corridor's strings.
     {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOCORRIDOR"}, std::nan(""), 4, -1, 0.3},
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "3+70.08", {"RVDEMOCORRIDOR"}},
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "6+13.44", {"RVDEMOCORRIDOR"}},
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+62.88", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "3+64.87", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "6+42.87", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+52.31", {"RVDEMOCORRIDOR"}},
     // The texts of the plan clear of the lines under them: the alignment's station and geometry point
     // labels and its curve labels of the ground's contours and triangles, the curve labels also of the
     // tangents to their PIs; the pad's corner texts of the ground and of their own leaders; the grade
@@ -871,7 +872,7 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "*", {"RVDEMOGROUND", "RVDEMOCORRIDOR"}, std::nan(""), 17},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOGROUND", "RVDEMOALIGNMENT"}, std::nan(""), 4},
     {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "*", {"RVDEMOGROUND", "RVDEMOREDPOINTS"}, 0.0, 16},
-    {"plan-west", "RVDEMOREDPOINTS/RvDbGradeMarker", "*", {"RVDEMOGROUND", "RVDEMOGRADING"}, std::nan(""), 2},
+    {"plan-west", "RVDEMOREDPOINTS/RvDbGradeMarker", "*", {"RVDEMOGROUND", "RVDEMOGRADING"}, std::nan(""), 4},
     // The segment label of the sewer's second pipe clear of the trench's outline, by a fifth of its height.
     {"networks", "RVDEMONETWORKLABELS", "Ø*", {"RVDEMOTRENCH", "RVDEMONETWORK"}, std::nan(""), 1, -1, 0.2},
     // Every text of the views of the section group and of the sections in them read in a picture of
@@ -887,27 +888,30 @@ const LayoutReadable kLayoutReadables[] = {
     // The ground's grades clear of the sections' lines and of the views' grid and frames by half their height,
     // so that none reads as standing on the ground's line or hanging from a grid line (in the group's first
     // view the ground runs a few tenths under the grid line at 130.00); the design's point labels, which
-    // stand three quarters of their height off their points, by a quarter of it.
+    // stand their height off their points, by a quarter of it (two of each of the eleven views' designs, one
+    // where the right lane is widened, at 6+00, 7+00 and 8+00: 19).
     {"sections", kLayoutCrossSection, "-*", kLayoutSectionLines, kAny, 20, -1, 0.5},
-    {"sections", kLayoutCrossSection, kLayoutPointLabel, kLayoutSectionLines, kAny, 20, -1, 0.25},
+    {"sections", kLayoutCrossSection, kLayoutPointLabel, kLayoutSectionLines, kAny, 19, -1, 0.25},
     // The assembly's name as large as the texts of the section view beside it.
     {"sections-assembly", "RVDEMOASSEMBLY", "Дорога", {}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
     // of the view's centre line; the design's points labelled nearly as large as the grade.
     {"sections-view", kLayoutSectionView, "128.28", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
     {"sections-view", "RVDEMOSECTIONVIEW/RvDbSectionViewLabel", "Уклон: *", {}},
-    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {}},
-    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {}},
+    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.00, *", {}},
+    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "5.00, *", {}},
     // The design's points labelled below the road in a shallow cut (the ground just above it), the ground's
     // grades only beyond the road and its slopes in fill: neither crossed by the lines of the sections.
-    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
-    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "5.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    // (In fill at 4+00 the left side's toe ditch and its slope reach out to the segment of the ground from -15
+    // to -10, so that one segment beyond them on the left and two on the right are labelled.)
     {"sections-fill",
      "RVDEMOCROSSSECTIONS/RvDbCrossSection",
      "-*",
      {"RVDEMOCROSSSECTIONS/RvDbCrossSection"},
      std::nan(""),
-     4},
+     3},
     // The column view's titles within their box (the aquifer's wrapped at its column's width less 4, in
     // two lines); the section view's stations without a unit glued to them; the profile view's
     // elevations on both axes.
@@ -928,51 +932,51 @@ const LayoutReadable kLayoutReadables[] = {
     // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture; the end
     // stations of its curves, turned up along a tangent's start line, apart from the tangent's length beside
     // them, not read as one number with it.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-12500 *", {}},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-40000 *", {}},
     {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 2, -1, 0.6},
     {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 4, -1, 0.6},
     // The grade of the design's steepest tangent clear above its line, half its height from it and from the
     // ground's line, not read as underlined by it, and clear of the view's grid.
-    {"profiles", "RVDEMOPROFILE", "-14.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
-    {"profiles", "RVDEMOPROFILE", "-14.00‰", {"RVDEMOVIEW"}},
+    {"profiles", "RVDEMOPROFILE", "-7.93‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-7.93‰", {"RVDEMOVIEW"}},
     // The grades of the tangents read in the profiles' picture itself (none of its closer views holds them), as
     // clear of their line and of the ground's, which runs above the first tangents in cut, over their grades
     // under them, and below the others, under their grades above them; the view's grid lines stop at their
     // edges.
     {"profiles", "RVDEMOPROFILE", "6.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
     {"profiles", "RVDEMOPROFILE", "6.00‰", {"RVDEMOVIEW"}},
-    {"profiles", "RVDEMOPROFILE", "-6.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
-    {"profiles", "RVDEMOPROFILE", "-6.00‰", {"RVDEMOVIEW"}},
+    {"profiles", "RVDEMOPROFILE", "-5.40‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-5.40‰", {"RVDEMOVIEW"}},
     // The grade of the shortest tangent in the vertical geometry band, in its cell's corner clear of the
     // tangent's sloping line and of its start line.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "14.00‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "7.93‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
     // The length of the tangent after the first curve and the first curve's end station beside it, clear of
     // the tangent's sloping line and of the curve's line.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "42.01", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "50.76", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
     {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 2},
     {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 4},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.60", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.63", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.68", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.20", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.52", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     // The design elevations of the pad's corners to 2 decimals, as a plan of levels writes them, clear of the
     // grading's hachures and daylight (the grading writes none of its own over them).
-    {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "125.00", {"RVDEMOGRADING"}, 0.0, 4},
+    {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "^130\\.(64|40)$", {"RVDEMOGRADING"}, 0.0, 4},
     // The coordinates and the angles of the PI table a text height inside the lines of their cells, read in
     // the closer picture of the table.
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1101.10", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1111.10", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "317.89", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "-40°00'", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "30°00'", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     // Their curves' radii, tangents and start and end stations ("Радиус", "Тангенс", "НК", "КК") as far
     // inside their cells.
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "300.00", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "139.36", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1+60.64", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "4+30.08", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "8+22.88", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "154.57", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1+55.43", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "4+54.87", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "8+52.31", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     // The first borehole's name in the geological section, clear of the borehole's line and the view's frame.
     {"geology-section", "RVDEMOGEOLOGY", "С-1", {"RVDEMOGEOLOGY"}},
     // The boreholes' number and mouth labels readable in their row, clear of the section line and the
@@ -1174,9 +1178,11 @@ TEST_F(DemoLayout, NoLineOrMarkerStrikesAnyText) {
 
 namespace {
 
-// The pad "Площадка 1" of the script: 40 by 25 at 125 from (270,90), its cut slopes 1:2.
+// The pad "Площадка 1" of the script: 40 by 25 from (270,90), its plane falling 6 per mille to the east from
+// 130.64 at its west edge, a little above the ground all round: its fill slopes 1:1.5.
 constexpr double kLayoutPadX0 = 270.0, kLayoutPadY0 = 90.0, kLayoutPadX1 = 310.0, kLayoutPadY1 = 115.0;
-constexpr double kLayoutPadElevation = 125.0, kLayoutPadSlope = 2.0;
+constexpr double kLayoutPadWest = 130.64, kLayoutPadFall = 0.006, kLayoutPadSlope = 1.5;
+double layoutPadElevation(double x) { return kLayoutPadWest - kLayoutPadFall * (x - kLayoutPadX0); }
 // The fan that fills a corner of the grading: the quarter turn in twelve rays' steps.
 constexpr double kLayoutFanStep = 3.14159265358979323846 / 2.0 / 12.0;
 
@@ -1193,15 +1199,16 @@ double layoutGroundAt(const std::vector<std::array<AcGePoint3d, 3>>& faces, doub
   return std::nan("");
 }
 
-// How far out from a point of the pad's edge, along a plan direction, its 1:2 cut slope meets the ground:
-// where the slope's elevation 125 + d / 2 reaches the ground's (bisection; the ground above the pad there).
+// How far out from a point of the pad's edge, along a plan direction, its 1:1.5 fill slope meets the ground:
+// where the slope's elevation, the edge's there less d / 1.5, comes down to the ground's (bisection; the ground
+// below the pad there).
 double layoutDaylightDistance(const std::vector<std::array<AcGePoint3d, 3>>& faces, double x, double y, double ux,
                               double uy) {
   double lo = 0.0, hi = 40.0;
   for (int i = 0; i < 60; ++i) {
     const double d = 0.5 * (lo + hi);
-    const double above = layoutGroundAt(faces, x + ux * d, y + uy * d) - (kLayoutPadElevation + d / kLayoutPadSlope);
-    (above > 0.0 ? lo : hi) = d;
+    const double below = (layoutPadElevation(x) - d / kLayoutPadSlope) - layoutGroundAt(faces, x + ux * d, y + uy * d);
+    (below > 0.0 ? lo : hi) = d;
   }
   return 0.5 * (lo + hi);
 }
@@ -1209,16 +1216,19 @@ double layoutDaylightDistance(const std::vector<std::array<AcGePoint3d, 3>>& fac
 }  // namespace
 
 // The pad's outside corners are graded as cones of the slope: every point of its daylight line beyond a
-// corner (out past both of its sides) lies from the corner at the horizontal distance of a 1:2 slope to its
-// height above the pad, 2 (z - 125), within what the fan's chords take off a circle (its angular step), and
-// not nearer, as straight chords across the corner would.
+// corner (out past both of its sides) lies from the corner at the horizontal distance of a 1:1.5 slope to its
+// depth under the corner, 1.5 (z corner - z), within what the fan's chords take off a circle (its angular
+// step), and not nearer, as straight chords across the corner would.
 TEST_F(DemoLayout, ThePadsDaylightAtEachCornerLiesAtTheSlopesHorizontalDistance) {
   ASSERT_EQ(problems, "") << transcript;
-  // The daylight: the grading's line drawn above the pad all round, of the most points.
+  // The daylight: the grading's line drawn outside the pad's outline all round, of the most points.
+  const auto outside = [](const AcGePoint3d& p) {
+    return p.x < kLayoutPadX0 - 1e-6 || p.x > kLayoutPadX1 + 1e-6 || p.y < kLayoutPadY0 - 1e-6 ||
+           p.y > kLayoutPadY1 + 1e-6;
+  };
   const std::vector<AcGePoint3d>* daylight = nullptr;
   for (const std::vector<AcGePoint3d>& line : drawing.gradingLines)
-    if (std::all_of(line.begin(), line.end(), [](const AcGePoint3d& p) { return p.z > kLayoutPadElevation + 0.01; }) &&
-        (daylight == nullptr || line.size() > daylight->size()))
+    if (std::all_of(line.begin(), line.end(), outside) && (daylight == nullptr || line.size() > daylight->size()))
       daylight = &line;
   ASSERT_NE(daylight, nullptr);
   const double corners[4][2] = {{kLayoutPadX0, kLayoutPadY0},
@@ -1232,7 +1242,7 @@ TEST_F(DemoLayout, ThePadsDaylightAtEachCornerLiesAtTheSlopesHorizontalDistance)
       const bool outY = cy == kLayoutPadY0 ? p.y < cy - 1e-6 : p.y > cy + 1e-6;
       if (!outX || !outY) continue;
       ++beyond;
-      const double run = kLayoutPadSlope * (p.z - kLayoutPadElevation);
+      const double run = kLayoutPadSlope * (layoutPadElevation(cx) - p.z);
       const double distance = std::hypot(p.x - cx, p.y - cy);
       EXPECT_LE(distance, run + 0.005) << "(" << p.x << ", " << p.y << ", " << p.z << ") of corner " << cx << "," << cy;
       EXPECT_GE(distance, run * std::cos(kLayoutFanStep / 2.0) - 0.005)
@@ -1242,15 +1252,15 @@ TEST_F(DemoLayout, ThePadsDaylightAtEachCornerLiesAtTheSlopesHorizontalDistance)
   }
 }
 
-// The pad's cut area, as its listing gives it, is that of true 1:2 slopes against the ground's triangles:
+// The pad's fill area, as its listing gives it, is that of true 1:1.5 slopes against the ground's triangles:
 // the strips along the sides, the daylight distance d(s) out along each side's normal integrated along it,
 // and the cones at the corners, r(θ)² / 2 integrated over each quarter turn; within the corners' share that
 // the fan's chords take off and the sampling of the sides.
-TEST_F(DemoLayout, ThePadsCutAreaIsThatOfTrueSlopesAndCorners) {
+TEST_F(DemoLayout, ThePadsFillAreaIsThatOfTrueSlopesAndCorners) {
   ASSERT_EQ(problems, "") << transcript;
   ASSERT_FALSE(drawing.groundFaces.empty());
   std::smatch listed;
-  ASSERT_TRUE(std::regex_search(transcript, listed, std::regex("Площадь выемки: ([0-9.]+)"))) << transcript;
+  ASSERT_TRUE(std::regex_search(transcript, listed, std::regex("Площадь насыпи: ([0-9.]+)"))) << transcript;
   const std::vector<std::array<AcGePoint3d, 3>>& faces = drawing.groundFaces;
   double area = 0.0;
   // Sides: the outward normal of each, from the south one anticlockwise round the pad.
@@ -1454,30 +1464,34 @@ TEST_F(DemoLayout, EveryGradeIsWrittenPerMille) {
   EXPECT_GT(perMille, 0);
 }
 
-// The pad's grade marker shows which way the ground falls along the pad's west side: its arrow's head, a
-// filled wedge wider than the shaft, points from the corner where the ground is higher to the one where it
-// is lower (the ground's elevations at the corners read from its triangles).
-TEST_F(DemoLayout, ThePadsGradeMarkerPointsTheWayTheGroundFalls) {
+// The pad's grade markers show which way the ground falls along the pad's west side and the way the pad
+// itself falls, to the east: each arrow's head, a filled wedge wider than the shaft, points from where the
+// ground (the pad) is higher to where it is lower (the ground's elevations at the corners read from its
+// triangles). The ground's marker stands west of the pad, the pad's on it.
+TEST_F(DemoLayout, ThePadsGradeMarkersPointTheWayTheGroundAndThePadFall) {
   ASSERT_EQ(problems, "") << transcript;
   const double south = layoutGroundAt(drawing.groundFaces, kLayoutPadX0, kLayoutPadY0);
   const double north = layoutGroundAt(drawing.groundFaces, kLayoutPadX0, kLayoutPadY1);
   ASSERT_FALSE(std::isnan(south) || std::isnan(north));
   ASSERT_NE(south, north);
-  const LayoutMark* head = nullptr;
-  double shaft = 0.0;
-  for (const LayoutMark& mark : drawing.marks) {
-    if (mark.fill.size() != 4 || !layoutMatches("RVDEMOREDPOINTS/RvDbGradeMarker", drawing.owners[mark.owner]))
-      continue;
-    const std::vector<AcGePoint2d>& q = mark.fill;
-    if (q[1].isEqualTo(q[2])) head = &mark;
-    else shaft = std::max(shaft, (q[0] - q[3]).length());
+  for (const bool onThePad : {false, true}) {
+    const LayoutMark* head = nullptr;
+    double shaft = 0.0;
+    for (const LayoutMark& mark : drawing.marks) {
+      if (mark.fill.size() != 4 || !layoutMatches("RVDEMOREDPOINTS/RvDbGradeMarker", drawing.owners[mark.owner]))
+        continue;
+      if ((mark.box.x0 > kLayoutPadX0) != onThePad) continue;
+      const std::vector<AcGePoint2d>& q = mark.fill;
+      if (q[1].isEqualTo(q[2])) head = &mark;
+      else shaft = std::max(shaft, (q[0] - q[3]).length());
+    }
+    ASSERT_NE(head, nullptr) << "no arrow head " << (onThePad ? "on the pad" : "west of the pad");
+    const std::vector<AcGePoint2d>& q = head->fill;
+    const AcGePoint2d tip = q[1], base((q[0].x + q[3].x) / 2.0, (q[0].y + q[3].y) / 2.0);
+    EXPECT_GT((q[0] - q[3]).length(), 2.0 * shaft);
+    const AcGeVector2d falls = onThePad ? AcGeVector2d(1.0, 0.0) : AcGeVector2d(0.0, north < south ? 1.0 : -1.0);
+    EXPECT_GT((tip - base).normal().dotProduct(falls), 0.99) << south << " to " << north;
   }
-  ASSERT_NE(head, nullptr) << "no arrow head";
-  const std::vector<AcGePoint2d>& q = head->fill;
-  const AcGePoint2d tip = q[1], base((q[0].x + q[3].x) / 2.0, (q[0].y + q[3].y) / 2.0);
-  EXPECT_GT((q[0] - q[3]).length(), 2.0 * shaft);
-  const AcGeVector2d falls(0.0, north < south ? 1.0 : -1.0);
-  EXPECT_GT((tip - base).normal().dotProduct(falls), 0.99) << south << " to " << north;
 }
 
 // The assembly's name reads beside the section view: at least half as high as the view's middle text.
