@@ -520,23 +520,23 @@ TEST_F(ProfileDataBandDrawTest, PviValuesComeFromThePvi) {
 TEST_F(ProfileDataBandDrawTest, AStationCrowdingTheViewsEndMarkIsLeftOut) {
   FullBand style;
   style.createDefault();
-  RvDbProfileView view;
-  view.setStationElevation(0, 0, 903, 50);
-  drawFull(style, view);
-  EXPECT_EQ(stationsOf(FullBand::kEndPoint), std::vector<double>{903.0});
-  EXPECT_EQ(stationsOf(FullBand::kStation), range(100, 800, 100));
-  view.setStationElevation(0, 0, 1003, 50);
-  drawFull(style, view);
-  EXPECT_TRUE(stationsOf(FullBand::kKilometre).empty());
-  EXPECT_EQ(stationsOf(FullBand::kStation), range(100, 900, 100));
-  view.setStationElevation(0, 0, 1100, 50);
-  drawFull(style, view);
-  EXPECT_EQ(stationsOf(FullBand::kKilometre), std::vector<double>{1000.0});
-  EXPECT_EQ(stationsOf(FullBand::kStation), range(100, 900, 100));
-  view.setStationElevation(697, 0, 1000, 50);
-  drawFull(style, view);
-  EXPECT_EQ(stationsOf(FullBand::kStartPoint), std::vector<double>{697.0});
-  EXPECT_EQ(stationsOf(FullBand::kStation), range(800, 900, 100));
+  const struct {
+    double from, to;
+    int kind;
+    std::vector<double> marked;
+  } cases[] = {
+      {0, 903, FullBand::kStation, range(100, 800, 100)},  {0, 1003, FullBand::kKilometre, {}},
+      {0, 1003, FullBand::kStation, range(100, 900, 100)}, {0, 1100, FullBand::kKilometre, {1000.0}},
+      {0, 1100, FullBand::kStation, range(100, 900, 100)}, {697, 1000, FullBand::kStation, range(800, 900, 100)},
+      {697, 1000, FullBand::kStartPoint, {697.0}},         {0, 903, FullBand::kEndPoint, {903.0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " - " << c.to << ", kind " << c.kind);
+    RvDbProfileView view;
+    view.setStationElevation(c.from, 0, c.to, 50);
+    drawFull(style, view);
+    EXPECT_EQ(stationsOf(c.kind), c.marked);
+  }
 }
 
 // The elevations of the elevation form are written across the band, centred on their marks: those of the
