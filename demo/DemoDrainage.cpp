@@ -110,9 +110,10 @@ struct DrainDitch {
   std::vector<DrainDitchSection> sections;
   End first = kHead, last = kHead;
   std::optional<double> watershed;
-  // Where the bottom comes out on the ground, at an end of kind kGround: its lower corner there.
-  AcGePoint3d outlet;
-  double outletGround = 0.0;
+  // Where the bottom comes out on the ground at an end of kind kGround (its first, its last): its lower corner
+  // there and the ground's elevation at it.
+  AcGePoint3d outlet[2];
+  double outletGround[2] = {0.0, 0.0};
 };
 
 // The culvert under the road: its station, its inlet and outlet (the pipe's invert), the least fill over it
@@ -231,8 +232,8 @@ DrainDitch drainDitch(const DrainRoad& road, const std::vector<double>& stations
         const bool innerLower = out.groundInner && out.groundOuter && *out.groundInner < *out.groundOuter;
         const double corner = innerLower ? out.inner : out.outer;
         const AcGePoint2d p = road.at(out.station, corner);
-        ditch.outlet = AcGePoint3d(p.x, p.y, out.bottom);
-        ditch.outletGround = (innerLower ? out.groundInner : out.groundOuter).value_or(out.bottom);
+        ditch.outlet[way] = AcGePoint3d(p.x, p.y, out.bottom);
+        ditch.outletGround[way] = (innerLower ? out.groundInner : out.groundOuter).value_or(out.bottom);
         break;
       }
       down[way].push_back(ahead);
@@ -485,9 +486,10 @@ bool rvDemoDesignDrainage(AcDbDatabase* db, RvDbAlignment& alignment, const RvDb
                  drainStation(alignment, to.station).GetString(), ditch.sections[top].bottom, to.bottom, fall);
       if (kind == DrainDitch::kBeyond) acutPrintf(u"вода уходит за %s трассы", last ? u"конец" : u"начало");
       if (kind == DrainDitch::kCulvert) acutPrintf(u"выпуск в трубу %s", kDrainCulvertName);
+      const AcGePoint3d& outlet = ditch.outlet[last ? 1 : 0];
       if (kind == DrainDitch::kGround)
-        acutPrintf(u"выпуск на рельеф в точке (%.3f, %.3f): дно %.3f, земля %.3f", ditch.outlet.x, ditch.outlet.y,
-                   ditch.outlet.z, ditch.outletGround);
+        acutPrintf(u"выпуск на рельеф в точке (%.3f, %.3f): дно %.3f, земля %.3f", outlet.x, outlet.y, outlet.z,
+                   ditch.outletGround[last ? 1 : 0]);
     }
   }
   const double length = culvert.inlet.distanceTo(culvert.outlet);

@@ -4,18 +4,19 @@
 // every 100 m of its plan, 20 m to each side at right angles, named from the template
 // "ПК <[Пикет линии сечения]>" and registered in the root in station order.
 //
-// RVDEMOCROSSSECTIONS (ДЕМОСЕЧЕНИЯ) gives the root two section sources, the ground "Земля" (by relief
-// surface) and the design "Проект" (a corridor's design section, its existing ground "Земля"), and each
-// sample line a cross section of each: the ground taken from the 3D faces of the drawing's surface every
-// 5 m across the line, labelled by the grades of its segments beyond the road and its side slopes, and the
-// design of the road there, labelled by its points' offsets and elevations right of the axis up to the
-// shoulder's edge, on the side away from the ground (above the road in fill, below it in cut): the top of
-// the drawing's corridor where its strings cross the line (the crown at the profile "Проектный", the lanes
-// and shoulders with the superelevation and widening the corridor applied at that station), on a side in cut
-// its side ditch (its bottom at a depth under the profile, so that it falls with the profile's grade), and
-// slopes of 1:2 from the shoulders' edges down to the ground in fill or from the ditches' bottoms up to it in
-// cut. The design and ground
-// elevations at the axis, the design's points and the fill and cut areas go to the transcript.
+// RVDEMOCROSSSECTIONS (ДЕМОСЕЧЕНИЯ) gives the root three section sources, the ground "Земля" (by relief
+// surface), the design "Проект" and the subgrade under the pavement "Земляное полотно" (corridors' design
+// sections, their existing ground "Земля"), and each sample line a cross section of each: the ground taken
+// from the 3D faces of the drawing's surface every 5 m across the line, labelled by the grades of its
+// segments beyond the road and its side slopes, and the design of the road there, labelled by its points'
+// offsets and elevations right of the axis up to the shoulder's edge, on the side away from the ground
+// (above the road in fill, below it in cut): the top of the drawing's corridor where its strings cross the
+// line (the crown at the profile "Проектный", the lanes and shoulders with the superelevation and widening
+// the corridor applied at that station), on a side where the corridor's drainage lays a ditch the ditch where
+// its bottom's strings cross the line, and slopes of 1:2 from the shoulders' edges down to the ground in fill
+// or from the ditches' bottoms up to it; the subgrade the design but under the pavement. The design and
+// ground elevations at the axis, the design's, the ground's and the subgrade's points, the ditches and the
+// fill and cut areas go to the transcript.
 //
 // RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
 // in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
@@ -29,9 +30,10 @@
 // down and to the right from the point, the views left aligned in cells of their column's width and their
 // row's height, columns 70 apart for the elevations' labels beside the frames, rows 60 apart for the
 // views' titles. The layout's extent goes to the transcript. Over the group's lines the earthwork module
-// then computes the fill and cut of every line from its two sections, and the transcript gives their
-// areas and the volumes between neighbouring lines by the average end area, with their totals, which a
-// statement of the volumes shows as a host table at the second point given.
+// then computes the fill and cut of every line between its ground and its subgrade and the pavement between
+// its subgrade and its design, and the transcript gives their areas and the volumes between neighbouring
+// lines by the average end area, with their totals, which a statement of the volumes shows as a host table
+// at the second point given.
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -97,10 +97,11 @@ inline constexpr double kRvDemoLaneWidth = 3.0;
 inline constexpr double kRvDemoLaneCrossSlope = 0.02;
 inline constexpr double kRvDemoShoulderWidth = 2.0;
 inline constexpr double kRvDemoShoulderCrossSlope = 0.04;
-// The side ditch of a road in cut, beyond the shoulder's edge: its bottom 0.40 wide, 1.00 under the design
-// profile's elevation at the axis (0.83 under the shoulders' edges of the normal crown), so that it falls with
-// the profile's grade, which is nowhere under the norms' 5 per mille; its inner slope 1:3 down from the
-// shoulder's edge, its outer slope the cut's 1:2 up to the ground.
+// The side ditch beyond the shoulder's edge: its bottom 0.40 wide, in cut 1.00 under the design profile's
+// elevation at the axis (0.86 under the shoulders' edges of the normal crown), so that it falls with the
+// profile's grade (the drainage lays it deeper where that would fall less than 5 per mille, and along the toe
+// of an embankment keeps it under the ground); its inner slope 1:3 down from the shoulder's edge, its outer
+// slope the cut's 1:2 up to the ground.
 inline constexpr double kRvDemoDitchDepth = 1.0;
 inline constexpr double kRvDemoDitchBottomWidth = 0.4;
 inline constexpr double kRvDemoDitchInnerSlope = 3.0;
