@@ -535,8 +535,9 @@ std::vector<double> demoGroundStations(const RvDemoGround& ground, const RvDbAli
 }
 
 // A profile style of the name: the standard one with its lines (tangents, curves, parabolas, the tangents'
-// extensions from a curve to its PVI) and direction arrows in the colour, the PVIs' markers hidden, and without the arrows where `arrows` is false; the
-// drawing's own when a run before made it, else made now (the drawing's standard one when it cannot be).
+// extensions from a curve to its PVI) and direction arrows in the colour, the PVIs' markers hidden, and without
+// the arrows where `arrows` is false; the drawing's own when a run before made it, else made now (the drawing's
+// standard one when it cannot be).
 AcDbObjectId demoColouredProfileStyle(AcDbDatabase* db, const ACHAR* name, Adesk::UInt16 index, bool arrows) {
   RvPfStyleManager styles;
   {

@@ -452,14 +452,14 @@ bool demoSegmentMeetsBox(const AcGePoint2d& a, const AcGePoint2d& b, const std::
 
 // Where along a slope (from a to b, left to right; its end nearer the road `near`) its label of the length
 // (metres) stands clear: on its open side, above it, lifted and as high as the label, on the slope itself, off
-// its end nearer the road (and the labels of the points there), and the clearance from the lines of the design
-// and the ground and from the views' grid lines. The shift from the slope's middle in metres across, towards the road first, where the
-// slope stands farther from the ground; none when no place along it will do.
+// its end nearer the road (and the labels of the points there), half its height from the lines of the design and
+// the ground and the clearance from the views' grid lines. The shift from the slope's middle in metres across,
+// towards the road first, where the slope stands farther from the ground; none when no place along it will do.
 std::optional<double> demoSlopeLabelShift(const AcGePoint2d& a, const AcGePoint2d& b, double near, double length,
                                           const std::vector<const std::vector<AcGePoint2d>*>& lines) {
   const AcGeVector2d along = (b - a).normal(), up(-along.y, along.x);
   const double lift = kDemoSlopeLift * kDemoPointLabelHeight / kDemoViewUnitsPerMetre;
-  const double height = kDemoPointLabelHeight / kDemoViewUnitsPerMetre, c = kDemoSlopeClearance;
+  const double height = kDemoPointLabelHeight / kDemoViewUnitsPerMetre, c = height / 2.0;
   const AcGePoint2d middle = a + (b - a) / 2.0;
   const double outwards = middle.x >= near ? 1.0 : -1.0;
   for (int k = 0; k <= kDemoSlopeShiftsMost; ++k) {
@@ -482,8 +482,9 @@ std::optional<double> demoSlopeLabelShift(const AcGePoint2d& a, const AcGePoint2
         bottom = std::min(bottom, corner.y);
         top = std::max(top, corner.y);
       }
-      if (std::floor(high / kDemoGridStep) * kDemoGridStep >= low) continue;
-      if (std::floor(top / kDemoGridStep) * kDemoGridStep >= bottom) continue;
+      const double g = kDemoSlopeClearance - c;
+      if (std::floor((high + g) / kDemoGridStep) * kDemoGridStep >= low - g) continue;
+      if (std::floor((top + g) / kDemoGridStep) * kDemoGridStep >= bottom - g) continue;
       const bool struck = std::any_of(lines.begin(), lines.end(), [&](const std::vector<AcGePoint2d>* points) {
         for (size_t i = 0; i + 1 < points->size(); ++i)
           if (demoSegmentMeetsBox((*points)[i], (*points)[i + 1], box)) return true;
