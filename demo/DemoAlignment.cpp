@@ -3,9 +3,9 @@
 //
 // RVDEMOALIGNMENT (ДЕМОТРАССА) asks for the start point and makes "Трасса 1" (" (1)" and so on after it
 // when an alignment of that name is there) with its corridor data: a tangent, a left turn of
-// 40 degrees rounded by spirals of 60 and an arc of R 300, a tangent, a right turn of 30 degrees rounded
-// by spirals of 60 and an arc of R 400 (at 80 km/h a radius of 400 m takes transition curves too, which
-// carry the superelevation's run-off) and a last tangent. Its label set is the standard one (major stations, start and
+// 40 degrees rounded by spirals of 90 and an arc of R 300, a tangent, a right turn of 30 degrees rounded
+// by spirals of 100 and an arc of R 400 (the least transitions the category's table asks for the radii at
+// 80 km/h, which carry the superelevation's run-off) and a last tangent. Its label set is the standard one (major stations, start and
 // end) with the geometry points added, and each arc carries a curve label, which gives the values of the
 // whole curve at its PI (the spirals with the arc) after the PI's number; all in the standard styles,
 // the station texts of this drawing's turned to read across the road beside their ticks, clear of the
@@ -13,10 +13,13 @@
 // RVDEMOTABLES (ДЕМОТАБЛИЦЫ) asks for the corners of the PI table and of the plan elements table of the
 // last alignment and builds both as host tables, the PI table's column of the arc's own length headed so. RVDEMOSUPERELEVATION (ДЕМОВИРАЖ) asks for a design
 // table shipped with the demonstration (civil-superelevation/ beside the module), computes the
-// superelevation of the last alignment's arcs by it and reports the critical stations. RVDEMOCORRIDOR
-// (ДЕМОКОРИДОР) makes the corridor result of the last alignment: one region with the strings of the
-// crown, the lane edges and the shoulder edges, and the top surface triangulated between them, at the
-// elevations of the alignment's first profile and the cross-slopes of its superelevation.
+// superelevation of the last alignment's arcs by it and reports, for each curve, its transitions and its
+// superelevation against the category's norms (the check style's and the table's), its critical stations,
+// and the plan's check by the check style. RVDEMOCORRIDOR (ДЕМОКОРИДОР) makes the corridor result of the
+// last alignment: a region with the strings of the crown, the lane edges and the shoulder edges and the top
+// surface triangulated between them, at the elevations of the alignment's first profile and the
+// cross-slopes of its superelevation, and a region of the road's drainage laid out against the ground
+// (DemoDrainage.cpp).
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -28,6 +31,7 @@
 #include "RvAgTableSuperElevation.h"
 #include "RvCmColor.h"
 #include "RvDbAlignment.h"
+#include "RvDbAlignmentErrorStyle.h"
 #include "RvDbAlignmentLabel.h"
 #include "RvDbCorridor.h"
 #include "RvDbCorridorStylePolyline.h"
@@ -58,23 +62,24 @@ constexpr double kDemoAlignmentDegree = std::numbers::pi / 180.0;
 constexpr int kDemoIntegerKind = 0;
 // The alignment: its tangents between the PIs, the left turn at the first PI and the right turn at the
 // second, each by spirals and an arc.
-constexpr double kDemoTangents[3] = {300.0, 400.0, 350.0};
+constexpr double kDemoTangents[3] = {310.0, 400.0, 350.0};
 constexpr double kDemoLeftTurn = 40.0 * kDemoAlignmentDegree;
 constexpr double kDemoSpiralRadius = 300.0;
-constexpr double kDemoSpiralLength = 60.0;
+constexpr double kDemoSpiralLength = 90.0;
 constexpr double kDemoRightTurn = 30.0 * kDemoAlignmentDegree;
 constexpr double kDemoArcRadius = 400.0;
-constexpr double kDemoArcSpiralLength = 60.0;
+constexpr double kDemoArcSpiralLength = 100.0;
 // The design tables of the demonstration, beside the command module.
 constexpr const ACHAR* kDemoDesignTableFolder = u"civil-superelevation/";
 constexpr const ACHAR* kDemoDesignTable = u"Дорога IV категории";
 // The longest name of a design table the command takes.
 constexpr int kDemoLongestTableName = 255;
-// The road's cross-section: one lane and a shoulder a side, with the crown's normal cross-slopes.
-constexpr double kDemoLaneWidth = 3.5;
-constexpr double kDemoLaneGrade = 0.02;
-constexpr double kDemoShoulderWidth = 2.5;
-constexpr double kDemoShoulderGrade = 0.04;
+// The road's cross-section: one lane and a shoulder a side, with the crown's normal cross-slopes (the
+// assembly's).
+constexpr double kDemoLaneWidth = kRvDemoLaneWidth;
+constexpr double kDemoLaneGrade = kRvDemoLaneCrossSlope;
+constexpr double kDemoShoulderWidth = kRvDemoShoulderWidth;
+constexpr double kDemoShoulderGrade = kRvDemoShoulderCrossSlope;
 // The corridor's sections stand this far apart along the alignment.
 constexpr double kDemoSectionStep = 20.0;
 // The corridor in plan: blue strings and outline, grey triangles.
@@ -111,9 +116,7 @@ double demoCurveLabelStation(double start, double end) {
   }
 }
 
-// How far from the axis the corridor's edge stands at most: the lane, the shoulder and the largest
-// widening of the design table (0.60 on R 300). The curve label's nearer line keeps a gap beyond it.
-constexpr double kDemoMostWidening = 0.6;
+// The curve label's nearer line keeps a gap beyond the farthest string of the corridor (its drainage's).
 constexpr double kDemoCurveLabelGap = 1.5;
 
 // The near edge of a label text from its line, across it: its bottom for a text hanging from its top
@@ -128,7 +131,7 @@ double demoTextNearEdge(RvRsLabelEntityText& text) {
 }
 
 // The curve label's lines moved left of the axis together, so far that the nearer one stands the gap
-// beyond the corridor's left edge, clear of its strings and outline along the whole text.
+// beyond the corridor's farthest strings, clear of them and its outline along the whole text.
 void demoCurveLabelAside(RvRsLabelLayout& layout) {
   double nearest = 0.0;
   bool any = false;
@@ -137,7 +140,7 @@ void demoCurveLabelAside(RvRsLabelLayout& layout) {
       nearest = any ? std::min(nearest, demoTextNearEdge(*text)) : demoTextNearEdge(*text);
       any = true;
     }
-  const double aside = kDemoLaneWidth + kDemoShoulderWidth + kDemoMostWidening + kDemoCurveLabelGap - nearest;
+  const double aside = kRvDemoDrainageReach + kDemoCurveLabelGap - nearest;
   for (int k = 0; k < layout.count(); ++k)
     if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k)))
       text->offsetY() = text->offsetY().value() + aside;
@@ -244,10 +247,10 @@ CString demoFreeAlignmentName(AcDbDatabase* db, const CString& wanted) {
 // The station texts of the drawing's station label styles (stations, start and end) turned to read
 // across the road beside their ticks, their middles this far left of the axis: clear of the corridor's
 // strings and of the sample lines that stand at the stations. The start's and end's text is longer.
-constexpr double kDemoStationTextOffset = 12.5;
-constexpr double kDemoStartEndTextOffset = 16.5;
+constexpr double kDemoStationTextOffset = kRvDemoDrainageReach + 6.0;
+constexpr double kDemoStartEndTextOffset = kRvDemoDrainageReach + 11.5;
 constexpr double kDemoStationTextBeside = 3.0;
-constexpr double kDemoPointTextOffset = 8.0;
+constexpr double kDemoPointTextOffset = kRvDemoDrainageReach + 0.5;
 constexpr unsigned kDemoMiddleCentre = 4;
 
 void demoStationTextsAcross(const RvDbAlignmentLabelSet& labels) {
@@ -260,7 +263,8 @@ void demoStationTextsAcross(const RvDbAlignmentLabelSet& labels) {
     if (style.openStatus() != Acad::eOk) continue;
     RvRsLabelLayout& layout = style->layout();
     rvDemoMaskedTexts(layout);
-    // The geometry points' stations already read across the road from its axis: moved out past its right edge.
+    // The geometry points' stations already read across the road from its axis: moved out past the corridor's
+    // farthest strings.
     for (int k = 0; point && k < layout.count(); ++k)
       if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->offsetX() = kDemoPointTextOffset;
     if (point) continue;
@@ -404,9 +408,66 @@ const ACHAR* demoStationRole(RvRsSuperElevationCriticalStation::StationType type
   }
 }
 
+// Each curve against the norms of the road's category: the lengths of its transition curves beside the
+// least and most the alignment's check style admits for its radius, and its full superelevation and
+// widening beside the row of the design table that gives them; then the plan's own check by the check style.
+void demoCurveNorms(RvDbAlignment& alignment, const RvRsSuperElevationCurve& curve,
+                    const RvAgTableSuperElevation& table) {
+  const RvRsPlanEntityCurve* arc = curve.curve();
+  const RvRsAlignmentPlan& plan = alignment.plan();
+  int index = -1;
+  for (int i = 0; i < plan.count(); ++i)
+    if (plan.at(i) == arc) index = i;
+  if (arc == nullptr || index < 0) return;
+  const double radius = std::fabs(arc->radius());
+  double spirals[2] = {0.0, 0.0};
+  for (int side = 0; side < 2; ++side) {
+    const int at = side == 0 ? index - 1 : index + 1;
+    if (at >= 0 && at < plan.count() && plan.at(at)->type() == RvSt::kPlanEntitySpiral)
+      spirals[side] = plan.at(at)->length();
+  }
+  double least = -1e20, most = -1e20;
+  AcDbObjectPointer<RvDbAlignmentErrorStyle> norms(alignment.errorStyleId(), AcDb::kForRead);
+  if (norms.openStatus() == Acad::eOk) norms->getSpiralLength(radius, least, most, 1);
+  acutPrintf(u"\n  переходные кривые %.2f и %.2f м", spirals[0], spirals[1]);
+  if (norms.openStatus() == Acad::eOk && least > -1e19)
+    acutPrintf(u" (по нормам «%s» при R %.0f м от %.0f до %.0f м)", norms->name().GetString(), radius, least, most);
+  double grade = 0.0, widening = 0.0;
+  table.getSuperElevationGrade(radius, grade, 1);
+  table.getSuperElevationWidth(radius, widening, 1);
+  const auto& rows = table.superElevationGradeArray();
+  CString row;
+  if (!rows.empty() && radius <= rows.front().curveRadius)
+    row.Format(u"R %.0f м и менее — %.0f‰", rows.front().curveRadius, 1000.0 * rows.front().fullGrade);
+  for (size_t k = 0; k + 1 < rows.size(); ++k)
+    if (radius > rows[k].curveRadius && radius <= rows[k + 1].curveRadius)
+      row.Format(u"R от %.0f до %.0f м — от %.0f до %.0f‰", rows[k].curveRadius, rows[k + 1].curveRadius,
+                 1000.0 * rows[k].fullGrade, 1000.0 * rows[k + 1].fullGrade);
+  acutPrintf(u"; вираж %.0f‰ (таблица «%s», строка «%s»), уширение %.2f м", 1000.0 * grade, table.name().GetString(),
+             row.GetString(), widening);
+}
+
+// The plan checked by the alignment's check style: each violation at its station, or that there is none.
+void demoPlanNorms(RvDbAlignment& alignment) {
+  AcDbObjectPointer<RvDbAlignmentErrorStyle> norms(alignment.errorStyleId(), AcDb::kForRead);
+  if (norms.openStatus() != Acad::eOk) return;
+  AcArray<int> codes;
+  AcArray<double> stations;
+  AcArray<CString> messages;
+  const bool combine = false;
+  if (!norms->validatePlan(alignment.plan(), codes, stations, messages, combine)) {
+    acutPrintf(u"\nПлан трассы \"%s\" отвечает нормам «%s»: радиусы кривых и длины переходных кривых.",
+               alignment.name().GetString(), norms->name().GetString());
+    return;
+  }
+  for (int i = 0; i < codes.length(); ++i)
+    acutPrintf(u"\nНарушение норм «%s» в плане на ПК %s: %s", norms->name().GetString(),
+               rvdbStationToString(stations[i], &alignment, false, nullptr).GetString(), messages[i].GetString());
+}
+
 // The critical stations of every superelevation curve: station, the cross-slopes of the lanes and
 // shoulders on either side in percent (negative falling away from the crown) and the station's role.
-void demoSuperElevationReport(RvDbAlignment& alignment) {
+void demoSuperElevationReport(RvDbAlignment& alignment, const RvAgTableSuperElevationManager& tables) {
   const RvRsSuperElevation& superElevation = alignment.superElevation();
   acutPrintf(u"\nВираж трассы \"%s\": кривых %d", alignment.name().GetString(), superElevation.count());
   for (int i = 0; i < superElevation.count(); ++i) {
@@ -415,6 +476,8 @@ void demoSuperElevationReport(RvDbAlignment& alignment) {
     acutPrintf(u"\n%s, R %.0f, поворот %s, таблица \"%s\"", curve->name().GetString(),
                arc != nullptr ? std::fabs(arc->radius()) : 0.0, curve->direction() == 1 ? u"вправо" : u"влево",
                curve->tableSuperElevationName().GetString());
+    if (const RvAgTableSuperElevation* table = tables.getTable(curve->tableSuperElevationName()))
+      demoCurveNorms(alignment, *curve, *table);
     acutPrintf(u"\n  %-10s%13s%8s%15s%8s  %s", u"пикет", u"полоса слева", u"справа", u"обочина слева", u"справа",
                u"точка");
     for (int k = 0; k < curve->count(); ++k) {
@@ -458,30 +521,13 @@ void demoSuperElevationCommand() {
   design.setShoulderLeftNormalGrade(kDemoShoulderGrade);
   design.setShoulderRightNormalGrade(kDemoShoulderGrade);
   alignment->superElevation().calculate(&design);
-  demoSuperElevationReport(*alignment.object());
+  demoSuperElevationReport(*alignment.object(), *tables);
+  demoPlanNorms(*alignment.object());
 }
 
 // The corridor's strings across the road from left to right, and their offsets by the section's widths.
 enum DemoEdge { kDemoShoulderLeft, kDemoLaneLeft, kDemoCrown, kDemoLaneRight, kDemoShoulderRight, kDemoEdgeCount };
 constexpr const ACHAR* kDemoEdgeCodes[kDemoEdgeCount] = {u"Бровка", u"Кромка", u"Ось", u"Кромка", u"Бровка"};
-
-// The points of one section: offsets to the right positive, elevations from the crown by the slopes.
-void demoSectionPoints(const RvDbAlignment& alignment, const RvRsSuperElevationCriticalStation& state, double length,
-                       double crown, AcGePoint3d points[kDemoEdgeCount]) {
-  const double laneLeft = state.widthLaneOutsideLeft();
-  const double laneRight = state.widthLaneOutsideRight();
-  const double offsets[kDemoEdgeCount] = {-laneLeft - state.widthShoulderOutsideLeft(), -laneLeft, 0.0, laneRight,
-                                          laneRight + state.widthShoulderOutsideRight()};
-  const double laneLeftZ = crown + state.gradeLaneOutsideLeft() * laneLeft;
-  const double laneRightZ = crown + state.gradeLaneOutsideRight() * laneRight;
-  const double heights[kDemoEdgeCount] = {
-      laneLeftZ + state.gradeShoulderOutsideLeft() * state.widthShoulderOutsideLeft(), laneLeftZ, crown, laneRightZ,
-      laneRightZ + state.gradeShoulderOutsideRight() * state.widthShoulderOutsideRight()};
-  for (int e = 0; e < kDemoEdgeCount; ++e) {
-    const AcGePoint2d p = alignment.pointLocation(length, offsets[e]);
-    points[e] = AcGePoint3d(p.x, p.y, heights[e]);
-  }
-}
 
 // The corridor branch of the style tree with its standard string, surface and set styles: the corridor
 // module makes it in a drawing; until that module is built the demonstration makes it the same way.
@@ -539,8 +585,8 @@ void demoCorridorCommand() {
   for (double length : lengths) {
     const double station = alignment->lengthToStation(length);
     AcGePoint3d points[kDemoEdgeCount];
-    demoSectionPoints(*alignment.object(), alignment->superElevation().criticalInterpolatedAt(station), length,
-                      profile->elevationAt(station), points);
+    rvDemoRoadTop(*alignment.object(), alignment->superElevation().criticalInterpolatedAt(station), length,
+                  profile->elevationAt(station), points);
     for (int e = 0; e < kDemoEdgeCount; ++e) {
       strings[e].append(points[e]);
       vertices.append(points[e]);
@@ -565,17 +611,7 @@ void demoCorridorCommand() {
                                                    AcDb::kForRead);
   if (styleSet.openStatus() == Acad::eOk) region->styleSet() = *styleSet.object();
   styleSet.close();
-  for (int e = 0; e < kDemoEdgeCount; ++e) {
-    auto* string = new RvRsCorridorPolyline(corridor);
-    string->setNumber(e + 1);
-    string->setName(kDemoEdgeCodes[e]);
-    string->setPolyline(strings[e]);
-    AcGePolyline3d line(strings[e]);
-    AcArray<AcGePolyline3d*> segments;
-    segments.append(&line);
-    string->setSegments(segments);
-    region->polylineAppend(string);
-  }
+  for (int e = 0; e < kDemoEdgeCount; ++e) rvDemoCorridorString(*region, kDemoEdgeCodes[e], strings[e]);
   auto* top = new RvRsCorridorSurface(corridor);
   top->setNumber(1);
   top->setName(u"Верх");
@@ -585,6 +621,14 @@ void demoCorridorCommand() {
   top->setEndBoundary(AcGePolyline3d(strings[kDemoShoulderRight]));
   region->surfaceAppend(top);
   corridor->append(region);
+  // The road's drainage, a region of its own along the same alignment.
+  auto* drainage = new RvRsCorridorRegion(corridor);
+  drainage->setNumber(2);
+  drainage->setName(u"Водоотвод");
+  drainage->alignPlan() = region->alignPlan();
+  drainage->styleSet() = region->styleSet();
+  if (rvDemoDesignDrainage(db, *alignment.object(), *profile.object(), *drainage)) corridor->append(drainage);
+  else delete drainage;
   profile.close();
   alignment.close();
   if (rvDemoAppend(db, corridor).isNull()) rvDemoFailed(u"\nКоридор не добавлен.");
@@ -598,3 +642,20 @@ const RvDemoCommandSet kDemoAlignmentCommands{
 };
 
 }  // namespace
+
+void rvDemoRoadTop(const RvDbAlignment& alignment, const RvRsSuperElevationCriticalStation& state, double length,
+                   double crown, AcGePoint3d top[5]) {
+  const double laneLeft = state.widthLaneOutsideLeft();
+  const double laneRight = state.widthLaneOutsideRight();
+  const double offsets[5] = {-laneLeft - state.widthShoulderOutsideLeft(), -laneLeft, 0.0, laneRight,
+                             laneRight + state.widthShoulderOutsideRight()};
+  const double laneLeftZ = crown + state.gradeLaneOutsideLeft() * laneLeft;
+  const double laneRightZ = crown + state.gradeLaneOutsideRight() * laneRight;
+  const double heights[5] = {laneLeftZ + state.gradeShoulderOutsideLeft() * state.widthShoulderOutsideLeft(), laneLeftZ,
+                             crown, laneRightZ,
+                             laneRightZ + state.gradeShoulderOutsideRight() * state.widthShoulderOutsideRight()};
+  for (int e = 0; e < 5; ++e) {
+    const AcGePoint2d p = alignment.pointLocation(length, offsets[e]);
+    top[e] = AcGePoint3d(p.x, p.y, heights[e]);
+  }
+}

@@ -2,10 +2,11 @@
 // demonstration's alignment.
 //
 // RVDEMOASSEMBLY (ДЕМОКОНСТРУКЦИЯ) asks for the assembly's base point and makes the assembly "Дорога" in
-// the drawing's standard assembly style and code style set: a lane "Полоса" on its axis, 3.50 m wide
-// at a crossfall of 2 % with a pavement 0.50 m deep, a shoulder "Обочина" hanging on the lane's outer
-// edge, 2.50 m at 4 %, and on the shoulder's edge the side ditch "Кювет" of the road in cut, as the design
-// sections draw it where the ground stands above the shoulder's edge. They are calculated by three
+// the drawing's standard assembly style and code style set, of a category IV road: a lane "Полоса" on its
+// axis, 3.00 m wide at a crossfall of 2 % with its pavement of three layers 0.55 m deep (asphalt concrete
+// 0.05, crushed stone 0.20, sand 0.30), a shoulder "Обочина" hanging on the lane's outer edge, 2.00 m at
+// 4 %, and on the shoulder's edge the side ditch "Кювет", as the design sections draw it where the corridor's
+// drainage lays a ditch. They are calculated by three
 // subassembly kinds the command registers for the time it runs, as the product's subassembly modules
 // register theirs. It then names the corridor data of
 // the last alignment (made with the standard code style set when the alignment has none, as the corridor
@@ -32,12 +33,12 @@ constexpr const ACHAR* kDemoLaneKind = u"DemoLane";
 constexpr const ACHAR* kDemoShoulderKind = u"DemoShoulder";
 constexpr const ACHAR* kDemoDitchKind = u"DemoDitch";
 
-// A band of the cross-section from its base point outwards: the top from the base to the outer edge at
-// the crossfall and, when it has a depth, the pavement's bottom under it, closed into a shape.
+// A band of the cross-section from its base point outwards: the top from the base to the outer edge at the
+// crossfall.
 class DemoBandKind : public RvCrSubassembly {
 public:
-  DemoBandKind(const ACHAR* kind, const ACHAR* name, double width, double grade, double depth, const ACHAR* edgeCode)
-      : mKind(kind), mWidth(width), mGrade(grade), mDepth(depth), mEdgeCode(edgeCode) {
+  DemoBandKind(const ACHAR* kind, const ACHAR* name, double width, double grade, const ACHAR* edgeCode)
+      : mWidth(width), mGrade(grade), mKind(kind), mEdgeCode(edgeCode) {
     setName(name);
   }
   CString baseClassName() override { return mKind; }
@@ -46,22 +47,62 @@ public:
     RvRsCorridorPoint* base = state.addPoint(b.x, b.y, 1, {});
     RvRsCorridorPoint* edge = state.addPoint(b.x + mWidth, b.y - mWidth * mGrade, 2, {mEdgeCode});
     state.addLink(base, edge, 1, {CString(u"Верх")});
-    if (mDepth <= 0.0) return true;
-    RvRsCorridorPoint* edgeBottom = state.addPoint(b.x + mWidth, b.y - mWidth * mGrade - mDepth, 3, {});
-    RvRsCorridorPoint* baseBottom = state.addPoint(b.x, b.y - mDepth, 4, {});
-    state.addLink(baseBottom, edgeBottom, 2, {CString(u"Низ")});
-    AcArray<RvRsCorridorPoint*> outline;
-    for (RvRsCorridorPoint* p : {base, edge, edgeBottom, baseBottom}) outline.append(p);
-    state.addShape(outline, {CString(u"Покрытие")});
-    return true;
+    return layers(state, b, base, edge);
   }
+
+protected:
+  // The lane's pavement under its top, for a kind that has one.
+  virtual bool layers(RvCrCalculatedState&, const AcGePoint2d&, RvRsCorridorPoint*, RvRsCorridorPoint*) { return true; }
+
+  double mWidth;
+  double mGrade;
 
 private:
   CString mKind;
-  double mWidth;
-  double mGrade;
-  double mDepth;
   CString mEdgeCode;
+};
+
+// The lane with its pavement: asphalt concrete, crushed stone and sand under its top, each layer's bottom
+// parallel to the top, their outer edges on the line rising 1:1 outwards from the pavement's bottom under the
+// lane's edge to the shoulder's top, which its top layer reaches (the edge strip). Each layer is a shape of
+// its material; the pavement's bottom is a link "Низ".
+class DemoLaneKind : public DemoBandKind {
+public:
+  DemoLaneKind() : DemoBandKind(kDemoLaneKind, u"Полоса", kRvDemoLaneWidth, kRvDemoLaneCrossSlope, u"Кромка") {}
+
+protected:
+  bool layers(RvCrCalculatedState& state, const AcGePoint2d& b, RvRsCorridorPoint* base,
+              RvRsCorridorPoint* edge) override {
+    static const ACHAR* const kMaterials[] = {u"Асфальтобетон", u"Щебень", u"Песок"};
+    const double d = kRvDemoPavementDepth;
+    const double ex = b.x + mWidth, ey = b.y - mWidth * mGrade;
+    // The pavement's edge on the shoulder's top, and where a layer's boundary at a depth meets the edge line.
+    const double out = d / (1.0 + kRvDemoShoulderCrossSlope);
+    RvRsCorridorPoint* strip = state.addPoint(ex + out, ey - out * kRvDemoShoulderCrossSlope, 3, {CString(u"Край")});
+    const auto outer = [&](double depth) {
+      const double x = ex + (d - depth) / (1.0 + mGrade);
+      return AcGePoint2d(x, b.y - (x - b.x) * mGrade - depth);
+    };
+    RvRsCorridorPoint* innerTop = base;
+    RvRsCorridorPoint* outerTop = strip;
+    double depth = 0.0;
+    int number = 4;
+    for (size_t k = 0; k < std::size(kRvDemoPavementLayers); ++k) {
+      depth += kRvDemoPavementLayers[k];
+      const AcGePoint2d o = outer(depth);
+      RvRsCorridorPoint* outerBottom = state.addPoint(o.x, o.y, number++, {});
+      RvRsCorridorPoint* innerBottom = state.addPoint(b.x, b.y - depth, number++, {});
+      AcArray<RvRsCorridorPoint*> outline;
+      outline.append(innerTop);
+      if (k == 0) outline.append(edge);
+      for (RvRsCorridorPoint* p : {outerTop, outerBottom, innerBottom}) outline.append(p);
+      state.addShape(outline, {CString(kMaterials[k])});
+      innerTop = innerBottom;
+      outerTop = outerBottom;
+    }
+    state.addLink(innerTop, outerTop, 2, {CString(u"Низ")});
+    return true;
+  }
 };
 
 // The side ditch from the shoulder's edge outwards, at the normal crown: its inner slope down to its bottom at
@@ -145,10 +186,9 @@ void demoAssembly() {
   ads_point picked;
   if (!rvDemoGetPoint(u"\nБазовая точка конструкции: ", picked)) return;
   // The kinds belong to the registry while they are registered; they go again when the command ends.
+  rvcrRegisterSubassemblyBaseClass(new DemoLaneKind);
   rvcrRegisterSubassemblyBaseClass(
-      new DemoBandKind(kDemoLaneKind, u"Полоса", kRvDemoLaneWidth, kRvDemoLaneCrossSlope, 0.5, u"Кромка"));
-  rvcrRegisterSubassemblyBaseClass(
-      new DemoBandKind(kDemoShoulderKind, u"Обочина", kRvDemoShoulderWidth, kRvDemoShoulderCrossSlope, 0.0, u"Бровка"));
+      new DemoBandKind(kDemoShoulderKind, u"Обочина", kRvDemoShoulderWidth, kRvDemoShoulderCrossSlope, u"Бровка"));
   rvcrRegisterSubassemblyBaseClass(new DemoDitchKind);
   const AcDbObjectId assemblyId = demoAddAssembly(db, rvDemoWcs(picked));
   int points = 0;
@@ -173,6 +213,11 @@ void demoAssembly() {
     return;
   }
   acutPrintf(u"\nКонструкция «%s»: подобъектов 3 (Полоса, Обочина, Кювет), точек %d.", kDemoAssemblyName, points);
+  acutPrintf(
+      u"\nПолоса %.2f м при уклоне %.0f‰, обочина %.2f м при уклоне %.0f‰; дорожная одежда %.2f м: "
+      u"асфальтобетон %.2f м, щебень %.2f м, песок %.2f м, края слоёв откосом 1:1.",
+      kRvDemoLaneWidth, 1000.0 * kRvDemoLaneCrossSlope, kRvDemoShoulderWidth, 1000.0 * kRvDemoShoulderCrossSlope,
+      kRvDemoPavementDepth, kRvDemoPavementLayers[0], kRvDemoPavementLayers[1], kRvDemoPavementLayers[2]);
   const CString alignment = demoCorridorData(db);
   if (!alignment.IsEmpty()) acutPrintf(u"\nДанные коридора трассы «%s».", alignment.GetString());
 }

@@ -23,6 +23,7 @@
 #include "acedads.h"
 #include "dbents.h"
 #include "dbpl.h"
+#include "dbwipeout.h"
 
 namespace {
 
@@ -171,32 +172,69 @@ bool demoKeptElevation(const AcArray<AcGePoint3d>& points, const DemoTriangles& 
 
 // An index contour's labels: about one every kDemoContourLabelEvery along it (one on a shorter contour long
 // enough for it), each its elevation in whole metres, written along the contour with the top of the figures
-// uphill, as a plan of contours is read, in a gap of the contour.
+// uphill, as a plan of contours is read, in a gap of the contour: the contour stops where it leaves the
+// label's box, grown by kDemoContourLabelMargin of its height, and a wipeout of that box under the label
+// hides the ground's triangles drawn before it.
 constexpr double kDemoContourLabelHeight = 6.0;
 constexpr double kDemoContourLabelEvery = 600.0;
-constexpr double kDemoContourLabelGap = 1.3;  // the gap's half length, in label heights
+constexpr double kDemoContourLabelMargin = 0.3;
+// The contour's shortest gap's half length, in label heights: a contour shorter than six times it is left
+// unlabelled.
+constexpr double kDemoContourLabelGap = 1.3;
+// The step along the contour in which its gap's ends are looked for.
+constexpr double kDemoContourGapStep = 0.05;
 
 struct DemoContourLabel {
   double at = 0.0;  // distance along the contour
   AcGePoint3d point;
   AcGeVector3d along;
+  double from = 0.0, to = 0.0;  // the contour's gap, distances along it
 };
+
+// The label's box on the plan, round its middle along its direction, grown by the margin.
+std::vector<AcGePoint2d> demoContourLabelBox(const DemoContourLabel& label, double width) {
+  const double margin = kDemoContourLabelMargin * kDemoContourLabelHeight;
+  const AcGeVector2d along(label.along.x, label.along.y), up(-label.along.y, label.along.x);
+  const AcGeVector2d a = along * (width / 2.0 + margin), u = up * (kDemoContourLabelHeight / 2.0 + margin);
+  const AcGePoint2d m(label.point.x, label.point.y);
+  return {m - a - u, m + a - u, m + a + u, m - a + u};
+}
+
+// A text's width along its direction: the extents of the same text unturned.
+double demoTextWidth(const AcDbText& text) {
+  const ACHAR* string = text.textStringConst();
+  AcDbText flat(AcGePoint3d::kOrigin, string, text.textStyle(), text.height(), 0.0);
+  AcDbExtents extents;
+  if (flat.getGeomExtents(extents) != Acad::eOk) return 0.0;
+  return extents.maxPoint().x - extents.minPoint().x;
+}
+
+bool demoInsideBox(const std::vector<AcGePoint2d>& box, const AcGePoint2d& p) {
+  for (size_t i = 0; i < box.size(); ++i) {
+    const AcGeVector2d edge = box[(i + 1) % box.size()] - box[i], to = p - box[i];
+    if (edge.x * to.y - edge.y * to.x < 0.0) return false;
+  }
+  return true;
+}
+
+// The contour's point at a distance along it.
+AcGePoint2d demoContourPointAt(const AcGePolyline3d& contour, const std::vector<double>& distance, double s) {
+  const int n = contour.numFitPoints();
+  for (int k = 1; k < n; ++k)
+    if (distance[k] >= s || k == n - 1) {
+      const double span = distance[k] - distance[k - 1];
+      const double t = span > 0.0 ? (s - distance[k - 1]) / span : 0.0;
+      const AcGePoint3d p = contour.fitPointAt(k - 1), q = contour.fitPointAt(k);
+      return AcGePoint2d(p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t);
+    }
+  const AcGePoint3d p = contour.fitPointAt(0);
+  return AcGePoint2d(p.x, p.y);
+}
 
 // The contour's points as a polyline from `from` to `to` (distances along it) at its elevation on the layer.
 bool demoAppendPiece(AcDbDatabase* db, const AcGePolyline3d& contour, const std::vector<double>& distance, double from,
                      double to, const AcDbObjectId& layer) {
-  const auto pointAt = [&](double s) {
-    const int n = contour.numFitPoints();
-    for (int k = 1; k < n; ++k)
-      if (distance[k] >= s || k == n - 1) {
-        const double span = distance[k] - distance[k - 1];
-        const double t = span > 0.0 ? (s - distance[k - 1]) / span : 0.0;
-        const AcGePoint3d p = contour.fitPointAt(k - 1), q = contour.fitPointAt(k);
-        return AcGePoint2d(p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t);
-      }
-    const AcGePoint3d p = contour.fitPointAt(0);
-    return AcGePoint2d(p.x, p.y);
-  };
+  const auto pointAt = [&](double s) { return demoContourPointAt(contour, distance, s); };
   auto* polyline = new AcDbPolyline;
   polyline->addVertexAt(0, pointAt(from));
   for (int k = 0; k < contour.numFitPoints(); ++k)
@@ -247,16 +285,28 @@ int demoAppendContours(AcDbDatabase* db, AcArray<void*>& contours, const AcDbObj
     }
     bool appended = true;
     double from = 0.0;
-    for (const DemoContourLabel& label : labels) {
-      appended = demoAppendPiece(db, *contour, distance, from, label.at - gap, layer) && appended;
-      from = label.at + gap;
-      CString elevation;
-      elevation.Format(u"%.0f", z);
+    CString elevation;
+    elevation.Format(u"%.0f", z);
+    for (DemoContourLabel& label : labels) {
       auto* text = new AcDbText(label.point, elevation.GetString(), AcDbObjectId::kNull, kDemoContourLabelHeight,
                                 std::atan2(label.along.y, label.along.x));
       text->setHorizontalMode(AcDb::kTextCenter);
       text->setVerticalMode(AcDb::kTextVertMid);
       text->setAlignmentPoint(label.point);
+      const std::vector<AcGePoint2d> box = demoContourLabelBox(label, demoTextWidth(*text));
+      const auto inside = [&](double s) { return demoInsideBox(box, demoContourPointAt(*contour, distance, s)); };
+      label.from = label.at - gap;
+      label.to = label.at + gap;
+      while (label.from > from && inside(label.from)) label.from -= kDemoContourGapStep;
+      while (label.to < length && inside(label.to)) label.to += kDemoContourGapStep;
+      appended = demoAppendPiece(db, *contour, distance, from, label.from, layer) && appended;
+      from = label.to;
+      AcGePoint3dArray corners;
+      for (const AcGePoint2d& c : box) corners.append(AcGePoint3d(c.x, c.y, 0.0));
+      auto* wipeout = new AcDbWipeout;
+      if (wipeout->setVertices(corners) == Acad::eOk && wipeout->setFrameVisible(false) == Acad::eOk)
+        rvDemoAppend(db, wipeout, layer);
+      else delete wipeout;
       if (!rvDemoAppend(db, text, layer).isNull()) ++labelCount;
     }
     appended = demoAppendPiece(db, *contour, distance, from, length, layer) && appended;

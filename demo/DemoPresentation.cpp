@@ -69,7 +69,7 @@ void demoPropertiesCommand() {
   const std::vector<DemoProperty> properties = {
       {RvSt::kDataPropertyString, u"Категория", COleVariant(u"IV")},
       {RvSt::kDataPropertyInteger, u"Число полос", COleVariant(LONG(2))},
-      {RvSt::kDataPropertyDouble, u"Ширина проезжей части", COleVariant(7.0)},
+      {RvSt::kDataPropertyDouble, u"Ширина проезжей части", COleVariant(2.0 * kRvDemoLaneWidth)},
       {RvSt::kDataPropertyBoolean, u"Покрытие", COleVariant(short(1))},
   };
   const AcDbObjectId set = demoPropertySet(db, root, properties);

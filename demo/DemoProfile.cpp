@@ -40,6 +40,7 @@
 #include "RvDbProfileViewBandStyleError.h"
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
+#include "RvDbProfileViewBandStyleVG.h"
 #include "RvDbProfileStationDataSet.h"
 #include "RvDbProfileStyle.h"
 #include "RvDbProfileViewStyle.h"
@@ -85,27 +86,34 @@ struct DemoPvi {
 };
 // The condition of a PVI's curve that takes the radius.
 constexpr int kDemoCurveByRadius = 1;
-// The design follows the ground within about a metre and a few tenths, drawn to the norms the error control
-// band checks it by: rising at 6 per mille from the start in a shallow cut to the crest at ПК 1+50, falling at
-// 6, 14 and 6 per mille to the sag at ПК 6+50 in fill, and rising at 7.11 to the end, in cut again from about
-// ПК 9+10. The crest in cut and the sag, where the grades change sign, are breaks without a vertical curve
-// (their grade changes of 12 and 13.11 per mille within the 20 the norms allow), so that the grade is nowhere
-// under the norms' 5 per mille: a curve between grades of opposite signs runs through a stretch flatter than
-// that, which the error control band hatches, and at the crest in cut the road and its ditches would not
-// drain. The curves are of radii over the norms' least (5000 m convex, 2000 m concave), each at least 95 m
-// long, and end clear of the sample lines' stations (ПК 3+02 to 3+98, 4+40 to 5+40); no PVI lies on a
-// spiral of the plan. The last PVI stands at the alignment's end.
-constexpr double kDemoEndElevation = 127.2;
+// The design is drawn to the norms the error control band checks it by and to the road's drainage: rising at 6
+// per mille from the start in a shallow cut to the crest at ПК 1+50, falling at 5.40, 7.93 and 5.74 per mille to
+// the sag at ПК 6+45 and rising at 5.05 to the end. The ground's hollow crosses the road at about ПК 6+20, and
+// the culvert that takes the uphill side's water under the road there needs the road about 2 m above the
+// ground (the pipe of 1.00 with its walls, 0.50 of fill over it and the pavement): so the road runs in cut from
+// the start to about ПК 3+00, in fill from there, highest over the ground between ПК 4+50 and 6+50, and in a
+// shallow cut again from about ПК 9+00 to the end. The crest in cut and the sag, where the grades change sign,
+// are breaks without a vertical curve (their grade changes of 11.40 and 10.79 per mille within the 20 the norms
+// allow), so that the grade is nowhere under the norms' 5 per mille: a curve between grades of opposite signs
+// runs through a stretch flatter than that, which the error control band hatches, and at the crest in cut the
+// road and its ditches would not drain. The fall from the crest is at least 5.40 per mille so that the ditch on
+// the outside of the first curve, longer than the axis, still falls 5 per mille. The curves, between grades of
+// one sign, are of radii over the norms' least (5000 m convex, 2000 m concave), about 90 m long, and end clear
+// of the sample lines' stations (ПК 3+04 to 3+96, 4+46 to 5+34); no PVI lies on a spiral of the plan. The last
+// PVI stands at the alignment's end.
+constexpr double kDemoEndElevation = 127.52;
 constexpr DemoPvi kDemoPvis[] = {
     {0.0, 127.68, DemoCurve::kNone, 0.0},           {150.0, 128.58, DemoCurve::kNone, 0.0},
-    {350.0, 127.38, DemoCurve::kCircular, 12000.0}, {490.0, 125.42, DemoCurve::kParabolic, 12500.0},
-    {650.0, 124.46, DemoCurve::kNone, 0.0},
+    {350.0, 127.50, DemoCurve::kCircular, 36000.0}, {490.0, 126.39, DemoCurve::kParabolic, 40000.0},
+    {645.0, 125.50, DemoCurve::kNone, 0.0},
 };
-// The grades of the tangents in the cut from the start over the crest, where the ground runs above the
-// design's line, stand under their lines; the others above theirs, where the ground lies below.
+// The grades of the tangents and the labels of the PVIs in the cut from the start over the crest, where the
+// ground runs above the design's line, stand under their lines; the others above theirs, where the ground
+// lies below.
 constexpr double kDemoGradesBelowUntil = 330.0;
 
 void demoTangentGradesWithUnit(AcDbDatabase* db);
+AcDbObjectId demoDesignProfileStyle(AcDbDatabase* db);
 void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double belowUntil);
 
 void demoProfileCommand() {
@@ -130,7 +138,7 @@ void demoProfileCommand() {
   RvPfStyleManager styles;
   profile->setName(u"Проектный");
   profile->setAlignmentId(alignmentId);
-  profile->setStyleId(styles.styleStandard(RvPf::kStyleProfile, db));
+  profile->setStyleId(demoDesignProfileStyle(db));
   // The labels: the standard label set (PVIs and tangents).
   demoTangentGradesWithUnit(db);
   AcDbObjectPointer<RvDbProfileLabelSet> labelSet(styles.styleStandard(RvPf::kStyleLabelSet, db), AcDb::kForRead);
@@ -162,7 +170,10 @@ AcDbObjectId demoViewStyle(AcDbDatabase* db) {
   if (id.isNull()) return styles.styleStandard(RvPf::kStyleView, db);
   AcDbObjectPointer<RvDbProfileViewStyle> style(id, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return id;
-  style->setTitleContent(u"<[Название окна профиля]>: продольный профиль трассы");
+  // The scales under the title, as a profile states them: horizontal, then vertical, from the view's own.
+  style->setTitleContent(
+      u"<[Название окна профиля]>: продольный профиль трассы\\PМ 1:<[Масштаб горизонтальный]> / 1:<[Масштаб "
+      u"вертикальный]>");
   for (RvRsDisplayStyle* display :
        {style->displayLeftAxeMajorGrid(), style->displayBottomAxeMajorGrid(), style->displayHGPGrid()}) {
     display->setVisible(true);
@@ -202,6 +213,14 @@ void demoErrorZonesHatched(AcDbDatabase* db) {
 // of a profile's element: that check is off. They are the alignment's check style, named after the
 // category as a user names it, and the error control band checks by them.
 constexpr const ACHAR* kDemoNormsName = u"Дорога IV категории";
+// The plan's norms of the category at 80 km/h: curves of radius at least 300 m, and a transition curve on
+// either side of each, at least as long as the category's table gives for the radius (90 m at R 300, 100 m at
+// R 400 ...) and at most the radius (its parameter A = sqrt(R L) no larger than the radius). The turning
+// angles and the straights between curves are not limited (curves with transitions need no straight
+// between them).
+constexpr double kDemoNormsLeastRadius = 300.0;
+constexpr double kDemoNormsSpirals[][2] = {{150.0, 60.0},  {200.0, 70.0},  {250.0, 80.0},  {300.0, 90.0},
+                                           {400.0, 100.0}, {500.0, 110.0}, {600.0, 120.0}, {1000.0, 120.0}};
 constexpr double kDemoNormsSpeed = 80.0;
 constexpr double kDemoNormsGrade = 0.060;
 constexpr double kDemoNormsGradeChange = 0.020;
@@ -229,6 +248,14 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
     check->setProfileCheckGradeMinimum(true);
     check->setProfileGradeMinimum(kDemoNormsGradeMinimum);
     check->setProfileCheckLength(false);
+    check->setTangentCheckAngle(false);
+    check->setTangentCheckMinLength(false);
+    check->setCurveCheckMinRadius(true);
+    check->setCurveMinRadius(kDemoNormsLeastRadius);
+    check->setSpiralUseSpiralLengthArray(true);
+    AcArray<RvDbAlignmentErrorStyle::SpiralLength>& spirals = check->spiralLengthArray();
+    spirals.setLogicalLength(0);
+    for (const auto& row : kDemoNormsSpirals) spirals.append({row[0], row[1], row[0]});
     // The error control band checks by the alignment's check style, as the profile module's check does.
     const std::unique_ptr<RvDbProfileViewBandStyleError> from(new RvDbProfileViewBandStyleError(check.object()));
     const RvDbProfileViewBandStyleError& norms = *from;
@@ -256,9 +283,13 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   acutPrintf(
       u"\nКонтроль нарушений по нормам «%s» (расчётная скорость %.0f км/ч): уклон не более %.0f‰, "
       u"разность уклонов без вертикальной кривой не более %.0f‰, радиус вертикальной кривой выпуклой "
-      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f‰; длина элементов не нормируется.",
+      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f‰; длина элементов не нормируется; "
+      u"в плане радиус не менее %.0f м, переходные кривые не короче",
       kDemoNormsName, kDemoNormsSpeed, kDemoNormsGrade * 1000.0, kDemoNormsGradeChange * 1000.0, kDemoNormsCrestRadius,
-      kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
+      kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0, kDemoNormsLeastRadius);
+  for (const auto& row : kDemoNormsSpirals)
+    acutPrintf(u"%s %.0f м при R %.0f", &row == &kDemoNormsSpirals[0] ? u"" : u",", row[1], row[0]);
+  acutPrintf(u" м и не длиннее радиуса.");
 }
 
 // What the error control band finds in the design profile by the norms, as it marks them, against the
@@ -447,7 +478,10 @@ constexpr double kDemoGroundCloser = 0.5;
 constexpr double kDemoGroundSame = 0.001;
 constexpr const ACHAR* kDemoGroundProfileName = u"Земля";
 constexpr const ACHAR* kDemoGroundSurfaceName = u"Рельеф";
-constexpr Adesk::UInt16 kDemoGroundProfileColour = 32;
+// The profiles drawn in the colours their elevations are written in, under the view, as practice writes
+// them: the design red, the ground black (the paper's ink, colour 7).
+constexpr Adesk::UInt16 kDemoGroundProfileColour = 7;
+constexpr Adesk::UInt16 kDemoDesignProfileColour = 1;
 
 // The side of the line through a and b that p lies on: positive to the left, negative to the right.
 double demoGroundSide(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& p) {
@@ -500,19 +534,39 @@ std::vector<double> demoGroundStations(const RvDemoGround& ground, const RvDbAli
   return stations;
 }
 
-// The profile style of the existing ground: the standard one in a colour of its own; made once per drawing.
-AcDbObjectId demoGroundProfileStyle(AcDbDatabase* db) {
+// A profile style of the name: the standard one with its lines (tangents, curves, parabolas, the tangents'
+// extensions from a curve to its PVI) and direction arrows in the colour, the PVIs' markers hidden, and without
+// the arrows where `arrows` is false; the drawing's own when a run before made it, else made now (the drawing's
+// standard one when it cannot be).
+AcDbObjectId demoColouredProfileStyle(AcDbDatabase* db, const ACHAR* name, Adesk::UInt16 index, bool arrows) {
   RvPfStyleManager styles;
-  const AcDbObjectId id = styles.createDefault(RvPf::kStyleProfile, u"Существующая земля", db);
+  {
+    AcDbObjectPointer<RvDbTreeNode> node(styles.styleRoot(RvPf::kStyleProfile, db), AcDb::kForRead);
+    if (node.openStatus() == Acad::eOk && node->isKeyExist(name)) return node->at(name);
+  }
+  const AcDbObjectId id = styles.createDefault(RvPf::kStyleProfile, name, db);
   if (id.isNull()) return styles.styleStandard(RvPf::kStyleProfile, db);
   AcDbObjectPointer<RvDbProfileStyle> style(id, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return id;
   RvCmColor colour;
-  colour.setColorIndex(kDemoGroundProfileColour);
-  for (RvRsDisplayStyle* display : {style->display2dTangent(), style->display2dCurve(), style->display2dParabola()})
+  colour.setColorIndex(index);
+  for (RvRsDisplayStyle* display : {style->display2dTangent(), style->display2dCurve(), style->display2dParabola(),
+                                    style->display2dArrow(), style->display2dExtension()})
     display->setColor(colour);
+  style->display2dArrow()->setVisible(arrows);
   style->display2dPVI()->setVisible(false);
   return id;
+}
+
+// The profile style of the existing ground: black, as its elevations in the band, and without the direction
+// arrows of a designed line.
+AcDbObjectId demoGroundProfileStyle(AcDbDatabase* db) {
+  return demoColouredProfileStyle(db, u"Существующая земля", kDemoGroundProfileColour, false);
+}
+
+// The profile style of the design: red, as its elevations in the band.
+AcDbObjectId demoDesignProfileStyle(AcDbDatabase* db) {
+  return demoColouredProfileStyle(db, u"Проектный профиль", kDemoDesignProfileColour, true);
 }
 
 // The design's fill and cut along the alignment as a range record of the design profile's station data,
@@ -665,6 +719,32 @@ void demoBandStationsWhole(const AcDbObjectId& styleId) {
   });
 }
 
+// The curves' radius and length in the vertical geometry band written on the side of the figure's middle level
+// that the figure does not reach: a crest's figure lies between the band's foot and that level, a sag's between
+// it and the band's top (the style's default writes them at the middle level, towards the figure, where a
+// figure between grades of one sign, a quarter arc from the middle level to the foot or the top, runs through
+// them). A sag's end station, turned up along its end line, stands above the level where the figure of a sag
+// between falling grades, as the design's is, meets that line (from the foot it ran into the figure's end).
+void demoCurveTextsClearOfTheirFigures(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbProfileViewBandStyleVG> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  const double sagEnd = style->graphCurveSagShiftMiddle() * style->height() + kDemoBandStationGap;
+  for (const bool crest : {true, false}) {
+    RvRsLabelLayout& layout = crest ? style->layoutCrestCurve() : style->layoutSagCurve();
+    for (int i = 0; i < layout.count(); ++i) {
+      auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+      if (text == nullptr) continue;
+      if (text->name() == u"Радиус и длина (Текст)") {
+        const double lift = std::abs(text->offsetY().value());
+        text->offsetY() = crest ? lift : -lift;
+        text->attachment() = crest ? RvSt::kTextBottomCenter : RvSt::kTextTopCenter;
+      }
+      if (!crest && text->name() == u"Пикет конца (Текст)" && text->anchorPoint().value() == kDemoCurveEndAnchor)
+        text->offsetY() = std::max(text->offsetY().value(), sagEnd);
+    }
+  }
+}
+
 // The grades of the tangents written with their unit, per mille, which a reader would otherwise take for per
 // cent: in the design's vertical geometry band and in the profiles' tangent labels, the grade field's format
 // per mille with its sign, as the sections write their grades ("30.00‰").
@@ -740,33 +820,72 @@ AcDbObjectId demoGradeBelowStyle(AcDbDatabase* db) {
 
 // The labels of the profile's PVIs without a curve, its start and its end: their leader rises so little
 // that the station and elevation stand at their point (the standard leader, 30 high, set them 6 m above it
-// in the view, beside the axis's values), its shelves above the point.
+// in the view, beside the axis's values), its shelves above the point. In the cut from the start over the
+// crest the ground runs less than that above the design's line, through the texts: there the labels hang
+// under the line by a style of their own ("Отметки под линией"), the leader falling, the shelves still
+// running to the right and the texts under them, the elevation nearest the point.
 constexpr double kDemoPviLeaderRise = 3.0;
-void demoPviLabelsAtTheirPoints(AcDbDatabase* db) {
-  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelPVI, db), AcDb::kForWrite);
-  if (style.openStatus() != Acad::eOk) return;
-  RvRsLabelLayout& layout = style->layout();
+constexpr const ACHAR* kDemoPviBelowStyle = u"Отметки под линией";
+constexpr double kDemoQuarterTurn = 1.5707963267948966;
+void demoPviLeaderRise(RvRsLabelLayout& layout) {
   for (int i = 0; i < layout.count(); ++i) {
     auto* line = dynamic_cast<RvRsLabelEntityLine*>(layout.at(i));
     if (line != nullptr && line->name() == u"Выноска") line->length() = kDemoPviLeaderRise;
   }
 }
 
-// The profile's label set: the standard one, its tangents' grades from the station given on above their
-// lines, the grades of the tangents before it under theirs; without that style the standard set as it is.
+void demoPviLabelsAtTheirPoints(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelPVI, db), AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) demoPviLeaderRise(style->layout());
+}
+
+// The PVI label style under the line: the drawing's own when a run before made it, else made now from the
+// standard one's defaults; null when there is none.
+AcDbObjectId demoPviBelowStyle(AcDbDatabase* db) {
+  RvPfStyleManager styles;
+  {
+    AcDbObjectPointer<RvDbTreeNode> node(styles.styleRoot(RvPf::kStyleLabelPVI, db), AcDb::kForRead);
+    if (node.openStatus() == Acad::eOk && node->isKeyExist(kDemoPviBelowStyle)) return node->at(kDemoPviBelowStyle);
+  }
+  const AcDbObjectId made = styles.createDefault(RvPf::kStyleLabelPVI, kDemoPviBelowStyle, db);
+  AcDbObjectPointer<RvDbLabelStyle> style(made, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return made;
+  RvRsLabelLayout& layout = style->layout();
+  demoPviLeaderRise(layout);
+  for (int i = 0; i < layout.count(); ++i) {
+    RvRsLabelEntity* component = layout.at(i);
+    if (auto* line = dynamic_cast<RvRsLabelEntityLine*>(component)) {
+      // The leader turned down; the shelves, set off from the leader's line, turned back to the right.
+      if (line->name() == u"Выноска") line->angle() = -kDemoQuarterTurn;
+      if (line->name() == u"Отметка (Полка)" || line->name() == u"Пикет (Полка)") line->angle() = kDemoQuarterTurn;
+    } else if (auto* text = dynamic_cast<RvRsLabelEntityText*>(component)) {
+      text->attachment() = RvSt::kTextTopLeft;
+      text->offsetY() = -text->offsetY().value();
+    }
+  }
+  return made;
+}
+
+// The profile's label set: the standard one, its tangents' grades and its PVIs' labels from the station
+// given on above their lines, those before it under theirs; without those styles the standard set as it is.
 void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double belowUntil) {
   demoPviLabelsAtTheirPoints(db);
-  const AcDbObjectId below = demoGradeBelowStyle(db);
-  if (below.isNull()) return;
+  const AcDbObjectId gradesBelow = demoGradeBelowStyle(db);
+  const AcDbObjectId pvisBelow = demoPviBelowStyle(db);
+  if (gradesBelow.isNull() || pvisBelow.isNull()) return;
   for (int i = 0; i < labels.count(); ++i) {
     RvRsProfileGenerator* generator = labels.at(i);
-    if (generator->generatorType() != RvRsProfileGenerator::kTangent) continue;
+    const RvRsProfileGenerator::GeneratorType type = generator->generatorType();
+    if (type != RvRsProfileGenerator::kTangent && type != RvRsProfileGenerator::kPVI) continue;
     generator->setUseStart(false);
     generator->setStart(belowUntil);
   }
-  if (RvRsProfileGenerator* first = labels.append(RvRsProfileGenerator::kTangent, below)) {
-    first->setUseEnd(false);
-    first->setEnd(belowUntil);
+  for (const auto& [type, style] :
+       {std::pair(RvRsProfileGenerator::kTangent, gradesBelow), std::pair(RvRsProfileGenerator::kPVI, pvisBelow)}) {
+    if (RvRsProfileGenerator* first = labels.append(type, style)) {
+      first->setUseEnd(false);
+      first->setEnd(belowUntil);
+    }
   }
 }
 
@@ -875,6 +994,7 @@ void demoGroundProfileCommand() {
   }
   demoBandGradesFit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   demoBandStationsWhole(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
+  demoCurveTextsClearOfTheirFigures(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (int i = 0; i < views.length(); ++i) {
     AcDbObjectPointer<RvDbProfileView> view(views[i], AcDb::kForWrite);
     if (view.openStatus() != Acad::eOk || !view->profileAppend(groundId)) continue;

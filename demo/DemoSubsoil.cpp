@@ -34,6 +34,7 @@
 #include "RvDbGeologySectionStyle.h"
 #include "RvDbGeologySectionView.h"
 #include "RvDbGeologySectionViewBandSet.h"
+#include "RvDbGeologySectionViewStyle.h"
 #include "RvDbGeologyViewLabel.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbGeologySite.h"
@@ -226,7 +227,9 @@ AcDbObjectId demoAdjustedColumnStyle(AcDbDatabase* db, const AcDbObjectId& colum
 }
 
 // The standard style of the sounding graph's column, widened so that the resistance values of its grid (0
-// to 8, one a unit) stand side by side, the readings' values written beside their points off the graph.
+// to 8, one a unit) stand side by side, the readings' values written beside their points off the graph and
+// masked, so that the grid's lines, drawn before them, stop at their edges (at a unit a line the grid runs
+// through a value of four figures).
 constexpr double kDemoGraphColumnWidth = 45.0;
 constexpr double kDemoGraphValueAside = 0.3;
 AcDbObjectId demoGraphColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
@@ -243,6 +246,8 @@ AcDbObjectId demoGraphColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFo
           text->attachment() = RvSt::kTextBottomLeft;
           text->offsetX() = kDemoGraphValueAside;
           text->offsetY() = kDemoGraphValueAside;
+          text->maskVisibility() = true;
+          text->maskWipeout() = true;
         }
       });
 }
@@ -516,6 +521,19 @@ AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, co
 
 // A section view of the line's geological section below the boreholes, in the drawing's standard view
 // style, with the standard band set and a label on the ground halfway to the second borehole; the view's id.
+// As the profile view of the section, it reaches a grid interval past the first and the last borehole (on the
+// view's ends the boreholes' names stood on its sides, and the section's columns there ran out across the
+// elevations the view writes beside them), and its stations are written every grid interval, counted from
+// its start, at round stations, the boreholes' among them.
+void demoSectionViewStationsEveryInterval(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbGeologySectionViewStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  for (RvDbGeologySectionViewStyle::Axe* stations : {&style->axeTop(), &style->axeBottom()}) {
+    stations->majorStep = kDemoGeologyGridInterval;
+    stations->minorStep = kDemoGeologyMinorInterval;
+  }
+}
+
 AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const AcDbObjectId& sectionId,
                              const AcGePoint3d& corner, const AcDbObjectId& layer) {
   const RvGoStyleManager styles;
@@ -530,8 +548,9 @@ AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const
   view->setSampleLineId(lineId);
   view->setSectionId(sectionId);
   view->setStyleId(styles.styleStandard(RvGo::kStyleSectionViewObject, db));
-  view->setPosition(corner);
-  view->setStationElevation(0.0, 90.0, length, 105.0);
+  demoSectionViewStationsEveryInterval(view->styleId());
+  view->setPosition(corner - AcGeVector3d(kDemoGeologyViewMargin, 0.0, 0.0));
+  view->setStationElevation(-kDemoGeologyViewMargin, 90.0, length + kDemoGeologyViewMargin, 105.0);
   view->setScale(1.0, 2.0);
   {
     AcDbObjectPointer<RvDbGeologySectionViewBandSet> bands(styles.styleStandard(RvGo::kStyleSectionViewBandSet, db),

@@ -1,13 +1,17 @@
 // The demonstration's grading object, made through the terrain module's own classes. RVDEMOGRADING (local
 // name ДЕМОПЛАНИРОВКА) asks for the lower left corner and makes the pad "Площадка 1": its outline, a
-// closed polyline of 40 by 25 at elevation 125, and the grading object set up from it, with its slopes
-// running outward to the demonstration's ground, cut slopes 1:2 and fill slopes 1:1.5, each at most 6
-// high, its outside corners filled as cones of the slope; it computes the grading against the ground and lists
-// it, the drawing's elevations written to 2 decimals. RVDEMOREDPOINTS (ДЕМООТМЕТКИ) marks the
-// pad's corners with design-elevation points: the design elevation the pad's, the ground elevation the
-// ground surface's at the corner, the work elevation their difference; and the ground's grade along the
-// pad's west side, from its first corner to its second, with a grade marker whose text carries the
-// drawing's grade unit.
+// closed 3D polyline of 40 by 25 on the pad's design plane, and the grading object set up from it, with its
+// slopes running outward to the demonstration's ground, cut slopes 1:2 and fill slopes 1:1.5, each at most 6
+// high, its outside corners filled as cones of the slope; it computes the grading against the ground and
+// lists it, the drawing's elevations written to 2 decimals, and says where the pad's water leaves it. The
+// pad falls 6 per mille to the east, as the ground round it does, its east edge 0.10 above the ground at the
+// edge's lower corner: its water runs across it and over its east edge down the fill slope onto the ground,
+// which falls on to the east; no ground round it stands above it, so that it needs no pit and takes no water
+// from the ground. RVDEMOREDPOINTS (ДЕМООТМЕТКИ) marks the pad's corners with design-elevation points: the
+// design elevation the pad's plane's, the ground elevation the ground surface's at the corner, the work
+// elevation their difference; the ground's grade along the pad's west side, from its first corner to its
+// second, with a grade marker whose text carries the drawing's grade unit, and the pad's own fall with a
+// grade marker on it, its arrow the way its water runs.
 //
 // The command module stands for the product's, which installs the terrain module's grading component: its
 // component answers the ground "Рельеф" with the 3D faces that RVDEMOGROUND made on the layer
@@ -37,12 +41,16 @@
 
 namespace {
 
-constexpr double kDemoPadElevation = 125.0;
+// The pad's design plane: its west edge's elevation and its fall to the east, per metre.
+constexpr double kDemoPadWestElevation = 130.64;
+constexpr double kDemoPadFall = 0.006;
 constexpr double kDemoPadSlopeHeight = 6.0;
 constexpr Adesk::Int16 kDemoLevelDecimals = 2;
 constexpr const ACHAR* kDemoGroundName = u"Рельеф";
 // The outline from its lower left corner, clockwise, so that the left of its direction is outward.
 constexpr double kDemoPadCorners[][2] = {{0, 0}, {0, 25}, {40, 25}, {40, 0}};
+// The pad's design elevation at a corner (its offsets from the lower left corner).
+double demoPadElevation(const double corner[2]) { return kDemoPadWestElevation - kDemoPadFall * corner[0]; }
 
 // The grading component of the demonstration: the ground is the triangles of the 3D faces on the ground
 // layer of the working drawing.
@@ -88,6 +96,34 @@ private:
   RvMtGrade* mPrevious;
 };
 
+// Where the pad's water leaves it: its fall, the edge it runs to, how far that edge stands above the ground
+// (at its ends) and the ground's own fall on beyond the edge, over the pad's fall's direction.
+constexpr double kDemoPadRunoffReach = 10.0;
+void demoPadRunoff(AcDbDatabase* db, const ads_point corner) {
+  const RvDemoGround ground(db);
+  const double east = kDemoPadCorners[2][0];
+  const double edge = demoPadElevation(kDemoPadCorners[2]);
+  double least = 1e300;
+  for (const int k : {2, 3}) {
+    const std::optional<double> z =
+        ground.elevationAt(AcGePoint2d(corner[0] + kDemoPadCorners[k][0], corner[1] + kDemoPadCorners[k][1]));
+    if (z) least = std::min(least, edge - *z);
+  }
+  const AcGePoint2d middle(corner[0] + east, corner[1] + kDemoPadCorners[1][1] / 2.0);
+  const std::optional<double> at = ground.elevationAt(middle);
+  const std::optional<double> beyond = ground.elevationAt(middle + AcGeVector2d(kDemoPadRunoffReach, 0.0));
+  if (!at || !beyond || least > 1e299) {
+    rvDemoFailed(u"\nСток с площадки не определён: её восточная кромка вне рельефа.");
+    return;
+  }
+  acutPrintf(
+      u"\nПлощадка «%s»: уклон %.1f‰ на восток, от %.2f у западной кромки до %.2f у восточной; вода уходит "
+      u"через восточную кромку (x = %.2f), выше земли не менее чем на %.2f м, по откосу насыпи на рельеф, "
+      u"падающий за ней на восток с уклоном %.1f‰.",
+      u"Площадка 1", 1000.0 * kDemoPadFall, demoPadElevation(kDemoPadCorners[0]), edge, middle.x, least,
+      1000.0 * (*at - *beyond) / kDemoPadRunoffReach);
+}
+
 void demoGradingCommand() {
   ads_point corner;
   if (!rvDemoGetPoint(u"\nНижний левый угол площадки: ", corner)) return;
@@ -96,13 +132,12 @@ void demoGradingCommand() {
   // Elevations kept to 0.01 are written to 2 decimals, as a plan of levels is read: the drawing's linear
   // precision, by which the grading and the design-elevation points write theirs.
   db->setLuprec(kDemoLevelDecimals);
-  auto* outline = new AcDbPolyline;
+  AcGePoint3dArray corners;
   for (const auto& offset : kDemoPadCorners)
-    outline->addVertexAt(outline->numVerts(), AcGePoint2d(corner[0] + offset[0], corner[1] + offset[1]));
-  outline->setClosed(true);
-  outline->setElevation(kDemoPadElevation);
+    corners.append(AcGePoint3d(corner[0] + offset[0], corner[1] + offset[1], demoPadElevation(offset)));
+  auto* outline = new AcDb3dPolyline(AcDb::k3dSimplePoly, corners, true);
   const AcDbObjectId outlineId = rvDemoAppend(db, outline);
-  AcDbPolyline* source = nullptr;
+  AcDb3dPolyline* source = nullptr;
   if (outlineId.isNull() || acdbOpenObject(source, outlineId, AcDb::kForRead) != Acad::eOk) {
     rvDemoFailed(u"\nПланировка не добавлена.");
     return;
@@ -148,6 +183,7 @@ void demoGradingCommand() {
     rvDemoFailed(u"\nПланировка не рассчитана.");
   }
   made->close();
+  if (computed) demoPadRunoff(db, corner);
 }
 
 // Where the corners' texts and the grade marker stand from the pad, beyond its cut slopes (about 11 wide):
@@ -217,7 +253,8 @@ void demoRedPointsCommand() {
   }
   int made = 0;
   for (int i = 0; i < 4; ++i) {
-    const AcGePoint3d at(corner[0] + kDemoPadCorners[i][0], corner[1] + kDemoPadCorners[i][1], kDemoPadElevation);
+    const double design = demoPadElevation(kDemoPadCorners[i]);
+    const AcGePoint3d at(corner[0] + kDemoPadCorners[i][0], corner[1] + kDemoPadCorners[i][1], design);
     auto* point = new RvDbRedPoint;
     point->setNumber(i + 1);
     point->setPointType(2);
@@ -230,7 +267,7 @@ void demoRedPointsCommand() {
     point->setVisibilityMask(RvDbRedPoint::kLeaderVisible | RvDbRedPoint::kRedVisible | RvDbRedPoint::kBlackVisible |
                              RvDbRedPoint::kWorkVisible | RvDbRedPoint::kDescriptionVisible);
     point->setBlackElevation(black[i]);
-    point->setRedElevation(kDemoPadElevation);
+    point->setRedElevation(design);
     CString description;
     description.Format(u"Угол %d", i + 1);
     point->setDescription(description);
@@ -259,6 +296,18 @@ void demoRedPointsCommand() {
   const bool markerMade = !rvDemoAppend(db, marker).isNull();
   acutPrintf(u"\nОпорных точек: %d, уклон по западной стороне %.1f‰ на %.2f м (на уклоноуказателе «%s»)%s.", made,
              grade, length, shown.GetString(), markerMade ? u"" : u" (уклоноуказатель не добавлен)");
+  // The pad's own fall, from its west edge to its east one, on a marker in its middle pointing east.
+  const double width = kDemoPadCorners[2][0] - kDemoPadCorners[0][0];
+  const double fall = (demoPadElevation(kDemoPadCorners[2]) - demoPadElevation(kDemoPadCorners[0])) / width * 1000.0;
+  const AcGePoint3d centre(corner[0] + width / 2.0, corner[1] + length / 2.0, 0.0);
+  auto* padMarker = new RvDbGradeMarker(centre, 0.0, RvDbGradeMarker::kHeadPositive, fall, width, u"Standard", 2.6, 1,
+                                        4, u"", u"", decimals);
+  const CString padShown = padMarker->gradeString() + demoGradeUnitSign(settings.gradeUnit);
+  padMarker->setGradeText(padShown);
+  demoMaskTextsOf(db, *padMarker);
+  const bool padMarked = !rvDemoAppend(db, padMarker).isNull();
+  acutPrintf(u"\nУклон площадки %.1f‰ на %.2f м на восток (на уклоноуказателе «%s»)%s.", fall, width,
+             padShown.GetString(), padMarked ? u"" : u" (уклоноуказатель не добавлен)");
 }
 
 const RvDemoCommandSet kDemoTerrainCommands{

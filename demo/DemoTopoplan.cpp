@@ -382,7 +382,7 @@ void demoLayerSummaryCommand() {
   acutPrintf(u"\nСуммарная ведомость по слоям: строк %d.", document->approximateItemCount());
 }
 
-// The material "Асфальтобетон" in the drawing's material registry, attached by length (0.5 m3 a metre) to
+// The material "Асфальтобетон" in the drawing's material registry, attached by length (0.5 м³ a metre) to
 // the line and the arc of the drawing, and its summary list as a host table from the point picked.
 constexpr const ACHAR* kDemoMaterialName = u"Асфальтобетон";
 
@@ -393,7 +393,7 @@ int demoMaterialNumber(AcDbDatabase* db) {
   if (const RvRsQuantityDefinition* existing = registry->atName(kDemoMaterialName)) return existing->number();
   RvRsQuantityDefinition* made = RvDbQuantityDataRegistry::createQuantity(kDemoMaterialName, registry.object());
   if (made == nullptr) return -1;
-  made->setUnitString(u"м3");
+  made->setUnitString(u"м³");
   made->setDefaultQuantityAttachType(RvSt::kAttachPerLength);
   made->setConsumption(RvSt::kAttachPerLength, 0.5);
   const int number = made->number();

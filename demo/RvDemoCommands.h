@@ -17,6 +17,7 @@
 #include "dbid.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
+#include "gept3dar.h"
 
 class AcDbDatabase;
 class AcDbEntity;
@@ -92,14 +93,41 @@ void rvDemoMaskedTexts(RvRsLabelLayout& layout);
 // The assembly "Дорога" of RVDEMOASSEMBLY, on each side of the axis: a lane and a shoulder hanging on its
 // edge, each falling from the axis outwards at its cross slope (the normal crown of the corridor's top,
 // which the design sections take).
-inline constexpr double kRvDemoLaneWidth = 3.5;
+inline constexpr double kRvDemoLaneWidth = 3.0;
 inline constexpr double kRvDemoLaneCrossSlope = 0.02;
-inline constexpr double kRvDemoShoulderWidth = 2.5;
+inline constexpr double kRvDemoShoulderWidth = 2.0;
 inline constexpr double kRvDemoShoulderCrossSlope = 0.04;
-// The side ditch of a road in cut, beyond the shoulder's edge: its bottom 0.40 wide, 1.00 under the design
-// profile's elevation at the axis (0.83 under the shoulders' edges of the normal crown), so that it falls with
-// the profile's grade, which is nowhere under the norms' 5 per mille; its inner slope 1:3 down from the
-// shoulder's edge, its outer slope the cut's 1:2 up to the ground.
+// The side ditch beyond the shoulder's edge: its bottom 0.40 wide, in cut 1.00 under the design profile's
+// elevation at the axis (0.86 under the shoulders' edges of the normal crown), so that it falls with the
+// profile's grade (the drainage lays it deeper where that would fall less than 5 per mille, and along the toe
+// of an embankment keeps it under the ground); its inner slope 1:3 down from the shoulder's edge, its outer
+// slope the cut's 1:2 up to the ground.
 inline constexpr double kRvDemoDitchDepth = 1.0;
 inline constexpr double kRvDemoDitchBottomWidth = 0.4;
 inline constexpr double kRvDemoDitchInnerSlope = 3.0;
+// How far from the axis the corridor's strings reach at most: the outer corners of the side ditches' bottoms
+// along the uphill toe of the highest fill (about 15 m out). The plan's labels beside the road stand beyond it.
+inline constexpr double kRvDemoDrainageReach = 16.0;
+// The pavement of the lanes, from its top: asphalt concrete, crushed stone and sand, 0.55 together; its bottom
+// under the lanes parallel to their top, its edges rising 1:1 under the shoulders to their top.
+inline constexpr double kRvDemoPavementLayers[] = {0.05, 0.20, 0.30};
+inline constexpr double kRvDemoPavementDepth = 0.55;
+
+class RvDbAlignment;
+class RvDbProfile;
+class RvRsSuperElevationCriticalStation;
+// The road's top across the alignment at a length along it, left to right: the left shoulder's edge, the left
+// lane's edge, the crown, the right lane's edge, the right shoulder's edge, each in plan and at its elevation:
+// the crown at `crown`, the lanes and shoulders at the cross slopes and widths of the superelevation state
+// there (offsets to the right positive). The corridor's strings and the side ditches take it alike.
+void rvDemoRoadTop(const RvDbAlignment& alignment, const RvRsSuperElevationCriticalStation& state, double length,
+                   double crown, AcGePoint3d top[5]);
+
+class RvRsCorridorRegion;
+// A string of the corridor's region, of its code and points, drawn as one piece; nothing for fewer than two.
+void rvDemoCorridorString(RvRsCorridorRegion& region, const ACHAR* code, const AcGePoint3dArray& points);
+// The road's drainage designed along the last alignment's corridor against the ground: its side ditches, the
+// culvert under it and the culvert's outlet channel, added to the corridor's region of the drainage as strings
+// and reported; false, said on the command line, when no drainage can be laid out.
+bool rvDemoDesignDrainage(AcDbDatabase* db, RvDbAlignment& alignment, const RvDbProfile& profile,
+                          RvRsCorridorRegion& region);

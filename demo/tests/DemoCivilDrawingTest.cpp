@@ -14,12 +14,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <set>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../platform/host/tests/rx/RunHostProgram.h"
@@ -74,6 +76,13 @@ double profileViewTitleY(const std::vector<SvgText>& texts) {
   for (const SvgText& t : texts)
     if (t.text == "Профиль 1: продольный профиль трассы") y = t.y;
   return y;
+}
+// The x the profile view's title is written at in the picture, over the view (1e300 without it).
+double profileViewTitleX(const std::vector<SvgText>& texts) {
+  double x = 1e300;
+  for (const SvgText& t : texts)
+    if (t.text == "Профиль 1: продольный профиль трассы") x = t.x;
+  return x;
 }
 
 bool hasText(const std::vector<SvgText>& texts, const std::string& text) {
@@ -225,7 +234,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   }
   // The design profile and the existing ground's, and the ground's profile style beside the standard one.
   EXPECT_EQ(drawing.names("RvDbProfile"), "Проектный, Земля");
-  EXPECT_EQ(drawing.names("RvDbProfileStyle"), "Стандартный, Существующая земля");
+  EXPECT_EQ(drawing.names("RvDbProfileStyle"), "Стандартный, Проектный профиль, Существующая земля");
   // The profile view of the alignment and the one the geological section is shown in.
   EXPECT_EQ(drawing.names("RvDbProfileView"), "Профиль 1, Разрез 1-1");
   // The summary by layers of the whole drawing, written as a host table: the design-elevation points and
@@ -233,7 +242,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   // grounds and the building by area, the fence and the stairs on the layer of the grounds' furnishings.
   EXPECT_NE(made.output.find("Суммарная ведомость по слоям: строк 9."), std::string::npos) << made.output;
   // The material on the line (100) and the arc (25 pi) at 0.5 m3 a metre.
-  EXPECT_NE(made.output.find("Ведомость материалов: Асфальтобетон, объектов 2, объем 89.27 м3."), std::string::npos)
+  EXPECT_NE(made.output.find("Ведомость материалов: Асфальтобетон, объектов 2, объем 89.27 м³."), std::string::npos)
       << made.output;
   // A curve label on each of the two arcs; the view style of the demonstration beside the standard one.
   EXPECT_EQ(drawing.count("RvDbAlignmentLabel"), 2);
@@ -249,22 +258,23 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbSampleLine"), 10);
   EXPECT_EQ(drawing.names("RvDbSampleLine").rfind("ПК 1+00.00, ПК 2+00.00, ", 0), 0u)
       << drawing.names("RvDbSampleLine");
-  // The assembly with its lane, shoulder and ditch (lane points 1 to 4, shoulder 1 and 2, ditch 1 to 4), and
-  // the alignment's corridor data.
+  // The assembly with its lane, shoulder and ditch (the lane's points 1 and 2 on its top, 3 at its pavement's
+  // edge on the shoulder and two more at each of the pavement's three layers' bottoms; the shoulder's 1 and 2,
+  // the ditch's 1 to 4), and the alignment's corridor data.
   EXPECT_EQ(drawing.names("RvDbAssembly"), "Дорога");
   EXPECT_EQ(drawing.names("RvDbSubassembly"), "Полоса, Обочина, Кювет");
   EXPECT_EQ(drawing.count("RvDbCorridorData"), 1);
-  EXPECT_NE(made.output.find("Конструкция «Дорога»: подобъектов 3 (Полоса, Обочина, Кювет), точек 10."),
+  EXPECT_NE(made.output.find("Конструкция «Дорога»: подобъектов 3 (Полоса, Обочина, Кювет), точек 15."),
             std::string::npos)
       << made.output;
   EXPECT_NE(made.output.find("Данные коридора трассы «Трасса 1»."), std::string::npos);
   // The site plan's settings, made when the drawing was loaded, and its two streets with their report: the
   // plan street's edge 3.5 + 1.5 + 3.0 from the axis, the 3D street's four bands and its axis.
   EXPECT_EQ(drawing.count("RvDbSettingsCivil"), 1);
-  // The ground and the design source, and on each line a cross section of each, named by its source; the
-  // fill and cut areas of every line in the transcript.
-  EXPECT_EQ(drawing.names("RvDbCrossSectionSource"), "Земля, Проект");
-  EXPECT_EQ(drawing.count("RvDbCrossSection"), 20);
+  // The ground, the design and the subgrade under the pavement as sources, and on each line a cross section of
+  // each, named by its source; the fill and cut areas of every line in the transcript.
+  EXPECT_EQ(drawing.names("RvDbCrossSectionSource"), "Земля, Проект, Земляное полотно");
+  EXPECT_EQ(drawing.count("RvDbCrossSection"), 30);
   EXPECT_EQ(countOf(made.output, "м², выемка "), 10u) << made.output;
   for (const char* failure : {"вне рельефа", "площади не вычислены"})
     EXPECT_EQ(made.output.find(failure), std::string::npos) << failure;
@@ -285,9 +295,10 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbSampleLineStyle"), 2);
   EXPECT_NE(made.output.find("Сечение ПК 1+00.00: ось на смещении 0.00 м"), std::string::npos) << made.output;
   EXPECT_NE(made.output.find("проекция «Опора» на смещении 10.00 м"), std::string::npos) << made.output;
-  // The pad's four corners and the grade marker of its west side (their values: below).
+  // The pad's four corners, the grade marker of its west side and the one of its own fall (their values:
+  // below).
   EXPECT_EQ(drawing.count("RvDbRedPoint"), 4);
-  EXPECT_EQ(drawing.count("RvDbGradeMarker"), 1);
+  EXPECT_EQ(drawing.count("RvDbGradeMarker"), 2);
   EXPECT_NE(made.output.find("Опорных точек: 4, уклон по западной стороне "), std::string::npos) << made.output;
   // The junction's three streets beside the first one: the side street joins the main one, the third
   // continues it.
@@ -343,11 +354,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbGeologySectionStyle"), 1);
   EXPECT_NE(made.output.find("Разрез: узлов 9, слоёв 2, границ 4, отметки 95.00 - 100.00."), std::string::npos)
       << made.output;
-  // A section view of it over its 200 m with the standard band set (one bottom band) and a label at the
-  // first borehole's mouth.
+  // A section view of it over its 200 m and 20 m past either end with the standard band set (one bottom
+  // band) and a label at the first borehole's mouth.
   EXPECT_EQ(drawing.names("RvDbGeologySectionView"), "1-1");
   EXPECT_EQ(drawing.count("RvDbGeologyViewLabel"), 1);
-  EXPECT_NE(made.output.find("Окно разреза \"1-1\": пикеты 0.00 - 200.00, отметки 90.00 - 105.00, полосок 1, "
+  EXPECT_NE(made.output.find("Окно разреза \"1-1\": пикеты -20.00 - 220.00, отметки 90.00 - 105.00, полосок 1, "
                              "подписей 1."),
             std::string::npos)
       << made.output;
@@ -468,11 +479,11 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithout
 }
 
 // What the picture shows, worked out from the geometry the commands build. The alignment: tangents of
-// 300, 400 and 350 between PIs; at the first PI a turn of 40 degrees by spirals of 60 and an arc of R 300
-// (the spirals' tangent Ts = (R + p) tan 20° + k = 139.36 with p = Ls²/24R = 0.4998, k = Ls/2 -
-// Ls³/240R² = 29.99; the arc 300 · 40π/180 - 60 = 149.44); at the second a turn of 30 degrees by spirals
-// of 60 and an arc of R 400 (Ts = (R + p) tan 15° + k = 137.27 with p = 0.375, k = 29.99; the arc
-// 400 · 30π/180 - 60 = 149.44).
+// 310, 400 and 350 between PIs; at the first PI a turn of 40 degrees by spirals of 90 and an arc of R 300
+// (the spirals' tangent Ts = (R + p) tan 20° + k = 154.57 with p = Ls²/24R = 1.125, k = Ls/2 -
+// Ls³/240R² = 44.966; the arc 300 · 40π/180 - 90 = 119.44); at the second a turn of 30 degrees by spirals
+// of 100 and an arc of R 400 (Ts = (R + p) tan 15° + k = 157.43 with p = 1.0417, k = 49.974; the arc
+// 400 · 30π/180 - 100 = 109.44).
 TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
@@ -486,12 +497,12 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   std::copy_if(all.begin(), all.end(), std::back_inserter(texts), [&](const SvgText& t) { return t.y >= viewTitle; });
   // The title: the view's name through the title's field.
   EXPECT_TRUE(hasText(texts, "Профиль 1: продольный профиль трассы"));
-  // The station axis every 100 over the alignment's length 300 + 400 + 350 - 2 · 139.36 - 2 · 137.27 +
-  // 2 · (149.44 + 2 · 60) = 1035.60.
+  // The station axis every 100 over the alignment's length 310 + 400 + 350 - 2 · 154.57 - 2 · 157.43 +
+  // (119.44 + 2 · 90) + (109.44 + 2 · 100) = 1044.88.
   for (int station = 0; station <= 10; ++station)
     EXPECT_TRUE(hasText(texts, std::to_string(station) + "+00.00")) << station;
-  EXPECT_TRUE(hasText(texts, "10+35.60"));  // the profile data band's end station
-  // Elevations every 10: the profile stays between its sag near 124.46 and its crest at 128.58 below 130,
+  EXPECT_TRUE(hasText(texts, "10+44.88"));  // the profile data band's end station
+  // Elevations every 10: the profile stays between its sag at 125.50 and its crest at 128.58 below 130,
   // so the dynamic range runs one step below 120 and two above 120: 110 to 140 on the right axis (the
   // rightmost texts "140.00"; the PI table has a "150.00" of its own).
   double axis = -1e300;
@@ -507,19 +518,24 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
                             "Нормы дороги IV категории:", "Пикетажные данные"}) {
     EXPECT_TRUE(hasText(texts, title)) << title;
   }
-  // Horizontal geometry: the tangents 300 - 139.36 = 160.64, 400 - 139.36 - 137.27 = 123.36 and
-  // 350 - 137.27 = 212.73, the curves' lengths (each with its spirals, 149.44 + 2 · 60) and the second
-  // curve's tangent.
-  for (const char* length : {"160.64", "123.36", "212.73"}) EXPECT_TRUE(hasText(texts, length)) << length;
-  EXPECT_EQ(countOf(svg, "K-269.44"), 4u);  // the plan's curve labels and the band's
-  EXPECT_NE(svg.find("T-137.27"), std::string::npos);
-  // Vertical geometry: the crest at 350 between grades -6 and -14 per mille by R 12000 is 12000 · 0.008 = 96
-  // long, the parabolic sag at 490 between -14 and -6 by R 12500 100 long; the sag at 650 between -6 and
-  // 2.74 / 385.60 = 7.11 is a break without a curve, its tangents 650 - 540 = 110 and 385.60 long.
-  EXPECT_TRUE(hasText(texts, "R-12000 K-96"));
-  EXPECT_TRUE(hasText(texts, "R-12500 K-100"));
+  // Horizontal geometry: the tangents 310 - 154.57 = 155.43, 400 - 154.57 - 157.43 = 88.00 and
+  // 350 - 157.43 = 192.57, the curves' lengths (each with its spirals, 119.44 + 2 · 90 and 109.44 + 2 · 100)
+  // and their tangents.
+  for (const char* length : {"155.43", "88.00", "192.57"}) EXPECT_TRUE(hasText(texts, length)) << length;
+  EXPECT_EQ(countOf(svg, "K-299.44"), 2u);  // the plan's curve label and the band's
+  EXPECT_EQ(countOf(svg, "K-309.44"), 2u);
+  EXPECT_NE(svg.find("T-154.57"), std::string::npos);
+  EXPECT_NE(svg.find("T-157.43"), std::string::npos);
+  // Vertical geometry: the grades 0.90 / 150 = 6, -1.08 / 200 = -5.40, -1.11 / 140 = -7.929, -0.89 / 155 =
+  // -5.742 and 2.02 / 399.88 = 5.052 per mille; the crest at 350 between -5.40 and -7.929 by R 36000 is
+  // 36000 · 0.002529 = 91.03 long (304.49 to 395.51), the parabolic sag at 490 between -7.929 and -5.742 by
+  // R 40000 40000 · 0.002187 = 87.47 (446.27 to 533.73); the sag at 645 a break without a curve. The
+  // tangents between them: 150.00, 304.49 - 150 = 154.49, 446.27 - 395.51 = 50.76, 645 - 533.73 = 111.27 and
+  // 1044.88 - 645 = 399.88.
+  EXPECT_TRUE(hasText(texts, "R-36000 K-91"));
+  EXPECT_TRUE(hasText(texts, "R-40000 K-87"));
   EXPECT_EQ(countOf(svg, ">R-"), 2u);
-  for (const char* length : {"110.00", "385.60"}) EXPECT_TRUE(hasText(texts, length)) << length;
+  for (const char* length : {"154.49", "50.76", "111.27", "399.88"}) EXPECT_TRUE(hasText(texts, length)) << length;
   // The regions of the plan elements: tangent, spiral, arc, spiral, tangent, spiral, arc, spiral, tangent, filled with
   // light tints of green (214, 245, 214), red (250, 214, 214) and blue (214, 230, 250), and one swatch of
   // each in the legend above the view, each named.
@@ -530,8 +546,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
     EXPECT_TRUE(hasText(texts, name)) << name;
   // The grid: the right axis's labels 110.00 and 140.00 stand the frame's height apart. Lines of that
   // height stand at stations 0, 100 ... 1000 (the left axis and the major grid lines, equally spaced)
-  // and at the end 1035.60 (the right axis), 0.3560 of a spacing after the last grid line.
-  // (The vertical geometry band writes a tangent's length "110.00" too, left of the right axis.)
+  // and at the end 1044.88 (the right axis), 0.4488 of a spacing after the last grid line.
   const auto rightAxisY = [&](const char* label) {
     double y = 0.0, rightmost = -1e300;
     for (const SvgText& t : texts) {
@@ -554,7 +569,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   ASSERT_EQ(xs.size(), 12u);
   const double spacing = xs[1] - xs[0];
   for (size_t i = 1; i < 11; ++i) EXPECT_NEAR(xs[i] - xs[i - 1], spacing, 0.01) << i;
-  EXPECT_NEAR(xs[11] - xs[10], 0.3560 * spacing, 0.01);
+  EXPECT_NEAR(xs[11] - xs[10], 0.4488 * spacing, 0.01);
 }
 
 // The labels, tables, corridor and ground of the picture, from the same geometry.
@@ -562,17 +577,18 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
   const std::vector<SvgText> texts = svgTexts(svg);
-  // Station labels along the alignment every 100 of its 1035.60, with its start and end.
+  // Station labels along the alignment every 100 of its 1044.88, with its start and end.
   for (int station = 1; station <= 10; ++station)
     EXPECT_TRUE(hasText(texts, "ПК " + std::to_string(station))) << station;
   EXPECT_TRUE(hasText(texts, "ПК 0+00.00"));
-  EXPECT_TRUE(hasText(texts, "ПК 10+35.60"));
+  EXPECT_TRUE(hasText(texts, "ПК 10+44.88"));
   // The curve label of the R 400 curve: its length and tangent with its spirals.
-  EXPECT_TRUE(hasText(texts, "K-269.44 T-137.27"));
+  EXPECT_TRUE(hasText(texts, "K-309.44 T-157.43"));
   // The profile's tangent labels, grades in per mille with their unit: (128.58 - 127.68) / 150,
-  // (127.38 - 128.58) / 200, (125.42 - 127.38) / 140 and (127.2 - 124.46) / (1035.60 - 650); (124.46 -
-  // 125.42) / 160 is -6 again.
-  for (const char* grade : {"6.00‰", "-6.00‰", "-14.00‰", "7.11‰"}) EXPECT_TRUE(hasText(texts, grade)) << grade;
+  // (127.50 - 128.58) / 200, (126.39 - 127.50) / 140, (125.50 - 126.39) / 155 and (127.52 - 125.50) /
+  // (1044.88 - 645).
+  for (const char* grade : {"6.00‰", "-5.40‰", "-7.93‰", "-5.74‰", "5.05‰"})
+    EXPECT_TRUE(hasText(texts, grade)) << grade;
   // The two tables with their titles and the PIs' names.
   for (const char* cell : {"Углы поворота", "Элементы плана", "ВУ1", "ВУ2"}) EXPECT_TRUE(hasText(texts, cell)) << cell;
   // The summary by layers: the building's row gives the area of its wall line's centre line, the 12 x 8
@@ -617,11 +633,12 @@ TEST_F(DemoCivilDrawing, PictureNamesTheBoreholesAtTheirStations) {
 }
 
 // The superelevation by the design table shipped with the demonstration: the full grade of the table at
-// each arc's radius (R 300: 5 %, R 400: 4 %), over the arc between its spirals: the first from the end of
-// its entry spiral, 160.64 + 60 = 220.64, to 220.64 + 149.44 = 370.08; the second from 1035.60 - 212.73 -
-// 269.44 + 60 = 613.44 to 762.88. The left turn falls to the left, the right turn to the right. The run-off
-// of each lies on its spirals: from the normal crown at the entry spiral's start (160.64, 553.44) to the
-// full superelevation at its end, and back over the exit spiral to its end (430.08, 822.88).
+// each arc's radius (R 300 and R 400 both of the category's row "R 650 m and less": 6 %), over the arc
+// between its spirals: the first from the end of its entry spiral, 155.43 + 90 = 245.43, to 245.43 + 119.44 =
+// 364.87; the second from 1044.88 - 192.57 - 309.44 + 100 = 642.87 to 752.31. The left turn falls to the left,
+// the right turn to the right. The run-off of each lies on its spirals: from the normal crown at the entry
+// spiral's start (155.43, 542.87) to the full superelevation at its end, and back over the exit spiral to its
+// end (454.87, 852.31).
 TEST_F(DemoCivilDrawing, TheSuperelevationReportGivesTheTablesFullGradeOverEachArc) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("Вираж трассы \"Трасса 1\": кривых 2"), std::string::npos) << made.output;
@@ -633,10 +650,10 @@ TEST_F(DemoCivilDrawing, TheSuperelevationReportGivesTheTablesFullGradeOverEachA
     const char* role;
     bool shouldersAsLanes;
   } critical[] = {
-      {"2+20.64", {-5.0, 5.0}, "начало полного виража", true}, {"3+70.08", {-5.0, 5.0}, "конец полного виража", true},
-      {"6+13.44", {4.0, -4.0}, "начало полного виража", true}, {"7+62.88", {4.0, -4.0}, "конец полного виража", true},
-      {"1+60.64", {-2.0, -2.0}, "начало отгона", false},       {"4+30.08", {-2.0, -2.0}, "конец отгона", false},
-      {"5+53.44", {-2.0, -2.0}, "начало отгона", false},       {"8+22.88", {-2.0, -2.0}, "конец отгона", false}};
+      {"2+45.43", {-6.0, 6.0}, "начало полного виража", true}, {"3+64.87", {-6.0, 6.0}, "конец полного виража", true},
+      {"6+42.87", {6.0, -6.0}, "начало полного виража", true}, {"7+52.31", {6.0, -6.0}, "конец полного виража", true},
+      {"1+55.43", {-2.0, -2.0}, "начало отгона", false},       {"4+54.87", {-2.0, -2.0}, "конец отгона", false},
+      {"5+42.87", {-2.0, -2.0}, "начало отгона", false},       {"8+52.31", {-2.0, -2.0}, "конец отгона", false}};
   // A report line: the station, the slopes of the lanes and the shoulders, left and right, and the role.
   const std::regex row(R"re(^  (\S+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+)  (.+)$)re");
   int rows = 0;
@@ -659,7 +676,8 @@ TEST_F(DemoCivilDrawing, TheSuperelevationReportGivesTheTablesFullGradeOverEachA
 // alignment with its name and length.
 TEST_F(DemoCivilDrawing, ThePropertySetAndThePropertyGridShowTheAlignment) {
   ASSERT_EQ(made.status, 0) << made.output;
-  for (const char* value : {"  Категория: IV", "  Число полос: 2", "  Покрытие: Да"})
+  // A road of category IV: two lanes of 3.00 m, a carriageway of 6 m.
+  for (const char* value : {"  Категория: IV", "  Число полос: 2", "  Ширина проезжей части: 6", "  Покрытие: Да"})
     EXPECT_NE(made.output.find(value), std::string::npos) << value;
   const std::string png = demoReadFile(folder / "alignment-properties.png");
   ASSERT_GT(png.size(), 24u);
@@ -667,7 +685,7 @@ TEST_F(DemoCivilDrawing, ThePropertySetAndThePropertyGridShowTheAlignment) {
   const size_t painted = made.output.find("Рисунок свойств трассы: alignment-properties.png, 420 x 270; в нём: ");
   ASSERT_NE(painted, std::string::npos) << made.output;
   const std::string shown = made.output.substr(painted, made.output.find('\n', painted) - painted);
-  for (const char* text : {"Название | Трасса 1", "Длина | 1035.6 |", "Паспорт дороги", "Категория | IV"})
+  for (const char* text : {"Название | Трасса 1", "Длина | 1044.88 |", "Паспорт дороги", "Категория | IV"})
     EXPECT_NE(shown.find(text), std::string::npos) << text;
 }
 
@@ -697,8 +715,8 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
 }
 
 // The profile command run a second time labels its profile as the first run did: the last tangent's grade
-// (124.46 at 650 to 127.2 at the alignment's end 1035.60, 7.11 per mille) gets as many more texts in the
-// picture as the grade of the steepest tangent (127.38 at 350 to 125.42 at 490, -14 per mille).
+// (125.50 at 645 to 127.52 at the alignment's end 1044.88, 5.05 per mille) gets as many more texts in the
+// picture as the grade of the steepest tangent (127.50 at 350 to 126.39 at 490, -7.93 per mille).
 TEST_F(DemoCivilDrawing, TheProfileCommandRunTwiceLabelsTheLastTangentOfBothProfiles) {
   const auto gradeTexts = [](const std::string& script) {
     {
@@ -712,7 +730,7 @@ TEST_F(DemoCivilDrawing, TheProfileCommandRunTwiceLabelsTheLastTangentOfBothProf
     const auto count = [&](const char* text) {
       return std::count_if(texts.begin(), texts.end(), [&](const SvgText& t) { return t.text == text; });
     };
-    return std::make_pair(count("7.11‰"), count("-14.00‰"));
+    return std::make_pair(count("5.05‰"), count("-7.93‰"));
   };
   const auto once = gradeTexts("once");
   const auto twice = gradeTexts("twice");
@@ -788,8 +806,8 @@ TEST_F(DemoCivilDrawing, TheHalfCirclesLabelShowsItsLengthAndNoTangent) {
 }
 
 // The horizontal-geometry band of "Профиль 1" sums up the first corner, a left turn of 40 degrees by an arc
-// of R 300 between spirals of 60, as one curve: the whole curve's length 300 · 40π/180 + 60 = 269.44 and
-// its tangent from the PI (300 + p) tan 20° + k = 139.36, each behind its prefix with no sign of its own (the
+// of R 300 between spirals of 90, as one curve: the whole curve's length 300 · 40π/180 + 90 = 299.44 and
+// its tangent from the PI (300 + p) tan 20° + k = 154.57, each behind its prefix with no sign of its own (the
 // layout of a left turn tells the side), after the PI's number. The summary's line feed breaks it into two
 // lines, the angle and the radius over the length and the tangent.
 TEST_F(DemoCivilDrawing, TheHorizontalGeometryBandShowsOneSignBehindEachPrefix) {
@@ -798,10 +816,10 @@ TEST_F(DemoCivilDrawing, TheHorizontalGeometryBandShowsOneSignBehindEachPrefix) 
   const auto first = std::find_if(texts.begin(), texts.end(),
                                   [](const SvgText& t) { return t.text == "ВУ1: Y-40°00'00&quot; P-300"; });
   ASSERT_TRUE(first != texts.end()) << "the first corner's summary";
-  // Its second line is the nearest of the texts "K-269.44 T-139.36" (the plan's curve label shows one too).
+  // Its second line is the nearest of the texts "K-299.44 T-154.57" (the plan's curve label shows one too).
   const SvgText* second = nullptr;
   for (const SvgText& t : texts) {
-    if (t.text != "K-269.44 T-139.36") continue;
+    if (t.text != "K-299.44 T-154.57") continue;
     if (second == nullptr ||
         std::hypot(t.x - first->x, t.y - first->y) < std::hypot(second->x - first->x, second->y - first->y))
       second = &t;
@@ -904,31 +922,33 @@ TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid)
   }
 }
 
-// The terrain module's grading object made by the script lists its outline (clockwise, 40 by 25 at elevation
-// 125, 130 round), its side, its target (the ground) and its slopes, is computed against the ground (the
-// pad lies below the hillside: cut slopes only, one daylight line all round) and is kept with its outline
-// after reopening. The picture shows its hatching in the cut colour (blue).
+// The terrain module's grading object made by the script lists its outline (clockwise, 40 by 25 on the pad's
+// plane, falling 6 per mille to the east from 130.64 at its west edge to 130.64 - 0.006 · 40 = 130.40, its
+// stations along the outline in space: 25, 25 + sqrt(40² + 0.24²) = 65.0007 and twice that, 130.0014 round),
+// its side, its target (the ground) and its slopes, is computed against the ground (the pad stands a little
+// above the ground all round: fill slopes only, one daylight line all round) and is kept with its outline
+// after reopening. The picture shows its hatching in the fill colour (red).
 TEST_F(DemoCivilDrawing, TheGradingObjectIsComputedAgainstTheGroundAndShown) {
   ASSERT_EQ(made.status, 0) << made.output;
   for (const char* part : {"        Имя: Площадка 1", "\nНаправление: Наружу", "\n          Вершин: 4",
-                           "\nС: 90.0000, В: 270.0000, Z: 125.0000, Пикет: 0.0000",
-                           "\nС: 115.0000, В: 310.0000, Z: 125.0000, Пикет: 65.0000",
-                           "\nС: 90.0000, В: 270.0000, Z: 125.0000, Пикет: 130.0000", "Условие: Поверхность <Рельеф>",
-                           "\nПлощадь выемки: ", "Уклон выемки: 1:2.0000, Уклон насыпи: 1:1.5000"})
+                           "\nС: 90.0000, В: 270.0000, Z: 130.6400, Пикет: 0.0000",
+                           "\nС: 115.0000, В: 310.0000, Z: 130.4000, Пикет: 65.0007",
+                           "\nС: 90.0000, В: 270.0000, Z: 130.6400, Пикет: 130.0014", "Условие: Поверхность <Рельеф>",
+                           "\nПлощадь насыпи: ", "Уклон выемки: 1:2.0000, Уклон насыпи: 1:1.5000"})
     EXPECT_NE(made.output.find(part), std::string::npos) << part;
-  EXPECT_EQ(made.output.find("Площадь насыпи"), std::string::npos);
+  EXPECT_EQ(made.output.find("Площадь выемки"), std::string::npos);
   const std::smatch found = [&] {
     std::smatch m;
-    std::regex_search(made.output, m, std::regex("Линий выхода насыпи: 0, выемки: 1, штрихов: (\\d+)\\."));
+    std::regex_search(made.output, m, std::regex("Линий выхода насыпи: 1, выемки: 0, штрихов: (\\d+)\\."));
     return m;
   }();
   ASSERT_FALSE(found.empty()) << made.output;
   const int strokes = std::stoi(found[1]);
   EXPECT_GT(strokes, 100);
   const std::string svg = demoReadFile(folder / "made.svg");
-  const std::regex blueStroke(R"re(<polyline points="[-0-9.e]+,[-0-9.e]+ [-0-9.e]+,[-0-9.e]+" stroke="#0000ff")re");
-  const auto blue = std::distance(std::sregex_iterator(svg.begin(), svg.end(), blueStroke), std::sregex_iterator());
-  EXPECT_GE(blue, strokes);
+  const std::regex redStroke(R"re(<polyline points="[-0-9.e]+,[-0-9.e]+ [-0-9.e]+,[-0-9.e]+" stroke="#ff0000")re");
+  const auto red = std::distance(std::sregex_iterator(svg.begin(), svg.end(), redStroke), std::sregex_iterator());
+  EXPECT_GE(red, strokes);
   const std::vector<Summary> summaries = summariesOf(made.output);
   ASSERT_EQ(summaries.size(), 2u) << made.output;
   for (const Summary& summary : summaries) EXPECT_EQ(summary.names("RvDbGradeNew"), "Площадка 1");
@@ -1236,10 +1256,11 @@ std::vector<std::vector<double>> civilSegmentsOfColour(const std::string& svg, c
 
 }  // namespace
 
-// The pad "Площадка 1" from (270,90), 40 by 25 at 125, on the drawing's ground: each corner's ground is the
-// surface's there and its work elevation the design's minus it, shown beside the corner; the marker of the
-// west side shows the ground's grade from the first corner to the second, with its unit (per cent by the
-// drawing's settings, two decimals).
+// The pad "Площадка 1" from (270,90), 40 by 25 on the drawing's ground, its plane falling 6 per mille to the
+// east from 130.64 at its west edge: each corner's design elevation is the plane's there, its ground the
+// surface's and its work elevation the design's minus it, shown beside the corner; the marker of the west
+// side shows the ground's grade from the first corner to the second, with its unit (per mille by the
+// drawing's settings, two decimals), and the pad's own marker its fall, (130.40 - 130.64) / 40.
 TEST_F(DemoCivilDrawing, ThePadsCornersAndMarkerTakeTheGroundFromTheSurface) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
@@ -1250,17 +1271,18 @@ TEST_F(DemoCivilDrawing, ThePadsCornersAndMarkerTakeTheGroundFromTheSurface) {
   for (int i = 0; i < 4; ++i) {
     ground[i] = civilGroundAt(faces, corners[i][0], corners[i][1]);
     ASSERT_FALSE(std::isnan(ground[i])) << i;
+    const double design = 130.64 - 0.006 * (corners[i][0] - 270.0);
     const std::regex line("Угол " + std::to_string(i + 1) + " \\(" + civilFixed(corners[i][0], 2) + ", " +
-                          civilFixed(corners[i][1], 2) +
-                          "\\): проектная 125\\.00, черная ([0-9.]+), рабочая ([-+][0-9.]+)\\.");
+                          civilFixed(corners[i][1], 2) + "\\): проектная " + civilFixed(design, 2) +
+                          ", черная ([0-9.]+), рабочая ([-+][0-9.]+)\\.");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(made.output, m, line)) << i << made.output;
     EXPECT_NEAR(std::stod(m[1]), ground[i], 0.006) << i;
-    EXPECT_NEAR(std::stod(m[2]), 125.0 - ground[i], 0.006) << i;
-    // The pad is cut into the hill at every corner.
-    EXPECT_LT(std::stod(m[2]), 0.0) << i;
+    EXPECT_NEAR(std::stod(m[2]), design - ground[i], 0.006) << i;
+    // The pad stands a little above the ground at every corner.
+    EXPECT_GT(std::stod(m[2]), 0.0) << i;
     EXPECT_TRUE(civilHasText(svg, civilFixed(ground[i], 2))) << i;
-    EXPECT_TRUE(civilHasText(svg, civilFixed(125.0 - ground[i], 2))) << i;
+    EXPECT_TRUE(civilHasText(svg, "+" + civilFixed(design - ground[i], 2))) << i;
   }
   const double grade = (ground[1] - ground[0]) / 25.0 * 1000.0;
   std::smatch m;
@@ -1273,6 +1295,53 @@ TEST_F(DemoCivilDrawing, ThePadsCornersAndMarkerTakeTheGroundFromTheSurface) {
   const std::string shown = civilFixed(grade, 2) + "‰";
   EXPECT_EQ(m[2].str(), shown);
   EXPECT_TRUE(civilHasText(svg, shown)) << shown;
+  ASSERT_TRUE(std::regex_search(made.output, m,
+                                std::regex("Уклон площадки -6\\.0‰ на 40\\.00 м на восток \\(на уклоноуказателе "
+                                           "«([^»]*)»\\)\\.")))
+      << made.output;
+  EXPECT_EQ(m[1].str(), "-6.00‰");
+  EXPECT_TRUE(civilHasText(svg, "-6.00‰"));
+}
+
+// The pad drains: it falls at least the least grade of 5 per mille to its east edge, which stands above the
+// ground there (the transcript's least height of it over the ground at its corners), the ground falling on to
+// the east beyond it (its fall over the 10 m from the edge's middle); and no ground round it stands above the
+// pad's plane at its nearest edge, so that it is no pit and takes no water from the ground (read from the
+// DXF's faces on a ring 3 m outside its outline).
+TEST_F(DemoCivilDrawing, ThePadFallsToAnEdgeOverWhichItsWaterLeaves) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      made.output, m,
+      std::regex("Площадка «Площадка 1»: уклон ([0-9.]+)‰ на восток, от ([0-9.]+) у западной кромки до ([0-9.]+) у "
+                 "восточной; вода уходит через восточную кромку \\(x = 310\\.00\\), выше земли не менее чем на "
+                 "([0-9.]+) м, по откосу насыпи на рельеф, падающий за ней на восток с уклоном ([0-9.]+)‰\\.")))
+      << made.output;
+  const double fall = std::stod(m[1]), west = std::stod(m[2]), east = std::stod(m[3]);
+  EXPECT_NEAR(west, 130.64, 1e-9);
+  EXPECT_NEAR(east, 130.40, 1e-9);
+  EXPECT_NEAR(fall, (west - east) / 40.0 * 1000.0, 0.05);
+  EXPECT_GE(fall, 5.0);
+  const double above = std::min(east - civilGroundAt(faces, 310.0, 90.0), east - civilGroundAt(faces, 310.0, 115.0));
+  EXPECT_NEAR(std::stod(m[4]), above, 0.006);
+  EXPECT_GT(above, 0.0);
+  const double beyond = (civilGroundAt(faces, 310.0, 102.5) - civilGroundAt(faces, 320.0, 102.5)) / 10.0 * 1000.0;
+  EXPECT_NEAR(std::stod(m[5]), beyond, 0.051);
+  EXPECT_GT(beyond, 0.0);
+  const auto plane = [](double x) { return 130.64 - 0.006 * (std::clamp(x, 270.0, 310.0) - 270.0); };
+  for (double t = 0.0; t < 1.0; t += 1.0 / 200.0) {
+    // Round the outline 3 m out, 46 by 31: along its four sides in turn.
+    const double along = t * 154.0;
+    double x = 267.0, y = 87.0;
+    if (along < 31.0) y += along;
+    else if (along < 77.0) x += along - 31.0, y = 118.0;
+    else if (along < 108.0) x = 313.0, y = 118.0 - (along - 77.0);
+    else x = 313.0 - (along - 108.0);
+    const double z = civilGroundAt(faces, x, y);
+    ASSERT_FALSE(std::isnan(z)) << x << " " << y;
+    EXPECT_LT(z, plane(x)) << x << " " << y;
+  }
 }
 
 namespace {
@@ -1400,7 +1469,7 @@ TEST_F(DemoCivilDrawing, TheGroundIsKeptToWhereItWasSurveyedAndItsIndexContoursA
 // The existing ground along "Трасса 1", sampled from the surface: its elevation at every station labelled
 // (every 100 m from the start) is the surface's at the alignment's point there, and the view shows it in
 // its bands: the ground's elevations in black, the design's in red (on the tangents at 1+00 and 10+00:
-// 127.68 + 0.006 · 100 and 124.46 + 2.74 / 385.60 · 350), the ground's grades and the fill and cut ranges.
+// 127.68 + 0.006 · 100 and 125.50 + 2.02 / 399.88 · 355), the ground's grades and the fill and cut ranges.
 TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesign) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
@@ -1420,21 +1489,51 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
   std::vector<double> expected;
   for (int i = 0; i <= 10; ++i) expected.push_back(100.0 * i);
   EXPECT_EQ(stations, expected);
-  // The ground's line in the view, below its title, in the colour of its style (32, #a55200, which the
-  // major contours have too, in plan): a chain of one segment between each two of its points.
+  // The ground's line in the view, in the black its elevations are written in under it (the design's line
+  // red, as its elevations): a chain of one sloping segment between each two of its points, between the
+  // view's title and its grid line at 120.00, which the ground stays above (the grid's own black lines run
+  // across and up the view).
   std::smatch count;
   ASSERT_TRUE(std::regex_search(made.output, count, std::regex("Профиль «Земля»: точек ([0-9]+) ")));
-  const double viewTitle = profileViewTitleY(svgTexts(svg));
-  std::vector<std::vector<double>> groundLine;
-  for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#a55200"))
-    if (segment[1] >= viewTitle && segment[3] >= viewTitle) groundLine.push_back(segment);
-  ASSERT_EQ(groundLine.size() + 1, std::stoul(count[1]));
-  for (size_t i = 1; i < groundLine.size(); ++i) {
-    EXPECT_NEAR(groundLine[i][0], groundLine[i - 1][2], 1e-3) << i;
-    EXPECT_NEAR(groundLine[i][1], groundLine[i - 1][3], 1e-3) << i;
+  const std::vector<SvgText> placed = svgTexts(svg);
+  const double viewTitle = profileViewTitleY(placed);
+  // The grid line's value written beside both axes, the nearest ones either side of the title: the view
+  // between them, the line at their height.
+  const double titleX = profileViewTitleX(placed);
+  double grid120 = 1e300, left = -1e300, right = 1e300;
+  for (const SvgText& t : placed) {
+    if (t.text != "120.00" || t.y < viewTitle) continue;
+    if (t.x < titleX && t.x > left) left = t.x, grid120 = t.y;
+    if (t.x > titleX) right = std::min(right, t.x);
   }
+  ASSERT_LT(grid120, 1e300);
+  ASSERT_LT(right, 1e300);
+  std::vector<std::vector<double>> inView;
+  for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#000000"))
+    if (std::min(segment[1], segment[3]) >= viewTitle && std::max(segment[1], segment[3]) < grid120 &&
+        std::min(segment[0], segment[2]) > left && std::max(segment[0], segment[2]) < right && segment[0] != segment[2])
+      inView.push_back(segment);
+  // The chain from the leftmost sloping segment, each next one starting where the one before ends.
+  std::vector<std::vector<double>> groundLine;
+  for (const std::vector<double>& segment : inView)
+    if (segment[1] != segment[3] && (groundLine.empty() || segment[0] < groundLine[0][0])) groundLine = {segment};
+  ASSERT_FALSE(groundLine.empty());
+  for (bool found = true; found && groundLine.size() <= inView.size();) {
+    found = false;
+    for (const std::vector<double>& segment : inView) {
+      if (std::abs(segment[0] - groundLine.back()[2]) > 1e-3 || std::abs(segment[1] - groundLine.back()[3]) > 1e-3)
+        continue;
+      groundLine.push_back(segment);
+      found = true;
+      break;
+    }
+  }
+  ASSERT_EQ(groundLine.size() + 1, std::stoul(count[1]));
+  // Nothing of the view in the ground's former brown (32, #a55200, the major contours' in plan).
+  for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#a55200"))
+    EXPECT_FALSE(segment[1] >= viewTitle && segment[1] < grid120) << segment[0] << ", " << segment[1];
   EXPECT_TRUE(civilHasText(svg, "128.28", "#ff0000"));
-  EXPECT_TRUE(civilHasText(svg, civilFixed(124.46 + 2.74 / 385.60 * 350.0, 2), "#ff0000"));
+  EXPECT_TRUE(civilHasText(svg, civilFixed(125.50 + 2.02 / 399.88 * 355.0, 2), "#ff0000"));
   const std::vector<SvgText> texts = svgTexts(svg);
   for (const char* title : {"Отметки земли", "Проектные отметки"}) EXPECT_TRUE(hasText(texts, title)) << title;
   EXPECT_TRUE(hasText(texts, "насыпь"));
@@ -1444,7 +1543,7 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
 // On every sample line the design section stands at the design profile's elevation on the axis, and its
 // fill and cut follow the profile against the ground there (the surface's at the line's axis): fill where
 // the design lies above the ground, cut where below, beyond the fall of the lane and the shoulder to their
-// edges (3.5 · 2 % + 2.5 · 4 % = 0.17 m) and a little of the ground's own cross fall.
+// edges (3.0 · 2 % + 2.0 · 4 % = 0.14 m) and a little of the ground's own cross fall.
 TEST_F(DemoCivilDrawing, TheDesignSectionsFollowTheProfileAndTheirAreasTheGround) {
   ASSERT_EQ(made.status, 0) << made.output;
   // The axis points of the stations, as the ground profile's lines give them, and the ground there.
@@ -1478,9 +1577,9 @@ TEST_F(DemoCivilDrawing, TheDesignSectionsFollowTheProfileAndTheirAreasTheGround
   }
   EXPECT_EQ(lines, 10);
   // The tangents' stations from the profile's PVIs: 1+00 on the first (127.68 + 0.006 · 100) and 10+00 on
-  // the last (124.46 + 2.74 / 385.60 · 350).
+  // the last (125.50 + 2.02 / 399.88 · 355).
   EXPECT_NE(made.output.find("ПК 1+00.00: на оси проект 128.28 (профиль 128.28)"), std::string::npos);
-  EXPECT_NE(made.output.find("ПК 10+00.00: на оси проект " + civilFixed(124.46 + 2.74 / 385.60 * 350.0, 2)),
+  EXPECT_NE(made.output.find("ПК 10+00.00: на оси проект " + civilFixed(125.50 + 2.02 / 399.88 * 355.0, 2)),
             std::string::npos);
 }
 
@@ -1538,13 +1637,13 @@ std::vector<AcGePoint2d> civilPointsAfter(const std::string& line, const std::st
 }
 
 // One sample line as the transcript gives it: its station, the design's elevation on the axis by the
-// profile, the fill and cut areas of the section module, the design's and the ground's points.
+// profile, the fill and cut areas of the section module, the design's, the ground's and the subgrade's points.
 struct CivilSectionLine {
   std::string name;
   double station = 0.0, profile = 0.0, fill = 0.0, cut = 0.0;
-  std::vector<AcGePoint2d> design, ground;
-  // The ditches the transcript reports: offset of the bottom's inner corner, its elevation and the fall along
-  // the road in per mille.
+  std::vector<AcGePoint2d> design, ground, subgrade;
+  // The ditches the transcript reports: offset of the bottom's inner corner, its elevation and the fall of
+  // the bottom along its ditch there, in per mille.
   std::vector<std::array<double, 3>> ditches;
 };
 
@@ -1564,9 +1663,10 @@ std::vector<CivilSectionLine> civilSectionLines(const std::string& output) {
     line.cut = std::stod(m[6]);
     line.design = civilPointsAfter(lines[i + 1], "проект:");
     line.ground = civilPointsAfter(lines[i + 2], "земля:");
+    if (i + 3 < lines.size()) line.subgrade = civilPointsAfter(lines[i + 3], "земляное полотно:");
     const std::regex ditch(R"re(^  кювет (слева|справа): дно ([-0-9.]+) на смещении ([-0-9.]+), ширина 0\.40 м, )re"
-                           R"re(уклон дна ([-0-9.]+)‰ по профилю$)re");
-    for (size_t k = i + 3; k < lines.size() && std::regex_search(lines[k], m, ditch); ++k)
+                           R"re(уклон дна ([-0-9.]+)‰$)re");
+    for (size_t k = i + 4; k < lines.size() && std::regex_search(lines[k], m, ditch); ++k)
       line.ditches.push_back({std::stod(m[3]), std::stod(m[2]), std::stod(m[4])});
     found.push_back(line);
   }
@@ -1651,11 +1751,10 @@ double civilSlopeAt(const std::vector<CivilCriticalStation>& stations, double st
 namespace {
 
 // The design profile's PVIs (station, elevation) as the profile command gives them, the last at the
-// alignment's end 1035.60; its curves (R 12000 at 350 between -6 and -14 per mille, 302 to 398; a parabola of
-// 12500 at 490 between -14 and -6, 440 to 540; the sag at 650 a break) leave the sample lines in cut on the
-// tangents.
-constexpr double kCivilPvis[][2] = {{0.0, 127.68},   {150.0, 128.58}, {350.0, 127.38},
-                                    {490.0, 125.42}, {650.0, 124.46}, {1035.60, 127.2}};
+// alignment's end 1044.88; its curves (R 36000 at 350 between -5.40 and -7.93 per mille, 304.49 to 395.51; a
+// parabola of 40000 at 490 between -7.93 and -5.74, 446.27 to 533.73; the sag at 645 a break).
+constexpr double kCivilPvis[][2] = {{0.0, 127.68},   {150.0, 128.58}, {350.0, 127.50},
+                                    {490.0, 126.39}, {645.0, 125.50}, {1044.88, 127.52}};
 
 // The grade of the design profile's tangent through a station.
 double civilTangentGrade(double station) {
@@ -1665,31 +1764,95 @@ double civilTangentGrade(double station) {
   return std::nan("");
 }
 
+// The drainage's side ditches as the transcript gives them: the side, the stations of their first and last
+// sections, the watershed on them, if any, and for each end whose water leaves the ditch, the end's station,
+// the bottom's elevation from the watershed (or its head) to the end, the least fall of the bottom on the way
+// in per mille and where the water goes there.
+struct CivilDitchEnd {
+  double station = 0.0, from = 0.0, to = 0.0, fall = 0.0;
+  std::string goes;
+  // An outlet on the ground: its plan point, bottom and the ground there.
+  std::optional<std::array<double, 4>> outlet;
+};
+struct CivilDitch {
+  double side = 0.0, first = 0.0, last = 0.0;
+  std::optional<double> watershed;
+  std::vector<CivilDitchEnd> ends;
+};
+
+double civilStation(const std::string& hundreds, const std::string& metres) {
+  return std::stod(hundreds) * 100.0 + std::stod(metres);
+}
+
+std::vector<CivilDitch> civilDitches(const std::string& output) {
+  std::vector<CivilDitch> found;
+  const std::regex head(
+      R"re(^Кювет (слева|справа): ПК ([0-9]+)\+([0-9.]+) - ПК ([0-9]+)\+([0-9.]+)(, водораздел на ПК )re"
+      R"re(([0-9]+)\+([0-9.]+))?\.$)re");
+  const std::regex end(
+      R"re(^  к ПК ([0-9]+)\+([0-9.]+) дно от ([0-9.]+) до ([0-9.]+), уклон не менее ([0-9.]+)‰; (.+)$)re");
+  const std::regex outlet(R"re(выпуск на рельеф в точке \(([-0-9.]+), ([-0-9.]+)\): дно ([0-9.]+), земля ([0-9.]+))re");
+  const std::vector<std::string> lines = demoLines(output);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::smatch m;
+    if (!std::regex_match(lines[i], m, head)) continue;
+    CivilDitch ditch;
+    ditch.side = m[1] == "слева" ? -1.0 : 1.0;
+    ditch.first = civilStation(m[2], m[3]);
+    ditch.last = civilStation(m[4], m[5]);
+    if (m[6].matched) ditch.watershed = civilStation(m[7], m[8]);
+    for (size_t k = i + 1; k < lines.size() && std::regex_match(lines[k], m, end); ++k) {
+      CivilDitchEnd e{civilStation(m[1], m[2]), std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), m[6]};
+      std::smatch o;
+      if (std::regex_search(e.goes, o, outlet))
+        e.outlet = std::array<double, 4>{std::stod(o[1]), std::stod(o[2]), std::stod(o[3]), std::stod(o[4])};
+      ditch.ends.push_back(e);
+    }
+    found.push_back(ditch);
+  }
+  return found;
+}
+
+// The ditch of the side whose run holds the station, if any.
+const CivilDitch* civilDitchAt(const std::vector<CivilDitch>& ditches, double side, double station) {
+  for (const CivilDitch& ditch : ditches)
+    if (ditch.side == side && station >= ditch.first - 1e-6 && station <= ditch.last + 1e-6) return &ditch;
+  return nullptr;
+}
+
 }  // namespace
 
 // At each sample line the design section is the corridor's top at that station, as the superelevation
 // report and the design table give it: the crown at the profile's elevation, each lane's and each shoulder's
-// edge at the report's cross slope there (linear between its critical stations) over its width, the inner
-// lane of a curve under full superelevation widened by the design table's widening for its radius (R 300:
-// 0.60 m on the left of the left turn, ПК 3+00; R 400: 0.50 m on the right of the right turn, ПК 7+00); on
-// a side in cut (the ground above the shoulder's edge) a side ditch, its bottom 0.40 wide 1.00 under the
-// crown, its inner slope 1:3 from the shoulder's edge; and the side slopes of 1:2 from the shoulders' edges
-// (the ditches' bottoms in cut) to the ground. The fill and cut areas the section module gives are the
-// areas between the design's and the ground's points. The ditches fall along the road with the profile,
-// whose grade there is nowhere under the norms' 5 per mille.
+// edge at the report's cross slope there (linear between its critical stations) over its width (3.00 and
+// 2.00, the road's 5.00 from the axis to the shoulder's edge), the inner lane of a curve under full
+// superelevation widened by the design table's widening for its radius, taken from its shoulder (R 300: 0.60 m
+// on the left of the left turn, ПК 3+00; R 400: 0.50 m on the right of the right turn, ПК 7+00); on a side
+// where the drainage's ditch runs, the ditch, its bottom 0.40 wide at least 1.00 under the crown (on the
+// uphill left at least 0.50 under the ground at both its corners as well), its inner slope 1:3 from the
+// shoulder's edge, its bottom falling along the ditch at no less than the road's least grade, 5 per mille;
+// and the side slopes of 1:2 from the shoulders' edges (the ditches' bottoms) to the ground. The fill and cut
+// areas the section module gives are the areas between the design's and the ground's points. The subgrade is
+// the design but under the pavement: its bottom 0.55 under the lanes' top, its edges rising 1:1 from under the
+// lanes' edges to the shoulders' top.
 TEST_F(DemoCivilDrawing, TheSectionsDesignIsTheCorridorsAtTheirStationsAndTheAreasFollow) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<CivilCriticalStation> report = civilCriticalStations(made.output);
   ASSERT_GE(report.size(), 20u) << made.output;
   const std::vector<CivilSectionLine> lines = civilSectionLines(made.output);
   ASSERT_EQ(lines.size(), 10u) << made.output;
-  const std::map<int, std::pair<double, double>> widened = {{300, {-0.6, 0.0}}, {700, {0.0, 0.5}}};
+  const std::vector<CivilDitch> drainage = civilDitches(made.output);
+  ASSERT_EQ(drainage.size(), 4u) << made.output;
+  // The lines under full superelevation and those off the curves' run-offs (1+45.43 to 4+64.87 and 5+32.87 to
+  // 8+62.31, over which the widening grows and goes).
+  const std::map<int, std::pair<double, double>> widened = {{100, {0.0, 0.0}}, {300, {-0.6, 0.0}}, {500, {0.0, 0.0}},
+                                                            {700, {0.0, 0.5}}, {900, {0.0, 0.0}},  {1000, {0.0, 0.0}}};
   int ditches = 0;
   for (const CivilSectionLine& line : lines) {
     const std::vector<AcGePoint2d>& d = line.design;
     // The road's top, left to right: shoulder edge, lane edge, crown, lane edge, shoulder edge.
     const auto leftEdge =
-        std::find_if(d.begin(), d.end(), [](const AcGePoint2d& p) { return std::abs(p.x + 6.0) < 0.01; });
+        std::find_if(d.begin(), d.end(), [](const AcGePoint2d& p) { return std::abs(p.x + 5.0) < 0.01; });
     ASSERT_NE(leftEdge, d.end()) << line.name;
     ASSERT_LE(leftEdge - d.begin() + 5, std::ptrdiff_t(d.size())) << line.name;
     const std::vector<AcGePoint2d> top(leftEdge, leftEdge + 5);
@@ -1699,10 +1862,10 @@ TEST_F(DemoCivilDrawing, TheSectionsDesignIsTheCorridorsAtTheirStationsAndTheAre
     const double wideLeft = found != widened.end() ? found->second.first : 0.0;
     const double wideRight = found != widened.end() ? found->second.second : 0.0;
     if (found != widened.end()) {
-      EXPECT_NEAR(top[1].x, -3.5 + wideLeft, 0.01) << line.name;
-      EXPECT_NEAR(top[3].x, 3.5 + wideRight, 0.01) << line.name;
+      EXPECT_NEAR(top[1].x, -3.0 + wideLeft, 0.01) << line.name;
+      EXPECT_NEAR(top[3].x, 3.0 + wideRight, 0.01) << line.name;
     }
-    EXPECT_NEAR(top[4].x, 6.0, 0.01) << line.name;
+    EXPECT_NEAR(top[4].x, 5.0, 0.01) << line.name;
     const double laneLeft = civilSlopeAt(report, line.station, 0) / 100.0;
     const double laneRight = civilSlopeAt(report, line.station, 1) / 100.0;
     const double shoulderLeft = civilSlopeAt(report, line.station, 2) / 100.0;
@@ -1718,106 +1881,353 @@ TEST_F(DemoCivilDrawing, TheSectionsDesignIsTheCorridorsAtTheirStationsAndTheAre
       for (AcGePoint2d& p : *side) p.x = std::abs(p.x);
       const std::vector<AcGePoint2d>& o = *side;
       const double sign = side == &left ? -1.0 : 1.0;
-      const bool inCut = civilAlong(line.ground, sign * o[0].x) > o[0].y;
-      ASSERT_EQ(o.size(), inCut ? 4u : 2u) << line.name << (side == &left ? " left" : " right");
-      if (inCut) {
+      const bool ditch = civilDitchAt(drainage, sign, line.station) != nullptr;
+      ASSERT_EQ(o.size(), ditch ? 4u : 2u) << line.name << (side == &left ? " left" : " right");
+      if (ditch) {
         ++ditches;
-        const double bottom = line.profile - 1.0;
-        EXPECT_NEAR(o[1].y, bottom, 0.006) << line.name;
-        EXPECT_NEAR(o[2].y, bottom, 0.006) << line.name;
+        EXPECT_NEAR(o[1].y, o[2].y, 1e-9) << line.name;
+        EXPECT_LE(o[1].y, line.profile - 1.0 + 0.006) << line.name;
         EXPECT_NEAR(o[1].x - o[0].x, 3.0 * (o[0].y - o[1].y), 0.003) << line.name;
         EXPECT_NEAR(o[2].x - o[1].x, 0.4, 0.002) << line.name;
-        // The ditch as the transcript reports it, falling along the road with the profile's tangent there.
+        if (sign < 0.0) {
+          const double under = std::min(civilAlong(line.ground, -o[1].x), civilAlong(line.ground, -o[2].x));
+          EXPECT_LE(o[1].y, std::max(under - 0.5, line.profile - 1.0) + 0.006) << line.name;
+        } else {
+          EXPECT_NEAR(o[1].y, line.profile - 1.0, 0.006) << line.name;
+        }
+        // The ditch as the transcript reports it, its bottom falling along it at no less than 5 per mille.
         const auto reported = std::find_if(line.ditches.begin(), line.ditches.end(),
                                            [&](const auto& r) { return std::abs(r[0] - sign * o[1].x) < 0.002; });
         ASSERT_NE(reported, line.ditches.end()) << line.name;
         EXPECT_NEAR((*reported)[1], o[1].y, 0.002) << line.name;
-        const double grade = civilTangentGrade(line.station);
-        EXPECT_NEAR((*reported)[2], 1000.0 * grade, 0.006) << line.name;
-        EXPECT_GE(std::abs(grade), 0.005) << line.name;
+        EXPECT_GE((*reported)[2], 5.0 - 0.005) << line.name;
       }
       // The side slope of 1:2 to its daylight point on the ground (or the line's end), to the transcript's
-      // millimetres.
+      // millimetres: rising from a ditch's bottom, falling from a shoulder's edge over a fill.
       const AcGePoint2d& foot = o[o.size() - 2];
       const AcGePoint2d& daylight = o.back();
       EXPECT_NEAR(std::abs(daylight.y - foot.y), 0.5 * (daylight.x - foot.x), 0.002) << line.name;
-      EXPECT_EQ(daylight.y > foot.y, inCut) << line.name;
+      EXPECT_EQ(daylight.y > foot.y, ditch) << line.name;
       if (daylight.x < 20.0) { EXPECT_NEAR(daylight.y, civilAlong(line.ground, sign * daylight.x), 0.01) << line.name; }
     }
     EXPECT_EQ(line.ditches.size(), size_t((left.size() == 4u) + (right.size() == 4u))) << line.name;
     const auto [fill, cut] = civilFillAndCut(line.design, line.ground);
     EXPECT_NEAR(line.fill, fill, 0.02) << line.name;
     EXPECT_NEAR(line.cut, cut, 0.02) << line.name;
+    // The subgrade: the design but from the pavement's left edge to its right one, where it lies under the
+    // lanes' edges and the crown 0.55 lower and meets the shoulders' top where a line rising 1:1 from under
+    // each lane's edge does.
+    const std::vector<AcGePoint2d>& g = line.subgrade;
+    const auto under = std::find_if(g.begin(), g.end(), [&](const AcGePoint2d& p) { return p.x > top[0].x + 1e-6; });
+    ASSERT_LE(under - g.begin() + 5, std::ptrdiff_t(g.size())) << line.name;
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_NEAR(under[k].x, top[k].x, 1e-3) << line.name << " " << k;
+      EXPECT_NEAR(under[k].y, top[k].y - 0.55, 0.002) << line.name << " " << k;
+    }
+    for (const auto& [edge, lane, shoulder] :
+         {std::tuple{under[0], top[1], top[0]}, std::tuple{under[4], top[3], top[4]}}) {
+      const double out = std::abs(edge.x - lane.x);
+      EXPECT_NEAR(edge.y, lane.y - 0.55 + out, 0.002) << line.name;
+      EXPECT_NEAR(edge.y, lane.y + (shoulder.y - lane.y) * out / std::abs(shoulder.x - lane.x), 0.002) << line.name;
+    }
+    for (const AcGePoint2d& p : g)
+      if (p.x < under[0].x - 1e-6 || p.x > under[4].x + 1e-6) {
+        EXPECT_NEAR(civilAlong(line.design, p.x), p.y, 0.002) << line.name;
+      }
   }
-  // The road is in cut on both sides at ПК 1+00, 2+00 and 10+00, on the hillside's upper side at 3+00 and
-  // 9+00.
-  EXPECT_EQ(ditches, 8);
-  // ПК 3+00 under the first curve's full superelevation, falling 5 % to the left (inside) and rising 5 % to
-  // the right, on the tangent before the convex curve: 128.58 - 0.006 · 150 = 127.68, + 0.05 · 3.5 =
-  // 127.855 and + 0.05 · 2.5 = 127.98.
+  // The uphill left side has its ditch at every line, the right those of the cuts from the start, on to its
+  // outlet beyond ПК 3+00, and before the end, from its outlet before ПК 9+00: 10 + 3 + 2.
+  EXPECT_EQ(ditches, 15);
+  // ПК 3+00 under the first curve's full superelevation, falling 6 % to the left (inside) and rising 6 % to
+  // the right, on the tangent before the convex curve: 128.58 - 0.0054 · 150 = 127.77, + 0.06 · 3.0 = 127.95
+  // and + 0.06 · 2.0 = 128.07.
   const auto third = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.name == "ПК 3+00.00"; });
   ASSERT_NE(third, lines.end());
   const auto crown = std::find_if(third->design.begin(), third->design.end(),
                                   [](const AcGePoint2d& p) { return std::abs(p.x) < 1e-9; });
   ASSERT_LT(crown + 2, third->design.end());
-  EXPECT_NEAR(crown->y, 127.68, 0.002);
-  EXPECT_NEAR(crown[1].y, 127.855, 0.002);
-  EXPECT_NEAR(crown[2].y, 127.98, 0.002);
-  // The section views write those points right of the axis (127.855 half way between two hundredths).
+  EXPECT_NEAR(crown->y, 127.77, 0.002);
+  EXPECT_NEAR(crown[1].y, 127.95, 0.002);
+  EXPECT_NEAR(crown[2].y, 128.07, 0.002);
+  // The section views write those points right of the axis.
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
-  EXPECT_TRUE(hasText(texts, "3.50, 127.85") || hasText(texts, "3.50, 127.86"));
-  EXPECT_TRUE(hasText(texts, "6.00, 127.98"));
+  EXPECT_TRUE(hasText(texts, "3.00, 127.95"));
+  EXPECT_TRUE(hasText(texts, "5.00, 128.07"));
 }
 
-// The earthwork module's volumes between neighbouring sample lines by the average end area: its areas of
-// each line are those between the line's sections (recomputed from their points), each volume the mean of
-// the two lines' areas times the 100 m between their stations, the totals their sums.
+// The earthwork module's volumes between neighbouring sample lines by the average end area, measured to the
+// subgrade: its areas of each line are those between the line's ground and subgrade (fill where the subgrade
+// lies above the ground, cut where below) and the pavement's between the subgrade and the design, recomputed
+// from their points (at ПК 1+00, on the straight under the normal crown, the pavement is 6.00 · 0.55 under
+// the lanes and on either side the wedge of 0.55 over 0.55 / (1 + 0.04): 3.59 m²); each volume the mean of the
+// two lines' areas times the 100 m between their stations, the totals their sums, as the statement gives them.
 TEST_F(DemoCivilDrawing, TheEarthworkVolumesAreTheAverageEndAreasOfTheSections) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<CivilSectionLine> lines = civilSectionLines(made.output);
   ASSERT_EQ(lines.size(), 10u) << made.output;
-  std::map<std::string, std::pair<double, double>> areas;
-  const std::regex area(R"re(  (ПК [0-9+.]+): площадь насыпи ([0-9.]+) м², выемки ([0-9.]+) м²)re");
+  std::map<std::string, std::array<double, 3>> areas;
+  const std::regex area(R"re(  (ПК [0-9+.]+): площадь насыпи ([0-9.]+) м², выемки ([0-9.]+) м², дорожной одежды )re"
+                        R"re(([0-9.]+) м²)re");
   for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), area); it != std::sregex_iterator(); ++it)
-    areas[(*it)[1]] = {std::stod((*it)[2]), std::stod((*it)[3])};
+    areas[(*it)[1]] = {std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
   ASSERT_EQ(areas.size(), 10u) << made.output;
   for (const CivilSectionLine& line : lines) {
-    const auto [fill, cut] = civilFillAndCut(line.design, line.ground);
-    EXPECT_NEAR(areas[line.name].first, fill, 0.02) << line.name;
-    EXPECT_NEAR(areas[line.name].second, cut, 0.02) << line.name;
+    const auto [fill, cut] = civilFillAndCut(line.subgrade, line.ground);
+    const auto [pavement, above] = civilFillAndCut(line.design, line.subgrade);
+    EXPECT_NEAR(areas[line.name][0], fill, 0.02) << line.name;
+    EXPECT_NEAR(areas[line.name][1], cut, 0.02) << line.name;
+    EXPECT_NEAR(areas[line.name][2], pavement, 0.02) << line.name;
+    EXPECT_NEAR(above, 0.0, 0.002) << line.name;
   }
+  EXPECT_NEAR(areas["ПК 1+00.00"][2], 6.0 * 0.55 + 0.55 * 0.55 / 1.04, 0.005);
   const std::regex volume(
-      R"re(  (ПК [0-9+.]+) - (ПК [0-9+.]+), ([0-9.]+) м: насыпь ([0-9.]+) м³, выемка ([0-9.]+) м³)re");
-  double fillTotal = 0.0, cutTotal = 0.0;
+      R"re(  (ПК [0-9+.]+) - (ПК [0-9+.]+), ([0-9.]+) м: насыпь ([0-9.]+) м³, выемка ([0-9.]+) м³, )re"
+      R"re(дорожная одежда ([0-9.]+) м³)re");
+  double totals[3] = {};
   int volumes = 0;
   for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), volume); it != std::sregex_iterator();
        ++it, ++volumes) {
     const auto& a = areas[(*it)[1]];
     const auto& b = areas[(*it)[2]];
     EXPECT_NEAR(std::stod((*it)[3]), 100.0, 1e-9) << (*it)[0];
-    const double fill = std::stod((*it)[4]), cut = std::stod((*it)[5]);
-    // The areas are printed to 0.01 m²: the mean of two of them times 100 m to half a cubic metre.
-    EXPECT_NEAR(fill, (a.first + b.first) / 2.0 * 100.0, 0.5 + 1e-6) << (*it)[0];
-    EXPECT_NEAR(cut, (a.second + b.second) / 2.0 * 100.0, 0.5 + 1e-6) << (*it)[0];
-    fillTotal += fill;
-    cutTotal += cut;
+    for (int k = 0; k < 3; ++k) {
+      const double v = std::stod((*it)[4 + k]);
+      // The areas are printed to 0.01 m²: the mean of two of them times 100 m to half a cubic metre.
+      EXPECT_NEAR(v, (a[k] + b[k]) / 2.0 * 100.0, 0.5 + 1e-6) << (*it)[0] << " " << k;
+      totals[k] += v;
+    }
   }
   EXPECT_EQ(volumes, 9);
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(made.output, m, std::regex(R"re(Итого: насыпь ([0-9.]+) м³, выемка ([0-9.]+) м³)re")));
-  EXPECT_NEAR(std::stod(m[1]), fillTotal, 0.05);
-  EXPECT_NEAR(std::stod(m[2]), cutTotal, 0.05);
+  ASSERT_TRUE(std::regex_search(
+      made.output, m,
+      std::regex(R"re(Итого: насыпь ([0-9.]+) м³, выемка ([0-9.]+) м³, дорожная одежда ([0-9.]+) м³\.)re")));
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(std::stod(m[1 + k]), totals[k], 0.05) << k;
   // The statement of the volumes writes them under its title, the totals in its last row.
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
   EXPECT_TRUE(hasText(texts, "Ведомость объёмов земляных работ «Трасса 1» (по средней площади)"));
-  for (const std::string& cell : {std::string("Итого"), m[1].str(), m[2].str(), std::string("ПК 1+00.00 - ПК 2+00.00")})
+  for (const std::string& cell : {std::string("Итого"), m[1].str(), m[2].str(), m[3].str(),
+                                  std::string("ПК 1+00.00 - ПК 2+00.00"), std::string("Дорожная одежда, м³")})
     EXPECT_TRUE(hasText(texts, cell)) << cell;
   const std::vector<Summary> summaries = summariesOf(made.output);
   ASSERT_EQ(summaries.size(), 2u) << made.output;
   for (const Summary& summary : summaries) {
     EXPECT_EQ(summary.count("RvDbVolumeComputeMaterials"), 1);
-    EXPECT_EQ(summary.count("RvDbVolumeMaterialSection"), 20);
+    EXPECT_EQ(summary.count("RvDbVolumeMaterialSection"), 30);
   }
+}
+
+namespace {
+
+// The ground's elevations at plan points as an outside reader of the DXF file finds them: ezdxf reads the
+// file's 3D faces on the ground's layer "Поверхность" and takes each point's elevation on the plane of the
+// face that holds it (nan off the ground); the host has no part in it.
+constexpr const char* kCivilGroundScript = R"py(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+faces = [(f.dxf.vtx0, f.dxf.vtx1, f.dxf.vtx2) for f in doc.modelspace().query('3DFACE')
+         if f.dxf.layer == 'Поверхность']
+def at(x, y):
+    for a, b, c in faces:
+        d = (b[1] - c[1]) * (a[0] - c[0]) + (c[0] - b[0]) * (a[1] - c[1])
+        if d == 0:
+            continue
+        u = ((b[1] - c[1]) * (x - c[0]) + (c[0] - b[0]) * (y - c[1])) / d
+        v = ((c[1] - a[1]) * (x - c[0]) + (a[0] - c[0]) * (y - c[1])) / d
+        if min(u, v, 1 - u - v) >= -1e-9:
+            return u * a[2] + v * b[2] + (1 - u - v) * c[2]
+    return float('nan')
+values = [float(v) for v in sys.argv[2:]]
+for k in range(0, len(values), 2):
+    print('%.4f' % at(values[k], values[k + 1]))
+)py";
+
+std::vector<double> civilOutsideGround(const fs::path& folder, const std::vector<std::array<double, 2>>& points) {
+  {
+    std::ofstream script(folder / "ground.py", std::ios::binary);
+    script << kCivilGroundScript;
+  }
+  std::string command =
+      "/usr/bin/python3 '" + (folder / "ground.py").string() + "' '" + (folder / "made.dxf").string() + "'";
+  for (const auto& p : points) command += " " + civilFixed(p[0], 4) + " " + civilFixed(p[1], 4);
+  const RunResult r = hostprogram::runCommand(command);
+  std::vector<double> found;
+  if (r.status != 0) return found;
+  std::istringstream in(r.output);
+  for (std::string line; std::getline(in, line);) found.push_back(std::stod(line));
+  return found;
+}
+
+}  // namespace
+
+// Each curve's transitions and superelevation against the norms of the road's category (a category IV road
+// at 80 km/h; the category's tables): its transition curves at least 90 m long on R 300 and 100 m on R 400
+// (and no longer than the radius), and its full superelevation by the row of the superelevation table for
+// radii of 650 m and less, 60 per mille (a region without frequent icing, where the table would allow 40 at
+// most). The spirals are those the plan has: each run-off of the report spans its spiral, from its start to
+// the full superelevation. The transcript gives for each curve its spirals' lengths against the check style's
+// range for its radius, and its superelevation and widening against the design table's row; the plan's check
+// finds nothing.
+TEST_F(DemoCivilDrawing, EachCurvesTransitionsAndSuperelevationFollowTheCategorysTables) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const struct {
+    int radius;
+    double spiral, least, superelevation, widening;
+    const char* runoff[2];
+  } curves[] = {{300, 90.0, 90.0, 60.0, 0.60, {"1+55.43", "2+45.43"}},
+                {400, 100.0, 100.0, 60.0, 0.50, {"5+42.87", "6+42.87"}}};
+  for (const auto& curve : curves) {
+    const std::string fixed = civilFixed(curve.spiral, 2);
+    const std::string line = "  переходные кривые " + fixed + " и " + fixed +
+                             " м (по нормам «Дорога IV категории» при R " + std::to_string(curve.radius) + " м от " +
+                             civilFixed(curve.least, 0) + " до " + std::to_string(curve.radius) + " м); вираж " +
+                             civilFixed(curve.superelevation, 0) +
+                             "‰ (таблица «Дорога IV категории», строка «R 650 м и менее — 60‰»), уширение " +
+                             civilFixed(curve.widening, 2) + " м";
+    EXPECT_NE(made.output.find(line), std::string::npos) << line << "\n" << made.output;
+    EXPECT_GE(curve.spiral, curve.least) << curve.radius;
+    // The run-off over the entry spiral, from its start to the full superelevation at its end.
+    const auto at = [&](const char* station) {
+      const std::string text(station);
+      return std::stod(text.substr(0, text.find('+'))) * 100.0 + std::stod(text.substr(text.find('+') + 1));
+    };
+    EXPECT_NEAR(at(curve.runoff[1]) - at(curve.runoff[0]), curve.spiral, 0.011) << curve.radius;
+    EXPECT_NE(made.output.find("  " + std::string(curve.runoff[0])), std::string::npos) << curve.runoff[0];
+  }
+  EXPECT_NE(made.output.find("План трассы \"Трасса 1\" отвечает нормам «Дорога IV категории»"), std::string::npos)
+      << made.output;
+  EXPECT_EQ(made.output.find("в плане на ПК"), std::string::npos) << made.output;
+}
+
+// The road drains. The drainage's ditches run as the transcript gives them: on the uphill left one from the
+// start to the culvert and one from the road's end back to it; on the right the ditches of the cut from the
+// start and of the cut before the end, each on beyond its cut's end to where its bottom comes out on the
+// ground. Each falls from its watershed (or its head) to each end its water runs to at no less than 5 per
+// mille, and the bottoms at the sample lines fall so too. The water that runs to the alignment's start leaves
+// the design with the road there; every other end is an outlet: the right ditches' on the ground, the left
+// ones' into the culvert, whose outlet channel comes out on the ground. At each outlet on the ground the
+// bottom's elevation is the ground's there, as an outside reader of the DXF file's surface finds it to 0.05 m.
+// The culvert: a pipe of 1.00 with walls of 0.10 at the lowest point of the uphill side, from the left ditches'
+// common bottom down 10 per mille across the road, with at least 0.50 of fill over it under the pavement, and
+// its outlet channel falling 5 per mille from the pipe's outlet to where it comes out on the ground.
+TEST_F(DemoCivilDrawing, TheDitchesAndTheCulvertLeadTheWaterToOutletsOnTheGround) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<CivilDitch> ditches = civilDitches(made.output);
+  ASSERT_EQ(ditches.size(), 4u) << made.output;
+  const auto ditch = [&](double side, bool fromTheStart) {
+    return std::find_if(ditches.begin(), ditches.end(),
+                        [&](const CivilDitch& d) { return d.side == side && (d.first == 0.0) == fromTheStart; });
+  };
+  ASSERT_TRUE(ditch(1.0, true) != ditches.end() && ditch(1.0, false) != ditches.end() &&
+              ditch(-1.0, true) != ditches.end() && ditch(-1.0, false) != ditches.end())
+      << made.output;
+  const CivilDitch& right = *ditch(1.0, true);
+  const CivilDitch& rightEnd = *ditch(1.0, false);
+  const CivilDitch& west = *ditch(-1.0, true);
+  const CivilDitch& east = *ditch(-1.0, false);
+  // The runs: the uphill ones meeting at the culvert, the last ones to the alignment's end.
+  EXPECT_NEAR(west.last, east.first, 1e-9);
+  EXPECT_NEAR(east.last, 1044.88, 1e-9);
+  EXPECT_NEAR(rightEnd.last, 1044.88, 1e-9);
+  // The cut from the start rises to the crest at ПК 1+50, the water running both ways from it.
+  ASSERT_TRUE(right.watershed && west.watershed);
+  EXPECT_NEAR(*right.watershed, 150.0, 1e-9);
+  EXPECT_NEAR(*west.watershed, 150.0, 1e-9);
+  EXPECT_FALSE(east.watershed);
+  EXPECT_FALSE(rightEnd.watershed);
+  std::vector<std::array<double, 2>> outlets;
+  std::vector<const CivilDitchEnd*> onGround;
+  for (const CivilDitch& ditch : ditches) {
+    ASSERT_FALSE(ditch.ends.empty()) << ditch.first;
+    for (const CivilDitchEnd& end : ditch.ends) {
+      EXPECT_GE(end.fall, 5.0) << ditch.first << " " << end.station;
+      EXPECT_LT(end.to, end.from) << ditch.first << " " << end.station;
+      if (end.station == 0.0) {
+        EXPECT_EQ(end.goes, "вода уходит за начало трассы");
+        continue;
+      }
+      if (end.outlet) {
+        outlets.push_back({(*end.outlet)[0], (*end.outlet)[1]});
+        onGround.push_back(&end);
+        EXPECT_NEAR((*end.outlet)[2], end.to, 0.0051) << end.goes;
+      } else {
+        EXPECT_EQ(end.goes, "выпуск в трубу ВТ1");
+        EXPECT_NEAR(end.station, west.last, 1e-9);
+      }
+    }
+  }
+  EXPECT_EQ(onGround.size(), 2u);  // the right ditches'; the uphill ones go to the culvert
+  // The bottoms at the sample lines fall from the watershed towards each outlet.
+  const std::vector<CivilSectionLine> lines = civilSectionLines(made.output);
+  for (const CivilDitch& ditch : ditches) {
+    std::vector<std::pair<double, double>> bottoms;
+    for (const CivilSectionLine& line : lines)
+      for (const auto& d : line.ditches)
+        if ((d[0] < 0.0) == (ditch.side < 0.0) && line.station >= ditch.first && line.station <= ditch.last)
+          bottoms.emplace_back(line.station, d[1]);
+    const double top = ditch.watershed ? *ditch.watershed : ditch.last;
+    for (size_t k = 1; k < bottoms.size(); ++k) {
+      const bool down = bottoms[k].first > top;
+      const double fall = down ? bottoms[k - 1].second - bottoms[k].second : bottoms[k].second - bottoms[k - 1].second;
+      if (bottoms[k - 1].first >= top || bottoms[k].first <= top) {
+        EXPECT_GT(fall, 0.0) << ditch.first << " at ПК " << bottoms[k].first;
+      }
+    }
+  }
+  // The culvert and its outlet channel.
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      made.output, m,
+      std::regex(
+          R"re(Труба ВТ1 на ПК ([0-9]+)\+([0-9.]+): Ø1\.00 м, стенка 0\.10 м, длина ([0-9.]+) м, уклон 10\.00‰; )re"
+          R"re(вход \(([-0-9.]+), ([-0-9.]+)\) на смещении ([-0-9.]+), лоток ([0-9.]+); выход \(([-0-9.]+), )re"
+          R"re(([-0-9.]+)\) на смещении ([-0-9.]+), за подошвой насыпи на ([-0-9.]+), лоток ([0-9.]+); засыпка )re"
+          R"re(над трубой до низа дорожной одежды не менее ([0-9.]+) м\.)re")))
+      << made.output;
+  const double culvertAt = civilStation(m[1], m[2]);
+  EXPECT_NEAR(culvertAt, west.last, 1e-9);
+  const double length = std::stod(m[3]);
+  const double inX = std::stod(m[4]), inY = std::stod(m[5]), inOffset = std::stod(m[6]), inZ = std::stod(m[7]);
+  const double outX = std::stod(m[8]), outY = std::stod(m[9]), outOffset = std::stod(m[10]), toe = std::stod(m[11]);
+  const double outZ = std::stod(m[12]);
+  EXPECT_NEAR(length, std::hypot(outX - inX, outY - inY), 0.006);
+  // Straight across the road at right angles: as long as its ends' offsets lie apart, the outlet 1.00 beyond
+  // the toe of the embankment.
+  EXPECT_NEAR(length, outOffset - inOffset, 0.006);
+  EXPECT_NEAR(outOffset - toe, 1.0, 0.006);
+  EXPECT_NEAR(inZ - outZ, 0.01 * length, 0.002);
+  EXPECT_GE(std::stod(m[13]), 0.5);
+  // The toe lies where the embankment's 1:2 slope from the right shoulder's edge (5.00 from the axis, at most
+  // 0.30 under the crown at a cross fall of at most 6 % over 5 m; the crown the profile's on its tangent from
+  // 126.39 at 490 to 125.50 at 645) comes down to the ground: at least 5 + 2 (crown - 0.30 - ground there) out.
+  ASSERT_GT(culvertAt, 533.73);
+  ASSERT_LT(culvertAt, 645.0);
+  const double crown = 125.50 + (126.39 - 125.50) / 155.0 * (645.0 - culvertAt);
+  const std::vector<double> atToe =
+      civilOutsideGround(folder, {{outX + (inX - outX) / length, outY + (inY - outY) / length}});
+  ASSERT_EQ(atToe.size(), 1u);
+  EXPECT_GE(toe, 5.0 + 2.0 * (crown - 0.30 - atToe[0]));
+  // Both uphill ditches end at the pipe's inlet.
+  for (const CivilDitch* ditch : {&west, &east})
+    for (const CivilDitchEnd& end : ditch->ends)
+      if (end.goes == "выпуск в трубу ВТ1") { EXPECT_NEAR(end.to, inZ, 0.0051); }
+  ASSERT_TRUE(
+      std::regex_search(made.output, m,
+                        std::regex(R"re(  отводная канава ([0-9.]+) м, уклон 5\.00‰; выпуск на рельеф в точке )re"
+                                   R"re(\(([-0-9.]+), ([-0-9.]+)\): дно ([0-9.]+), земля ([0-9.]+))re")))
+      << made.output;
+  const double channel = std::stod(m[1]), dayX = std::stod(m[2]), dayY = std::stod(m[3]), dayZ = std::stod(m[4]);
+  EXPECT_NEAR(channel, std::hypot(dayX - outX, dayY - outY), 0.006);
+  EXPECT_NEAR(outZ - dayZ, 0.005 * channel, 0.002);
+  // Every outlet on the ground, by the outside reader.
+  outlets.push_back({dayX, dayY});
+  const std::vector<double> ground = civilOutsideGround(folder, outlets);
+  ASSERT_EQ(ground.size(), outlets.size()) << "ezdxf (python3-ezdxf) reads the DXF file";
+  for (size_t k = 0; k < onGround.size(); ++k) {
+    EXPECT_NEAR(ground[k], (*onGround[k]->outlet)[2], 0.05) << onGround[k]->goes;
+    EXPECT_NEAR(ground[k], (*onGround[k]->outlet)[3], 0.05) << onGround[k]->goes;
+  }
+  EXPECT_NEAR(ground.back(), dayZ, 0.05);
+  EXPECT_NEAR(ground.back(), std::stod(m[5]), 0.05);
 }
 
 // "Земля" runs through every crossing of the alignment with an edge of the ground's faces: each of its
@@ -1861,7 +2271,7 @@ TEST_F(DemoCivilDrawing, TheGroundProfileRunsThroughEveryCrossingOfAFaceEdge) {
 // Each curve label gives the values of one curve, the whole of it at its PI with its spirals: for a
 // spiral-arc-spiral corner of turning angle Δ, radius R and spirals Ls, the length R Δ + Ls and the tangent
 // (R + p) tan(Δ/2) + k with p = Ls²/24R, k = Ls/2 - Ls³/240R² (the arc alone would have Δ - Ls/R, R Δ - Ls
-// and R tan((Δ - Ls/R)/2)). The first corner: Δ 40°, R 300, Ls 60; the second Δ 30°, R 400, Ls 60.
+// and R tan((Δ - Ls/R)/2)). The first corner: Δ 40°, R 300, Ls 90; the second Δ 30°, R 400, Ls 100.
 // The plan's labels and the horizontal geometry band's give the same values after the PI's number; the PI
 // table's angle and tangent are the whole curve's too.
 TEST_F(DemoCivilDrawing, EachCurveLabelGivesTheValuesOfOneCurve) {
@@ -1872,8 +2282,8 @@ TEST_F(DemoCivilDrawing, EachCurveLabelGivesTheValuesOfOneCurve) {
     double angle, radius, spiral;
     const char* plan;
     const char* band;
-  } corners[] = {{1, 40.0, 300.0, 60.0, "ВУ1: Y-40°00' P-300", "ВУ1: Y-40°00'00&quot; P-300"},
-                 {2, 30.0, 400.0, 60.0, "ВУ2: Y-30°00' P-400", "ВУ2: Y-30°00'00&quot; P-400"}};
+  } corners[] = {{1, 40.0, 300.0, 90.0, "ВУ1: Y-40°00' P-300", "ВУ1: Y-40°00'00&quot; P-300"},
+                 {2, 30.0, 400.0, 100.0, "ВУ2: Y-30°00' P-400", "ВУ2: Y-30°00'00&quot; P-400"}};
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
   for (const auto& corner : corners) {
     const double delta = corner.angle * degree, r = corner.radius, ls = corner.spiral;
@@ -1895,12 +2305,13 @@ TEST_F(DemoCivilDrawing, EachCurveLabelGivesTheValuesOfOneCurve) {
     }
     EXPECT_TRUE(hasText(texts, civilFixed(tangent, 2))) << "the PI table's tangent " << corner.number;
   }
-  // No label gives an arc's own values: 40° - 60/300 rad = 28°32', 30° - 60/400 rad = 21°24', both arcs
-  // 149.44 long.
+  // No label gives an arc's own values: 40° - 90/300 rad = 22°48.7', 30° - 100/400 rad = 15°40.6' (written
+  // rounded or cut to the minute), the arcs 119.44 and 109.44 long.
   for (const SvgText& t : texts) {
-    EXPECT_EQ(t.text.find("28°32'"), std::string::npos) << t.text;
-    EXPECT_EQ(t.text.find("21°24'"), std::string::npos) << t.text;
-    EXPECT_EQ(t.text.find("K-149.44"), std::string::npos) << t.text;
+    for (const char* angle : {"22°48'", "22°49'", "15°40'", "15°41'"})
+      EXPECT_EQ(t.text.find(angle), std::string::npos) << t.text;
+    EXPECT_EQ(t.text.find("K-119.44"), std::string::npos) << t.text;
+    EXPECT_EQ(t.text.find("K-109.44"), std::string::npos) << t.text;
   }
 }
 
@@ -1930,13 +2341,13 @@ CivilErrorMarks civilErrorMarks(const std::string& svg) {
 // The error control band checks the design profile by the norms of a category IV road (design speed 80
 // km/h), named in the transcript: grades up to 60 per mille, at least 5 in cuts, a grade change over 20 per
 // mille on a vertical curve, vertical curves at least 5000 m convex and 2000 m concave, no PVI on a spiral
-// of the plan. The design meets them all: its grades 6, -6, -14, -6 and 7.11 per mille; its crest at 150, in
-// cut, and its sag at 650, where the grades change sign, breaks without a curve changing the grade by 12 and
-// 13.11; its curves R 12000 convex and 12500 concave, between grades of one sign, so that no stretch of the
-// profile is flatter than 5 per mille (a curve between grades of opposite signs passes through one); its
-// PVIs at 150, 350, 490 and 650 off the spirals (160.64 to 220.64, 370.08 to 430.08, 553.44 to 613.44, 762.88
-// to 822.88). The band shows no sign and hatches no zone. The transcript says the norms are met, and the
-// band's title still gives the legend of its marks.
+// of the plan. The design meets them all: its grades 6, -5.40, -7.93, -5.74 and 5.05 per mille; its crest at
+// 150, in cut, and its sag at 645, where the grades change sign, breaks without a curve changing the grade by
+// 11.40 and 10.79; its curves R 36000 convex and 40000 concave, between grades of one sign, so that no stretch
+// of the profile is flatter than 5 per mille (a curve between grades of opposite signs passes through one);
+// its PVIs at 150, 350, 490 and 645 off the spirals (155.43 to 245.43, 364.87 to 454.87, 542.87 to 642.87,
+// 752.31 to 852.31). The band shows no sign and hatches no zone. The transcript says the norms are met, and
+// the band's title still gives the legend of its marks.
 TEST_F(DemoCivilDrawing, TheErrorControlBandFindsTheDesignWithinTheCategorysNorms) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("Контроль нарушений по нормам «Дорога IV категории» (расчётная скорость 80 км/ч): "
@@ -1948,8 +2359,8 @@ TEST_F(DemoCivilDrawing, TheErrorControlBandFindsTheDesignWithinTheCategorysNorm
       << made.output;
   EXPECT_EQ(made.output.find("Нарушение норм"), std::string::npos) << made.output;
   // The norms by closed forms on the PVIs: grades, breaks, curves' radii and sides, PVIs off the spirals.
-  const double radii[] = {0.0, 0.0, 12000.0, 12500.0, 0.0, 0.0};
-  const double spirals[][2] = {{160.64, 220.64}, {370.08, 430.08}, {553.44, 613.44}, {762.88, 822.88}};
+  const double radii[] = {0.0, 0.0, 36000.0, 40000.0, 0.0, 0.0};
+  const double spirals[][2] = {{155.43, 245.43}, {364.87, 454.87}, {542.87, 642.87}, {752.31, 852.31}};
   for (size_t i = 1; i + 1 < std::size(kCivilPvis); ++i) {
     const double in = (kCivilPvis[i][1] - kCivilPvis[i - 1][1]) / (kCivilPvis[i][0] - kCivilPvis[i - 1][0]);
     const double out = (kCivilPvis[i + 1][1] - kCivilPvis[i][1]) / (kCivilPvis[i + 1][0] - kCivilPvis[i][0]);
@@ -1984,7 +2395,7 @@ TEST_F(DemoCivilDrawing, TheErrorControlBandFindsTheDesignWithinTheCategorysNorm
 
 // The band marks what breaks the norms, shown here on a profile of its own: a view made over the ground's
 // profile "Земля" alone checks the ground's line by the same norms. Of its PVIs (every crossing of a face's
-// edge, the stations every 100 m and the ends) those inside a spiral of the plan (160.64 to 220.64 ...) each
+// edge, the stations every 100 m and the ends) those inside a spiral of the plan (155.43 to 245.43 ...) each
 // get a sign, the letter "Г" (or "?" where a grade change breaks the norms there too), and the transcript
 // lists no check of a design profile.
 TEST_F(DemoCivilDrawing, TheErrorControlBandMarksWhatBreaksTheNormsOnAProfileOfItsOwn) {
@@ -1994,7 +2405,7 @@ TEST_F(DemoCivilDrawing, TheErrorControlBandMarksWhatBreaksTheNormsOnAProfileOfI
   }
   const RunResult r = runHost("--new --script ground-only.scr --svg ground-only.svg" + demoModules(true));
   ASSERT_EQ(r.status, 0) << r.output;
-  const double spirals[][2] = {{160.64, 220.64}, {370.08, 430.08}, {553.44, 613.44}, {762.88, 822.88}};
+  const double spirals[][2] = {{155.43, 245.43}, {364.87, 454.87}, {542.87, 642.87}, {752.31, 852.31}};
   const std::regex point(R"re(Точка земли ПК ([0-9.]+) )re");
   int onSpirals = 0;
   for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), point); it != std::sregex_iterator(); ++it) {

@@ -344,8 +344,8 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       // Integers beyond their ranges, once taken in silence and drawn otherwise: a corridor surface's face
       // index beyond its points and before the first, a face's invisible edges' flags beyond its four
       // edges.
-      "int RvDbCorridor 0 881 2147483647",
-      "int RvDbCorridor 0 881 -1",
+      "int RvDbCorridor 0 897 2147483647",
+      "int RvDbCorridor 0 897 -1",
       "int AcDbFace 2 17 127",
       "int AcDbFace 2 17 -1",
       // A text's horizontal and vertical modes beyond their enumerations.
@@ -419,8 +419,8 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       // A subassembly's links and shapes naming a point by a number no point bears (a point's number
       // changed, a link's start, a shape's point), once left without the point in silence: reported.
       "int RvDbSubassembly 0 52 -1",
-      "int RvDbSubassembly 0 78 2147483647",
-      "int RvDbSubassembly 0 92 2147483647",
+      "int RvDbSubassembly 0 114 2147483647",
+      "int RvDbSubassembly 0 128 2147483647",
       // A corridor assembly style's title anchor beyond the assembly's twelve, once drawn at the drawing's
       // origin in silence: set to the top above the base point and reported.
       "int RvDbCorridorAssemblyStyle 0 144 -1",

@@ -341,6 +341,8 @@ TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
   } cases[] = {
       {"type name", "\n  0\nRVDBALIGNMENT\n", "\n  0\nRVDBALIGNMENX\n", "1 RVDBALIGNMENX kept as a proxy", 0},
       {"subclass marker", "\n100\nRvDbAlignment\n", "\n100\nRvDbAlignmenx\n", "1 RvDbAlignment kept as a proxy", 1},
+      // The fields marker of the first of the system's entities that writes one (the host's wipeouts before
+      // it write one too).
       {"fields marker", "\n102\n{RV_DWG_FIELDS\n", "\n102\n{RV_DWG_FIELDX\n",
        "kept as a proxy: the class's reader refused", 1},
       {"entity marker", "\n  0\nLINE\n", "\n  0\nLINE\n", "the subclass marker AcDbEntitx is taken as AcDbEntity", 1},
@@ -352,7 +354,11 @@ TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
     const bool layer = std::string(c.what) == "layer name";
     const size_t section = text.find(layer ? "\nAcDbLayerTableRecord\n" : "\nENTITIES\n");
     ASSERT_NE(section, std::string::npos);
-    const size_t where = damaged.find(c.from, section);
+    size_t where = damaged.find(c.from, section);
+    // The fields marker of one of the system's entities, whose type name starts "RVDB".
+    while (std::string(c.what) == "fields marker" && where != std::string::npos &&
+           text.compare(text.rfind("\n  0\n", where) + 5, 4, "RVDB") != 0)
+      where = damaged.find(c.from, where + 1);
     ASSERT_NE(where, std::string::npos) << c.what;
     damaged.replace(where, c.from.size(), c.to);
     if (std::string(c.what) == "entity marker") {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,10 @@ struct LayoutBox {
   double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
   bool overlaps(const LayoutBox& other) const {
     return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+  }
+  // Overlaps or touches it: a frame on another's frame reads as one line.
+  bool meets(const LayoutBox& other) const {
+    return x0 <= other.x1 && other.x0 <= x1 && y0 <= other.y1 && other.y0 <= y1;
   }
   bool inside(const LayoutBox& other) const {
     return x0 >= other.x0 && x1 <= other.x1 && y0 >= other.y0 && y1 <= other.y1;
@@ -102,6 +107,8 @@ struct LayoutMark {
   std::vector<AcGePoint2d> fill;
   bool stroke = false;  // a piece of a line, from one end to the other
   AcGePoint2d from, to;
+  // The ends of the whole line a piece is of (none for a closed one).
+  std::vector<AcGePoint2d> ends;
   Adesk::UInt16 colour = 256;  // the colour index it is drawn in (256: by layer)
   // The colour the picture paints it in on its white paper (0xRRGGBB): its own or its layer's, the
   // paper's ink (black) for colour 7.
@@ -152,6 +159,8 @@ void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<
   const auto strokes = [&](const std::vector<AcGePoint3d>& points, bool closed) {
     LayoutMark piece = mark;
     piece.stroke = true;
+    if (!closed && !points.empty())
+      piece.ends = {AcGePoint2d(points.front().x, points.front().y), AcGePoint2d(points.back().x, points.back().y)};
     const auto add = [&](const AcGePoint3d& a, const AcGePoint3d& b) {
       piece.box = layoutBoxOf({a, b});
       piece.from.set(a.x, a.y);
@@ -282,13 +291,13 @@ LayoutDrawing layoutDrawingOf(AcDbDatabase* db, const LayoutAppendRecorder& reco
   return drawing;
 }
 
-// The pairs of marks whose boxes overlap, each pair once, found by sweeping along x.
+// The pairs of marks whose boxes meet (overlap or touch), each pair once, found by sweeping along x.
 template <class Visit>
 void layoutOverlaps(std::vector<LayoutMark> marks, Visit visit) {
   std::sort(marks.begin(), marks.end(), [](const LayoutMark& a, const LayoutMark& b) { return a.box.x0 < b.box.x0; });
   for (size_t i = 0; i < marks.size(); ++i)
-    for (size_t j = i + 1; j < marks.size() && marks[j].box.x0 < marks[i].box.x1; ++j)
-      if (marks[i].box.overlaps(marks[j].box)) visit(marks[i], marks[j]);
+    for (size_t j = i + 1; j < marks.size() && marks[j].box.x0 <= marks[i].box.x1; ++j)
+      if (marks[i].box.meets(marks[j].box)) visit(marks[i], marks[j]);
 }
 
 // The least room between two areas of the drawing.
@@ -410,6 +419,8 @@ constexpr LayoutOnPurpose kLayoutOnPurpose[] = {
     {"RVDEMOGROUND", "RVDEMOGRADING"},
     {"RVDEMOGROUND", "RVDEMOREDPOINTS"},
     {"RVDEMOGROUND", "RVDEMOSECTIONVIEW/AcDbPoint"},
+    // The host point that the section view projects stands on the first sample line, 10 m right of the axis.
+    {"RVDEMOSAMPLELINES", "RVDEMOSECTIONVIEW/AcDbPoint"},
     // The alignment's labels on it, the corridor along it, the sample lines across both.
     {"RVDEMOALIGNMENT/RvDbAlignment", "RVDEMOALIGNMENT/RvDbAlignmentLabel"},
     {"RVDEMOALIGNMENT", "RVDEMOCORRIDOR"},
@@ -417,6 +428,7 @@ constexpr LayoutOnPurpose kLayoutOnPurpose[] = {
     {"RVDEMOCORRIDOR", "RVDEMOSAMPLELINES"},
     // The grading of the pad's outline; the pad's corner points and the grade of its west side on it.
     {"RVDEMOGRADING/AcDbPolyline", "RVDEMOGRADING/RvDbGradeNew"},
+    {"RVDEMOGRADING/AcDb3dPolyline", "RVDEMOGRADING/RvDbGradeNew"},
     {"RVDEMOGRADING", "RVDEMOREDPOINTS"},
     // The wipeouts under the texts of the pad's corner points and of its grade marker.
     {"RVDEMOREDPOINTS/AcDbWipeout", "RVDEMOREDPOINTS"},
@@ -562,9 +574,10 @@ std::string layoutDescribe(const LayoutDrawing& drawing, const LayoutMark& mark)
 }  // namespace
 
 // Every entity stands clear of the entities of other commands and of its own command's other entities,
-// unless one stands on the other by design: labels on their objects, the road and the pad on the ground,
-// the trench over its network, sections in their views (kLayoutOnPurpose). Each pair of what made them
-// is reported once, with the first two marks found.
+// neither over them nor touching them (a table's frame on a view's frame), unless one stands on the other by
+// design: labels on their objects, the road and the pad on the ground, the trench over its network,
+// sections in their views (kLayoutOnPurpose). Each pair of what made them is reported once, with the first
+// two marks found.
 TEST_F(DemoLayout, TheObjectsStandApartExceptWhereOneIsPlacedOnAnotherByDesign) {
   ASSERT_EQ(problems, "") << transcript;
   ASSERT_FALSE(drawing.marks.empty());
@@ -846,12 +859,12 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 4", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 7", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 10+*", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
-    // The curve labels beside the road, clear of the corridor's lane edges, triangles and outline; the
-    // geometry points' stations out past the corridor's outline.
+    // The curve labels beside the road, clear of the corridor's lane edges, triangles, outline and drainage;
+    // the geometry points' stations out past the corridor's strings.
     {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOCORRIDOR"}, std::nan(""), 4, -1, 0.3},
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "3+70.08", {"RVDEMOCORRIDOR"}},
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "6+13.44", {"RVDEMOCORRIDOR"}},
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+62.88", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "3+64.87", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "6+42.87", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+52.31", {"RVDEMOCORRIDOR"}},
     // The texts of the plan clear of the lines under them: the alignment's station and geometry point
     // labels and its curve labels of the ground's contours and triangles, the curve labels also of the
     // tangents to their PIs; the pad's corner texts of the ground and of their own leaders; the grade
@@ -859,7 +872,7 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "*", {"RVDEMOGROUND", "RVDEMOCORRIDOR"}, std::nan(""), 17},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOGROUND", "RVDEMOALIGNMENT"}, std::nan(""), 4},
     {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "*", {"RVDEMOGROUND", "RVDEMOREDPOINTS"}, 0.0, 16},
-    {"plan-west", "RVDEMOREDPOINTS/RvDbGradeMarker", "*", {"RVDEMOGROUND", "RVDEMOGRADING"}, std::nan(""), 2},
+    {"plan-west", "RVDEMOREDPOINTS/RvDbGradeMarker", "*", {"RVDEMOGROUND", "RVDEMOGRADING"}, std::nan(""), 4},
     // The segment label of the sewer's second pipe clear of the trench's outline, by a fifth of its height.
     {"networks", "RVDEMONETWORKLABELS", "Ø*", {"RVDEMOTRENCH", "RVDEMONETWORK"}, std::nan(""), 1, -1, 0.2},
     // Every text of the views of the section group and of the sections in them read in a picture of
@@ -875,27 +888,30 @@ const LayoutReadable kLayoutReadables[] = {
     // The ground's grades clear of the sections' lines and of the views' grid and frames by half their height,
     // so that none reads as standing on the ground's line or hanging from a grid line (in the group's first
     // view the ground runs a few tenths under the grid line at 130.00); the design's point labels, which
-    // stand three quarters of their height off their points, by a quarter of it.
+    // stand their height off their points, by a quarter of it (two of each of the eleven views' designs, one
+    // where the right lane is widened, at 6+00, 7+00 and 8+00: 19).
     {"sections", kLayoutCrossSection, "-*", kLayoutSectionLines, kAny, 20, -1, 0.5},
-    {"sections", kLayoutCrossSection, kLayoutPointLabel, kLayoutSectionLines, kAny, 20, -1, 0.25},
+    {"sections", kLayoutCrossSection, kLayoutPointLabel, kLayoutSectionLines, kAny, 19, -1, 0.25},
     // The assembly's name as large as the texts of the section view beside it.
     {"sections-assembly", "RVDEMOASSEMBLY", "Дорога", {}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
     // of the view's centre line; the design's points labelled nearly as large as the grade.
     {"sections-view", kLayoutSectionView, "128.28", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
     {"sections-view", "RVDEMOSECTIONVIEW/RvDbSectionViewLabel", "Уклон: *", {}},
-    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {}},
-    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {}},
+    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.00, *", {}},
+    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "5.00, *", {}},
     // The design's points labelled below the road in a shallow cut (the ground just above it), the ground's
     // grades only beyond the road and its slopes in fill: neither crossed by the lines of the sections.
-    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
-    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "5.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    // (In fill at 4+00 the left side's toe ditch and its slope reach out to the segment of the ground from -15
+    // to -10, so that one segment beyond them on the left and two on the right are labelled.)
     {"sections-fill",
      "RVDEMOCROSSSECTIONS/RvDbCrossSection",
      "-*",
      {"RVDEMOCROSSSECTIONS/RvDbCrossSection"},
      std::nan(""),
-     4},
+     3},
     // The column view's titles within their box (the aquifer's wrapped at its column's width less 4, in
     // two lines); the section view's stations without a unit glued to them; the profile view's
     // elevations on both axes.
@@ -916,51 +932,51 @@ const LayoutReadable kLayoutReadables[] = {
     // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture; the end
     // stations of its curves, turned up along a tangent's start line, apart from the tangent's length beside
     // them, not read as one number with it.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-12500 *", {}},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-40000 *", {}},
     {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 2, -1, 0.6},
     {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 4, -1, 0.6},
     // The grade of the design's steepest tangent clear above its line, half its height from it and from the
     // ground's line, not read as underlined by it, and clear of the view's grid.
-    {"profiles", "RVDEMOPROFILE", "-14.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
-    {"profiles", "RVDEMOPROFILE", "-14.00‰", {"RVDEMOVIEW"}},
+    {"profiles", "RVDEMOPROFILE", "-7.93‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-7.93‰", {"RVDEMOVIEW"}},
     // The grades of the tangents read in the profiles' picture itself (none of its closer views holds them), as
     // clear of their line and of the ground's, which runs above the first tangents in cut, over their grades
     // under them, and below the others, under their grades above them; the view's grid lines stop at their
     // edges.
     {"profiles", "RVDEMOPROFILE", "6.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
     {"profiles", "RVDEMOPROFILE", "6.00‰", {"RVDEMOVIEW"}},
-    {"profiles", "RVDEMOPROFILE", "-6.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
-    {"profiles", "RVDEMOPROFILE", "-6.00‰", {"RVDEMOVIEW"}},
+    {"profiles", "RVDEMOPROFILE", "-5.40‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-5.40‰", {"RVDEMOVIEW"}},
     // The grade of the shortest tangent in the vertical geometry band, in its cell's corner clear of the
     // tangent's sloping line and of its start line.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "14.00‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "7.93‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
     // The length of the tangent after the first curve and the first curve's end station beside it, clear of
     // the tangent's sloping line and of the curve's line.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "42.01", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "50.76", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
     {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 2},
     {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 4},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.60", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.63", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.68", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.20", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.52", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     // The design elevations of the pad's corners to 2 decimals, as a plan of levels writes them, clear of the
     // grading's hachures and daylight (the grading writes none of its own over them).
-    {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "125.00", {"RVDEMOGRADING"}, 0.0, 4},
+    {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "^130\\.(64|40)$", {"RVDEMOGRADING"}, 0.0, 4},
     // The coordinates and the angles of the PI table a text height inside the lines of their cells, read in
     // the closer picture of the table.
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1101.10", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1111.10", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "317.89", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "-40°00'", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "30°00'", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     // Their curves' radii, tangents and start and end stations ("Радиус", "Тангенс", "НК", "КК") as far
     // inside their cells.
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "300.00", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "139.36", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1+60.64", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "4+30.08", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "8+22.88", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "154.57", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1+55.43", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "4+54.87", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "8+52.31", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     // The first borehole's name in the geological section, clear of the borehole's line and the view's frame.
     {"geology-section", "RVDEMOGEOLOGY", "С-1", {"RVDEMOGEOLOGY"}},
     // The boreholes' number and mouth labels readable in their row, clear of the section line and the
@@ -980,9 +996,193 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoLayoutReadable, ::testing::ValuesIn(kLayoutRe
 
 namespace {
 
-// The pad "Площадка 1" of the script: 40 by 25 at 125 from (270,90), its cut slopes 1:2.
+// The general check of what stands over a text, for every text of every picture: no line and no marker is
+// drawn across it, and no other text stands beside it so near that the two read as one. Its allowances are
+// those a text's own drawing needs, each named here.
+//
+// The text's own lines: a line of the text's own entity (its label's leader and shelf, its frame, the
+// sides of the cell of the band or the table it is written in) is drawn to meet the text's rectangle at
+// its edges, and only has to keep out of the text's inner part (layoutTextInner). A line of any other
+// entity keeps out of the whole rectangle: a frame or a grid line touching a text runs into its letters.
+bool layoutOwnLinesMeetTheEdges(const LayoutMark& line, const LayoutMark& text) {
+  return line.handle == text.handle && !layoutLineCrossesText(line, text);
+}
+constexpr double kLayoutOtherLineRoom = 0.0;
+// The text's mask: a line drawn before a filled area that lies over the text's inner part and under the
+// text (its mask or wipeout, a band's or a table's background) is hidden there (layoutMaskedUnderText),
+// as a line broken for its text is: it goes on beyond the text. A line that ends under the mask, or within
+// kLayoutRunsIntoRoom of the text's height from its rectangle, runs into the text and reads as its leader;
+// but for a dash of a hatch's or a line type's pattern, shorter than kLayoutDashLength of the text's height,
+// which ends where its pattern has it end.
+constexpr double kLayoutRunsIntoRoom = 0.5;
+constexpr double kLayoutDashLength = 4.0;
+bool layoutLineRunsInto(const LayoutMark& line, const LayoutMark& text) {
+  const double height = (text.corners[3] - text.corners[0]).length();
+  if (line.ends.size() < 2 || (line.ends[1] - line.ends[0]).length() < kLayoutDashLength * height) return false;
+  const double room = kLayoutRunsIntoRoom * height;
+  const std::vector<AcGePoint2d> grown = layoutTextGrown(text, room, room);
+  return std::any_of(line.ends.begin(), line.ends.end(),
+                     [&](const AcGePoint2d& end) { return layoutInsideConvex(grown, end); });
+}
+// The text's ground: a filled area drawn before the text is what it stands on (a tint, a hatch's fill, a
+// mask); only one drawn after it covers it.
+// A text drawn twice in one place reads as one.
+bool layoutDrawnTwice(const LayoutMark& a, const LayoutMark& b) { return a.text == b.text && a.corners == b.corners; }
+// Two texts side by side on one line keep this much of their height between them, unless a line or a filled
+// area (the side of a cell, a swatch) stands between them: nearer, a reader takes them for one ("10" and
+// "10+35.60" for one station); a space is about a third of it.
+constexpr double kLayoutSideBySideRoom = 1.0;
+
+// Whether a point lies inside a polygon (its points in order round it), by the crossings of a ray along X.
+bool layoutInsidePolygon(const std::vector<AcGePoint2d>& polygon, const AcGePoint2d& p) {
+  bool inside = false;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const AcGePoint2d &a = polygon[i], &b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+// Whether a filled area reaches into a text's inner part: one of its sides crosses it, or it holds it.
+bool layoutFillCoversText(const LayoutMark& fill, const LayoutMark& text) {
+  const std::vector<AcGePoint2d> inner = layoutTextInner(text);
+  LayoutMark side;
+  for (size_t i = 0; i < fill.fill.size(); ++i) {
+    side.from = fill.fill[i];
+    side.to = fill.fill[(i + 1) % fill.fill.size()];
+    if (layoutLineCrossesText(side, text)) return true;
+  }
+  const AcGePoint2d middle((inner[0].x + inner[2].x) / 2.0, (inner[0].y + inner[2].y) / 2.0);
+  return layoutInsidePolygon(fill.fill, middle);
+}
+
+// The marks of the drawing by the cells of a grid that their boxes reach into, to find what lies over a text
+// without going through every mark.
+class LayoutMarkGrid {
+public:
+  static constexpr double kCell = 10.0;
+  explicit LayoutMarkGrid(const std::vector<LayoutMark>& marks) {
+    for (size_t i = 0; i < marks.size(); ++i)
+      if (marks[i].stroke || marks[i].fill.size() >= 3 || !marks[i].corners.empty()) add(marks[i].box, i);
+  }
+  // The marks whose boxes overlap the box, each once, in the order they are drawn.
+  std::vector<size_t> near(const LayoutBox& box, const std::vector<LayoutMark>& marks) const {
+    std::set<size_t> found;
+    for (long x = cellOf(box.x0); x <= cellOf(box.x1); ++x)
+      for (long y = cellOf(box.y0); y <= cellOf(box.y1); ++y)
+        if (const auto at = mCells.find({x, y}); at != mCells.end())
+          for (size_t i : at->second)
+            if (marks[i].box.x0 <= box.x1 && box.x0 <= marks[i].box.x1 && marks[i].box.y0 <= box.y1 &&
+                box.y0 <= marks[i].box.y1)
+              found.insert(i);
+    return {found.begin(), found.end()};
+  }
+
+private:
+  static long cellOf(double v) { return static_cast<long>(std::floor(v / kCell)); }
+  void add(const LayoutBox& box, size_t i) {
+    for (long x = cellOf(box.x0); x <= cellOf(box.x1); ++x)
+      for (long y = cellOf(box.y0); y <= cellOf(box.y1); ++y) mCells[{x, y}].push_back(i);
+  }
+  std::map<std::pair<long, long>, std::vector<size_t>> mCells;
+};
+
+// Two texts side by side on one line: parallel, their baselines within a quarter of a height of one
+// another; the room between them along it (negative when they overlap), else NaN.
+double layoutRoomSideBySide(const LayoutMark& a, const LayoutMark& b) {
+  const AcGeVector2d along = a.corners[1] - a.corners[0], other = b.corners[1] - b.corners[0];
+  if (along.length() == 0.0 || other.length() == 0.0) return std::nan("");
+  const AcGeVector2d u = along.normal(), v = (a.corners[3] - a.corners[0]).normal();
+  if (u.dotProduct(other.normal()) < 0.9998) return std::nan("");
+  const double height = (a.corners[3] - a.corners[0]).length();
+  if (std::abs((b.corners[0] - a.corners[0]).dotProduct(v)) > 0.25 * height) return std::nan("");
+  const double a0 = 0.0, a1 = along.length();
+  const double b0 = (b.corners[0] - a.corners[0]).dotProduct(u), b1 = (b.corners[1] - a.corners[0]).dotProduct(u);
+  return std::max(b0 - a1, a0 - b1);
+}
+
+// The rectangle between two texts side by side, the height of the first: what stands in it parts them.
+LayoutMark layoutGapBetween(const LayoutMark& a, const LayoutMark& b) {
+  const AcGeVector2d u = (a.corners[1] - a.corners[0]).normal(), up = a.corners[3] - a.corners[0];
+  const double b0 = (b.corners[0] - a.corners[0]).dotProduct(u);
+  const AcGePoint2d from = b0 > 0.0 ? a.corners[1] : b.corners[1];
+  const double room = layoutRoomSideBySide(a, b);
+  LayoutMark gap;
+  gap.corners = {from, from + u * room, from + u * room + up, from + up};
+  std::vector<AcGePoint3d> points;
+  for (const AcGePoint2d& c : gap.corners) points.emplace_back(c.x, c.y, 0.0);
+  gap.box = layoutBoxOf(points);
+  return gap;
+}
+
+}  // namespace
+
+// Every text of every picture is clear of what is drawn over it: no line of another entity enters its
+// rectangle and no line of its own entity its inner part, unless the text's mask hides it there; no filled
+// area drawn after it (another label's mask, a marker) covers any of it; and no other text stands beside it
+// on its line nearer than kLayoutSideBySideRoom of its height with nothing between them. Each text is
+// reported once for each entity that strikes it, in the narrowest window of civil.windows that holds it.
+TEST_F(DemoLayout, NoLineOrMarkerStrikesAnyText) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::vector<LayoutWindow> windows = layoutWindows();
+  const std::vector<LayoutMark>& marks = drawing.marks;
+  const LayoutMarkGrid grid(marks);
+  std::set<std::tuple<size_t, std::string>> reported;
+  int texts = 0;
+  const auto report = [&](size_t t, const LayoutMark& by, const char* how) {
+    if (!reported.insert({t, by.handle}).second) return;
+    const LayoutWindow* window = layoutNarrowestWindow(windows, marks[t]);
+    ADD_FAILURE() << (window != nullptr ? window->name : std::string("(no window)")) << ": "
+                  << layoutDescribe(drawing, by) << "  " << how << "  " << layoutDescribe(drawing, marks[t]);
+  };
+  for (size_t t = 0; t < marks.size(); ++t) {
+    const LayoutMark& text = marks[t];
+    if (text.corners.empty()) continue;
+    ++texts;
+    const double height = (text.corners[3] - text.corners[0]).length();
+    const double by = kLayoutSideBySideRoom * height;
+    const std::vector<size_t> nearby =
+        grid.near({text.box.x0 - by, text.box.y0 - by, text.box.x1 + by, text.box.y1 + by}, marks);
+    for (size_t l : nearby) {
+      const LayoutMark& mark = marks[l];
+      if (!mark.box.overlaps(text.box)) continue;
+      if (mark.stroke) {
+        if (layoutOwnLinesMeetTheEdges(mark, text)) continue;
+        if (mark.handle != text.handle && !layoutLineCrossesText(mark, text, kLayoutOtherLineRoom)) continue;
+        if (l < t && layoutMaskedUnderText(marks, l, t)) {
+          if (layoutLineRunsInto(mark, text)) report(t, mark, "runs into");
+          continue;
+        }
+        report(t, mark, "across");
+      } else if (mark.fill.size() >= 3 && l > t && mark.handle != text.handle && layoutFillCoversText(mark, text)) {
+        report(t, mark, "over");
+      }
+    }
+    for (size_t o : nearby) {
+      const LayoutMark& other = marks[o];
+      if (o <= t || other.corners.empty() || layoutDrawnTwice(text, other)) continue;
+      // Texts that overlap are NoTextCoversAnother's.
+      const double room = layoutRoomSideBySide(text, other);
+      if (std::isnan(room) || room < 0.0 || room >= by) continue;
+      const LayoutMark gap = layoutGapBetween(text, other);
+      const bool parted = std::any_of(nearby.begin(), nearby.end(), [&](size_t k) {
+        const LayoutMark& m = marks[k];
+        if (m.stroke) return layoutLineCrossesText(m, gap, 0.0);
+        return m.fill.size() >= 3 && k != o && k != t && layoutFillCoversText(m, gap);
+      });
+      if (!parted) report(t, other, "too near beside");
+    }
+  }
+  EXPECT_GT(texts, 0);
+}
+
+namespace {
+
+// The pad "Площадка 1" of the script: 40 by 25 from (270,90), its plane falling 6 per mille to the east from
+// 130.64 at its west edge, a little above the ground all round: its fill slopes 1:1.5.
 constexpr double kLayoutPadX0 = 270.0, kLayoutPadY0 = 90.0, kLayoutPadX1 = 310.0, kLayoutPadY1 = 115.0;
-constexpr double kLayoutPadElevation = 125.0, kLayoutPadSlope = 2.0;
+constexpr double kLayoutPadWest = 130.64, kLayoutPadFall = 0.006, kLayoutPadSlope = 1.5;
+double layoutPadElevation(double x) { return kLayoutPadWest - kLayoutPadFall * (x - kLayoutPadX0); }
 // The fan that fills a corner of the grading: the quarter turn in twelve rays' steps.
 constexpr double kLayoutFanStep = 3.14159265358979323846 / 2.0 / 12.0;
 
@@ -999,15 +1199,16 @@ double layoutGroundAt(const std::vector<std::array<AcGePoint3d, 3>>& faces, doub
   return std::nan("");
 }
 
-// How far out from a point of the pad's edge, along a plan direction, its 1:2 cut slope meets the ground:
-// where the slope's elevation 125 + d / 2 reaches the ground's (bisection; the ground above the pad there).
+// How far out from a point of the pad's edge, along a plan direction, its 1:1.5 fill slope meets the ground:
+// where the slope's elevation, the edge's there less d / 1.5, comes down to the ground's (bisection; the ground
+// below the pad there).
 double layoutDaylightDistance(const std::vector<std::array<AcGePoint3d, 3>>& faces, double x, double y, double ux,
                               double uy) {
   double lo = 0.0, hi = 40.0;
   for (int i = 0; i < 60; ++i) {
     const double d = 0.5 * (lo + hi);
-    const double above = layoutGroundAt(faces, x + ux * d, y + uy * d) - (kLayoutPadElevation + d / kLayoutPadSlope);
-    (above > 0.0 ? lo : hi) = d;
+    const double below = (layoutPadElevation(x) - d / kLayoutPadSlope) - layoutGroundAt(faces, x + ux * d, y + uy * d);
+    (below > 0.0 ? lo : hi) = d;
   }
   return 0.5 * (lo + hi);
 }
@@ -1015,16 +1216,19 @@ double layoutDaylightDistance(const std::vector<std::array<AcGePoint3d, 3>>& fac
 }  // namespace
 
 // The pad's outside corners are graded as cones of the slope: every point of its daylight line beyond a
-// corner (out past both of its sides) lies from the corner at the horizontal distance of a 1:2 slope to its
-// height above the pad, 2 (z - 125), within what the fan's chords take off a circle (its angular step), and
-// not nearer, as straight chords across the corner would.
+// corner (out past both of its sides) lies from the corner at the horizontal distance of a 1:1.5 slope to its
+// depth under the corner, 1.5 (z corner - z), within what the fan's chords take off a circle (its angular
+// step), and not nearer, as straight chords across the corner would.
 TEST_F(DemoLayout, ThePadsDaylightAtEachCornerLiesAtTheSlopesHorizontalDistance) {
   ASSERT_EQ(problems, "") << transcript;
-  // The daylight: the grading's line drawn above the pad all round, of the most points.
+  // The daylight: the grading's line drawn outside the pad's outline all round, of the most points.
+  const auto outside = [](const AcGePoint3d& p) {
+    return p.x < kLayoutPadX0 - 1e-6 || p.x > kLayoutPadX1 + 1e-6 || p.y < kLayoutPadY0 - 1e-6 ||
+           p.y > kLayoutPadY1 + 1e-6;
+  };
   const std::vector<AcGePoint3d>* daylight = nullptr;
   for (const std::vector<AcGePoint3d>& line : drawing.gradingLines)
-    if (std::all_of(line.begin(), line.end(), [](const AcGePoint3d& p) { return p.z > kLayoutPadElevation + 0.01; }) &&
-        (daylight == nullptr || line.size() > daylight->size()))
+    if (std::all_of(line.begin(), line.end(), outside) && (daylight == nullptr || line.size() > daylight->size()))
       daylight = &line;
   ASSERT_NE(daylight, nullptr);
   const double corners[4][2] = {{kLayoutPadX0, kLayoutPadY0},
@@ -1038,7 +1242,7 @@ TEST_F(DemoLayout, ThePadsDaylightAtEachCornerLiesAtTheSlopesHorizontalDistance)
       const bool outY = cy == kLayoutPadY0 ? p.y < cy - 1e-6 : p.y > cy + 1e-6;
       if (!outX || !outY) continue;
       ++beyond;
-      const double run = kLayoutPadSlope * (p.z - kLayoutPadElevation);
+      const double run = kLayoutPadSlope * (layoutPadElevation(cx) - p.z);
       const double distance = std::hypot(p.x - cx, p.y - cy);
       EXPECT_LE(distance, run + 0.005) << "(" << p.x << ", " << p.y << ", " << p.z << ") of corner " << cx << "," << cy;
       EXPECT_GE(distance, run * std::cos(kLayoutFanStep / 2.0) - 0.005)
@@ -1048,15 +1252,15 @@ TEST_F(DemoLayout, ThePadsDaylightAtEachCornerLiesAtTheSlopesHorizontalDistance)
   }
 }
 
-// The pad's cut area, as its listing gives it, is that of true 1:2 slopes against the ground's triangles:
+// The pad's fill area, as its listing gives it, is that of true 1:1.5 slopes against the ground's triangles:
 // the strips along the sides, the daylight distance d(s) out along each side's normal integrated along it,
 // and the cones at the corners, r(θ)² / 2 integrated over each quarter turn; within the corners' share that
 // the fan's chords take off and the sampling of the sides.
-TEST_F(DemoLayout, ThePadsCutAreaIsThatOfTrueSlopesAndCorners) {
+TEST_F(DemoLayout, ThePadsFillAreaIsThatOfTrueSlopesAndCorners) {
   ASSERT_EQ(problems, "") << transcript;
   ASSERT_FALSE(drawing.groundFaces.empty());
   std::smatch listed;
-  ASSERT_TRUE(std::regex_search(transcript, listed, std::regex("Площадь выемки: ([0-9.]+)"))) << transcript;
+  ASSERT_TRUE(std::regex_search(transcript, listed, std::regex("Площадь насыпи: ([0-9.]+)"))) << transcript;
   const std::vector<std::array<AcGePoint3d, 3>>& faces = drawing.groundFaces;
   double area = 0.0;
   // Sides: the outward normal of each, from the south one anticlockwise round the pad.
@@ -1187,6 +1391,66 @@ TEST_F(DemoLayout, TheProfileViewsNumbersSideBySideReadApart) {
   EXPECT_GT(pairs, 0);
 }
 
+// The profiles are drawn in the colours their elevations are written in, in the bands under the view: the
+// design's line (its tangents and curves: the design's strokes not upright, as its labels' leaders to the
+// view's foot are, and longer than its labels' shelves, 20) in
+// the colour of the numbers of the band "Проектные отметки", the ground's line in that of "Отметки земли"; and
+// the two differ, so that the reader tells the lines apart as he tells the rows apart.
+TEST_F(DemoLayout, TheProfilesAreDrawnInTheColoursOfTheirElevationsInTheBands) {
+  ASSERT_EQ(problems, "") << transcript;
+  // The colour of the numbers written across the band beside its title (within half the band's height).
+  const auto bandColour = [&](const std::string& title) {
+    const LayoutMark* head = nullptr;
+    for (const LayoutMark& mark : drawing.marks)
+      if (mark.text == title && layoutMatches("RVDEMOVIEW/RvDbProfileView", drawing.owners[mark.owner])) head = &mark;
+    std::set<Adesk::UInt32> colours;
+    if (head == nullptr) return colours;
+    const std::regex number("^[0-9]+\\.[0-9]{2}$");
+    for (const LayoutMark& mark : drawing.marks)
+      if (mark.handle == head->handle && std::regex_match(mark.text, number) &&
+          std::abs(layoutTextMiddleY(mark) - layoutTextMiddleY(*head)) < 10.0)
+        colours.insert(mark.rgb);
+    return colours;
+  };
+  const std::set<Adesk::UInt32> design = bandColour("Проектные отметки"), ground = bandColour("Отметки земли");
+  ASSERT_EQ(design.size(), 1u);
+  ASSERT_EQ(ground.size(), 1u);
+  EXPECT_NE(*design.begin(), *ground.begin());
+  int lines[2] = {0, 0};
+  for (const LayoutMark& mark : drawing.marks) {
+    if (!mark.stroke) continue;
+    const LayoutOwner& owner = drawing.owners[mark.owner];
+    const AcGeVector2d along = mark.to - mark.from;
+    if (layoutMatches("RVDEMOPROFILE/RvDbProfile", owner) && along.length() > 25.0 && std::abs(along.x) > 1e-6) {
+      ++lines[0];
+      EXPECT_EQ(mark.rgb, *design.begin()) << layoutDescribe(drawing, mark);
+    }
+    if (layoutMatches("RVDEMOGROUNDPROFILE/RvDbProfile", owner)) {
+      ++lines[1];
+      EXPECT_EQ(mark.rgb, *ground.begin()) << layoutDescribe(drawing, mark);
+    }
+  }
+  EXPECT_GE(lines[0], 3);
+  EXPECT_GE(lines[1], 10);
+}
+
+// The texts of the alignment's labels in plan read from below or from the right, whichever way the road
+// turns: their direction lies between -45 and 135 degrees from the X axis, so that the station texts across
+// the road on its left and the geometry points' across it on its right, side by side, read alike.
+TEST_F(DemoLayout, TheAlignmentsTextsReadFromBelowOrFromTheRight) {
+  ASSERT_EQ(problems, "") << transcript;
+  int texts = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty() || !layoutMatches("RVDEMOALIGNMENT", drawing.owners[mark.owner])) continue;
+    ++texts;
+    const AcGeVector2d along = mark.corners[1] - mark.corners[0];
+    const double degrees = std::atan2(along.y, along.x) * 180.0 / 3.14159265358979323846;
+    EXPECT_GT(degrees, -45.0) << layoutDescribe(drawing, mark);
+    EXPECT_LE(degrees, 135.0) << layoutDescribe(drawing, mark);
+  }
+  EXPECT_GE(texts, 17);
+}
+
 // The drawing writes its grades in one unit, per mille: no text of it is a number in per cent.
 TEST_F(DemoLayout, EveryGradeIsWrittenPerMille) {
   ASSERT_EQ(problems, "") << transcript;
@@ -1200,30 +1464,34 @@ TEST_F(DemoLayout, EveryGradeIsWrittenPerMille) {
   EXPECT_GT(perMille, 0);
 }
 
-// The pad's grade marker shows which way the ground falls along the pad's west side: its arrow's head, a
-// filled wedge wider than the shaft, points from the corner where the ground is higher to the one where it
-// is lower (the ground's elevations at the corners read from its triangles).
-TEST_F(DemoLayout, ThePadsGradeMarkerPointsTheWayTheGroundFalls) {
+// The pad's grade markers show which way the ground falls along the pad's west side and the way the pad
+// itself falls, to the east: each arrow's head, a filled wedge wider than the shaft, points from where the
+// ground (the pad) is higher to where it is lower (the ground's elevations at the corners read from its
+// triangles). The ground's marker stands west of the pad, the pad's on it.
+TEST_F(DemoLayout, ThePadsGradeMarkersPointTheWayTheGroundAndThePadFall) {
   ASSERT_EQ(problems, "") << transcript;
   const double south = layoutGroundAt(drawing.groundFaces, kLayoutPadX0, kLayoutPadY0);
   const double north = layoutGroundAt(drawing.groundFaces, kLayoutPadX0, kLayoutPadY1);
   ASSERT_FALSE(std::isnan(south) || std::isnan(north));
   ASSERT_NE(south, north);
-  const LayoutMark* head = nullptr;
-  double shaft = 0.0;
-  for (const LayoutMark& mark : drawing.marks) {
-    if (mark.fill.size() != 4 || !layoutMatches("RVDEMOREDPOINTS/RvDbGradeMarker", drawing.owners[mark.owner]))
-      continue;
-    const std::vector<AcGePoint2d>& q = mark.fill;
-    if (q[1].isEqualTo(q[2])) head = &mark;
-    else shaft = std::max(shaft, (q[0] - q[3]).length());
+  for (const bool onThePad : {false, true}) {
+    const LayoutMark* head = nullptr;
+    double shaft = 0.0;
+    for (const LayoutMark& mark : drawing.marks) {
+      if (mark.fill.size() != 4 || !layoutMatches("RVDEMOREDPOINTS/RvDbGradeMarker", drawing.owners[mark.owner]))
+        continue;
+      if ((mark.box.x0 > kLayoutPadX0) != onThePad) continue;
+      const std::vector<AcGePoint2d>& q = mark.fill;
+      if (q[1].isEqualTo(q[2])) head = &mark;
+      else shaft = std::max(shaft, (q[0] - q[3]).length());
+    }
+    ASSERT_NE(head, nullptr) << "no arrow head " << (onThePad ? "on the pad" : "west of the pad");
+    const std::vector<AcGePoint2d>& q = head->fill;
+    const AcGePoint2d tip = q[1], base((q[0].x + q[3].x) / 2.0, (q[0].y + q[3].y) / 2.0);
+    EXPECT_GT((q[0] - q[3]).length(), 2.0 * shaft);
+    const AcGeVector2d falls = onThePad ? AcGeVector2d(1.0, 0.0) : AcGeVector2d(0.0, north < south ? 1.0 : -1.0);
+    EXPECT_GT((tip - base).normal().dotProduct(falls), 0.99) << south << " to " << north;
   }
-  ASSERT_NE(head, nullptr) << "no arrow head";
-  const std::vector<AcGePoint2d>& q = head->fill;
-  const AcGePoint2d tip = q[1], base((q[0].x + q[3].x) / 2.0, (q[0].y + q[3].y) / 2.0);
-  EXPECT_GT((q[0] - q[3]).length(), 2.0 * shaft);
-  const AcGeVector2d falls(0.0, north < south ? 1.0 : -1.0);
-  EXPECT_GT((tip - base).normal().dotProduct(falls), 0.99) << south << " to " << north;
 }
 
 // The assembly's name reads beside the section view: at least half as high as the view's middle text.
@@ -1241,6 +1509,108 @@ TEST_F(DemoLayout, TheAssemblysNameIsAsLargeAsTheTextsBesideIt) {
   ASSERT_FALSE(view.empty());
   std::nth_element(view.begin(), view.begin() + view.size() / 2, view.end());
   EXPECT_GE(layoutTextHeight(*name), 0.5 * view[view.size() / 2]) << layoutDescribe(drawing, *name);
+}
+
+// The drawing writes its units of area and volume as units ("м²", "м³"), in every text: the statement of the
+// earthwork, the materials list, the site plan's list; nowhere as letters and a digit ("м2", "м3").
+TEST_F(DemoLayout, EveryAreaAndVolumeIsWrittenInSquareAndCubicMetres) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex letters("м[23]");
+  int cubic = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty()) continue;
+    EXPECT_FALSE(std::regex_search(mark.text, letters)) << layoutDescribe(drawing, mark);
+    if (mark.text.find("м³") != std::string::npos) ++cubic;
+  }
+  EXPECT_GT(cubic, 2);
+}
+
+// Every section view of the group writes what an engineer reads off the design's section at its line, as the
+// transcript gives the section's points (offset and elevation, left to right): the elevation at the axis; the
+// offset and elevation of the left shoulder's edge and of each ditch's bottom (its corner nearer the road),
+// without the offset's sign; the cross-fall of each segment of the road's top (the gentle run about the axis,
+// no steeper than 1:10), per mille, to within the points' printed millimetres; and the slopes beyond it as 1:m,
+// each of one of them.
+TEST_F(DemoLayout, TheSectionViewsWriteTheDesignsElevationsCrossFallsSlopesAndDitches) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::vector<LayoutWindow> windows = layoutWindows();
+  const std::map<int, std::string> views{{100, "sections-group"}, {200, "sections-200"}, {300, "sections-300"},
+                                         {400, "sections-fill"},  {500, "sections-500"}, {600, "sections-600"},
+                                         {700, "sections-700"},   {800, "sections-800"}, {900, "sections-900"},
+                                         {1000, "sections-1000"}};
+  const std::regex section(R"re(ПК ([0-9]+)\+([0-9]{2})\.00: на оси проект[^\n]*\n  проект:([^\n]*))re");
+  int checked = 0;
+  for (auto it = std::sregex_iterator(transcript.begin(), transcript.end(), section); it != std::sregex_iterator();
+       ++it) {
+    const int station = 100 * std::stoi((*it)[1]) + std::stoi((*it)[2]);
+    ASSERT_EQ(views.count(station), 1u) << station;
+    const auto window = std::find_if(windows.begin(), windows.end(),
+                                     [&](const LayoutWindow& w) { return w.name == views.at(station); });
+    ASSERT_NE(window, windows.end()) << views.at(station);
+    std::vector<AcGePoint2d> points;
+    std::istringstream list(std::regex_replace((*it)[3].str(), std::regex(";"), " "));
+    for (double x, y; list >> x >> y;) points.emplace_back(x, y);
+    ASSERT_GE(points.size(), 5u) << station;
+    std::set<std::string> written;
+    for (const LayoutMark& mark : drawing.marks)
+      if (!mark.corners.empty() && mark.box.inside(window->box) &&
+          layoutMatches("RVDEMOCROSSSECTIONS/RvDbCrossSection", drawing.owners[mark.owner]))
+        written.insert(mark.text);
+    // A text of one number, or of an offset and an elevation, near the values (the points are printed to
+    // millimetres, the labels rounded to centimetres).
+    const auto writes = [&](double elevation, std::optional<double> offset) {
+      return std::any_of(written.begin(), written.end(), [&](const std::string& t) {
+        std::smatch parts;
+        if (offset) {
+          return std::regex_match(t, parts, std::regex(R"re(([0-9.]+), ([0-9.]+))re")) &&
+                 std::abs(std::stod(parts[1]) - *offset) <= 0.006 && std::abs(std::stod(parts[2]) - elevation) <= 0.006;
+        }
+        return std::regex_match(t, std::regex(R"re([0-9]+\.[0-9]{2})re")) &&
+               std::abs(std::stod(t) - elevation) <= 0.006;
+      });
+    };
+    const auto grade = [&](size_t i) { return (points[i + 1].y - points[i].y) / (points[i + 1].x - points[i].x); };
+    size_t axis = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+      if (std::abs(points[i].x) < std::abs(points[axis].x)) axis = i;
+    size_t first = axis, last = axis;
+    while (first > 0 && std::abs(grade(first - 1)) <= 0.1) --first;
+    while (last + 1 < points.size() && std::abs(grade(last)) <= 0.1) ++last;
+    EXPECT_TRUE(writes(points[axis].y, std::nullopt)) << station << ": the axis's " << points[axis].y;
+    EXPECT_TRUE(writes(points[first].y, std::abs(points[first].x)))
+        << station << ": the left shoulder's edge " << points[first].x << ", " << points[first].y;
+    for (size_t i = first; i < last; ++i) {
+      const double expected = 1000.0 * grade(i);
+      // The printed millimetres of both ends over the segment's run, and the label's rounding.
+      const double within = 1.0 / (points[i + 1].x - points[i].x) + 0.005;
+      const bool found = std::any_of(written.begin(), written.end(), [&](const std::string& t) {
+        return t.ends_with("‰") && std::abs(std::stod(t) - expected) <= within;
+      });
+      EXPECT_TRUE(found) << station << ": the cross-fall " << expected << "‰ of the top's segment " << i;
+    }
+    std::vector<double> slopes;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      if (i >= first && i < last) continue;
+      if (std::abs(grade(i)) > 0.1) {
+        slopes.push_back(1.0 / std::abs(grade(i)));
+        continue;
+      }
+      const AcGePoint2d& bottom = i < first ? points[i + 1] : points[i];
+      EXPECT_TRUE(writes(bottom.y, std::abs(bottom.x)))
+          << station << ": the ditch's bottom " << bottom.x << ", " << bottom.y;
+    }
+    int ratios = 0;
+    for (const std::string& t : written) {
+      if (!t.starts_with("1:")) continue;
+      ++ratios;
+      const double m = std::stod(t.substr(2));
+      EXPECT_TRUE(std::any_of(slopes.begin(), slopes.end(), [&](double s) { return std::abs(s - m) <= 0.05; }))
+          << station << ": " << t;
+    }
+    EXPECT_GE(ratios, 1) << station;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 10);
 }
 
 // The site plan's list writes the unit of its areas as a unit ("м²"), not as letters and a digit ("м2.").

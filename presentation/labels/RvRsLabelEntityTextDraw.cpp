@@ -88,13 +88,17 @@ int RvRsLabelEntityText::convertAttachmentPointForReadable(int attachment) {
   return 10 - attachment;
 }
 
-// Whether a text of that direction points backwards: its angle in the current UCS lies strictly between
-// the layout's bias and a full turn minus the bias.
+// Whether a text of that direction points backwards: its angle in the current UCS lies past the layout's bias,
+// counter-clockwise, by up to half a turn. A text reads from below or from the right, turned up to the bias
+// beyond upright (from the X axis the angles up to the bias, and from half a turn below it): every direction
+// has one way of reading, none from the left, and texts side by side at nearly one angle read alike. (A
+// turn within the bias either way, as first made, kept a text pointing down, read from the left, beside one
+// pointing up.)
 static bool textPointsBackwards(RvRsLabelLayout& layout, const AcGeVector2d& direction) {
   const AcGeVector3d inUcs = textWorldToUcs(AcGeVector3d(direction.x, direction.y, 0.0));
-  const double angle = textFullTurnAngle(inUcs.x, inUcs.y);
-  const double bias = layout.planReadableBias().value();
-  return angle > bias && angle < kTextTwoPi - bias;
+  const double past = std::fmod(textFullTurnAngle(inUcs.x, inUcs.y) - layout.planReadableBias().value(), kTextTwoPi);
+  const double beyond = past < 0.0 ? past + kTextTwoPi : past;
+  return beyond > 0.0 && beyond <= M_PI;
 }
 
 // The label's flip is decided here, from the feature data's flag and this text's own direction, and

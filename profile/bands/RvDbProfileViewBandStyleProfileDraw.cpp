@@ -119,18 +119,31 @@ private:
     place(station);
     if (mStyle.stationShift()) shiftByElevation(station);
     keepInside(mStyle.layoutOfKind(kind));
+    double low = 0.0, high = 0.0, narrow = 0.0;
+    if (textSpan(mStyle.layoutOfKind(kind), low, high, narrow)) mEndSpans.emplace_back(low - narrow, high + narrow);
     draw(kind);
+  }
+  // The span along the band of the texts of the mark as it stands in the layout, and their narrower extent
+  // (composed as its drawing will compose them); false when it has none.
+  bool textSpan(const RvRsLabelLayout& layout, double& low, double& high, double& narrow) {
+    const RvStLayoutBinding bound(layout, mStyle.layout_data);
+    return layout.textSpanX(low, high, narrow);
+  }
+  // Whether the texts of the mark as it stands would come nearer to those of the view's start or end mark
+  // than their narrower extent (a text's height): a station beside the view's end station, which that
+  // station's own hundreds already give, would read as one number with it ("10" and "10+35.60").
+  bool crowdsViewEnd(const RvRsLabelLayout& layout) {
+    double low = 0.0, high = 0.0, narrow = 0.0;
+    if (!textSpan(layout, low, high, narrow)) return false;
+    return std::any_of(mEndSpans.begin(), mEndSpans.end(),
+                       [&](const auto& end) { return low < end.second && high > end.first; });
   }
   // The texts of a mark at the view's start or end stand across the band's side there, which would strike
   // them through: the mark is moved into the band, as a whole, until they stand inside it with a gap of a
   // quarter of their narrower extent. Texts wider than the band stay where they are.
   void keepInside(const RvRsLabelLayout& layout) {
     double low = 0.0, high = 0.0, narrow = 0.0;
-    {
-      // The texts are composed from the mark as it stands, as its drawing will compose them.
-      const RvStLayoutBinding bound(layout, mStyle.layout_data);
-      if (!layout.textSpanX(low, high, narrow)) return;
-    }
+    if (!textSpan(layout, low, high, narrow)) return;
     const double gap = narrow / 4.0;
     const double left = std::min(x(viewLow()), x(viewHigh())) + gap;
     const double right = std::max(x(viewLow()), x(viewHigh())) - gap;
@@ -181,14 +194,14 @@ private:
         mStyle.layout_data.kilometreNumber = number / ratio;
         if (kilometres) {
           if (mStyle.kilometreShift()) shiftByElevation(s);
-          draw(DataBandStyle::kKilometre);
+          if (!crowdsViewEnd(mStyle.layoutOfKind(DataBandStyle::kKilometre))) draw(DataBandStyle::kKilometre);
         }
         continue;
       }
       if (!pickets) continue;
       place(s);
       if (mStyle.stationShift()) shiftByElevation(s);
-      draw(DataBandStyle::kStation);
+      if (!crowdsViewEnd(mStyle.layoutOfKind(DataBandStyle::kStation))) draw(DataBandStyle::kStation);
     }
   }
 
@@ -404,6 +417,8 @@ private:
   RvDbProfile* mProfile1 = nullptr;
   RvDbProfile* mProfile2 = nullptr;
   AcArray<double> mMarks;
+  // The spans of the texts of the view's start and end marks, grown by their narrower extent.
+  std::vector<std::pair<double, double>> mEndSpans;
 };
 }  // namespace
 

@@ -159,7 +159,7 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
   assertReadEnabled();
   if (!isView2D(worldDraw)) return 0;
   const AcGeBoundBlock2d box = column->acadBound();
-  const double x0 = box.minPoint().x, y0 = box.minPoint().y, x1 = box.maxPoint().x, y1 = box.maxPoint().y;
+  const double x0 = box.minPoint().x;
   const double mouth = borehole->elevation();
   const int n = borehole->resistanceCount();
   const auto readingY = [&](int i) { return view->transElevationToAcad(mouth - borehole->resistanceDepthAt(i)); };
@@ -179,12 +179,22 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
     if (inside && rvgocolumn::drawnComponent(*this, kGraphLateral, worldDraw, view) != nullptr)
       drawMarkedSegment(worldDraw, AcGePoint2d(lateralX(i), ya), AcGePoint2d(lateralX(i + 1), yb), marker, starts,
                         ends);
-    if (rvgocolumn::drawnComponent(*this, kGraphLabel, worldDraw, view) != nullptr) {
-      label(i);
-      if (i == n - 2) label(n - 1);
-    }
   }
-  if (rvgocolumn::drawnComponent(*this, kGraphGrid, worldDraw, view) == nullptr) return 1;
+  drawGrid(worldDraw, view, borehole, box, marker, starts, ends);
+  // The readings' labels over the grid, drawn last: a label's mask hides the grid's lines under it, where
+  // they would strike its value.
+  if (n < 2 || rvgocolumn::drawnComponent(*this, kGraphLabel, worldDraw, view) == nullptr) return 1;
+  for (int i = 0; i < n; ++i) label(i);
+  return 1;
+}
+
+void RvDbGeologyBoreholeViewColumnStyleGraph::drawGrid(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
+                                                       RvDbGeologyBorehole* borehole, const AcGeBoundBlock2d& box,
+                                                       int& marker, AcArray<AcGePoint2d>& starts,
+                                                       AcArray<AcGePoint2d>& ends) const {
+  if (rvgocolumn::drawnComponent(*this, kGraphGrid, worldDraw, view) == nullptr) return;
+  const double x0 = box.minPoint().x, y0 = box.minPoint().y, x1 = box.maxPoint().x, y1 = box.maxPoint().y;
+  const double mouth = borehole->elevation();
   if (usableGridStep(mGridResistanceStep)) {
     double lower = 0.0, upper = 1.0;
     resistanceBounds(borehole, lower, upper);
@@ -206,7 +216,6 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
       if (y != kRvGoNoValue) drawMarkedSegment(worldDraw, AcGePoint2d(x0, y), AcGePoint2d(x1, y), marker, starts, ends);
     }
   }
-  return 1;
 }
 
 void RvDbGeologyBoreholeViewColumnStyleGraph::drawLabel(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,

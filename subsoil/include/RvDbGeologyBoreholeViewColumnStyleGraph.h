@@ -82,6 +82,10 @@ protected:
 private:
   // The label layout drawn for one point of the graph or the grid.
   void drawLabel(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, const LayoutData& context) const;
+  // The grid of the column's box: its lines (each under its own marker) and, with showGridText, their values.
+  void drawGrid(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, RvDbGeologyBorehole* borehole,
+                const AcGeBoundBlock2d& box, int& marker, AcArray<AcGePoint2d>& starts,
+                AcArray<AcGePoint2d>& ends) const;
 
   double mGridResistanceStep = 1.0;
   double mGridElevationStep = 1.0;

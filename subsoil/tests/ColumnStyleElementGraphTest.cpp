@@ -313,6 +313,25 @@ TEST_F(GraphColumnTest, GridLinesAndCurves) {
   }
 }
 
+// The readings' labels are drawn after the grid, over it, so that a label's mask hides the grid's lines
+// where they would strike its value: in the order drawn, every text at a reading (below the top edge, where
+// the grid's values stand) comes after the last line of the column.
+TEST_F(GraphColumnTest, TheReadingsLabelsAreDrawnOverTheGrid) {
+  ColumnDrawing d;
+  drawColumn(soundedBorehole({{1, 2, 4}, {3, 3, 6}, {5, 4, 7}}), ColumnRecord::kColumnGraph, graphStyle(), d);
+  const std::vector<RvGiPrimitive>& drawn = d.list.primitives();
+  size_t lastLine = 0, readingTexts = 0;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    if (drawn[i].kind == RvGiPrimitive::kPolyline && drawn[i].nesting == 0) lastLine = i;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i].kind != RvGiPrimitive::kText || drawn[i].position.y >= 0.0) continue;
+    ++readingTexts;
+    EXPECT_GT(i, lastLine) << i;
+  }
+  // Two texts at each of the three readings.
+  EXPECT_EQ(readingTexts, 6u);
+}
+
 TEST_F(GraphColumnTest, ValuesAreNumbersAndUnknownNamesAnswerNothing) {
   using Graph = RvDbGeologyBoreholeViewColumnStyleGraph;
   Graph style;

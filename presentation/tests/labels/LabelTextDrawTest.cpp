@@ -211,13 +211,18 @@ TEST_F(LabelTextDrawTest, AnAttachmentOutsideTheNineKeepsTheHostsDefault) {
   }
 }
 
+// A text reads from below or from the right: with the bias at 110 degrees, one pointing past it by up to half
+// a turn (110 to 290 degrees: up and to the left, upside down, and down, read from the left) is turned round;
+// one pointing at 291 degrees and on to 110, read from below or from the right, is kept. Texts pointing
+// straight down and nearly down turn alike.
 TEST_F(LabelTextDrawTest, PlanReadableTextTurnsABackwardText) {
   layout.planReadableText() = true;
   text->attachment() = 0u;  // top left, host 1
   const struct {
     double degrees;
     bool reversed;
-  } cases[] = {{180, true}, {100, false}, {109, false}, {111, true}, {251, false}, {249, true}, {0, false}};
+  } cases[] = {{180, true}, {100, false}, {109, false}, {111, true},  {249, true}, {251, true}, {270, true},
+               {265, true}, {289, true},  {291, false}, {330, false}, {0, false},  {90, false}};
   for (const auto& row : cases) {
     SCOPED_TRACE(row.degrees);
     const double angle = row.degrees * M_PI / 180.0;

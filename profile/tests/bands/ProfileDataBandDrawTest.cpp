@@ -513,6 +513,32 @@ TEST_F(ProfileDataBandDrawTest, PviValuesComeFromThePvi) {
 
 }  // namespace
 
+// A station whose texts would stand nearer than their height to those of the view's end mark, moved into the
+// band, is not marked: beside the end's station, which holds its hundreds, it would read as one number with it
+// ("10" and "10+03.00"). Three metres before the end (a metre and a half in the band) a picket or a kilometre is
+// left out; a hundred before, it stays; at the view's start alike.
+TEST_F(ProfileDataBandDrawTest, AStationCrowdingTheViewsEndMarkIsLeftOut) {
+  FullBand style;
+  style.createDefault();
+  const struct {
+    double from, to;
+    int kind;
+    std::vector<double> marked;
+  } cases[] = {
+      {0, 903, FullBand::kStation, range(100, 800, 100)},  {0, 1003, FullBand::kKilometre, {}},
+      {0, 1003, FullBand::kStation, range(100, 900, 100)}, {0, 1100, FullBand::kKilometre, {1000.0}},
+      {0, 1100, FullBand::kStation, range(100, 900, 100)}, {697, 1000, FullBand::kStation, range(800, 900, 100)},
+      {697, 1000, FullBand::kStartPoint, {697.0}},         {0, 903, FullBand::kEndPoint, {903.0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " - " << c.to << ", kind " << c.kind);
+    RvDbProfileView view;
+    view.setStationElevation(c.from, 0, c.to, 50);
+    drawFull(style, view);
+    EXPECT_EQ(stationsOf(c.kind), c.marked);
+  }
+}
+
 // The elevations of the elevation form are written across the band, centred on their marks: those of the
 // view's ends would stand across the band's sides and be struck through by them, so they are moved into the
 // band as a whole, a quarter of the text's height clear of the side; the inner marks stay on their stations.
