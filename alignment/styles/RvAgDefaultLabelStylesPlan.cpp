@@ -4,7 +4,6 @@
 #include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStValueTypes.h"
-#include "rvutAngles.h"
 
 namespace rvag {
 
@@ -20,18 +19,6 @@ constexpr const ACHAR* kVerticalTickName = u"Вертикальная риска
 
 constexpr double kTickHalfLength = 1.0;
 constexpr double kStationTextLift = 1.5;
-
-// A plan label's texts turn along the alignment and read from below or from the right: one pointing more than
-// 135 degrees from the X axis, past half-way from upright to upside down, is turned round (the layout's
-// default, 110 degrees, turned the station texts of a road heading north-east, a little past upright, to read
-// downwards beside the upright ones of its straight start, and the texts across it on its right with them).
-constexpr double kPlanReadableBiasDegrees = 135.0;
-
-std::unique_ptr<RvDbLabelStyle> newPlanLabelStyle(const CString& name, bool canBeDragged) {
-  auto style = newLabelStyle(name, canBeDragged);
-  style->layout().planReadableBias() = rvutDegToRad(kPlanReadableBiasDegrees);
-  return style;
-}
 
 // A tick across the alignment at the station, 1 above to 1 below, and the "ПК " text above it.
 void appendStationTickAndText(RvRsLabelLayout& layout, const CString& stationField, bool tickShownDragged) {
@@ -83,45 +70,45 @@ void appendCrossTick(RvRsLabelLayout& layout, const ACHAR* name, double along) {
 }  // namespace
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleStation(const CString& name) {
-  auto style = newPlanLabelStyle(name, false);
+  auto style = newLabelStyle(name, false);
   appendStationTickAndText(style->layout(),
                            valueField(kStationField, kStationValue, {.output = RvSt::kOutputStationLeft}), false);
   return style;
 }
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleStartEnd(const CString& name) {
-  auto style = newPlanLabelStyle(name, false);
+  auto style = newLabelStyle(name, false);
   appendStationTickAndText(style->layout(), valueField(kStationField, kStationValue), false);
   return style;
 }
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStylePointOn(const CString& name) {
-  auto style = newPlanLabelStyle(name, true);
+  auto style = newLabelStyle(name, true);
   appendStationTickAndText(style->layout(), valueField(kStationField, kStationValue), true);
   return style;
 }
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleHGP(const CString& name) {
-  auto style = newPlanLabelStyle(name, false);
+  auto style = newLabelStyle(name, false);
   appendShelfAndStation(style->layout(), kStationLocation, kStationValue);
   return style;
 }
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStylePI(const CString& name) {
-  auto style = newPlanLabelStyle(name, true);
+  auto style = newLabelStyle(name, true);
   appendShelfAndStation(style->layout(), kPILocation, u"ВУ - Пикет");
   return style;
 }
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleHGPCaseTangentCurve(const CString& name) {
-  auto style = newPlanLabelStyle(name, false);
+  auto style = newLabelStyle(name, false);
   appendVerticalTick(style->layout(), 1.5);
   appendCrossTick(style->layout(), u"Горизонтальная риска", 0.0);
   return style;
 }
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleHGPCaseTangentSpiral(const CString& name) {
-  auto style = newPlanLabelStyle(name, false);
+  auto style = newLabelStyle(name, false);
   appendVerticalTick(style->layout(), 1.0);
   appendCrossTick(style->layout(), u"Горизонтальная риска 1", 0.0);
   appendCrossTick(style->layout(), u"Горизонтальная риска 2", 0.5);
@@ -131,7 +118,7 @@ std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleHGPCaseTangentSpiral(cons
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleEquation(const CString& name) {
   constexpr double kLeaderLength = 50.0;
   constexpr double kUpright = 90.0;
-  auto style = newPlanLabelStyle(name, false);
+  auto style = newLabelStyle(name, false);
   RvRsLabelLayout& layout = style->layout();
   appendFreeLine(layout, kShelfName, {.point = kEquationLocation}, {.point = kEquationLocation}, kLeaderLength,
                  kUpright, kColorWhite);
@@ -146,7 +133,7 @@ std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleEquation(const CString& n
 }
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleSO(const CString& name) {
-  auto style = newPlanLabelStyle(name, true);
+  auto style = newLabelStyle(name, true);
   const CString contents = CString(u"ПИКЕТ: ") + valueField(kStationField, kStationValue) + u"\n" + u"СМЕЩЕНИЕ: " +
                            valueField(kDistanceField, u"Значение смещения");
   appendText(style->layout(), {.name = u"Пикет - Смещение (Текст)",
@@ -160,7 +147,7 @@ std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleSO(const CString& name) {
 }
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleTangent(const CString& name) {
-  auto style = newPlanLabelStyle(name, true);
+  auto style = newLabelStyle(name, true);
   RvRsLabelLayout& layout = style->layout();
   appendText(layout, {.name = u"Направление (Текст)",
                       .anchorPoint = kElementLocation,
@@ -181,7 +168,7 @@ std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleTangent(const CString& na
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleCurve(const CString& name) {
   const FieldFormat noSign{.sign = RvSt::kSignNone};
-  auto style = newPlanLabelStyle(name, true);
+  auto style = newLabelStyle(name, true);
   RvRsLabelLayout& layout = style->layout();
   // The letters of the prefixes are Latin.
   appendText(layout, {.name = u"Угол и радиус (Текст)",
@@ -204,7 +191,7 @@ std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleCurve(const CString& name
 }
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleSpiral(const CString& name) {
-  auto style = newPlanLabelStyle(name, true);
+  auto style = newLabelStyle(name, true);
   appendText(style->layout(), {.name = u"Длина (Текст)",
                                .anchorPoint = kElementLocation,
                                .contents = CString(u"l-") + valueField(kDistanceField, u"Длина"),
@@ -217,7 +204,7 @@ std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleSpiral(const CString& nam
 
 std::unique_ptr<RvDbLabelStyle> createDefaultLabelStyleBreak(const CString& name) {
   constexpr const ACHAR* kLeaderName = u"Выноска";
-  auto style = newPlanLabelStyle(name, true);
+  auto style = newLabelStyle(name, true);
   RvRsLabelLayout& layout = style->layout();
   appendFreeLine(layout, kLeaderName, {.point = kElementLocation}, {.point = kElementLocation}, 15.0, 0.0, kColorWhite);
   appendFreeLine(layout, kShelfName, {.entity = kLeaderName, .point = RvRsLabelEntityLine::kEndPoint},

@@ -1435,8 +1435,9 @@ TEST_F(DemoLayout, TheProfilesAreDrawnInTheColoursOfTheirElevationsInTheBands) {
 }
 
 // The texts of the alignment's labels in plan read from below or from the right, whichever way the road
-// turns: their direction lies between -45 and 135 degrees from the X axis, so that the station texts across
-// the road on its left and the geometry points' across it on its right, side by side, read alike.
+// turns: their direction lies between -70 and 110 degrees from the X axis (upright give or take the 20
+// degrees a drawing tolerates), so that the station texts across the road on its left and the geometry
+// points' across it on its right, side by side, read alike.
 TEST_F(DemoLayout, TheAlignmentsTextsReadFromBelowOrFromTheRight) {
   ASSERT_EQ(problems, "") << transcript;
   int texts = 0;
@@ -1445,8 +1446,8 @@ TEST_F(DemoLayout, TheAlignmentsTextsReadFromBelowOrFromTheRight) {
     ++texts;
     const AcGeVector2d along = mark.corners[1] - mark.corners[0];
     const double degrees = std::atan2(along.y, along.x) * 180.0 / 3.14159265358979323846;
-    EXPECT_GT(degrees, -45.0) << layoutDescribe(drawing, mark);
-    EXPECT_LE(degrees, 135.0) << layoutDescribe(drawing, mark);
+    EXPECT_GT(degrees, -70.0) << layoutDescribe(drawing, mark);
+    EXPECT_LE(degrees, 110.0) << layoutDescribe(drawing, mark);
   }
   EXPECT_GE(texts, 17);
 }

@@ -1,7 +1,7 @@
 // The alignment's labels read from below or from the right, as a plan is read: whatever way the road runs,
 // the texts of every label kind that turns them along it (stations, start and end, geometry points, PIs) point
-// no more than 135 degrees from the X axis either way round from upright (between -45 and 135 degrees), so
-// that none reads from the left or upside down and texts side by side read alike.
+// between -70 and 110 degrees from the X axis (the default styles' bias, 110 degrees: upright, 90, give or
+// take the 20 degrees a drawing tolerates before a text leans over to read from the left or upside down).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,9 +24,9 @@ namespace {
 using ReadingGenerator = RvRsAlignmentGenerator;
 
 // The directions a text of a plan label may point in, in degrees from the X axis: from below (0) round to
-// the right (90), and as far again each way, up to the diagonal half-way to upside down or to the left.
-constexpr double kReadFromBelowLeast = -45.0;
-constexpr double kReadFromRightMost = 135.0;
+// the right (90), and 20 degrees beyond either: half a turn from the bias of 110 degrees down to -70.
+constexpr double kReadFromBelowLeast = -70.0;
+constexpr double kReadFromRightMost = 110.0;
 
 // The angle of a direction in degrees, in (-180, 180].
 double readingDegrees(const AcGeVector3d& direction) { return std::atan2(direction.y, direction.x) * 180.0 / M_PI; }
@@ -64,7 +64,7 @@ protected:
 };
 
 // A road of tangents 200 long turning 40 degrees left at each vertex, from east round to 280 degrees (the
-// demonstration's road heads 40 degrees, its station texts across it at 130), labelled at its stations, its
+// demonstration's road heads 40 degrees, its station texts across it at -50), labelled at its stations, its
 // start and end, its geometry points and its PIs; the texts along the road, across it to the left and across
 // it to the right.
 TEST_F(AlignmentLabelReading, EveryLabelKindsTextsReadFromBelowOrFromTheRight) {
