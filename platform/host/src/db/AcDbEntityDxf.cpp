@@ -1462,23 +1462,25 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeDouble(AcDb::DxfCode(41), mScale);
   filer->writeInt16(AcDb::DxfCode(77), mDouble ? 1 : 0);
   // The pattern's lines as they are laid: each family's angle, base point, offset (in the drawing's
-  // axes) and dashes, for readers that draw a pattern from the file alone. A solid fill has none, as
-  // files give it, but for one line that keeps the spacing of a pattern of the user's (other than the
-  // default) for when it becomes one.
-  std::vector<RvDbHatchLineFamily> families;
-  if (!isSolidFill()) families = patternFamilies();
-  else if (mSpace != 1) families.push_back({mAngle, AcGePoint2d(0, 0), AcGeVector2d(0, mSpace), {}});
-  filer->writeInt16(AcDb::DxfCode(78), Adesk::Int16(families.size()));
-  for (const RvDbHatchLineFamily& f : families) {
-    const AcGeVector2d along(std::cos(f.angle), std::sin(f.angle)), across(-along.y, along.x);
-    rvdb::dxfOutDegrees(filer, 53, f.angle);
-    filer->writeDouble(AcDb::DxfCode(43), f.origin.x);
-    filer->writeDouble(AcDb::DxfCode(44), f.origin.y);
-    const AcGeVector2d offset = along * f.offset.x + across * f.offset.y;
-    filer->writeDouble(AcDb::DxfCode(45), offset.x);
-    filer->writeDouble(AcDb::DxfCode(46), offset.y);
-    filer->writeInt16(AcDb::DxfCode(79), Adesk::Int16(f.dashes.size()));
-    for (double d : f.dashes) filer->writeDouble(AcDb::DxfCode(49), d);
+  // axes) and dashes, for readers that draw a pattern from the file alone; a file's own lines as it gave
+  // them while the hatch's angle and scale are as read. A solid fill has none, as files give it, but for
+  // one line that keeps the spacing of a pattern of the user's (other than the default) for when it
+  // becomes one.
+  std::vector<RvDbHatchPatternLine> lines;
+  if (fileLinesApply() && mAngle == mFileLinesAngle && mScale == mFileLinesScale) lines = mFileLines;
+  else if (!isSolidFill())
+    for (const RvDbHatchLineFamily& f : patternFamilies()) lines.push_back(rvdbHatchPatternLineOf(f));
+  else if (mSpace != 1)
+    lines.push_back(rvdbHatchPatternLineOf({mAngle, AcGePoint2d(0, 0), AcGeVector2d(0, mSpace), {}}));
+  filer->writeInt16(AcDb::DxfCode(78), Adesk::Int16(lines.size()));
+  for (const RvDbHatchPatternLine& line : lines) {
+    rvdb::dxfOutDegrees(filer, 53, line.angle);
+    filer->writeDouble(AcDb::DxfCode(43), line.base.x);
+    filer->writeDouble(AcDb::DxfCode(44), line.base.y);
+    filer->writeDouble(AcDb::DxfCode(45), line.offset.x);
+    filer->writeDouble(AcDb::DxfCode(46), line.offset.y);
+    filer->writeInt16(AcDb::DxfCode(79), Adesk::Int16(line.dashes.size()));
+    for (double d : line.dashes) filer->writeDouble(AcDb::DxfCode(49), d);
   }
   filer->writeInt32(AcDb::DxfCode(98), Adesk::Int32(mSeeds.size()));
   for (const AcGePoint2d& p : mSeeds) filer->writePoint2d(AcDb::kDxfXCoord, p);
@@ -1518,9 +1520,10 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   std::vector<Loop> loops;
   std::vector<std::vector<RvDbHatchEdge>> edgesOf;  // each loop's edges, for one given by its edges
   bool inLoops = false, inPattern = false, inSeeds = false, inGradient = false, edges = false, curved = false;
-  bool patternSpaceRead = false;
-  double firstAngle = 0;
-  AcGeVector2d firstOffset;
+  // The pattern lines (78 their count, then 53 opening each), and the count of dashes (79) each gave.
+  Adesk::Int16 lineCount = 0;
+  std::vector<RvDbHatchPatternLine> lines;
+  std::vector<Adesk::Int16> dashCounts;
   // The boundary of a file whose loops have ellipse or spline edges, and a gradient, kept as read.
   AcDbDxfFiler loopGroups, gradientGroups;
   std::vector<AcGePoint2d> seeds;
@@ -1596,12 +1599,22 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
       return;
     }
     if (inPattern) {
-      // The first line's angle and offset give the spacing of a pattern of the user's.
-      if (code == 53 && !patternSpaceRead) firstAngle = rvdb::dxfInRadians(filer, rb);
-      if (code == 45 && !patternSpaceRead) firstOffset.x = rb.resval.rreal;
-      if (code == 46 && !patternSpaceRead) {
-        firstOffset.y = rb.resval.rreal;
-        patternSpaceRead = true;
+      if (code == 78) lineCount = rb.resval.rint;
+      if (code == 53) {
+        lines.emplace_back();
+        lines.back().angle = rvdb::dxfInRadians(filer, rb);
+        dashCounts.push_back(0);
+      }
+      if (lines.empty()) return;
+      RvDbHatchPatternLine& line = lines.back();
+      switch (code) {
+        case 43: line.base.x = rb.resval.rreal; break;
+        case 44: line.base.y = rb.resval.rreal; break;
+        case 45: line.offset.x = rb.resval.rreal; break;
+        case 46: line.offset.y = rb.resval.rreal; break;
+        case 79: dashCounts.back() = rb.resval.rint; break;
+        case 49: line.dashes.push_back(rb.resval.rreal); break;
+        default: break;
       }
       return;
     }
@@ -1632,8 +1645,18 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
     if (l.pts.size() < 2) return invalid(filer, u"boundary", 93);
   if (style < kNormal || style > kIgnore) return invalid(filer, u"style", 75);
   if (patternType < kUserDefined || patternType > kCustomDefined) return invalid(filer, u"pattern kind", 76);
+  // The pattern lines as counted, each with its dashes as counted, of finite numbers.
+  if (lineCount != Adesk::Int16(lines.size())) return invalid(filer, u"number of pattern lines", 78);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (dashCounts[k] != Adesk::Int16(lines[k].dashes.size())) return invalid(filer, u"number of dashes", 79);
+    if (!rvdbHatchPatternLineFinite(lines[k])) return invalid(filer, u"pattern line", 53);
+    for (double d : lines[k].dashes)
+      if (!std::isfinite(d)) return invalid(filer, u"dash", 49);
+  }
   const bool solid = patternType != kUserDefined && rv::compareNoCase(name, u"SOLID") == 0;
-  if (patternSpaceRead && (patternType == kUserDefined || solid)) space = userPatternSpacing(firstAngle, firstOffset);
+  // The first line's angle and offset give the spacing of a pattern of the user's.
+  if (!lines.empty() && (patternType == kUserDefined || solid))
+    space = userPatternSpacing(lines[0].angle, lines[0].offset);
   mElevation = elevation;
   mNormal = normal;
   mPatternName = name;
@@ -1649,5 +1672,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   mScale = scale;
   mSpace = space;
   mDouble = doubled != 0;
+  mFileLines = patternType == kUserDefined || solid ? std::vector<RvDbHatchPatternLine>() : std::move(lines);
+  mFileLinesAngle = angle;
+  mFileLinesScale = scale;
   return Acad::eOk;
 }
