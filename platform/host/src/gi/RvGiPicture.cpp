@@ -345,11 +345,14 @@ private:
     return out;
   }
 
-  // A path through the points: a dot for one point, a filled area (when it has one) or a line.
+  // A path through the points: a dot for one point (and for a line of no length, which a stroke would
+  // not show), a filled area (when it has one) or a line.
   void path(const Shape& base, const std::vector<Pt>& pts, bool closed, bool filled) {
     if (pts.empty()) return;
     Shape shape = base;
-    if (pts.size() == 1) {
+    const bool one =
+        std::all_of(pts.begin(), pts.end(), [&](const Pt& p) { return p.x == pts[0].x && p.y == pts[0].y; });
+    if (one) {
       shape.kind = Shape::kDot;
       shape.centre = pts[0];
       shape.radius = shape.paint.strokeWidth;
