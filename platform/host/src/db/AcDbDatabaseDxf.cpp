@@ -105,6 +105,7 @@ constexpr ACHAR kDxfFileVersion[] = u"AC1032";
 // every text of theirs is).
 constexpr ACHAR kFirstUtf8Version[] = u"AC1021";
 constexpr ACHAR kOldestReadVersion[] = u"AC1009";
+constexpr int kDxfComment = 999;
 
 // The header variables the host writes of its own; a file's others are kept as read.
 bool isHostHeaderVariable(const std::u16string& name) {
@@ -1444,6 +1445,10 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       raw.push_back({value, lines[i + 1], i + 1});
     }
   }
+  // A comment, which a file may hold anywhere (writers start their files with their name in one), is no
+  // part of any object or variable: it is passed over wherever it stands, and the other groups keep their
+  // places.
+  std::erase_if(raw, [](const Raw& g) { return g.code == kDxfComment; });
   std::string version, codePage;
   for (size_t i = 0; i + 1 < raw.size(); ++i) {
     if (raw[i].code == 0 && trimmed(raw[i].value) == "ENDSEC") break;

@@ -92,8 +92,10 @@ bool dxfBinaryGroups(const char* data, size_t size, std::vector<DxfBinaryGroup>&
     why = "the file ends early, inside its sentinel";
     return false;
   }
-  // The first group is the start of a section (code 0): its second byte tells the codes' width.
-  const bool wideCodes = size > kSentinelSize + 1 && bytes[kSentinelSize] == 0 && bytes[kSentinelSize + 1] == 0;
+  // The first group is the start of a section (code 0) or a comment (999): its second byte tells the codes'
+  // width (a comment in one byte's codes is 255 and two bytes).
+  const bool wideCodes = size > kSentinelSize + 1 && ((bytes[kSentinelSize] == 0 && bytes[kSentinelSize + 1] == 0) ||
+                                                      (bytes[kSentinelSize] == 0xE7 && bytes[kSentinelSize + 1] == 3));
   size_t pos = kSentinelSize;
   auto endsEarly = [&](size_t where, const char* inside) {
     at = where;

@@ -38,6 +38,55 @@ const char kOtherWriterFile[] =
     "  0\nXRECORD\n  5\nD\n330\nC\n100\nAcDbXrecord\n 40\n0.1\n  1\nт^J\n1001\nACAD\n1040\n2.5\n"
     "  0\nENDSEC\n  0\nEOF\n";
 
+// The same file with comments where writers put them: before the first section (a writer's name),
+// inside a section, between an entity's groups, between a point's coordinates and before the end.
+const char kCommentedFile[] =
+    "999\ndxflib 3.26.4.0\n"
+    "  0\nSECTION\n  2\nENTITIES\n999\nentities\n"
+    "  0\nLINE\n  8\n0\n999\nbetween groups\n 10\n1\n999\nbetween coordinates\n 20\n2\n 30\n0\n 11\n3\n 21\n4\n"
+    " 31\n0\n"
+    "  0\nLWPOLYLINE\n  5\n2A\n100\nAcDbEntity\n999\n\n100\nAcDbPolyline\n 90\n2\n 70\n1\n 10\n0\n 20\n0\n 42\n-1\n"
+    " 10\n5\n 20\n0\n"
+    "  0\nENDSEC\n999\nbetween sections\n  0\nSECTION\n  2\nOBJECTS\n"
+    "  0\nDICTIONARY\n  5\nC\n100\nAcDbDictionary\n  3\nД\n350\nD\n"
+    "  0\nXRECORD\n  5\nD\n330\nC\n100\nAcDbXrecord\n 40\n0.1\n  1\nт^J\n999\nin the data\n1001\nACAD\n1040\n2.5\n"
+    "  0\nENDSEC\n999\nthe end\n  0\nEOF\n";
+
+// A binary file (two-byte codes, or R12's one-byte ones with 255 and two bytes beyond them) of a line
+// from (1, 2) to (3, 4), with comments before its first section and between the line's groups.
+std::string commentedBinaryFile(bool oneByteCodes) {
+  std::string bytes("AutoCAD Binary DXF\r\n\x1a\0", 22);
+  auto code = [&](int c) {
+    if (oneByteCodes && c >= 255) bytes += '\xff';
+    bytes += char(c & 0xFF);
+    if (!oneByteCodes || c >= 255) bytes += char(c >> 8);
+  };
+  auto text = [&](int c, const char* value) {
+    code(c);
+    bytes += value;
+    bytes += '\0';
+  };
+  auto real = [&](int c, double value) {
+    code(c);
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  text(999, "gnuplot 5.4.4");
+  text(0, "SECTION");
+  text(2, "ENTITIES");
+  text(0, "LINE");
+  text(999, "between groups");
+  text(8, "0");
+  real(10, 1);
+  real(20, 2);
+  text(999, "");
+  real(11, 3);
+  real(21, 4);
+  text(0, "ENDSEC");
+  text(999, "the end");
+  text(0, "EOF");
+  return bytes;
+}
+
 // What a file that was read must allow: being drawn and written again.
 void useDrawing(AcDbDatabase& db) {
   RvGiDisplayList list;
@@ -153,14 +202,62 @@ TEST(DxfFileDamage, ValidFilesAreRead) {
   rvdamage::writeSeed("dxf_file", "host.dxf", hostFile());
 }
 
-// Every cut and every single-byte change of the other writer's small file.
+// Comments are read wherever they stand and kept as nothing: the commented file is the same drawing as
+// the one without comments, written the same, and reported as nothing; so are the binary files.
+TEST(DxfFileDamage, CommentsAnywhereArePassedOver) {
+  auto written = [](const std::string& text, std::vector<std::u16string>* findings = nullptr) {
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    EXPECT_EQ(db.dxfInFromText(text.data(), text.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    if (findings) *findings = rvdbOpenReport(&db).findings;
+    std::string out;
+    EXPECT_EQ(db.dxfOutToText(out), Acad::eOk);
+    return out;
+  };
+  std::vector<std::u16string> findings;
+  EXPECT_EQ(written(kCommentedFile, &findings), written(kOtherWriterFile));
+  EXPECT_TRUE(findings.empty()) << rv::toUtf8(findings.front());
+  rvdamage::writeSeed("dxf_file", "commented.dxf", kCommentedFile);
+  for (bool oneByteCodes : {false, true}) {
+    const std::string binary = commentedBinaryFile(oneByteCodes);
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(binary.data(), binary.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    EXPECT_TRUE(rvdbOpenReport(&db).findings.empty()) << rv::toUtf8(rvdbOpenReport(&db).findings.front());
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    const std::vector<AcDbObjectId> entities = space->entityIds();
+    space->close();
+    ASSERT_EQ(entities.size(), 1u);
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, entities[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 2, 0));
+    EXPECT_EQ(line->endPoint(), AcGePoint3d(3, 4, 0));
+    line->close();
+    rvdamage::writeSeed("dxf_file", oneByteCodes ? "commented-r12.dxf" : "commented-binary.dxf", binary);
+  }
+}
+
+// Every cut and every single-byte change of the other writers' small files (with comments too), and
+// every cut of the binary ones (whose places are bytes).
 TEST(DxfFileDamage, EveryCutAndByteChangeOfASmallFile) {
-  const std::string valid = kOtherWriterFile;
-  rvdamage::forEachPrefix(
-      valid, [&](const std::string& cut) { expectRefusedOrRead(cut, "cut at " + std::to_string(cut.size())); });
-  size_t n = 0;
-  rvdamage::forEachByteChange(
-      valid, [&](const std::string& changed) { expectRefusedOrRead(changed, "change " + std::to_string(n++)); });
+  for (const std::string& valid : {std::string(kOtherWriterFile), std::string(kCommentedFile)}) {
+    rvdamage::forEachPrefix(
+        valid, [&](const std::string& cut) { expectRefusedOrRead(cut, "cut at " + std::to_string(cut.size())); });
+    size_t n = 0;
+    rvdamage::forEachByteChange(
+        valid, [&](const std::string& changed) { expectRefusedOrRead(changed, "change " + std::to_string(n++)); });
+  }
+  for (bool oneByteCodes : {false, true})
+    rvdamage::forEachPrefix(commentedBinaryFile(oneByteCodes), [&](const std::string& cut) {
+      AcDbDatabase db(false, true);
+      std::u16string message;
+      if (db.dxfInFromText(cut.data(), cut.size(), &message) == Acad::eOk) useDrawing(db);
+      // (cut inside the sentinel's text, it is no binary file: a text file of no group code)
+      else
+        EXPECT_EQ(rv::toUtf8(message).rfind(cut.size() < 18 ? "line " : "byte ", 0), 0u)
+            << cut.size() << ": " << rv::toUtf8(message);
+    });
 }
 
 // The host's file cut after every group, and each of its groups' values and codes replaced by what
