@@ -116,8 +116,8 @@ private:
   double mAngle = 0, mScale = 1, mSpace = 1, mElevation = 0;
   bool mDouble = false, mAssociative = false;
   AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
-  // Of an outside file's hatch: its boundary (loops with ellipse or spline edges, which the loops above
-  // follow by points) and its gradient, as DXF groups as the file held them, written back so; the
+  // Of an outside file's hatch: its boundary (loops given by edges, which the loops above follow, ellipse
+  // arcs and splines by points) and its gradient, as DXF groups as the file held them, written back so; the
   // boundary while the loops are as read.
   std::u16string mDxfLoopGroups, mDxfGradientGroups;
   // The seed points a file gave (98 and 10), in the hatch's plane as the loops.

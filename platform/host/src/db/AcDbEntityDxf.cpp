@@ -1430,8 +1430,8 @@ Acad::ErrorStatus AcDbMInsertBlock::dxfInFields(AcDbDxfFiler* filer) {
 // style, 76 the pattern's kind, 52 its angle, 41 its scale, 77 doubled, one pattern line whose offset
 // (46) is the spacing, and 98 the number of seed points and 10 each (a file's, as it gave them). A
 // file's loop of edges is read as a polyline: lines and arcs as its vertices and bulges, ellipse arcs
-// and splines by points along them; a boundary with ellipse arcs or splines, and a gradient (450 on),
-// are kept as the file's groups and written back so.
+// and splines by points along them; a boundary given by edges, and a gradient (450 on), are kept as the
+// file's groups and written back so.
 Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -1520,6 +1520,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   std::vector<Loop> loops;
   std::vector<std::vector<RvDbHatchEdge>> edgesOf;  // each loop's edges, for one given by its edges
   bool inLoops = false, inPattern = false, inSeeds = false, inGradient = false, edges = false, curved = false;
+  bool edgeLoops = false;  // a loop is given by its edges
   // The pattern lines (78 their count, then 53 opening each), and the count of dashes (79) each gave.
   Adesk::Int16 lineCount = 0;
   std::vector<RvDbHatchPatternLine> lines;
@@ -1549,6 +1550,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         edgesOf.emplace_back();
         loops.back().type = rb.resval.rlong;
         edges = (rb.resval.rlong & kPolyline) == 0;
+        edgeLoops = edgeLoops || edges;
         return;
       }
       if (loops.empty()) return;
@@ -1662,7 +1664,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   mPatternName = name;
   mAssociative = associative != 0;
   mLoops = std::move(loops);
-  mDxfLoopGroups = curved ? std::u16string(loopGroups.text()) : std::u16string();
+  mDxfLoopGroups = curved || edgeLoops ? std::u16string(loopGroups.text()) : std::u16string();
   mDxfGradientGroups = inGradient ? std::u16string(gradientGroups.text()) : std::u16string();
   mSeeds = std::move(seeds);
   mObjectType = rvdbHatchGradientOf(mDxfGradientGroups).on ? kGradientObject : kHatchObject;
