@@ -28,6 +28,7 @@ import struct
 import sys
 
 import ezdxf
+from ezdxf import ARROWS
 from ezdxf.lldxf.tagger import ascii_tags_loader
 
 # The checks' common script beside this one, imported without leaving compiled files in the source tree.
@@ -320,8 +321,11 @@ def describe(path):
     for layout in sorted(doc.layouts, key=lambda x: x.name):
         for e in layout:
             print(layout.name, line(e))
+    # The arrowheads' blocks ezdxf makes where a file lacks them are no part of the file.
+    arrows = {"_" + name.upper() for name in ARROWS.__acad__} | {"_CLOSEDFILLED"}
     for block in doc.blocks:
-        if block.name.upper() in ("*MODEL_SPACE", "*PAPER_SPACE") or block.block.is_anonymous:
+        name = block.name.upper()
+        if name in ("*MODEL_SPACE", "*PAPER_SPACE") or block.block.is_anonymous or name in arrows:
             continue
         for e in block:
             print("block", block.name, line(e))

@@ -1344,6 +1344,7 @@ private:
   AcDbBlockTableRecord* blockOfR12(const std::u16string& name);
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
+  void placeCommonGroups(size_t start, size_t end);
   void makeLayerNamed(size_t start, size_t end);
   Acad::ErrorStatus readObjects(size_t& i);
   // Reads the object of the groups [start, end); `entity` says in which section it stands.
@@ -2363,6 +2364,7 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     }
     // A sequence that another kind of entity breaks ends there (its file lacks the SEQEND).
     if (!mSequenceOwner.isNull() && !isGroup(i, 0, mSequenceMember.c_str())) mSequenceOwner = AcDbObjectId::kNull;
+    placeCommonGroups(i, end);
     makeLayerNamed(i, end);
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = readObject(i, end, true, obj);
@@ -2393,25 +2395,95 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
   return Acad::eOk;
 }
 
+// The groups every entity has that DXF lets stand before its AcDbEntity marker or after its class's own
+// (as other writers put them): layer, line type, colour, line type scale, visibility, line weight and
+// true colour. (The space, 67, is read wherever it stands.)
+bool commonEntityCode(int code) {
+  return code == AcDb::kDxfLayerName || code == AcDb::kDxfLinetypeName || code == AcDb::kDxfColor || code == 48 ||
+         code == AcDb::kDxfVisibility || code == AcDb::kDxfLineWeight || code == 420;
+}
+
+// The kinds of R12, whose groups readers take together whatever subclass they stand in: of a common
+// group given twice, the last is the entity's.
+bool kindOfR12Groups(const std::u16string& kind) {
+  static const std::set<std::u16string> kinds = {u"LINE",      u"POINT",   u"CIRCLE", u"ARC",    u"TEXT",     u"SHAPE",
+                                                 u"SOLID",     u"TRACE",   u"3DFACE", u"INSERT", u"POLYLINE", u"VERTEX",
+                                                 u"DIMENSION", u"ELLIPSE", u"RAY",    u"XLINE"};
+  return kinds.count(kind) != 0;
+}
+
+// An entity of a class read here whose common groups stand before its AcDbEntity marker (among the
+// object's base groups) or after its class's marker: they are moved to the end of the AcDbEntity groups,
+// where its reader takes them. Of a later kind, a code the AcDbEntity groups give already is theirs (as
+// other readers take it). The groups of application groups (102), of an embedded object (101 on), of a
+// multileader's context (300 to 301) and of a table's cells are the class's own and stay.
+void DxfReader::placeCommonGroups(size_t start, size_t end) {
+  size_t xdata = start + 1;
+  while (xdata < end && mGroups[xdata].code != AcDb::kDxfRegAppName) ++xdata;
+  size_t entity = start + 1;
+  while (entity < xdata && mGroups[entity].code != AcDb::kDxfSubclass) ++entity;
+  if (entity >= xdata || mGroups[entity].value != u"AcDbEntity") return;
+  size_t own = entity + 1;
+  while (own < xdata && mGroups[own].code != AcDb::kDxfSubclass) ++own;
+  AcRxClass* cls = classFor(start, end);
+  if (!cls || !cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyEntity::desc())) return;
+  std::set<int> given;
+  if (!kindOfR12Groups(mGroups[start].value))
+    for (size_t k = entity + 1; k < own; ++k) given.insert(mGroups[k].code);
+  const bool cells = mGroups[start].value == u"ACAD_TABLE";
+  std::vector<size_t> moved;
+  bool inAppGroup = false, inContext = false;
+  for (size_t k = start + 1; k < xdata; ++k) {
+    if (k >= entity && k < own) continue;
+    const Group& g = mGroups[k];
+    if (g.code == AcDb::kDxfControlString) inAppGroup = !g.value.empty() && g.value[0] == u'{';
+    if (g.code == 300 && g.value == u"CONTEXT_DATA{") inContext = true;
+    if (g.code == 301 && g.value == u"}") inContext = false;
+    if (g.code == AcDb::kDxfEmbeddedObjectStart || (cells && k > own)) break;
+    if (inAppGroup || inContext || !commonEntityCode(g.code)) continue;
+    if (!kindOfR12Groups(mGroups[start].value) && !given.insert(g.code).second) continue;
+    moved.push_back(k);
+  }
+  if (moved.empty()) return;
+  std::vector<Group> placed;
+  placed.reserve(xdata - start - 1);
+  size_t next = 0;
+  for (size_t k = start + 1; k < xdata; ++k) {
+    if (k == own)
+      for (size_t m : moved) placed.push_back(mGroups[m]);
+    if (next < moved.size() && moved[next] == k) {
+      ++next;
+      continue;
+    }
+    placed.push_back(mGroups[k]);
+  }
+  if (own == xdata)
+    for (size_t m : moved) placed.push_back(mGroups[m]);
+  std::move(placed.begin(), placed.end(), mGroups.begin() + std::ptrdiff_t(start + 1));
+}
+
 // The layer an entity names that the file's table does not define is made, with the defaults of a new
-// layer, as readers of DXF do (writers leave layers out that only their entities name).
+// layer, as readers of DXF do (writers leave layers out that only their entities name). The layer is the
+// last one named before the entity's class's marker (the one its reader takes).
 void DxfReader::makeLayerNamed(size_t start, size_t end) {
   auto* table = objectOf<AcDbLayerTable>(mImpl.roots[AcDbDatabaseImpl::kLayerTable]);
   if (!table) return;
-  for (size_t k = start + 1; k < end; ++k) {
-    if (mGroups[k].code != AcDb::kDxfLayerName) continue;
-    const std::u16string name = rvdb::dxfCaretDecoded(mGroups[k].value);
-    if (name.empty() || !mImpl.recordNamed(AcDbDatabaseImpl::kLayerTable, name.c_str()).isNull()) return;
-    auto layer = std::make_unique<AcDbLayerTableRecord>();
-    if (layer->setName(name.c_str()) != Acad::eOk) return;  // no name a layer can have: on layer "0"
-    layer->setLinetypeObjectId(mDb.continuousLinetype());
-    AcDbObjectImpl::of(layer.get())->owner = table->objectId();
-    const AcDbObjectId id = mImpl.add(layer.release(), newHandle());
-    std::vector<AcDbObjectId> records = table->recordIds();
-    records.push_back(id);
-    RvDbDxfAccess::setRecords(table, std::move(records));
-    return;
+  size_t named = end;
+  for (size_t k = start + 1, markers = 0; k < end && markers < 2; ++k) {
+    if (mGroups[k].code == AcDb::kDxfSubclass) ++markers;
+    if (mGroups[k].code == AcDb::kDxfLayerName) named = k;
   }
+  if (named == end) return;
+  const std::u16string name = rvdb::dxfCaretDecoded(mGroups[named].value);
+  if (name.empty() || !mImpl.recordNamed(AcDbDatabaseImpl::kLayerTable, name.c_str()).isNull()) return;
+  auto layer = std::make_unique<AcDbLayerTableRecord>();
+  if (layer->setName(name.c_str()) != Acad::eOk) return;  // no name a layer can have: on layer "0"
+  layer->setLinetypeObjectId(mDb.continuousLinetype());
+  AcDbObjectImpl::of(layer.get())->owner = table->objectId();
+  const AcDbObjectId id = mImpl.add(layer.release(), newHandle());
+  std::vector<AcDbObjectId> records = table->recordIds();
+  records.push_back(id);
+  RvDbDxfAccess::setRecords(table, std::move(records));
 }
 
 // A polyline is followed by its vertices, a reference with 66 set by its attributes.

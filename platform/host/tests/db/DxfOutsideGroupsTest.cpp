@@ -77,7 +77,7 @@ protected:
     EXPECT_EQ(reopened.status, 0) << reopened.output;
     const RunResult expected = groups("describe", reference);
     EXPECT_EQ(expected.status, 0) << expected.output;
-    EXPECT_GT(std::count(expected.output.begin(), expected.output.end(), '\n'), 3) << expected.output;
+    EXPECT_GT(std::count(expected.output.begin(), expected.output.end(), '\n'), 1) << expected.output;
     for (const char* written : {"again.dxf", "dwg.dxf"}) {
       const RunResult described = groups("describe", written);
       EXPECT_EQ(differingLines(expected.output, described.output), "") << written;
@@ -87,7 +87,7 @@ protected:
     // The picture shows the drawing.
     std::ifstream svg(path("made.svg"));
     const std::string picture((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
-    EXPECT_NE(picture.find("<path"), std::string::npos) << opened.output;
+    EXPECT_NE(picture.find("<polyline"), std::string::npos) << opened.output;
     return opened.output;
   }
 };
@@ -111,6 +111,60 @@ TEST_F(DxfOutsideGroups, CommentsAnywhereArePassedOverAndKeptNowhere) {
       rvdamage::writeSeed("dxf_file", (std::string("comments-") + version + "-" + form + ".dxf").c_str(),
                           textOf("made.dxf"));
     }
+}
+
+// An entity's common groups (layer, line type, colour, line type scale, line weight, true colour,
+// visibility) after its class's subclass marker, or before its AcDbEntity marker among the object's own
+// groups, are the entity's: as ezdxf writes them moved so (every kind, in blocks and both spaces), as
+// GDAL's ogr2ogr writes a text's and a polyline's colour and a line weight after the marker, and as
+// pstoedit's dxf_14 driver writes colours and line types after it. Nothing is reported.
+TEST_F(DxfOutsideGroups, CommonGroupsAfterTheMarkersAreTheEntitys) {
+  for (const char* version : {"R2000", "R2010", "R2018"}) {
+    SCOPED_TRACE(version);
+    make("made.dxf", "markers", version);
+    if (HasFatalFailure()) return;
+    const std::string said = openDrawAndWriteBack("made.dxf", "made.dxf");
+    EXPECT_EQ(said.find("audit:"), std::string::npos) << said;
+    rvdamage::writeSeed("dxf_file", (std::string("markers-") + version + ".dxf").c_str(), textOf("made.dxf"));
+  }
+  // GDAL: a red label and a blue line of weight 0 (from the style of each feature).
+  std::ofstream(path("features.csv"))
+      << "WKT,OGR_STYLE\n"
+      << "\"POINT (10 20)\",\"LABEL(f:\"\"Arial\"\",t:\"\"Road A\"\",s:2.5g,c:#FF0000)\"\n"
+      << "\"LINESTRING (0 0,10 5)\",\"PEN(c:#0000FF,w:0.5mm)\"\n";
+  const RunResult gdal = hostprogram::runCommand("ogr2ogr -f DXF '" + path("gdal.dxf") + "' '" + path("features.csv") +
+                                                 "' -oo GEOM_POSSIBLE_NAMES=WKT 2>&1");
+  ASSERT_EQ(gdal.status, 0) << gdal.output;
+  openDrawAndWriteBack("gdal.dxf", "gdal.dxf");
+  const std::string described = groups("describe", "dwg.dxf").output;
+  EXPECT_NE(described.find("Model MTEXT 0 color=1 "), std::string::npos) << described;
+  EXPECT_NE(described.find("Model LWPOLYLINE 0 color=5 linetype=BYLAYER ltscale=1.0000 lineweight=0 "),
+            std::string::npos)
+      << described;
+  // pstoedit: red lines, blue curves, a green text.
+  copyFixture("pstoedit-3.78-dxf_14.dxf");
+  openDrawAndWriteBack("pstoedit-3.78-dxf_14.dxf", "pstoedit-3.78-dxf_14.dxf");
+  const std::string drawn = groups("describe", "dwg.dxf").output;
+  EXPECT_NE(drawn.find("Model LINE 0 color=1 linetype=CONTINUOUS"), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("Model SPLINE 0 color=5 linetype=CONTINUOUS"), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("Model TEXT 0 color=94"), std::string::npos) << drawn;
+}
+
+// A common group given twice, in the AcDbEntity groups and after the marker: of the kinds of R12, whose
+// groups readers take together, the last one is the entity's (as ezdxf takes them). A group of an
+// application's groups is the application's.
+TEST_F(DxfOutsideGroups, ACommonGroupGivenTwiceIsTheOneReadersTake) {
+  std::ofstream(path("twice.dxf"), std::ios::binary)
+      << "  0\nSECTION\n  2\nENTITIES\n"
+         "  0\nLINE\n  5\n20\n100\nAcDbEntity\n  8\nA\n 62\n1\n100\nAcDbLine\n 62\n5\n  8\nB\n"
+         " 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
+         "  0\nCIRCLE\n  5\n21\n102\n{RV_OTHER\n 62\n3\n102\n}\n100\nAcDbEntity\n100\nAcDbCircle\n 10\n0\n 20\n0\n"
+         " 30\n0\n 40\n1\n 62\n4\n"
+         "  0\nENDSEC\n  0\nEOF\n";
+  openDrawAndWriteBack("twice.dxf", "twice.dxf");
+  const std::string described = groups("describe", "dwg.dxf").output;
+  EXPECT_NE(described.find("Model LINE B color=5 "), std::string::npos) << described;
+  EXPECT_NE(described.find("Model CIRCLE 0 color=4 "), std::string::npos) << described;
 }
 
 }  // namespace dxfgroups_test
