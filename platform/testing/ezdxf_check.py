@@ -117,6 +117,7 @@ scripts/deps.sh).
                                 rotation in degrees ("-" without a gradient) and its seed points in the
                                 world, reals rounded to 6 places
 """
+import logging
 import math
 import sys
 
@@ -126,6 +127,9 @@ from ezdxf import recover
 # The files written are the same on every run (their dates and GUIDs fixed; the process's hash seed is
 # fixed by the tests that run it), so that a test's damage of a byte at an offset is the same damage.
 ezdxf.options.write_fixed_meta_data_for_testing = True
+# Texts of a style whose font matplotlib lacks are measured in its default font, which it would say of
+# every text on the output the tests read.
+logging.getLogger("matplotlib.font_manager").disabled = True
 
 
 def audit(path):
@@ -292,6 +296,10 @@ def areas(path, windows, host_folder, out_folder):
         if name.lower() not in defined:
             doc.layers.add(name)
             defined.add(name.lower())
+    # ezdxf's add-on draws a line weight's millimetres as points (a pixel each at 72 dpi); the host plots a
+    # millimetre as 96 / 25.4 pixels, as the paper it stands for, and the default weight as 0.13 mm.
+    RenderContext.default_lineweight = lambda self: 0.13
+    config = Configuration.defaults().with_changes(lineweight_scaling=96 / 25.4)
     ctx = RenderContext(doc)
     ctx.set_current_layout(msp)
     ctx.current_layout_properties.set_colors("#ffffff")
@@ -365,9 +373,6 @@ def areas(path, windows, host_folder, out_folder):
             for patch in self.ax.patches[before:]:
                 self.texts.append(TextBox(patch, start))
 
-    # ezdxf's add-on draws a line weight's millimetres as points (a pixel each at 72 dpi); the host plots a
-    # millimetre as 96 / 25.4 pixels, as the paper it stands for.
-    config = Configuration.defaults().with_changes(lineweight_scaling=96 / 25.4)
     MaskingFrontend(ctx, TextNotingBackend(ax), config=config).draw_layout(
         msp, finalize=False, layout_properties=ctx.current_layout_properties)
     # The plan extents of every other artist: a window's picture renders only those that reach into it.

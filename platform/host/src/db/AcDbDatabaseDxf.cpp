@@ -2505,9 +2505,17 @@ Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = readObject(i, end, false, obj);
     if (es != Acad::eOk) return es;
-    // The first object is the named-object dictionary.
-    if (first && AcDbDictionary::cast(obj) && mImpl.roots[AcDbDatabaseImpl::kNamedObjects].isNull())
-      mImpl.roots[AcDbDatabaseImpl::kNamedObjects] = obj->objectId();
+    // The first object is the named-object dictionary: also in place of the empty one made for a file that
+    // holds no tables (made before its entities were read), which is dropped.
+    AcDbObjectId& named = mImpl.roots[AcDbDatabaseImpl::kNamedObjects];
+    if (first && AcDbDictionary::cast(obj) && !named.isNull() && named != obj->objectId()) {
+      AcDbDictionary* made = nullptr;
+      if (acdbOpenObject(made, named, AcDb::kForWrite) == Acad::eOk) {
+        if (made->numEntries() == 0 && made->erase() == Acad::eOk) named = AcDbObjectId::kNull;
+        made->close();
+      }
+    }
+    if (first && AcDbDictionary::cast(obj) && named.isNull()) named = obj->objectId();
     first = false;
     i = end;
   }

@@ -103,8 +103,9 @@ void RvDbSmoothCurve::chordPath(RvDbCurvePath& path, int perSpan) const {
 void RvDbSmoothCurve::chordPathWithin(RvDbCurvePath& path, double deviation, int perSpan) const {
   if (!(deviation > 0.0) || !std::isfinite(deviation)) return chordPath(path, perSpan);
   // The parameters of the chords' ends, from the even ones on: a chord is halved while the curve's points a
-  // quarter, half and three quarters along it stray from it by more than the deviation, as long as the
-  // chords stay within their count (and the halves apart as numbers).
+  // quarter, half and three quarters along it stray from it by more than nine tenths of the deviation (the
+  // curve may stray a little more between them), as long as the chords stay within their count (and the
+  // halves apart as numbers).
   const size_t spans = breaks.size() > 1 ? breaks.size() - 1 : 0;
   const size_t most = std::max(kMostDrawnChords, spans * size_t(perSpan));
   std::vector<std::pair<double, AcGePoint3d>> ends;
@@ -124,7 +125,7 @@ void RvDbSmoothCurve::chordPathWithin(RvDbCurvePath& path, double deviation, int
     for (double f : {0.25, 0.5, 0.75}) {
       const AcGeVector3d off = point(a.first + (b.first - a.first) * f) - a.second;
       const double away = length > 0.0 ? off.crossProduct(chord).length() / length : off.length();
-      if (away > deviation) return true;
+      if (away > 0.9 * deviation) return true;
     }
     return false;
   };
