@@ -14,7 +14,8 @@ writers set them.
                                 drawing with every entity of model space owned by model space's
                                 BLOCK entity, those of paper space by none and those of a block by
                                 the model space's block record), arrays (inserts of a block in columns
-                                and rows), polyface (a polyface cube whose POLYLINE carries a 3D
+                                and rows; arrays-marker the same under the reference's subclass
+                                marker), polyface (a polyface cube whose POLYLINE carries a 3D
                                 polyline's subclass marker)
   ezdxf_groups.py describe FILE prints what a drawing is, one line an entity: each layout's and each
                                 block's entities (a layout's by its name, a block's by its own) with
@@ -264,6 +265,10 @@ def make(path, name, version, form):
         tags = owned_wrongly(tags_of(plain(version)))
     elif name == "arrays":
         tags = tags_of(arrays(version))
+    elif name == "arrays-marker":
+        # The array's columns and rows under the reference's marker, as some writers give them.
+        tags = [(c, "AcDbBlockReference") if (c, v) == (100, "AcDbMInsertBlock") else (c, v)
+                for c, v in tags_of(arrays(version))]
     elif name == "polyface":
         tags = as_3d_polyline_markers(tags_of(polyface(version)))
     elif name == "plain":

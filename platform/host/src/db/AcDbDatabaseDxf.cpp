@@ -39,6 +39,7 @@
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbdim.h"
+#include "dbminsert.h"
 #include "dbmtext.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
@@ -1345,6 +1346,16 @@ private:
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
   void placeCommonGroups(size_t start, size_t end);
+  void markPolylineByFlags(size_t start, size_t end);
+  // Entities whose owner (330) named another object than the block they stand in, by what they named.
+  struct MendedOwners {
+    AcDbObjectId named, space;
+    int count = 0;
+    size_t line = 0;
+    std::u16string first, finding;
+  };
+  void noteOwnerMended(size_t start, const AcDbObjectId& named, const AcDbObjectId& space,
+                       std::vector<MendedOwners>& owners);
   void makeLayerNamed(size_t start, size_t end);
   Acad::ErrorStatus readObjects(size_t& i);
   // Reads the object of the groups [start, end); `entity` says in which section it stands.
@@ -1794,6 +1805,13 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
   }
   const std::vector<AcRxClass*>& candidates = mByDxfName[dxfName];
   if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates[0];
+  // A reference in columns or rows (70, 71) is an array, whatever marker it carries (R12's has none).
+  if (dxfName == u"INSERT") {
+    for (size_t k = start + 1; k < end; ++k)
+      if (long long count = 0; (mGroups[k].code == 70 || mGroups[k].code == 71) &&
+                               rvdb::dxfIntegerText(mGroups[k].value, count) && count > 1)
+        return AcDbMInsertBlock::desc();
+  }
   AcRxClass* best = nullptr;
   for (size_t k = start + 1; k < end; ++k) {
     if (mGroups[k].code != AcDb::kDxfSubclass) continue;
@@ -2345,6 +2363,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
 Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
   completeBeforeEntities();
   mSequenceOwner = AcDbObjectId::kNull;
+  std::vector<MendedOwners> owners;
   while (i < mGroups.size() && mGroups[i].code == 0 && !isGroup(i, 0, u"ENDSEC") && !isGroup(i, 0, u"ENDBLK")) {
     const size_t end = objectEnd(i);
     if (isGroup(i, 0, u"SEQEND")) {
@@ -2364,6 +2383,7 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     }
     // A sequence that another kind of entity breaks ends there (its file lacks the SEQEND).
     if (!mSequenceOwner.isNull() && !isGroup(i, 0, mSequenceMember.c_str())) mSequenceOwner = AcDbObjectId::kNull;
+    markPolylineByFlags(i, end);
     placeCommonGroups(i, end);
     makeLayerNamed(i, end);
     AcDbObject* obj = nullptr;
@@ -2373,26 +2393,101 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     if (!entity) return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is no entity");
     AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
     if (!mSequenceOwner.isNull()) om->owner = mSequenceOwner;
-    AcDbObjectId owner = om->owner;
+    const AcDbObjectId owner = om->owner;
     AcDbObject* ownerObject = owner.stub() ? owner.stub()->object : nullptr;
-    if (!ownerObject && owner.isNull()) {
-      bool paper = false;
-      for (size_t k = i + 1; k < end; ++k)
-        if (long long space = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, space) && space != 0)
-          paper = true;
-      owner = !block.isNull() ? block : paper ? mImpl.paperSpace : mImpl.modelSpace;
-      om->owner = owner;
-      ownerObject = owner.stub() ? owner.stub()->object : nullptr;
-    }
-    if (auto* space = AcDbBlockTableRecord::cast(ownerObject)) {
-      RvDbDxfAccess::entities(space).push_back(entity->objectId());
-    } else if (ownerObject && !RvDbDxfAccess::adopt(ownerObject, entity) && !AcDbEntity::cast(ownerObject)) {
-      return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is owned by no block or entity");
+    // A vertex or an attribute belongs to the entity it follows (or names, read before it); any other
+    // entity of a block's definition to that block, and one of the ENTITIES section to model space or
+    // paper space (the one it names, else by its 67), whatever else its owner (330) names: that is
+    // mended and said.
+    if (!ownerObject || AcDbBlockTableRecord::cast(ownerObject) || !RvDbDxfAccess::adopt(ownerObject, entity)) {
+      AcDbObjectId space = block;
+      if (space.isNull() && (owner == mImpl.modelSpace || owner == mImpl.paperSpace)) space = owner;
+      if (space.isNull()) {
+        bool paper = false;
+        for (size_t k = i + 1; k < end; ++k)
+          if (long long flag = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, flag) && flag != 0)
+            paper = true;
+        space = paper ? mImpl.paperSpace : mImpl.modelSpace;
+      }
+      if (!owner.isNull() && owner != space) noteOwnerMended(i, owner, space, owners);
+      om->owner = space;
+      if (auto* record = objectOf<AcDbBlockTableRecord>(space))
+        RvDbDxfAccess::entities(record).push_back(entity->objectId());
     }
     if (mSequenceOwner.isNull()) startSequence(i, end, entity);
     i = end;
   }
+  for (const MendedOwners& m : owners) mImpl.openReport.findings.push_back(m.finding);
   return Acad::eOk;
+}
+
+// Entities whose owner named `named` where they belong to `space`: one finding for them all, with the
+// place and the handle of the first, which says what was named and what it was set to.
+void DxfReader::noteOwnerMended(size_t start, const AcDbObjectId& named, const AcDbObjectId& space,
+                                std::vector<MendedOwners>& owners) {
+  bool hasHandle = false;
+  const AcDbHandle handle = objectHandle(start, objectEnd(start), hasHandle);
+  auto found = std::find_if(owners.begin(), owners.end(),
+                            [&](const MendedOwners& m) { return m.named == named && m.space == space; });
+  if (found == owners.end()) {
+    found = owners.insert(owners.end(), {named, space, 0, handleLine(start, objectEnd(start)),
+                                         mGroups[start].value + u" " + handleText(handle), u""});
+  }
+  ++found->count;
+  // What the owner names: an object of the file (its kind), a block's start, or nothing the file holds.
+  std::u16string what = u"which the drawing does not hold";
+  if (AcDbObject* obj = named.stub() ? named.stub()->object : nullptr) {
+    auto* record = AcDbSymbolTableRecord::cast(obj);
+    what = record ? u"the record " + std::u16string(record->getName())
+                  : u"an object " + std::u16string(obj->isA()->name());
+  }
+  for (const auto& [record, markers] : mImpl.dxfMarkers) {
+    auto* rec = markers.begin == named.handle()
+                    ? objectOf<AcDbSymbolTableRecord>(rvdbIdForHandle(&mDb, AcDbHandle(record), false))
+                    : nullptr;
+    if (rec) what = u"the BLOCK of " + std::u16string(rec->getName());
+  }
+  auto* into = objectOf<AcDbSymbolTableRecord>(space);
+  const std::u16string spaceName = into ? into->getName() : u"";
+  std::u16string more;
+  if (found->count > 1) more = u" and " + rv::fromUtf8(std::to_string(found->count - 1)) + u" more entities";
+  found->finding = place(found->line) + u": " + found->first + more + u" name" + (found->count > 1 ? u"" : u"s") +
+                   u" the owner " + handleText(named.handle()) + u" (" + what + u"), not the block record of " +
+                   spaceName + u", where " + (found->count > 1 ? u"they stand" : u"it stands") + u"; owner set to " +
+                   spaceName;
+}
+
+// A POLYLINE is what its flags (70) say, a VERTEX what its polyline and its own flags say, whatever
+// polyline's or vertex's subclass marker it carries (writers give a polyface mesh a 3D polyline's): that
+// marker is read as the one of its kind. (Files without markers are read by their flags alone.)
+void DxfReader::markPolylineByFlags(size_t start, size_t end) {
+  const std::u16string& kind = mGroups[start].value;
+  if (kind != u"POLYLINE" && kind != u"VERTEX") return;
+  long long flags = 0;
+  for (size_t k = start + 1; k < end && mGroups[k].code != AcDb::kDxfRegAppName; ++k)
+    if (mGroups[k].code == 70) rvdb::dxfIntegerText(mGroups[k].value, flags);
+  static const std::u16string kPolylines[] = {u"AcDb2dPolyline", u"AcDb3dPolyline", u"AcDbPolyFaceMesh",
+                                              u"AcDbPolygonMesh"};
+  static const std::u16string kVertices[] = {u"AcDb2dVertex", u"AcDb3dPolylineVertex", u"AcDbPolyFaceMeshVertex",
+                                             u"AcDbFaceRecord", u"AcDbPolygonMeshVertex"};
+  std::u16string marker;
+  if (kind == u"POLYLINE") {
+    marker = (flags & 64) ? kPolylines[2] : (flags & 16) ? kPolylines[3] : (flags & 8) ? kPolylines[1] : kPolylines[0];
+  } else {
+    AcDbObject* owner = mSequenceOwner.stub() ? mSequenceOwner.stub()->object : nullptr;
+    if (!owner) return;
+    marker = AcDbPolyFaceMesh::cast(owner)  ? ((flags & 64) ? kVertices[2] : kVertices[3])
+             : AcDbPolygonMesh::cast(owner) ? kVertices[4]
+             : AcDb3dPolyline::cast(owner)  ? kVertices[1]
+                                            : kVertices[0];
+  }
+  for (size_t k = start + 1; k < end && mGroups[k].code != AcDb::kDxfRegAppName; ++k) {
+    if (mGroups[k].code != AcDb::kDxfSubclass) continue;
+    const bool polyline =
+        std::find(std::begin(kPolylines), std::end(kPolylines), mGroups[k].value) != std::end(kPolylines);
+    const bool vertex = std::find(std::begin(kVertices), std::end(kVertices), mGroups[k].value) != std::end(kVertices);
+    if (kind == u"POLYLINE" ? polyline : vertex) mGroups[k].value = marker;
+  }
 }
 
 // The groups every entity has that DXF lets stand before its AcDbEntity marker or after its class's own

@@ -1407,7 +1407,19 @@ Acad::ErrorStatus AcDbMInsertBlock::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbMInsertBlock::dxfInFields(AcDbDxfFiler* filer) {
   Adesk::Int16 columns = 1, rows = 1;
   double columnSpacing = 0, rowSpacing = 0;
-  Acad::ErrorStatus es = dxfInReference(filer, u"AcDbMInsertBlock", [&](const resbuf& rb) {
+  // Writers that give a reference its columns and rows under the reference's marker: read there.
+  const size_t start = filer->position();
+  bool ownMarker = false, referenceMarker = false;
+  resbuf rb;
+  while (filer->readResBuf(&rb) == Acad::eOk && rb.restype != AcDb::kDxfStart) {
+    ownMarker = ownMarker || (rb.restype == AcDb::kDxfSubclass && rvdb::dxfText(rb) == u"AcDbMInsertBlock");
+    referenceMarker =
+        referenceMarker || (rb.restype == AcDb::kDxfSubclass && rvdb::dxfText(rb) == u"AcDbBlockReference");
+  }
+  if (filer->filerStatus() != Acad::eOk && filer->filerStatus() != Acad::eEndOfFile) return filer->filerStatus();
+  filer->setPosition(start);
+  const ACHAR* marker = !ownMarker && referenceMarker ? u"AcDbBlockReference" : u"AcDbMInsertBlock";
+  Acad::ErrorStatus es = dxfInReference(filer, marker, [&](const resbuf& rb) {
     if (rb.restype == 70) columns = rb.resval.rint;
     if (rb.restype == 71) rows = rb.resval.rint;
     if (rb.restype == 44) columnSpacing = rb.resval.rreal;

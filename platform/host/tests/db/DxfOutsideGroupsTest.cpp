@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "../rx/RunHostProgram.h"
 #include "OutsideDxfFolderTest.h"
 #include "dbents.h"
+#include "dbpl.h"
 #include "girecord.h"
 #include "rvdamage.h"
 #include "rvdbaudit.h"
@@ -77,7 +80,7 @@ protected:
     EXPECT_EQ(reopened.status, 0) << reopened.output;
     const RunResult expected = groups("describe", reference);
     EXPECT_EQ(expected.status, 0) << expected.output;
-    EXPECT_GT(std::count(expected.output.begin(), expected.output.end(), '\n'), 1) << expected.output;
+    EXPECT_GT(std::count(expected.output.begin(), expected.output.end(), '\n'), 0) << expected.output;
     for (const char* written : {"again.dxf", "dwg.dxf"}) {
       const RunResult described = groups("describe", written);
       EXPECT_EQ(differingLines(expected.output, described.output), "") << written;
@@ -165,6 +168,147 @@ TEST_F(DxfOutsideGroups, ACommonGroupGivenTwiceIsTheOneReadersTake) {
   const std::string described = groups("describe", "dwg.dxf").output;
   EXPECT_NE(described.find("Model LINE B color=5 "), std::string::npos) << described;
   EXPECT_NE(described.find("Model CIRCLE 0 color=4 "), std::string::npos) << described;
+}
+
+// The entities of the ENTITIES section whose owner (330) names model space's BLOCK entity, those of paper
+// space naming none, and those of blocks' definitions naming model space's block record: each belongs
+// where it stands, and the owners mended are said in one line for each block and what was named (the
+// first entity's line and handle and how many more). ezdxf reads the drawing as the one of right owners.
+TEST_F(DxfOutsideGroups, EntitiesBelongWhereTheyStandWhateverTheirOwnerNames) {
+  for (const char* version : {"R2000", "R2018"}) {
+    SCOPED_TRACE(version);
+    make("made.dxf", "owners", version);
+    make("plain.dxf", "plain", version);
+    if (HasFatalFailure()) return;
+    const std::string said = openDrawAndWriteBack("made.dxf", "plain.dxf");
+    const std::string plain = groups("describe", "plain.dxf").output;
+    size_t model = 0, inBlock = 0;
+    for (size_t at = plain.find("Model "); at != std::string::npos; at = plain.find("\nModel ", at + 1)) ++model;
+    for (size_t at = plain.find("\nblock ЗНАК "); at != std::string::npos; at = plain.find("\nblock ЗНАК ", at + 1))
+      ++inBlock;
+    ASSERT_GT(model, 1u) << plain;
+    ASSERT_GT(inBlock, 1u) << plain;
+    EXPECT_NE(said.find(" and " + std::to_string(model - 1) +
+                        " more entities name the owner 18 (the BLOCK of *Model_Space), not the block record of "
+                        "*Model_Space, where they stand; owner set to *Model_Space"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(" and " + std::to_string(inBlock - 1) +
+                        " more entities name the owner 17 (the record *Model_Space), not the block record of ЗНАК, "
+                        "where they stand; owner set to ЗНАК"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("names the owner 0"), std::string::npos) << said;
+    EXPECT_NE(said.find("\nentities:   "), std::string::npos) << said;
+    rvdamage::writeSeed("dxf_file", (std::string("owners-") + version + ".dxf").c_str(), textOf("made.dxf"));
+  }
+}
+
+// An insert in columns and rows (70, 71 and their spacings 44, 45) is an array in every version: R12's,
+// without subclass markers, and one whose counts stand under the reference's marker as well as under the
+// array's own. It is drawn once in each column of each row (the block's line: the sum of ezdxf's columns
+// times rows over the inserts) and written back as the array it is.
+TEST_F(DxfOutsideGroups, ArrayInsertsOfEveryVersionAreDrawnAndWrittenAsArrays) {
+  for (const char* version : {"R12", "R2000", "R2010", "R2018"})
+    for (const char* name : {"arrays", "arrays-marker"}) {
+      if (std::string(version) == "R12" && std::string(name) == "arrays-marker") continue;
+      SCOPED_TRACE(std::string(version) + " " + name);
+      make("made.dxf", name, version);
+      if (HasFatalFailure()) return;
+      openDrawAndWriteBack("made.dxf", "made.dxf");
+      const std::string described = groups("describe", "made.dxf").output;
+      size_t copies = 0, arrays = 0;
+      for (size_t at = described.find(" columns="); at != std::string::npos; at = described.find(" columns=", at + 1)) {
+        const int columns = std::atoi(described.c_str() + at + 9);
+        const int rows = std::atoi(described.c_str() + described.find(" rows=", at) + 6);
+        copies += size_t(columns * rows);
+        arrays += columns * rows > 1 ? 1 : 0;
+      }
+      ASSERT_EQ(arrays, 2u) << described;
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("made.dxf")).c_str()), Acad::eOk);
+      RvGiDisplayList drawn;
+      ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+      size_t lines = 0;
+      for (const RvGiPrimitive& p : drawn.primitives())
+        lines += p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2 ? 1 : 0;
+      EXPECT_EQ(lines, copies);
+      rvdamage::writeSeed("dxf_file", (std::string(name) + "-" + version + ".dxf").c_str(), textOf("made.dxf"));
+    }
+}
+
+// A POLYLINE is what its flags say, whatever subclass marker it carries: @jscad/dxf-serializer's cube, a
+// polyface mesh (flag 64) of 36 corners and 12 faces under the 3D polyline's markers, and ezdxf's polyface
+// cube set so, are polyface meshes drawn by their faces (no line through the corners); dxf-writer's
+// polyline of flags 0 under the 3D polyline's marker is the 2D polyline its flags say (as ezdxf reads it).
+TEST_F(DxfOutsideGroups, PolylinesAreOfTheKindTheirFlagsSay) {
+  struct Case {
+    std::string file, version;
+  } cases[] = {{"jscad-dxf-serializer-2.1.23.dxf", ""}, {"made.dxf", "R2000"}, {"made.dxf", "R2018"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + " " + c.version);
+    if (c.version.empty()) copyFixture(c.file);
+    else make(c.file, "polyface", c.version);
+    if (HasFatalFailure()) return;
+    openDrawAndWriteBack(c.file, c.file);
+    const std::string described = groups("describe", c.file).output;
+    const size_t at = described.find(" polyface ");
+    ASSERT_NE(at, std::string::npos) << described;
+    // ezdxf's faces, each its corners "x,y,z/x,y,z/...": every edge of each drawn.
+    std::istringstream faceList(described.substr(at + 10));
+    size_t faces = 0, edges = 0;
+    std::vector<std::string> corners;
+    for (std::string face; faceList >> face; ++faces) {
+      edges += size_t(std::count(face.begin(), face.end(), '/')) + 1;
+      for (std::istringstream in(face); std::getline(in, face, '/');) corners.push_back(face);
+    }
+    ASSERT_GT(faces, 1u) << described;
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(c.file)).c_str()), Acad::eOk);
+    const std::vector<AcDbObjectId> ids = outsidedxf::modelSpaceOf(db);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(outsidedxf::classOf(ids[0]), "AcDbPolyFaceMesh");
+    AcDbPolyFaceMesh* mesh = nullptr;
+    ASSERT_EQ(acdbOpenObject(mesh, ids[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(size_t(mesh->numFaces()), faces);
+    mesh->close();
+    RvGiDisplayList drawn;
+    ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+    size_t segments = 0;
+    for (const RvGiPrimitive& p : drawn.primitives()) {
+      EXPECT_EQ(p.kind, RvGiPrimitive::kPolyline);
+      segments += p.points.size() - 1;
+      for (const AcGePoint3d& q : p.points) {
+        char corner[96];
+        std::snprintf(corner, sizeof corner, "%.4f,%.4f,%.4f", q.x + 0.0, q.y + 0.0, q.z + 0.0);
+        EXPECT_NE(std::find(corners.begin(), corners.end(), corner), corners.end()) << corner << " is no corner";
+      }
+    }
+    EXPECT_EQ(segments, edges);
+    rvdamage::writeSeed("dxf_file", ("polyface-" + (c.version.empty() ? c.file : c.version + ".dxf")).c_str(),
+                        textOf(c.file));
+  }
+}
+
+// dxf-writer 1.18.4 (R2007): a line, two polylines, a circle, an arc and two texts on the layer "roads",
+// the layer after each entity's subclass marker and the owner model space's BLOCK entity. They open in
+// model space on their layer, the owners mended said in one line, and written back ezdxf reads them as it
+// reads the original.
+TEST_F(DxfOutsideGroups, DxfWriterFileOpensWholeOnItsLayer) {
+  copyFixture("dxf-writer-1.18.4.dxf");
+  const std::string said = openDrawAndWriteBack("dxf-writer-1.18.4.dxf", "dxf-writer-1.18.4.dxf");
+  const std::string described = groups("describe", "dxf-writer-1.18.4.dxf").output;
+  EXPECT_EQ(std::count(described.begin(), described.end(), '\n'), 7) << described;
+  size_t onRoads = 0;
+  for (size_t at = described.find("Model "); at != std::string::npos; at = described.find("\nModel ", at + 1))
+    onRoads += described.compare(described.find(' ', at + 7) + 1, 6, "roads ") == 0 ? 1 : 0;
+  EXPECT_EQ(onRoads, 7u) << described;
+  EXPECT_NE(
+      said.find("audit:      line 502: LINE 17 and 6 more entities name the owner 11 (the BLOCK of *Model_Space)"),
+      std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("audit:"), said.rfind("audit:")) << said;
+  rvdamage::writeSeed("dxf_file", "dxf-writer-1.18.4.dxf", textOf("dxf-writer-1.18.4.dxf"));
 }
 
 }  // namespace dxfgroups_test
