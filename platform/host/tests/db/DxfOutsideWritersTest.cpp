@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -192,14 +191,7 @@ TEST_F(DxfOutsideWriters, AHatchIsDrawnByThePatternLinesItsFileGives) {
 // is refused; single-byte changes around them are refused or open a drawing that draws and writes DXF.
 TEST_F(DxfOutsideWriters, DamagedPatternLinesInTheDrawingFileAreRefused) {
   constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
-  const auto bitsOf = [](std::initializer_list<double> values) {
-    std::string bytes;
-    for (double v : values) {
-      const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-      for (int b = 0; b < 8; ++b) bytes += char((bits >> (8 * b)) & 0xFF);
-    }
-    return bytes;
-  };
+  using outsidedxf::bitsOf;
   AcDbDatabase db(false, true);
   read(copied("tarikjabiri"), db);
   std::vector<Adesk::UInt8> buffer;
@@ -232,14 +224,8 @@ TEST_F(DxfOutsideWriters, DamagedPatternLinesInTheDrawingFileAreRefused) {
     damaged.replace(field + c.at, nan.size(), nan);
     AcDbDatabase refused(false, true);
     EXPECT_NE(load(refused, rvdamage::withBodyChecksum(damaged, kFilePrefix)), Acad::eOk);
-    const size_t from = field > 120 ? field - 120 : kFilePrefix, to = std::min(valid.size(), field + 120);
-    for (size_t at = from; at < to; at += 2) {
-      for (const char with : {'\x00', '\xFF', char(valid[at] ^ 1)}) {
-        std::string changed = valid;
-        changed[at] = with;
-        outsidedxf::expectRefusedOrOpens(changed, kFilePrefix, at);
-      }
-    }
+    outsidedxf::expectByteChangesRefusedOrOpen(valid, kFilePrefix, field > 120 ? field - 120 : kFilePrefix, field + 120,
+                                               2);
   }
 }
 
