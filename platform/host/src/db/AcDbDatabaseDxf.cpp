@@ -1881,26 +1881,26 @@ bool DxfReader::isBlockRecordOfFile(const AcDbHandle& record) const {
 }
 
 // The handle of the block record whose layout (340) is `layout`, as the file gives it (for a record the
-// file gives no handle, the one the drawing gave the record of its name); empty for none.
+// drawing does not hold by it, the one the drawing gave the record of its name); empty for none.
 std::u16string DxfReader::blockRecordOfLayout(const AcDbHandle& layout) const {
   for (size_t i = 0; i < mGroups.size(); ++i) {
     if (!isGroup(i, 0, u"BLOCK_RECORD")) continue;
     std::u16string own, name;
-    bool named = false;
     for (size_t k = i + 1; k < mGroups.size() && mGroups[k].code != 0; ++k) {
       if (mGroups[k].code == AcDb::kDxfHandle) own = mGroups[k].value;
       if (mGroups[k].code == 2) name = rvdb::dxfCaretDecoded(mGroups[k].value);
-      named = named || (mGroups[k].code == 340 && rvdb::dxfValueFits(340, mGroups[k].value) &&
-                        AcDbHandle(mGroups[k].value.c_str()) == layout);
-    }
-    if (!named) continue;
-    if (!own.empty()) {
-      if (rvdb::dxfValueFits(AcDb::kDxfHandle, own)) return own;
-      continue;
-    }
-    if (name.empty()) continue;
-    const AcDbObjectId record = mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str());
-    if (!record.isNull()) {
+      if (mGroups[k].code != 340 || !rvdb::dxfValueFits(340, mGroups[k].value) ||
+          AcDbHandle(mGroups[k].value.c_str()) != layout)
+        continue;
+      // A record of the drawing by its handle, else by its name (a record the file gives no handle, or
+      // one whose start was damaged, has one the drawing gave it).
+      if (!own.empty() && rvdb::dxfValueFits(AcDb::kDxfHandle, own)) {
+        const AcDbStub* held = mImpl.stubFor(AcDbHandle(own.c_str()), false);
+        if (held && AcDbBlockTableRecord::cast(held->object)) return own;
+      }
+      if (name.empty()) continue;
+      const AcDbObjectId record = mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str());
+      if (record.isNull()) continue;
       ACHAR text[20] = {};
       record.handle().getIntoAsciiBuffer(text, 20);
       return text;
