@@ -1533,6 +1533,9 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   std::vector<std::vector<RvDbHatchEdge>> edgesOf;  // each loop's edges, for one given by its edges
   bool inLoops = false, inPattern = false, inSeeds = false, inGradient = false, edges = false, curved = false;
   bool edgeLoops = false;  // a loop is given by its edges
+  bool patternSpaceRead = false;
+  double firstAngle = 0;
+  AcGeVector2d firstOffset;
   // The pattern lines (78 their count, then 53 opening each), and the count of dashes (79) each gave.
   Adesk::Int16 lineCount = 0;
   std::vector<RvDbHatchPatternLine> lines;
@@ -1613,6 +1616,13 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
       return;
     }
     if (inPattern) {
+      // The first line's angle and offset give the spacing of a pattern of the user's.
+      if (code == 53 && !patternSpaceRead) firstAngle = rvdb::dxfInRadians(filer, rb);
+      if (code == 45 && !patternSpaceRead) firstOffset.x = rb.resval.rreal;
+      if (code == 46 && !patternSpaceRead) {
+        firstOffset.y = rb.resval.rreal;
+        patternSpaceRead = true;
+      }
       if (code == 78) lineCount = rb.resval.rint;
       if (code == 53) {
         lines.emplace_back();
@@ -1659,18 +1669,19 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
     if (l.pts.size() < 2) return invalid(filer, u"boundary", 93);
   if (style < kNormal || style > kIgnore) return invalid(filer, u"style", 75);
   if (patternType < kUserDefined || patternType > kCustomDefined) return invalid(filer, u"pattern kind", 76);
-  // The pattern lines as counted, each with its dashes as counted, of finite numbers.
-  if (lineCount != Adesk::Int16(lines.size())) return invalid(filer, u"number of pattern lines", 78);
-  for (size_t k = 0; k < lines.size(); ++k) {
+  const bool solid = patternType != kUserDefined && rv::compareNoCase(name, u"SOLID") == 0;
+  // The pattern lines of a pattern the hatch draws by them as counted, each with its dashes as counted,
+  // of finite numbers. (A solid fill's and a pattern of the user's are not kept: the host's own files of
+  // before wrote a solid fill's line with its base point's y under 53.)
+  const bool fileLines = patternType != kUserDefined && !solid;
+  if (fileLines && lineCount != Adesk::Int16(lines.size())) return invalid(filer, u"number of pattern lines", 78);
+  for (size_t k = 0; fileLines && k < lines.size(); ++k) {
     if (dashCounts[k] != Adesk::Int16(lines[k].dashes.size())) return invalid(filer, u"number of dashes", 79);
     if (!rvdbHatchPatternLineFinite(lines[k])) return invalid(filer, u"pattern line", 53);
     for (double d : lines[k].dashes)
       if (!std::isfinite(d)) return invalid(filer, u"dash", 49);
   }
-  const bool solid = patternType != kUserDefined && rv::compareNoCase(name, u"SOLID") == 0;
-  // The first line's angle and offset give the spacing of a pattern of the user's.
-  if (!lines.empty() && (patternType == kUserDefined || solid))
-    space = userPatternSpacing(lines[0].angle, lines[0].offset);
+  if (patternSpaceRead && (patternType == kUserDefined || solid)) space = userPatternSpacing(firstAngle, firstOffset);
   mElevation = elevation;
   mNormal = normal;
   mPatternName = name;
@@ -1686,7 +1697,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   mScale = scale;
   mSpace = space;
   mDouble = doubled != 0;
-  mFileLines = patternType == kUserDefined || solid ? std::vector<RvDbHatchPatternLine>() : std::move(lines);
+  mFileLines = fileLines ? std::move(lines) : std::vector<RvDbHatchPatternLine>();
   mFileLinesAngle = angle;
   mFileLinesScale = scale;
   return Acad::eOk;
