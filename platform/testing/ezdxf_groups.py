@@ -16,7 +16,8 @@ writers set them.
                                 the model space's block record), arrays (inserts of a block in columns
                                 and rows; arrays-marker the same under the reference's subclass
                                 marker), polyface (a polyface cube whose POLYLINE carries a 3D
-                                polyline's subclass marker)
+                                polyline's subclass marker), mixed (the plain drawing with an array and a
+                                polyface, its groups set as in all of the others)
   ezdxf_groups.py describe FILE prints what a drawing is, one line an entity: each layout's and each
                                 block's entities (a layout's by its name, a block's by its own) with
                                 their kind, layer, colour, line type, line type scale, line weight,
@@ -83,6 +84,8 @@ def entity_spans(tags):
     for i, (code, value) in enumerate(tags):
         if code == 2 and i > 0 and tags[i - 1] == (0, "SECTION"):
             section = value
+        if (code, value) == (0, "ENDSEC"):
+            section = None
         if code != 0 or section not in ("ENTITIES", "BLOCKS") or value in ("SECTION", "ENDSEC", "BLOCK", "ENDBLK"):
             continue
         end = i + 1
@@ -146,28 +149,25 @@ def with_common_groups_moved(tags):
 def owned_wrongly(tags):
     """Entities of model space owned by its BLOCK entity, of paper space by none, of a block by the model
     space's block record."""
+    def name_and_handle(i):
+        """The name (2) and handle (5) of the object that starts at i."""
+        k, name, handle = i + 1, None, None
+        while tags[k][0] != 0:
+            name = tags[k][1] if tags[k][0] == 2 else name
+            handle = tags[k][1] if tags[k][0] == 5 else handle
+            k += 1
+        return name.upper(), handle
+
     handles, records = {}, {}
     for i, (code, value) in enumerate(tags):
         if (code, value) == (0, "BLOCK"):
-            k = i + 1
-            name = handle = None
-            while tags[k][0] != 0:
-                if tags[k][0] == 5:
-                    handle = tags[k][1]
-                if tags[k][0] == 2:
-                    name = tags[k][1]
-                k += 1
-            handles[name.upper()] = handle
+            name, handle = name_and_handle(i)
+            handles[name] = handle
         if (code, value) == (0, "BLOCK_RECORD"):
-            k = i + 1
-            name = handle = None
-            while tags[k][0] != 0:
-                if tags[k][0] == 5:
-                    handle = tags[k][1]
-                if tags[k][0] == 2:
-                    name = tags[k][1]
-                k += 1
-            records[handle] = name.upper()
+            name, handle = name_and_handle(i)
+            records[handle] = name
+    if "*MODEL_SPACE" not in handles or not records:
+        return tags  # R12's files name no owners
     model = handles["*MODEL_SPACE"]
     model_record = next(h for h, n in records.items() if n == "*MODEL_SPACE")
     out = list(tags)
@@ -273,6 +273,17 @@ def make(path, name, version, form):
         tags = as_3d_polyline_markers(tags_of(polyface(version)))
     elif name == "plain":
         tags = tags_of(plain(version))
+    elif name == "mixed":
+        doc = plain(version)
+        block = doc.blocks.new("ОПОРА")
+        block.add_line((-1, 0), (1, 0))
+        msp = doc.modelspace()
+        msp.add_blockref("ОПОРА", (0, -50), dxfattribs={"column_count": 3, "row_count": 2, "column_spacing": 5,
+                                                         "row_spacing": 4})
+        face = msp.add_polyface()
+        face.append_face([(0, 0, 0), (10, 0, 0), (10, 10, 5)])
+        tags = with_comments(as_3d_polyline_markers(owned_wrongly(with_common_groups_moved(tags_of(doc)))),
+                             form == "bin")
     else:
         print("no such case", name)
         return 2

@@ -1347,15 +1347,19 @@ private:
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
   void placeCommonGroups(size_t start, size_t end);
   void markPolylineByFlags(size_t start, size_t end);
-  // Entities whose owner (330) named another object than the block they stand in, by what they named.
+  // Entities whose owner (330) named another object than the block they stand in, by what they named
+  // and where they stand: how many, the first one's place and its kind and handle, what was named and
+  // the block's name.
   struct MendedOwners {
-    AcDbObjectId named, space;
-    int count = 0;
-    size_t line = 0;
-    std::u16string first, finding;
+    struct Mended {
+      int count;
+      std::u16string place, first, named, space;
+    };
+    std::vector<Mended> all;
+    std::map<std::pair<Adesk::UInt64, Adesk::UInt64>, size_t> index;
+    static std::u16string finding(const Mended& m);
   };
-  void noteOwnerMended(size_t start, const AcDbObjectId& named, const AcDbObjectId& space,
-                       std::vector<MendedOwners>& owners);
+  void noteOwnerMended(size_t start, const AcDbObjectId& named, const AcDbObjectId& space, MendedOwners& owners);
   void makeLayerNamed(size_t start, size_t end);
   Acad::ErrorStatus readObjects(size_t& i);
   // Reads the object of the groups [start, end); `entity` says in which section it stands.
@@ -2363,7 +2367,7 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
 Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
   completeBeforeEntities();
   mSequenceOwner = AcDbObjectId::kNull;
-  std::vector<MendedOwners> owners;
+  MendedOwners owners;
   while (i < mGroups.size() && mGroups[i].code == 0 && !isGroup(i, 0, u"ENDSEC") && !isGroup(i, 0, u"ENDBLK")) {
     const size_t end = objectEnd(i);
     if (isGroup(i, 0, u"SEQEND")) {
@@ -2417,23 +2421,23 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
     if (mSequenceOwner.isNull()) startSequence(i, end, entity);
     i = end;
   }
-  for (const MendedOwners& m : owners) mImpl.openReport.findings.push_back(m.finding);
+  for (const MendedOwners::Mended& m : owners.all) mImpl.openReport.findings.push_back(MendedOwners::finding(m));
   return Acad::eOk;
 }
 
 // Entities whose owner named `named` where they belong to `space`: one finding for them all, with the
 // place and the handle of the first, which says what was named and what it was set to.
 void DxfReader::noteOwnerMended(size_t start, const AcDbObjectId& named, const AcDbObjectId& space,
-                                std::vector<MendedOwners>& owners) {
+                                MendedOwners& owners) {
+  const auto key = std::make_pair(named.handle().value(), space.handle().value());
+  auto found = owners.index.find(key);
+  if (found != owners.index.end()) {
+    ++owners.all[found->second].count;
+    return;
+  }
+  owners.index.emplace(key, owners.all.size());
   bool hasHandle = false;
   const AcDbHandle handle = objectHandle(start, objectEnd(start), hasHandle);
-  auto found = std::find_if(owners.begin(), owners.end(),
-                            [&](const MendedOwners& m) { return m.named == named && m.space == space; });
-  if (found == owners.end()) {
-    found = owners.insert(owners.end(), {named, space, 0, handleLine(start, objectEnd(start)),
-                                         mGroups[start].value + u" " + handleText(handle), u""});
-  }
-  ++found->count;
   // What the owner names: an object of the file (its kind), a block's start, or nothing the file holds.
   std::u16string what = u"which the drawing does not hold";
   if (AcDbObject* obj = named.stub() ? named.stub()->object : nullptr) {
@@ -2448,13 +2452,17 @@ void DxfReader::noteOwnerMended(size_t start, const AcDbObjectId& named, const A
     if (rec) what = u"the BLOCK of " + std::u16string(rec->getName());
   }
   auto* into = objectOf<AcDbSymbolTableRecord>(space);
-  const std::u16string spaceName = into ? into->getName() : u"";
-  std::u16string more;
-  if (found->count > 1) more = u" and " + rv::fromUtf8(std::to_string(found->count - 1)) + u" more entities";
-  found->finding = place(found->line) + u": " + found->first + more + u" name" + (found->count > 1 ? u"" : u"s") +
-                   u" the owner " + handleText(named.handle()) + u" (" + what + u"), not the block record of " +
-                   spaceName + u", where " + (found->count > 1 ? u"they stand" : u"it stands") + u"; owner set to " +
-                   spaceName;
+  owners.all.push_back({1, place(handleLine(start, objectEnd(start))), mGroups[start].value + u" " + handleText(handle),
+                        u" the owner " + handleText(named.handle()) + u" (" + what + u")",
+                        into ? into->getName() : u""});
+}
+
+std::u16string DxfReader::MendedOwners::finding(const Mended& m) {
+  const bool more = m.count > 1;
+  return m.place + u": " + m.first +
+         (more ? u" and " + rv::fromUtf8(std::to_string(m.count - 1)) + u" more entities" : u"") +
+         (more ? u" name" : u" names") + m.named + u", not the block record of " + m.space + u", where " +
+         (more ? u"they stand" : u"it stands") + u"; owner set to " + m.space;
 }
 
 // A POLYLINE is what its flags (70) say, a VERTEX what its polyline and its own flags say, whatever

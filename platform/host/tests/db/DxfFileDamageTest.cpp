@@ -12,6 +12,7 @@
 #include "acutads.h"
 #include "dbdim.h"
 #include "dbents.h"
+#include "dbminsert.h"
 #include "dbpl.h"
 #include "dbtable.h"
 #include "dbsymtb.h"
@@ -51,6 +52,30 @@ const char kCommentedFile[] =
     "  0\nDICTIONARY\n  5\nC\n100\nAcDbDictionary\n  3\nД\n350\nD\n"
     "  0\nXRECORD\n  5\nD\n330\nC\n100\nAcDbXrecord\n 40\n0.1\n  1\nт^J\n999\nin the data\n1001\nACAD\n1040\n2.5\n"
     "  0\nENDSEC\n999\nthe end\n  0\nEOF\n";
+
+// A small file as other writers order it: a comment first, a block whose line gives its layer after its
+// subclass marker and names the BLOCK entity as its owner, an array whose columns and rows stand under the
+// reference's marker and whose owner is that BLOCK too, and a polyface mesh (flag 64) under the 3D
+// polyline's markers.
+const char kOtherWritersOrderFile[] =
+    "999\npstoedit\n  0\nSECTION\n  2\nBLOCKS\n"
+    "  0\nBLOCK\n  5\n20\n100\nAcDbEntity\n  8\n0\n100\nAcDbBlockBegin\n  2\nB\n 70\n0\n 10\n0\n 20\n0\n 30\n0\n"
+    "  0\nLINE\n  5\n21\n330\n20\n100\nAcDbEntity\n100\nAcDbLine\n  8\nL\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n"
+    "  0\nENDBLK\n  5\n22\n100\nAcDbEntity\n100\nAcDbBlockEnd\n  0\nENDSEC\n"
+    "  0\nSECTION\n  2\nENTITIES\n999\nentities\n"
+    "  0\nINSERT\n  5\n30\n330\n20\n100\nAcDbEntity\n100\nAcDbBlockReference\n 62\n1\n  2\nB\n 10\n0\n 20\n0\n"
+    " 70\n2\n 71\n3\n 44\n5\n 45\n5\n"
+    "  0\nPOLYLINE\n  5\n31\n100\nAcDbEntity\n100\nAcDb3dPolyline\n 66\n1\n 70\n64\n 71\n3\n 72\n1\n"
+    " 10\n0\n 20\n0\n 30\n0\n"
+    "  0\nVERTEX\n  5\n32\n100\nAcDbEntity\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n 10\n0\n 20\n0\n 30\n0\n"
+    " 70\n192\n"
+    "  0\nVERTEX\n  5\n33\n100\nAcDbEntity\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n 10\n1\n 20\n0\n 30\n0\n"
+    " 70\n192\n"
+    "  0\nVERTEX\n  5\n34\n100\nAcDbEntity\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n 10\n0\n 20\n1\n 30\n1\n"
+    " 70\n192\n"
+    "  0\nVERTEX\n  5\n35\n100\nAcDbEntity\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n 10\n0\n 20\n0\n 30\n0\n"
+    " 70\n128\n 71\n1\n 72\n2\n 73\n3\n"
+    "  0\nSEQEND\n  5\n36\n100\nAcDbEntity\n  0\nENDSEC\n  0\nEOF\n";
 
 // A binary file (two-byte codes, or R12's one-byte ones with 255 and two bytes beyond them) of a line
 // from (1, 2) to (3, 4), with comments before its first section and between the line's groups.
@@ -238,10 +263,56 @@ TEST(DxfFileDamage, CommentsAnywhereArePassedOver) {
   }
 }
 
-// Every cut and every single-byte change of the other writers' small files (with comments too), and
+// The other writers' order: the block's line on its layer "L", the array of 2 columns and 3 rows and the
+// polyface mesh of one face in model space, each owner mended and said.
+TEST(DxfFileDamage, OtherWritersOrderIsRead) {
+  AcDbDatabase db(false, true);
+  std::u16string message;
+  ASSERT_EQ(db.dxfInFromText(kOtherWritersOrderFile, sizeof kOtherWritersOrderFile - 1, &message), Acad::eOk)
+      << rv::toUtf8(message);
+  const std::vector<std::u16string>& findings = rvdbOpenReport(&db).findings;
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(rv::toUtf8(findings[0]),
+            "line 30: LINE 21 names the owner 20 (the BLOCK of B), not the block record of B, "
+            "where it stands; owner set to B");
+  EXPECT_EQ(rv::toUtf8(findings[1]),
+            "line 66: INSERT 30 names the owner 20 (the BLOCK of B), not the block record of "
+            "*Model_Space, where it stands; owner set to *Model_Space");
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> entities = space->entityIds();
+  space->close();
+  ASSERT_EQ(entities.size(), 2u);
+  AcDbMInsertBlock* array = nullptr;
+  ASSERT_EQ(acdbOpenObject(array, entities[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(array->columns(), 2u);
+  EXPECT_EQ(array->rows(), 3u);
+  AcDbBlockTableRecord* block = nullptr;
+  ASSERT_EQ(acdbOpenObject(block, array->blockTableRecord(), AcDb::kForRead), Acad::eOk);
+  array->close();
+  const std::vector<AcDbObjectId> inBlock = block->entityIds();
+  block->close();
+  ASSERT_EQ(inBlock.size(), 1u);
+  AcDbEntity* line = nullptr;
+  ASSERT_EQ(acdbOpenObject(line, inBlock[0], AcDb::kForRead), Acad::eOk);
+  ACHAR* layer = line->layer();
+  EXPECT_EQ(rv::toUtf8(layer), "L");
+  acutDelString(layer);
+  line->close();
+  AcDbPolyFaceMesh* mesh = nullptr;
+  ASSERT_EQ(acdbOpenObject(mesh, entities[1], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(mesh->numVertices(), 3);
+  EXPECT_EQ(mesh->numFaces(), 1);
+  mesh->close();
+  rvdamage::writeSeed("dxf_file", "other-writers-order.dxf", kOtherWritersOrderFile);
+}
+
+// Every cut and every single-byte change of the other writers' small files (with comments, groups after
+// markers, owners naming BLOCK entities, an array and a polyface under another's markers too), and
 // every cut of the binary ones (whose places are bytes).
 TEST(DxfFileDamage, EveryCutAndByteChangeOfASmallFile) {
-  for (const std::string& valid : {std::string(kOtherWriterFile), std::string(kCommentedFile)}) {
+  for (const std::string& valid :
+       {std::string(kOtherWriterFile), std::string(kCommentedFile), std::string(kOtherWritersOrderFile)}) {
     rvdamage::forEachPrefix(
         valid, [&](const std::string& cut) { expectRefusedOrRead(cut, "cut at " + std::to_string(cut.size())); });
     size_t n = 0;

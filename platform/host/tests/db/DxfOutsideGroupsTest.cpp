@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -309,6 +310,64 @@ TEST_F(DxfOutsideGroups, DxfWriterFileOpensWholeOnItsLayer) {
       << said;
   EXPECT_EQ(said.find("audit:"), said.rfind("audit:")) << said;
   rvdamage::writeSeed("dxf_file", "dxf-writer-1.18.4.dxf", textOf("dxf-writer-1.18.4.dxf"));
+}
+
+// What a drawing's model space is, one line an entity: its class and handle (a value damaged into
+// another of its form, a layer's name or a colour's digit, is no damage any reader sees).
+std::vector<std::string> listedEntities(AcDbDatabase& db) {
+  std::vector<std::string> lines;
+  for (const AcDbObjectId& id : outsidedxf::modelSpaceOf(db)) {
+    ACHAR handle[20];
+    id.handle().getIntoAsciiBuffer(handle, 20);
+    lines.push_back(outsidedxf::classOf(id) + " " + rv::toUtf8(handle));
+  }
+  return lines;
+}
+
+// Random single-byte changes of an R12 and an R2018 drawing holding every reading above (comments, groups
+// after markers, owners naming BLOCK entities, arrays, a polyface under the 3D polyline's markers): each
+// damaged copy is refused naming a line, or opens with a report the valid file does not have, or opens as
+// the same drawing (the same entities of the same classes in model space: arrays, polyface); every file
+// the host writes of a copy it opened ezdxf reads.
+TEST_F(DxfOutsideGroups, ByteChangesOfOtherWritersOrdersWriteOnlyFilesEzdxfReads) {
+  fs::create_directories(folder / "host");
+  std::set<std::string> written;
+  for (const char* version : {"R12", "R2018"}) {
+    SCOPED_TRACE(version);
+    const std::string made = std::string("mixed-") + version + ".dxf";
+    make(made, "mixed", version);
+    if (HasFatalFailure()) return;
+    const std::string valid = textOf(made);
+    std::vector<std::string> listing;
+    {
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+      listing = listedEntities(db);
+    }
+    ASSERT_GT(listing.size(), 8u);
+    // From the header's end (a variable's name damaged is read as another variable's, which the header's
+    // reader keeps; the small files of the damage tests change every byte of their comments there).
+    const size_t from = valid.find("\nENDSEC");
+    ASSERT_NE(from, std::string::npos);
+    rvdxftest::expectByteChangesRefusedReportedOrSame(
+        valid, from, valid.size(), 300, std::string(version) == "R12" ? 196 : 191,
+        [&](AcDbDatabase& db, const std::string& what) {
+          EXPECT_EQ(listedEntities(db), listing) << what << " opens silently different";
+        },
+        [&](AcDbDatabase& db, const std::string& what) {
+          std::string text;
+          EXPECT_EQ(db.dxfOutToText(text, 16), Acad::eOk) << what;
+          std::string file = std::string(version) + " " + what + ".dxf";
+          std::replace(file.begin(), file.end(), ' ', '-');
+          std::ofstream(path("host/" + file), std::ios::binary) << text;
+          written.insert(file);
+        });
+    rvdamage::writeSeed("dxf_file", made.c_str(), valid);
+  }
+  ASSERT_GT(written.size(), 100u);
+  const RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("readable", path("host")));
+  EXPECT_EQ(read.status, 0) << read.output;
+  EXPECT_NE(read.output.find("refused 0 of " + std::to_string(written.size())), std::string::npos) << read.output;
 }
 
 }  // namespace dxfgroups_test
