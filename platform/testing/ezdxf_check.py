@@ -292,7 +292,7 @@ def areas(path, windows, host_folder, out_folder):
     # An entity on a layer the file does not define is drawn on a layer of the defaults, as the host (and
     # CAD programs) make it; ezdxf would draw it in white.
     defined = {layer.dxf.name.lower() for layer in doc.layers}
-    for name in sorted({e.dxf.layer for e in msp}):
+    for name in sorted({e.dxf.get("layer", "0") for e in msp if e.dxf.is_supported("layer")}):
         if name.lower() not in defined:
             doc.layers.add(name)
             defined.add(name.lower())

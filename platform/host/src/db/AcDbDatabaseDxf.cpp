@@ -2530,6 +2530,8 @@ void DxfReader::placeCommonGroups(size_t start, size_t end) {
   while (own < xdata && mGroups[own].code != AcDb::kDxfSubclass) ++own;
   AcRxClass* cls = classFor(start, end);
   if (!cls || !cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyEntity::desc())) return;
+  // A module's entity files groups of those codes as its own (a grading object's colours under 420).
+  if (!isHostClassName(cls->name())) return;
   std::set<int> given;
   if (!kindOfR12Groups(mGroups[start].value))
     for (size_t k = entity + 1; k < own; ++k) given.insert(mGroups[k].code);
