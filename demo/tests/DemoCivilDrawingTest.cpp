@@ -946,13 +946,12 @@ TEST_F(DemoCivilDrawing, PictureShowsTheSlopeWithItsHachures) {
 // The fence is drawn by its sign at the linetype scale 8: dashes of 24, gaps of 4 and a post of width 8
 // every 40 along the straight 200 (posts at 32, 72 ... 192, the last gap ending at the vertex), along the
 // quarter circle of radius 60 (length 94.25) at 32 and 72, none on the last 20 (the dash of 9.75 carried
-// over and a gap leave 6.25, short of the post and the vertex border of 0.8): seven filled black posts
-// (filled without an outline, unlike the dots of lines of no length elsewhere in the drawing), and the
-// thin line beside it in grey (colour 8).
+// over and a gap leave 6.25, short of the post and the vertex border of 0.8): seven filled black posts,
+// and the thin line beside it in grey (colour 8).
 TEST_F(DemoCivilDrawing, PictureShowsTheFenceDrawnByItsSign) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
-  const std::regex post("<circle [^>]*stroke=\"none\" fill=\"#000000\"");
+  const std::regex post("<circle [^>]*fill=\"#000000\"");
   EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), post), std::sregex_iterator()), 7);
   EXPECT_EQ(countOf(svg, "stroke=\"#808080\""), 1u);
 }

@@ -342,7 +342,8 @@ TEST_F(DxfOutsideWriters, MTextWrapsAtItsWidthAsEzdxfWrapsIt) {
   }
 }
 
-// A line of no length (gnuplot's dots: polylines of two vertices at one point) is drawn as a dot.
+// A line of no length (gnuplot's dots: polylines of two vertices at one point, of the line type DASHED)
+// is drawn as a dot: its round cap, without the dashes that would leave nothing of it.
 TEST_F(DxfOutsideWriters, ALineOfNoLengthIsDrawnAsADot) {
   AcDbDatabase db(false, true);
   read(copied("gnuplot"), db);
@@ -352,10 +353,14 @@ TEST_F(DxfOutsideWriters, ALineOfNoLengthIsDrawnAsADot) {
   for (const RvGiPrimitive& p : all.primitives())
     if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2 && p.points[0] == p.points[1]) dots.add(p);
   ASSERT_EQ(dots.size(), 21u);  // cos(x) at its 21 samples
-  const std::string svg = rvgiToSvg(dots);
-  size_t circles = 0;
-  for (size_t at = svg.find("<circle"); at != std::string::npos; at = svg.find("<circle", at + 1)) ++circles;
-  EXPECT_EQ(circles, 21u) << svg;
+  RvGiSvgOptions options;
+  options.lineTypePattern = [](const AcDbObjectId&, const AcDbObjectId&) { return std::vector<double>{0.5, -0.25}; };
+  const std::string svg = rvgiToSvg(dots, options);
+  size_t undashed = 0;
+  for (size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1))
+    undashed += svg.substr(at, svg.find('>', at) - at).find("stroke-dasharray") == std::string::npos;
+  EXPECT_EQ(undashed, 21u) << svg;
+  EXPECT_NE(svg.find("stroke-linecap=\"round\""), std::string::npos);
 }
 
 // dxflib's array insert of R12 (70, 71, 44, 45): 3 columns 6 apart by 2 rows 8 apart of the block "post".
