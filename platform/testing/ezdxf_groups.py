@@ -21,7 +21,7 @@ writers set them.
   ezdxf_groups.py describe FILE prints what a drawing is, one line an entity: each layout's and each
                                 block's entities (a layout's by its name, a block's by its own) with
                                 their kind, layer, colour, line type, line type scale, line weight,
-                                true colour, transparency and visibility, and what places them (reals
+                                true colour, transparency, visibility and thickness, and what places them (reals
                                 rounded): a polyline's vertices, a polyface's faces, a reference's
                                 block, columns, rows and spacings
 """
@@ -309,6 +309,8 @@ def describe(path):
                   "linetype=" + d.get("linetype", "BYLAYER").upper(), "ltscale=" + r(d.get("ltscale", 1)),
                   "lineweight=%d" % d.get("lineweight", -1), "true_color=%s" % d.get("true_color", "-"),
                   "transparency=%s" % d.get("transparency", "-"), "invisible=%d" % d.get("invisible", 0)]
+        if d.is_supported("thickness"):
+            values.append("thickness=" + r(d.get("thickness", 0)))
         t = e.dxftype()
         if t == "POLYLINE":
             if e.is_poly_face_mesh:

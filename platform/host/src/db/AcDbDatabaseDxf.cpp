@@ -106,7 +106,6 @@ constexpr ACHAR kDxfFileVersion[] = u"AC1032";
 // every text of theirs is).
 constexpr ACHAR kFirstUtf8Version[] = u"AC1021";
 constexpr ACHAR kOldestReadVersion[] = u"AC1009";
-constexpr int kDxfComment = 999;
 
 // The header variables the host writes of its own; a file's others are kept as read.
 bool isHostHeaderVariable(const std::u16string& name) {
@@ -1464,7 +1463,7 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
   // A comment, which a file may hold anywhere (writers start their files with their name in one), is no
   // part of any object or variable: it is passed over wherever it stands, and the other groups keep their
   // places.
-  std::erase_if(raw, [](const Raw& g) { return g.code == kDxfComment; });
+  std::erase_if(raw, [](const Raw& g) { return g.code == AcDb::kDxfComment; });
   std::string version, codePage;
   for (size_t i = 0; i + 1 < raw.size(); ++i) {
     if (raw[i].code == 0 && trimmed(raw[i].value) == "ENDSEC") break;
@@ -2518,7 +2517,7 @@ bool kindOfR12Groups(const std::u16string& kind) {
 // An entity of a class read here whose common groups stand before its AcDbEntity marker (among the
 // object's base groups) or after its class's marker: they are moved to the end of the AcDbEntity groups,
 // where its reader takes them. Of a later kind, a code the AcDbEntity groups give already is theirs (as
-// other readers take it). The groups of application groups (102), of an embedded object (101 on), of a
+// other readers take it); of R12's kinds, a thickness given before the class's marker is the class's. The groups of application groups (102), of an embedded object (101 on), of a
 // multileader's context (300 to 301) and of a table's cells are the class's own and stay.
 void DxfReader::placeCommonGroups(size_t start, size_t end) {
   size_t xdata = start + 1;
@@ -2529,38 +2528,42 @@ void DxfReader::placeCommonGroups(size_t start, size_t end) {
   size_t own = entity + 1;
   while (own < xdata && mGroups[own].code != AcDb::kDxfSubclass) ++own;
   AcRxClass* cls = classFor(start, end);
-  if (!cls || !cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyEntity::desc())) return;
-  // A module's entity files groups of those codes as its own (a grading object's colours under 420).
-  if (!isHostClassName(cls->name())) return;
+  // DXF's own kinds only: a module's entity may give its own fields any code.
+  if (!cls || !cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyEntity::desc()) ||
+      !isHostClassName(cls->name()))
+    return;
   std::set<int> given;
   if (!kindOfR12Groups(mGroups[start].value))
     for (size_t k = entity + 1; k < own; ++k) given.insert(mGroups[k].code);
-  const bool cells = mGroups[start].value == u"ACAD_TABLE";
-  std::vector<size_t> moved;
+  const bool cells = mGroups[start].value == u"ACAD_TABLE", r12Kind = kindOfR12Groups(mGroups[start].value);
+  // The groups moved before the class's marker, and (of R12's kinds) a thickness (39) given before it,
+  // which is the class's, moved after it.
+  std::vector<size_t> moved, thickness;
   bool inAppGroup = false, inContext = false;
   for (size_t k = start + 1; k < xdata; ++k) {
-    if (k >= entity && k < own) continue;
     const Group& g = mGroups[k];
     if (g.code == AcDb::kDxfControlString) inAppGroup = !g.value.empty() && g.value[0] == u'{';
+    if (g.code == 39 && r12Kind && k < own && own < xdata && !inAppGroup) thickness.push_back(k);
+    if (k >= entity && k < own) continue;
     if (g.code == 300 && g.value == u"CONTEXT_DATA{") inContext = true;
     if (g.code == 301 && g.value == u"}") inContext = false;
     if (g.code == AcDb::kDxfEmbeddedObjectStart || (cells && k > own)) break;
     if (inAppGroup || inContext || !commonEntityCode(g.code)) continue;
-    if (!kindOfR12Groups(mGroups[start].value) && !given.insert(g.code).second) continue;
+    if (!r12Kind && !given.insert(g.code).second) continue;
     moved.push_back(k);
   }
-  if (moved.empty()) return;
+  if (moved.empty() && thickness.empty()) return;
+  std::vector<bool> taken(xdata - start, false);
+  for (size_t m : moved) taken[m - start] = true;
+  for (size_t t : thickness) taken[t - start] = true;
   std::vector<Group> placed;
   placed.reserve(xdata - start - 1);
-  size_t next = 0;
   for (size_t k = start + 1; k < xdata; ++k) {
     if (k == own)
       for (size_t m : moved) placed.push_back(mGroups[m]);
-    if (next < moved.size() && moved[next] == k) {
-      ++next;
-      continue;
-    }
-    placed.push_back(mGroups[k]);
+    if (!taken[k - start]) placed.push_back(mGroups[k]);
+    if (k == own)
+      for (size_t t : thickness) placed.push_back(mGroups[t]);
   }
   if (own == xdata)
     for (size_t m : moved) placed.push_back(mGroups[m]);

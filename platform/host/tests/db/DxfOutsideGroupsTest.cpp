@@ -155,20 +155,21 @@ TEST_F(DxfOutsideGroups, CommonGroupsAfterTheMarkersAreTheEntitys) {
 }
 
 // A common group given twice, in the AcDbEntity groups and after the marker: of the kinds of R12, whose
-// groups readers take together, the last one is the entity's (as ezdxf takes them). A group of an
-// application's groups is the application's.
+// groups readers take together, the last one is the entity's (as ezdxf takes them), and a thickness
+// among the AcDbEntity groups is the class's. A group of an application's groups is the application's.
 TEST_F(DxfOutsideGroups, ACommonGroupGivenTwiceIsTheOneReadersTake) {
   std::ofstream(path("twice.dxf"), std::ios::binary)
       << "  0\nSECTION\n  2\nENTITIES\n"
          "  0\nLINE\n  5\n20\n100\nAcDbEntity\n  8\nA\n 62\n1\n100\nAcDbLine\n 62\n5\n  8\nB\n"
          " 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
-         "  0\nCIRCLE\n  5\n21\n102\n{RV_OTHER\n 62\n3\n102\n}\n100\nAcDbEntity\n100\nAcDbCircle\n 10\n0\n 20\n0\n"
-         " 30\n0\n 40\n1\n 62\n4\n"
+         "  0\nCIRCLE\n  5\n21\n102\n{RV_OTHER\n 62\n3\n102\n}\n100\nAcDbEntity\n 39\n2.5\n100\nAcDbCircle\n 10\n0\n"
+         " 20\n0\n 30\n0\n 40\n1\n 62\n4\n"
          "  0\nENDSEC\n  0\nEOF\n";
   openDrawAndWriteBack("twice.dxf", "twice.dxf");
   const std::string described = groups("describe", "dwg.dxf").output;
   EXPECT_NE(described.find("Model LINE B color=5 "), std::string::npos) << described;
   EXPECT_NE(described.find("Model CIRCLE 0 color=4 "), std::string::npos) << described;
+  EXPECT_NE(described.find(" thickness=2.5000 "), std::string::npos) << described;
 }
 
 // The entities of the ENTITIES section whose owner (330) names model space's BLOCK entity, those of paper
