@@ -274,11 +274,12 @@ RvhostSummary rvhostSummary(AcDbDatabase* db) {
   return summary;
 }
 
-bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error) {
+bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error, double deviation) {
   // The picture is a plot on white paper: what is drawn in the background colour (masks behind texts,
   // backgrounds under hatches) is drawn in the paper's white, as the entities ask the context.
   RvGiRecordingOptions options;
   options.plotGeneration = true;
+  if (deviation > 0.0) options.deviation = deviation;
   const Acad::ErrorStatus es = rvgiDrawModelSpace(db, list, options);
   if (es == Acad::eOk) return true;
   error = "model space cannot be opened: " + statusText(es);
@@ -376,18 +377,44 @@ RvGiSvgOptions rvhostPictureOptions() {
   return options;
 }
 
+// The chord height a picture allows its curves: half a pixel at its scale (pixels a drawing unit), never
+// coarser than a regeneration's default.
+double rvhostPictureDeviation(double pixelsPerUnit) {
+  const double fallback = RvGiRecordingOptions().deviation, half = 0.5 / pixelsPerUnit;
+  return half > 0.0 && std::isfinite(half) ? std::min(half, fallback) : fallback;
+}
+
+// Model space drawn for a picture of all of it, fitted to `options`: drawn, and drawn again finer when the
+// scale the picture fits it at asks for it.
+bool rvhostRegenerateFitted(AcDbDatabase* db, RvGiDisplayList& list, std::string& error,
+                            const RvGiSvgOptions& options) {
+  if (!rvhostRegenerate(db, list, error)) return false;
+  AcGePoint3d lo, hi;
+  if (!list.extents(lo, hi)) return true;
+  const double dx = hi.x - lo.x, dy = hi.y - lo.y;
+  double scale = 0.0;
+  if (dx > 0.0) scale = std::max(1.0, options.width - 2.0 * options.margin) / dx;
+  if (dy > 0.0 && (scale == 0.0 || dy * scale > options.maxHeight - 2.0 * options.margin))
+    scale = std::max(1.0, options.maxHeight - 2.0 * options.margin) / dy;
+  const double deviation = rvhostPictureDeviation(scale);
+  if (!(deviation < RvGiRecordingOptions().deviation)) return true;
+  list.clear();
+  return rvhostRegenerate(db, list, error, deviation);
+}
+
 }  // namespace
 
 bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error) {
   RvGiDisplayList list;
-  if (!rvhostRegenerate(db, list, error)) return false;
-  svg = rvgiToSvg(list, rvhostPictureOptions());
+  const RvGiSvgOptions options = rvhostPictureOptions();
+  if (!rvhostRegenerateFitted(db, list, error, options)) return false;
+  svg = rvgiToSvg(list, options);
   return true;
 }
 
 bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string& error) {
   RvGiDisplayList list;
-  if (!rvhostRegenerate(db, list, error)) return false;
+  if (!rvhostRegenerateFitted(db, list, error, rvhostPictureOptions())) return false;
   rv::forgetFileWrite();
   if (rvgiWritePng(list, path.c_str(), rvhostPictureOptions())) return true;
   error = pictureFailure(path);
@@ -395,13 +422,14 @@ bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string&
 }
 
 bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std::u16string& path, std::string& error) {
-  RvGiDisplayList list;
-  if (!rvhostRegenerate(db, list, error)) return false;
-  const RvGiDisplayList shown = rvhostWindowList(list, window);
   RvGiSvgOptions options = rvhostPictureOptions();
   // 2000 pixels wide however tall the window: its height follows.
   options.width = 2000.0;
   options.maxHeight = std::numeric_limits<double>::infinity();
+  RvGiDisplayList list;
+  const double pixelsPerUnit = (options.width - 2.0 * options.margin) / (window.x1 - window.x0);
+  if (!rvhostRegenerate(db, list, error, rvhostPictureDeviation(pixelsPerUnit))) return false;
+  const RvGiDisplayList shown = rvhostWindowList(list, window);
   const bool png = rvhostNamedPng(path);
   if (png) {
     const double height =

@@ -38,8 +38,9 @@ struct RvhostSummary {
 };
 RvhostSummary rvhostSummary(AcDbDatabase* db);
 
-// Draws every visible entity of model space, in the block's order, into the list.
-bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error);
+// Draws every visible entity of model space, in the block's order, into the list; its curves within
+// `deviation` drawing units (the regeneration's default for none).
+bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error, double deviation = 0.0);
 // The SVG picture of model space, with the layers' colours and the line types' patterns.
 bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error);
 // The same picture written as a PNG file.

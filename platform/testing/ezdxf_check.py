@@ -73,8 +73,9 @@ scripts/deps.sh).
                                 line ("area NAME X1,Y1,X2,Y2"), for the pictures compared
   ezdxf_check.py same FILE AGAIN
                                 prints each model space entity of FILE whose values AGAIN does not hold
-                                as FILE does (its DXF attributes that FILE gives, and the text and
-                                columns of multiline texts), then "differing N of M"; exit 1 for N > 0
+                                as FILE does (its DXF attributes that FILE gives, the text and columns of
+                                multiline texts, a hatch's pattern lines, a polyline's vertices or a
+                                polyface's faces), then "differing N of M"; exit 1 for N > 0
   ezdxf_check.py curves FILE    prints each model space SPLINE, one a line: its handle and 401 points along
                                 the curve ezdxf makes of it (through its fit points for a spline given
                                 by them), x,y,z with every digit
@@ -110,10 +111,15 @@ scripts/deps.sh).
                                 solids, traces, 3D faces, a block with an attribute definition inserted
                                 turned and scaled with its attribute) in that DXF version (R12 too) and
                                 form: asc, asc-nohandles (R12 without handles) or bin (binary DXF)
+  ezdxf_check.py extents FILE   prints the window of all of model space as ezdxf bounds it, a twentieth
+                                wider on every side ("area all X1,Y1,X2,Y2")
+  ezdxf_check.py wraps FILE     prints each model space MTEXT: its handle, the number of lines ezdxf's
+                                drawing add-on wraps it into and each line after a tab
   ezdxf_check.py hatches FILE   prints each model space HATCH, one a line: its handle, its gradient's
                                 rotation in degrees ("-" without a gradient) and its seed points in the
                                 world, reals rounded to 6 places
 """
+import logging
 import math
 import sys
 
@@ -123,6 +129,9 @@ from ezdxf import recover
 # The files written are the same on every run (their dates and GUIDs fixed; the process's hash seed is
 # fixed by the tests that run it), so that a test's damage of a byte at an offset is the same damage.
 ezdxf.options.write_fixed_meta_data_for_testing = True
+# Texts of a style whose font matplotlib lacks are measured in its default font, which it would say of
+# every text on the output the tests read.
+logging.getLogger("matplotlib.font_manager").disabled = True
 
 
 def audit(path):
@@ -272,6 +281,7 @@ def areas(path, windows, host_folder, out_folder):
     import matplotlib.image as mpimg
     import matplotlib.pyplot as plt
     from ezdxf.addons.drawing import Frontend, RenderContext
+    from ezdxf.addons.drawing.config import Configuration
     from ezdxf.addons.drawing.frontend import is_spatial_text
     from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
     from ezdxf.math import Vec3
@@ -280,8 +290,19 @@ def areas(path, windows, host_folder, out_folder):
     dpi = 72  # a line of the thinnest weight is a pixel wide, as in the host's picture
 
     doc = ezdxf.readfile(path)
-    ctx = RenderContext(doc)
     msp = doc.modelspace()
+    # An entity on a layer the file does not define is drawn on a layer of the defaults, as the host (and
+    # CAD programs) make it; ezdxf would draw it in white.
+    defined = {layer.dxf.name.lower() for layer in doc.layers}
+    for name in sorted({e.dxf.get("layer", "0") for e in msp if e.dxf.is_supported("layer")}):
+        if name.lower() not in defined:
+            doc.layers.add(name)
+            defined.add(name.lower())
+    # ezdxf's add-on draws a line weight's millimetres as points (a pixel each at 72 dpi); the host plots a
+    # millimetre as 96 / 25.4 pixels, as the paper it stands for, and the default weight as 0.13 mm.
+    RenderContext.default_lineweight = lambda self: 0.13
+    config = Configuration.defaults().with_changes(lineweight_scaling=96 / 25.4)
+    ctx = RenderContext(doc)
     ctx.set_current_layout(msp)
     ctx.current_layout_properties.set_colors("#ffffff")
     # A multi-line text's mask in the colour behind the drawing: ezdxf cannot know that colour and draws
@@ -354,7 +375,8 @@ def areas(path, windows, host_folder, out_folder):
             for patch in self.ax.patches[before:]:
                 self.texts.append(TextBox(patch, start))
 
-    MaskingFrontend(ctx, TextNotingBackend(ax)).draw_layout(msp, finalize=False, layout_properties=ctx.current_layout_properties)
+    MaskingFrontend(ctx, TextNotingBackend(ax), config=config).draw_layout(
+        msp, finalize=False, layout_properties=ctx.current_layout_properties)
     # The plan extents of every other artist: a window's picture renders only those that reach into it.
     texts = {id(text.patch) for text in TextNotingBackend.texts}
     shapes = [(artist, _artist_extents(artist)) for artist in ax.get_children() if id(artist) not in texts]
@@ -884,6 +906,23 @@ def _described(value):
     return repr(value)
 
 
+def _pattern_lines(hatch):
+    """A hatch's pattern lines (angle, base point, offset, dashes), reals rounded to 9 places."""
+    if hatch.pattern is None:
+        return []
+    return [(round(line.angle, 9), tuple(round(c, 9) for c in line.base_point),
+             tuple(round(c, 9) for c in line.offset), tuple(round(d, 9) for d in line.dash_length_items))
+            for line in hatch.pattern.lines]
+
+
+def _polyline_vertices(polyline):
+    """A polyline's kind and what it is made of: a polyface mesh's faces (the corners of each), else its
+    vertices with their bulges."""
+    if polyline.get_mode() == "AcDbPolyFaceMesh":
+        return ("faces", [tuple(tuple(v.dxf.location) for v in face) for face in polyline.faces()])
+    return (polyline.get_mode(), [(tuple(v.dxf.location), v.dxf.get("bulge", 0)) for v in polyline.vertices])
+
+
 def same(path, again):
     a, b = ezdxf.readfile(path), ezdxf.readfile(again)
     ea, eb = list(a.modelspace()), list(b.modelspace())
@@ -900,6 +939,13 @@ def same(path, again):
             for k, v in x.dxfattribs().items():
                 if k in ("handle", "owner"):
                     continue
+                # A value FILE gives that AGAIN leaves out is the value ezdxf takes without it; the
+                # names of table records are the same in any case.
+                if k not in values and v == x.dxf.get_default(k):
+                    continue
+                if k in ("layer", "linetype", "style") and isinstance(v, str) and isinstance(values.get(k), str):
+                    if v.lower() == values[k].lower():
+                        continue
                 if k not in values or values[k] != v:
                     what.append("%s=%r/%r" % (k, v, values.get(k)))
             # What the file written back adds is the value ezdxf takes without it (names in any case).
@@ -930,6 +976,11 @@ def same(path, again):
                     what.append("paths")
                 if [tuple(p) for p in x.seeds] != [tuple(p) for p in y.seeds]:
                     what.append("seeds %r/%r" % (x.seeds, y.seeds))
+                if _pattern_lines(x) != _pattern_lines(y):
+                    what.append("pattern lines %r/%r" % (_pattern_lines(x), _pattern_lines(y)))
+            if x.dxftype() == "POLYLINE":
+                if _polyline_vertices(x) != _polyline_vertices(y):
+                    what.append("vertices %r/%r" % (_polyline_vertices(x), _polyline_vertices(y)))
             if x.dxftype() == "SPLINE":
                 for k in ("fit_points", "control_points", "knots", "weights"):
                     if list(getattr(x, k)) != list(getattr(y, k)):
@@ -998,6 +1049,34 @@ def curves(path):
     for e in ezdxf.readfile(path).modelspace().query("SPLINE"):
         points = e.construction_tool().approximate(segments=400)
         print(e.dxf.handle, *(",".join(repr(float(c)) for c in p) for p in points))
+    return 0
+
+
+def extents(path):
+    """The window of the whole of model space as ezdxf bounds it, a twentieth of its size wider on every
+    side, as a line of the windows that areas reads."""
+    from ezdxf import bbox
+    box = bbox.extents(ezdxf.readfile(path).modelspace())
+    size = max(box.extmax.x - box.extmin.x, box.extmax.y - box.extmin.y)
+    m = 0.05 * size
+    print("area all %r,%r,%r,%r" % (box.extmin.x - m, box.extmin.y - m, box.extmax.x + m, box.extmax.y + m))
+    return 0
+
+
+def wraps(path):
+    """Each model space MTEXT: its handle and the lines ezdxf's drawing add-on wraps it into (measured by
+    its matplotlib backend), one a line after a tab."""
+    import matplotlib
+
+    matplotlib.use("Agg")
+    from ezdxf.addons.drawing.text import _split_into_lines, _get_cap_height, _get_text_width
+    from ezdxf.addons.drawing.mpl_text_renderer import MplTextRenderer
+
+    renderer = MplTextRenderer()
+    for e in ezdxf.readfile(path).modelspace().query("MTEXT"):
+        height = _get_cap_height(e)
+        lines = _split_into_lines(e, _get_text_width(e), lambda t: renderer.get_text_line_width(t, height))
+        print(e.dxf.handle, len(lines), *("\t" + line for line in lines))
     return 0
 
 
@@ -1137,5 +1216,5 @@ if __name__ == "__main__":
              "pictures": pictures, "case": case, "geometry": geometry, "header": header,
              "kinds": kinds, "same": same, "linetypes": linetypes, "mtexts": mtexts,
              "hatches": hatches, "columns": columns, "forms": forms, "curves": curves, "frames": frames,
-             "readable": readable, "kept": kept, "variable": variable}
+             "readable": readable, "kept": kept, "variable": variable, "extents": extents, "wraps": wraps}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

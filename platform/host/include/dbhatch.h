@@ -2,8 +2,8 @@
 // AcDbHatch: a filled region given by boundary loops (polylines with bulges) in the plane of the
 // normal at the elevation, with its pattern. A SOLID hatch draws as its filled area in its colour,
 // any other as the pattern's lines (user-defined: at its angle and spacing, crossed when doubled;
-// predefined: the host's metric definitions of ANSI31, ANSI32, ANSI33, ANSI37, NET, LINE and DASH at
-// its angle and scale, ANSI31 for a name not among them), islands left open.
+// predefined or custom: the pattern lines its file gave, else the host's metric definitions at its angle
+// and scale, ANSI31 for a name not among them), islands left open.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 class AcDbRegion;
 class RvDbCurvePath;
 struct RvDbHatchLineFamily;
+struct RvDbHatchPatternLine;
 
 class AcDbHatch : public AcDbEntity {
 public:
@@ -105,6 +106,8 @@ private:
   // Drawing: filled for SOLID and gradients, else the pattern's line families.
   bool isSolidFill() const;
   std::vector<RvDbHatchLineFamily> patternFamilies() const;
+  // Whether the pattern is the lines the file gave (a file's pattern of its own or predefined).
+  bool fileLinesApply() const;
   void drawSolidFill(AcGiWorldDraw* mode, const std::vector<std::vector<AcGePoint2d>>& outlines) const;
   void drawGradient(AcGiWorldDraw* mode, const std::vector<std::vector<AcGePoint2d>>& outlines) const;
   std::vector<Loop> mLoops;
@@ -113,10 +116,15 @@ private:
   double mAngle = 0, mScale = 1, mSpace = 1, mElevation = 0;
   bool mDouble = false, mAssociative = false;
   AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
-  // Of an outside file's hatch: its boundary (loops with ellipse or spline edges, which the loops above
-  // follow by points) and its gradient, as DXF groups as the file held them, written back so; the
+  // Of an outside file's hatch: its boundary (loops given by edges, which the loops above follow, ellipse
+  // arcs and splines by points) and its gradient, as DXF groups as the file held them, written back so; the
   // boundary while the loops are as read.
   std::u16string mDxfLoopGroups, mDxfGradientGroups;
   // The seed points a file gave (98 and 10), in the hatch's plane as the loops.
   std::vector<AcGePoint2d> mSeeds;
+  // The pattern lines a file gave (53 to 49), as laid at the angle and scale the hatch had then: they are
+  // the pattern, drawn and written back, turned and scaled with the hatch's angle and scale, until
+  // another pattern is set.
+  std::vector<RvDbHatchPatternLine> mFileLines;
+  double mFileLinesAngle = 0, mFileLinesScale = 1;
 };

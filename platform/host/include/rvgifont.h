@@ -28,6 +28,18 @@ double rvgiTextAdvance(std::u16string_view shown);
 // double as measured whole (tab stops counted from the text's start).
 double rvgiTextEmsFrom(double ems, std::u16string_view shown);
 
+// A text as the font sets it, measured on as it grows, for wrapping a text at a width as other readers
+// wrap it: its characters' advances with the font's kerning of each pair of neighbours (its kerning
+// table), a tab taking it on to the next stop, and its width the right edge of its ink (the outline of
+// its last character that has one; trailing spaces add nothing). In ems; a text set piece by piece comes
+// to the same doubles as set whole. Without the font every character is its advance wide.
+struct RvGiTextSet {
+  double pen = 0.0;   // where the next character starts
+  double ink = 0.0;   // the right edge of the ink so far
+  char32_t last = 0;  // the character before the next one, for its kerning (0 for none)
+};
+void rvgiTextSetOn(RvGiTextSet& set, std::u16string_view shown);
+
 // The same for a text as it is stored (control codes resolved unless raw), `height` high and stretched
 // by `widthFactor`.
 double rvgiTextWidth(std::u16string_view text, double height, double widthFactor = 1.0, bool raw = false);

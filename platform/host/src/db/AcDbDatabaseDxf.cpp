@@ -1913,8 +1913,8 @@ bool DxfReader::isBlockRecordOfFile(const AcDbHandle& record) const {
   return false;
 }
 
-// The handle of the block record whose layout (340) is `layout`, as the file gives it (one without a handle
-// of its own, which the reader gave it one, by its name); empty for none.
+// The handle of the block record whose layout (340) is `layout`, as the file gives it (for a record the
+// drawing does not hold by it, the one the drawing gave the record of its name); empty for none.
 std::u16string DxfReader::blockRecordOfLayout(const AcDbHandle& layout) const {
   for (size_t i = 0; i < mGroups.size(); ++i) {
     if (!isGroup(i, 0, u"BLOCK_RECORD")) continue;
@@ -1928,7 +1928,13 @@ std::u16string DxfReader::blockRecordOfLayout(const AcDbHandle& layout) const {
         names = true;
     }
     if (!names) continue;
-    if (!own.empty() && rvdb::dxfValueFits(AcDb::kDxfHandle, own)) return own;
+    // A record of the drawing by its handle, else by its name (a record the file gives no handle, or one
+    // whose start was damaged, has one the drawing gave it).
+    if (!own.empty() && rvdb::dxfValueFits(AcDb::kDxfHandle, own)) {
+      const AcDbStub* held = mImpl.stubFor(AcDbHandle(own.c_str()), false);
+      if (held && AcDbBlockTableRecord::cast(held->object)) return own;
+    }
+    if (name.empty()) continue;
     const AcDbObjectId record = mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str());
     if (!record.isNull()) return handleText(record.handle());
   }
@@ -2685,9 +2691,17 @@ Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = readObject(i, end, false, obj);
     if (es != Acad::eOk) return es;
-    // The first object is the named-object dictionary.
-    if (first && AcDbDictionary::cast(obj) && mImpl.roots[AcDbDatabaseImpl::kNamedObjects].isNull())
-      mImpl.roots[AcDbDatabaseImpl::kNamedObjects] = obj->objectId();
+    // The first object is the named-object dictionary: also in place of the empty one made for a file that
+    // holds no tables (made before its entities were read), which is dropped.
+    AcDbObjectId& named = mImpl.roots[AcDbDatabaseImpl::kNamedObjects];
+    if (first && AcDbDictionary::cast(obj) && !named.isNull() && named != obj->objectId()) {
+      AcDbDictionary* made = nullptr;
+      if (acdbOpenObject(made, named, AcDb::kForWrite) == Acad::eOk) {
+        if (made->numEntries() == 0 && made->erase() == Acad::eOk) named = AcDbObjectId::kNull;
+        made->close();
+      }
+    }
+    if (first && AcDbDictionary::cast(obj) && named.isNull()) named = obj->objectId();
     first = false;
     i = end;
   }

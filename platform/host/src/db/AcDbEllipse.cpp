@@ -1,4 +1,5 @@
 // The ellipse entity.
+#include <algorithm>
 #include <cmath>
 
 #include "DbCurvePath.h"
@@ -216,9 +217,14 @@ Acad::ErrorStatus AcDbEllipse::offsetCurves(double dist, AcDbVoidPtrArray& out) 
   return Acad::eOk;
 }
 
+// Drawn to the deviation the drawing asks (the picture's), at least a chord for each eighth of a turn.
 Adesk::Boolean AcDbEllipse::subWorldDraw(AcGiWorldDraw* mode) {
+  RvDbSmoothCurve smooth;
+  getSmooth(smooth);
   RvDbCurvePath path;
-  getPath(path);
+  const int eighths = std::max(1, static_cast<int>(std::ceil(8 * (mEndParam - mStartParam) / kTwoPi)));
+  smooth.chordPathWithin(path, mode->deviation(kAcGiMaxDevForCurve, mCenter), eighths);
+  path.closed = isClosed();
   rvdbDrawPath(mode, path);
   return true;
 }

@@ -1442,8 +1442,8 @@ Acad::ErrorStatus AcDbMInsertBlock::dxfInFields(AcDbDxfFiler* filer) {
 // style, 76 the pattern's kind, 52 its angle, 41 its scale, 77 doubled, one pattern line whose offset
 // (46) is the spacing, and 98 the number of seed points and 10 each (a file's, as it gave them). A
 // file's loop of edges is read as a polyline: lines and arcs as its vertices and bulges, ellipse arcs
-// and splines by points along them; a boundary with ellipse arcs or splines, and a gradient (450 on),
-// are kept as the file's groups and written back so.
+// and splines by points along them; a boundary given by edges, and a gradient (450 on), are kept as the
+// file's groups and written back so.
 Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -1474,23 +1474,25 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeDouble(AcDb::DxfCode(41), mScale);
   filer->writeInt16(AcDb::DxfCode(77), mDouble ? 1 : 0);
   // The pattern's lines as they are laid: each family's angle, base point, offset (in the drawing's
-  // axes) and dashes, for readers that draw a pattern from the file alone. A solid fill has none, as
-  // files give it, but for one line that keeps the spacing of a pattern of the user's (other than the
-  // default) for when it becomes one.
-  std::vector<RvDbHatchLineFamily> families;
-  if (!isSolidFill()) families = patternFamilies();
-  else if (mSpace != 1) families.push_back({mAngle, AcGePoint2d(0, 0), AcGeVector2d(0, mSpace), {}});
-  filer->writeInt16(AcDb::DxfCode(78), Adesk::Int16(families.size()));
-  for (const RvDbHatchLineFamily& f : families) {
-    const AcGeVector2d along(std::cos(f.angle), std::sin(f.angle)), across(-along.y, along.x);
-    rvdb::dxfOutDegrees(filer, 53, f.angle);
-    filer->writeDouble(AcDb::DxfCode(43), f.origin.x);
-    filer->writeDouble(AcDb::DxfCode(44), f.origin.y);
-    const AcGeVector2d offset = along * f.offset.x + across * f.offset.y;
-    filer->writeDouble(AcDb::DxfCode(45), offset.x);
-    filer->writeDouble(AcDb::DxfCode(46), offset.y);
-    filer->writeInt16(AcDb::DxfCode(79), Adesk::Int16(f.dashes.size()));
-    for (double d : f.dashes) filer->writeDouble(AcDb::DxfCode(49), d);
+  // axes) and dashes, for readers that draw a pattern from the file alone; a file's own lines as it gave
+  // them while the hatch's angle and scale are as read. A solid fill has none, as files give it, but for
+  // one line that keeps the spacing of a pattern of the user's (other than the default) for when it
+  // becomes one.
+  std::vector<RvDbHatchPatternLine> lines;
+  if (fileLinesApply() && mAngle == mFileLinesAngle && mScale == mFileLinesScale) lines = mFileLines;
+  else if (!isSolidFill())
+    for (const RvDbHatchLineFamily& f : patternFamilies()) lines.push_back(rvdbHatchPatternLineOf(f));
+  else if (mSpace != 1)
+    lines.push_back(rvdbHatchPatternLineOf({mAngle, AcGePoint2d(0, 0), AcGeVector2d(0, mSpace), {}}));
+  filer->writeInt16(AcDb::DxfCode(78), Adesk::Int16(lines.size()));
+  for (const RvDbHatchPatternLine& line : lines) {
+    rvdb::dxfOutDegrees(filer, 53, line.angle);
+    filer->writeDouble(AcDb::DxfCode(43), line.base.x);
+    filer->writeDouble(AcDb::DxfCode(44), line.base.y);
+    filer->writeDouble(AcDb::DxfCode(45), line.offset.x);
+    filer->writeDouble(AcDb::DxfCode(46), line.offset.y);
+    filer->writeInt16(AcDb::DxfCode(79), Adesk::Int16(line.dashes.size()));
+    for (double d : line.dashes) filer->writeDouble(AcDb::DxfCode(49), d);
   }
   filer->writeInt32(AcDb::DxfCode(98), Adesk::Int32(mSeeds.size()));
   for (const AcGePoint2d& p : mSeeds) filer->writePoint2d(AcDb::kDxfXCoord, p);
@@ -1530,9 +1532,14 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   std::vector<Loop> loops;
   std::vector<std::vector<RvDbHatchEdge>> edgesOf;  // each loop's edges, for one given by its edges
   bool inLoops = false, inPattern = false, inSeeds = false, inGradient = false, edges = false, curved = false;
+  bool edgeLoops = false;  // a loop is given by its edges
   bool patternSpaceRead = false;
   double firstAngle = 0;
   AcGeVector2d firstOffset;
+  // The pattern lines (78 their count, then 53 opening each), and the count of dashes (79) each gave.
+  Adesk::Int16 lineCount = 0;
+  std::vector<RvDbHatchPatternLine> lines;
+  std::vector<Adesk::Int16> dashCounts;
   // The boundary of a file whose loops have ellipse or spline edges, and a gradient, kept as read.
   AcDbDxfFiler loopGroups, gradientGroups;
   std::vector<AcGePoint2d> seeds;
@@ -1558,6 +1565,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         edgesOf.emplace_back();
         loops.back().type = rb.resval.rlong;
         edges = (rb.resval.rlong & kPolyline) == 0;
+        edgeLoops = edgeLoops || edges;
         return;
       }
       if (loops.empty()) return;
@@ -1615,6 +1623,23 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         firstOffset.y = rb.resval.rreal;
         patternSpaceRead = true;
       }
+      if (code == 78) lineCount = rb.resval.rint;
+      if (code == 53) {
+        lines.emplace_back();
+        lines.back().angle = rvdb::dxfInRadians(filer, rb);
+        dashCounts.push_back(0);
+      }
+      if (lines.empty()) return;
+      RvDbHatchPatternLine& line = lines.back();
+      switch (code) {
+        case 43: line.base.x = rb.resval.rreal; break;
+        case 44: line.base.y = rb.resval.rreal; break;
+        case 45: line.offset.x = rb.resval.rreal; break;
+        case 46: line.offset.y = rb.resval.rreal; break;
+        case 79: dashCounts.back() = rb.resval.rint; break;
+        case 49: line.dashes.push_back(rb.resval.rreal); break;
+        default: break;
+      }
       return;
     }
     switch (code) {
@@ -1645,13 +1670,24 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   if (style < kNormal || style > kIgnore) return invalid(filer, u"style", 75);
   if (patternType < kUserDefined || patternType > kCustomDefined) return invalid(filer, u"pattern kind", 76);
   const bool solid = patternType != kUserDefined && rv::compareNoCase(name, u"SOLID") == 0;
+  // The pattern lines of a pattern the hatch draws by them as counted, each with its dashes as counted,
+  // of finite numbers. (A solid fill's and a pattern of the user's are not kept: the host's own files of
+  // before wrote a solid fill's line with its base point's y under 53.)
+  const bool fileLines = patternType != kUserDefined && !solid;
+  if (fileLines && lineCount != Adesk::Int16(lines.size())) return invalid(filer, u"number of pattern lines", 78);
+  for (size_t k = 0; fileLines && k < lines.size(); ++k) {
+    if (dashCounts[k] != Adesk::Int16(lines[k].dashes.size())) return invalid(filer, u"number of dashes", 79);
+    if (!rvdbHatchPatternLineFinite(lines[k])) return invalid(filer, u"pattern line", 53);
+    for (double d : lines[k].dashes)
+      if (!std::isfinite(d)) return invalid(filer, u"dash", 49);
+  }
   if (patternSpaceRead && (patternType == kUserDefined || solid)) space = userPatternSpacing(firstAngle, firstOffset);
   mElevation = elevation;
   mNormal = normal;
   mPatternName = name;
   mAssociative = associative != 0;
   mLoops = std::move(loops);
-  mDxfLoopGroups = curved ? std::u16string(loopGroups.text()) : std::u16string();
+  mDxfLoopGroups = curved || edgeLoops ? std::u16string(loopGroups.text()) : std::u16string();
   mDxfGradientGroups = inGradient ? std::u16string(gradientGroups.text()) : std::u16string();
   mSeeds = std::move(seeds);
   mObjectType = rvdbHatchGradientOf(mDxfGradientGroups).on ? kGradientObject : kHatchObject;
@@ -1661,5 +1697,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   mScale = scale;
   mSpace = space;
   mDouble = doubled != 0;
+  mFileLines = fileLines ? std::move(lines) : std::vector<RvDbHatchPatternLine>();
+  mFileLinesAngle = angle;
+  mFileLinesScale = scale;
   return Acad::eOk;
 }

@@ -19,8 +19,11 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMRelea
 namespace {
 // Version 2 adds a file's boundary and gradient groups, 3 its seed points; each is written only for a
 // hatch that has what it adds.
-constexpr Adesk::UInt32 kHatchVersion = 1, kHatchKeptVersion = 2, kHatchSeedsVersion = 3;
+// Version 4 adds a file's pattern lines.
+constexpr Adesk::UInt32 kHatchVersion = 1, kHatchKeptVersion = 2, kHatchSeedsVersion = 3, kHatchLinesVersion = 4;
 constexpr Adesk::UInt32 kMaxCount = 1u << 24;
+// The most pattern lines, and dashes of a line, a hatch keeps (DXF counts them in 16 bits).
+constexpr Adesk::UInt32 kMaxPatternItems = 32767;
 
 // A gradient's groups as the file gave them with its angle (460) turned by `turn`; without one, the
 // angle 0 turned is put after the groups of its kind (450 to 453), where writers put it.
@@ -68,6 +71,7 @@ Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType patType, const ACHAR* p
   assertWriteEnabled();
   mPatternType = Adesk::Int16(patType);
   mPatternName = patName ? patName : u"_USER";
+  mFileLines.clear();  // the pattern is the one set, no longer the file's
   return Acad::eOk;
 }
 double AcDbHatch::patternAngle() const {
@@ -302,8 +306,16 @@ std::vector<RvDbHatchLineFamily> AcDbHatch::patternFamilies() const {
     }
     return lines;
   }
+  if (fileLinesApply()) {
+    std::vector<RvDbHatchLineFamily> families;
+    for (const RvDbHatchPatternLine& line : mFileLines) families.push_back(rvdbHatchFamilyOf(line));
+    if (mAngle == mFileLinesAngle && mScale == mFileLinesScale) return families;
+    return rvdbPlacedHatchPattern(std::move(families), mAngle - mFileLinesAngle, mScale / mFileLinesScale);
+  }
   return rvdbPlacedHatchPattern(rvdbPredefinedHatchPattern(mPatternName), mAngle, mScale);
 }
+
+bool AcDbHatch::fileLinesApply() const { return !mFileLines.empty() && mPatternType != kUserDefined && !isSolidFill(); }
 
 void AcDbHatch::drawSolidFill(AcGiWorldDraw* mode, const std::vector<std::vector<AcGePoint2d>>& outlines) const {
   std::vector<AcGePoint3d> vertices;
@@ -405,9 +417,9 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
   // A hatch with a boundary, a gradient or seed points kept from a DXF file files them after the rest.
-  const bool seeds = !mSeeds.empty();
+  const bool lines = !mFileLines.empty(), seeds = lines || !mSeeds.empty();
   const bool kept = seeds || !mDxfLoopGroups.empty() || !mDxfGradientGroups.empty();
-  f->writeUInt32(seeds ? kHatchSeedsVersion : kept ? kHatchKeptVersion : kHatchVersion);
+  f->writeUInt32(lines ? kHatchLinesVersion : seeds ? kHatchSeedsVersion : kept ? kHatchKeptVersion : kHatchVersion);
   f->writeInt16(mObjectType);
   f->writeInt16(mPatternType);
   f->writeInt16(mStyle);
@@ -436,6 +448,18 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
     f->writeUInt32(Adesk::UInt32(mSeeds.size()));
     for (const AcGePoint2d& p : mSeeds) f->writePoint2d(p);
   }
+  if (lines) {
+    f->writeDouble(mFileLinesAngle);
+    f->writeDouble(mFileLinesScale);
+    f->writeUInt32(Adesk::UInt32(mFileLines.size()));
+    for (const RvDbHatchPatternLine& line : mFileLines) {
+      f->writeDouble(line.angle);
+      f->writePoint2d(line.base);
+      f->writeVector2d(line.offset);
+      f->writeUInt32(Adesk::UInt32(line.dashes.size()));
+      for (double d : line.dashes) f->writeDouble(d);
+    }
+  }
   return f->filerStatus();
 }
 
@@ -444,7 +468,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, nLoops = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kHatchSeedsVersion) return Acad::eMakeMeProxy;
+  if (v > kHatchLinesVersion) return Acad::eMakeMeProxy;
   ACHAR* name = nullptr;
   f->readInt16(&mObjectType);
   f->readInt16(&mPatternType);
@@ -508,6 +532,37 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
       AcGePoint2d p;
       f->readPoint2d(&p);
       mSeeds.push_back(p);
+    }
+  }
+  mFileLines.clear();
+  mFileLinesAngle = 0;
+  mFileLinesScale = 1;
+  if (v >= kHatchLinesVersion && f->filerStatus() == Acad::eOk) {
+    // As a file's reader takes them: every value finite.
+    Adesk::UInt32 n = 0;
+    f->readDouble(&mFileLinesAngle);
+    f->readDouble(&mFileLinesScale);
+    if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+    bool sound = n >= 1 && n <= kMaxPatternItems && std::isfinite(mFileLinesAngle) && std::isfinite(mFileLinesScale);
+    for (Adesk::UInt32 i = 0; i < n && sound && f->filerStatus() == Acad::eOk; ++i) {
+      RvDbHatchPatternLine line;
+      Adesk::UInt32 dashes = 0;
+      f->readDouble(&line.angle);
+      f->readPoint2d(&line.base);
+      f->readVector2d(&line.offset);
+      if (f->readUInt32(&dashes) != Acad::eOk) break;
+      sound = dashes <= kMaxPatternItems && rvdbHatchPatternLineFinite(line);
+      for (Adesk::UInt32 k = 0; k < dashes && sound && f->filerStatus() == Acad::eOk; ++k) {
+        double d = 0;
+        f->readDouble(&d);
+        sound = std::isfinite(d);
+        line.dashes.push_back(d);
+      }
+      mFileLines.push_back(std::move(line));
+    }
+    if (f->filerStatus() == Acad::eOk && !sound) {
+      mFileLines.clear();
+      return Acad::eFilerError;
     }
   }
   return f->filerStatus();

@@ -152,8 +152,9 @@ std::vector<MTextLine> styledLines(const std::u16string& s, double height = 0.0)
   return lines;
 }
 
-// A line's width at the text's height: its runs one after another, each at its own height.
-double styledLineWidth(const MTextLine& line, double height) {
+// A line's width at the text's height: its runs one after another, each at its own height. A line of
+// the text's height alone is measured `set` for wrapping (rvgiTextSetOn: kerned, to its ink's edge).
+double styledLineWidth(const MTextLine& line, double height, bool set = false) {
   bool oneHeight = true;
   for (const MTextRun& run : line.runs) oneHeight = oneHeight && run.scale == 1.0 && !run.bold;
   std::u16string before;
@@ -161,6 +162,11 @@ double styledLineWidth(const MTextLine& line, double height) {
   for (const MTextRun& run : line.runs) {
     before += run.text;
     width += rvgiTextWidth(run.text, height * run.scale) * (run.bold ? kBoldWidth : 1.0);
+  }
+  if (oneHeight && set) {
+    RvGiTextSet whole;
+    rvgiTextSetOn(whole, rvgiShownText(before));
+    return whole.ink / rvgiFontCapHeight() * height * 1.0;
   }
   return oneHeight ? rvgiTextWidth(before, height) : width;
 }
@@ -180,7 +186,7 @@ std::u16string lineText(const MTextLine& line) {
 }
 
 // The width of a paragraph's characters from `start` to a point that moves on, measured as
-// styledLineWidth measures the runs of those characters, to the same double, without measuring
+// styledLineWidth measures the runs of those characters for wrapping, to the same double, without measuring
 // again what it measured before: the shown text's sum of advances goes on from where it stood, for the
 // line as one text and for each of its runs. The points are spaces (where no control code or surrogate
 // pair is split) and the paragraph's end.
@@ -198,7 +204,7 @@ public:
   // On to `to` (no less than the point before).
   void goTo(size_t to) {
     if (to <= mAt) return;
-    mLineEms = rvgiTextEmsFrom(mLineEms, rvgiShownText(std::u16string_view(mText).substr(mAt, to - mAt)));
+    rvgiTextSetOn(mLine, rvgiShownText(std::u16string_view(mText).substr(mAt, to - mAt)));
     for (size_t at = mAt; at < to && mRun < mParagraph.runs.size();) {
       const MTextRun& run = mParagraph.runs[mRun];
       const size_t until = std::min(to, runEnd(mRun));
@@ -218,7 +224,7 @@ public:
   }
   // The width to the point: as one text while every run so far is of the text's height and not bold,
   // else run by run.
-  double width() const { return mStyled ? runsWidth() : mLineEms / rvgiFontCapHeight() * mHeight * 1.0; }
+  double width() const { return mStyled ? runsWidth() : mLine.ink / rvgiFontCapHeight() * mHeight * 1.0; }
   // The width to the point run by run.
   double runsWidth() const { return mInRun ? mRunsSum + runWidth(mParagraph.runs[mRun]) : mRunsSum; }
   bool styled() const { return mStyled; }
@@ -236,7 +242,8 @@ private:
   const std::vector<char>& mStyledFrom;
   double mHeight;
   size_t mAt = 0, mRun = 0;
-  double mLineEms = 0.0, mRunEms = 0.0, mRunsSum = 0.0;
+  RvGiTextSet mLine;  // the line as one text, set as the font sets it
+  double mRunEms = 0.0, mRunsSum = 0.0;
   bool mStyled = false, mInRun = false;
 };
 
@@ -266,7 +273,7 @@ std::vector<MTextLine> wrappedLines(const std::u16string& s, double height, doub
   const bool growing = height > 0.0 && std::isfinite(height);
   std::vector<MTextLine> lines;
   for (const MTextLine& paragraph : paragraphs) {
-    if (styledLineWidth(paragraph, height) <= width) {
+    if (styledLineWidth(paragraph, height, true) <= width) {
       lines.push_back(paragraph);
       continue;
     }

@@ -25,6 +25,8 @@ constexpr int kMaxDegree = 25;
 constexpr Adesk::UInt32 kSplineMaxCount = 1u << 24;
 // Chords per knot span for drawing, extents and crossings.
 constexpr int kChordsPerSpan = 16;
+// The fewest chords a span is drawn with, however flat, so that no turn of it is passed over.
+constexpr int kDrawnChordsPerSpan = 4;
 
 using Homogeneous = std::array<double, 4>;
 
@@ -513,9 +515,13 @@ AcDbSpline* rvdbOffsetSpline(const RvDbSmoothCurve& curve, const AcGeVector3d& n
   return s;
 }
 
+// Drawn to the deviation the drawing asks (the picture's), not by the chords of the curve protocol.
 Adesk::Boolean AcDbSpline::subWorldDraw(AcGiWorldDraw* mode) {
+  RvDbSmoothCurve smooth;
+  if (!getSmooth(smooth)) return true;
   RvDbCurvePath path;
-  if (getPath(path)) rvdbDrawPath(mode, path);
+  smooth.chordPathWithin(path, mode->deviation(kAcGiMaxDevForCurve, mControl.front()), kDrawnChordsPerSpan);
+  rvdbDrawPath(mode, path);
   return true;
 }
 

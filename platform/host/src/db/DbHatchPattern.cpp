@@ -142,6 +142,22 @@ std::vector<RvDbHatchLineFamily> rvdbPlacedHatchPattern(std::vector<RvDbHatchLin
   return families;
 }
 
+RvDbHatchLineFamily rvdbHatchFamilyOf(const RvDbHatchPatternLine& line) {
+  const AcGeVector2d along(std::cos(line.angle), std::sin(line.angle)), across(-along.y, along.x);
+  return {line.angle, line.base, AcGeVector2d(line.offset.dotProduct(along), line.offset.dotProduct(across)),
+          line.dashes};
+}
+
+RvDbHatchPatternLine rvdbHatchPatternLineOf(const RvDbHatchLineFamily& f) {
+  const AcGeVector2d along(std::cos(f.angle), std::sin(f.angle)), across(-along.y, along.x);
+  return {f.angle, f.origin, along * f.offset.x + across * f.offset.y, f.dashes};
+}
+
+bool rvdbHatchPatternLineFinite(const RvDbHatchPatternLine& line) {
+  return std::isfinite(line.angle) && std::isfinite(line.base.x) && std::isfinite(line.base.y) &&
+         std::isfinite(line.offset.x) && std::isfinite(line.offset.y);
+}
+
 namespace {
 
 // Walks the dash list along [t0, t1] of one line, the pattern starting at t = 0. False when the
@@ -182,6 +198,8 @@ bool rvdbHatchSegments(const std::vector<std::vector<AcGePoint2d>>& loops,
     for (size_t i = 0; loop.size() >= 2 && i < loop.size(); ++i)
       edges.emplace_back(loop[i], loop[(i + 1) % loop.size()]);
   if (edges.empty()) return true;
+  // The lines walked over all families: a file may give many families whose dashes leave nothing.
+  size_t walked = 0;
   for (const RvDbHatchLineFamily& f : families) {
     const AcGeVector2d along(std::cos(f.angle), std::sin(f.angle)), across(-along.y, along.x);
     const double step = f.offset.y;
@@ -206,6 +224,10 @@ bool rvdbHatchSegments(const std::vector<std::vector<AcGePoint2d>>& loops,
     std::vector<std::pair<double, double>> pieces;
     // Counted by an integer: far from the pattern's origin a step of 1 no longer moves a real on.
     const size_t lineCount = kLast < kFirst ? 0 : static_cast<size_t>(kLast - kFirst) + 1;
+    if ((walked += lineCount) > 4 * kRvDbHatchMaxSegments) {
+      segments.clear();
+      return false;
+    }
     for (size_t line = 0; line < lineCount; ++line) {
       const double k = kFirst + static_cast<double>(line);
       const AcGePoint2d base = f.origin + shift * k;

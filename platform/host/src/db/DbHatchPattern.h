@@ -28,6 +28,20 @@ std::vector<RvDbHatchLineFamily> rvdbPredefinedHatchPattern(std::u16string_view 
 std::vector<RvDbHatchLineFamily> rvdbPlacedHatchPattern(std::vector<RvDbHatchLineFamily> families, double angle,
                                                         double scale);
 
+// A pattern line as a DXF file gives it, laid: its angle (radians; 53), base point (43, 44), the offset
+// from one line to the next in the drawing's axes (45, 46) and its dashes (79 and 49 each).
+struct RvDbHatchPatternLine {
+  double angle = 0.0;
+  AcGePoint2d base;
+  AcGeVector2d offset;
+  std::vector<double> dashes;
+};
+// The family a pattern line draws, and the pattern line of a family.
+RvDbHatchLineFamily rvdbHatchFamilyOf(const RvDbHatchPatternLine& line);
+RvDbHatchPatternLine rvdbHatchPatternLineOf(const RvDbHatchLineFamily& family);
+// Whether the line's angle, base point and offset are finite numbers.
+bool rvdbHatchPatternLineFinite(const RvDbHatchPatternLine& line);
+
 struct RvDbHatchSegment {
   AcGePoint2d from, to;  // the same point for a dot
 };

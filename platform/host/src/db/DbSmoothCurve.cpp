@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,56 @@ void RvDbSmoothCurve::chordPath(RvDbCurvePath& path, int perSpan) const {
       path.addLine(point(t0), point(t1), t0, t1);
     }
   }
+}
+
+void RvDbSmoothCurve::chordPathWithin(RvDbCurvePath& path, double deviation, int perSpan) const {
+  if (!(deviation > 0.0) || !std::isfinite(deviation)) return chordPath(path, perSpan);
+  // The parameters of the chords' ends, from the even ones on: a chord is halved while the curve's points a
+  // quarter, half and three quarters along it stray from it by more than nine tenths of the deviation (the
+  // curve may stray a little more between them), as long as the chords stay within their count (and the
+  // halves apart as numbers).
+  const size_t spans = breaks.size() > 1 ? breaks.size() - 1 : 0;
+  const size_t most = std::max(kMostDrawnChords, spans * size_t(perSpan));
+  std::vector<std::pair<double, AcGePoint3d>> ends;
+  for (size_t i = 0; i < spans; ++i) {
+    const double h = (breaks[i + 1] - breaks[i]) / perSpan;
+    if (!(h > 0.0)) continue;
+    for (int k = 0; k < perSpan; ++k) {
+      const double t = breaks[i] + k * h;
+      ends.emplace_back(t, point(t));
+    }
+  }
+  if (ends.empty()) return;
+  ends.emplace_back(breaks.back(), point(breaks.back()));
+  auto strays = [&](const std::pair<double, AcGePoint3d>& a, const std::pair<double, AcGePoint3d>& b) {
+    const AcGeVector3d chord = b.second - a.second;
+    const double length = chord.length();
+    for (double f : {0.25, 0.5, 0.75}) {
+      const AcGeVector3d off = point(a.first + (b.first - a.first) * f) - a.second;
+      const double away = length > 0.0 ? off.crossProduct(chord).length() / length : off.length();
+      if (away > 0.9 * deviation) return true;
+    }
+    return false;
+  };
+  std::vector<std::pair<double, AcGePoint3d>> drawn{ends.front()};
+  // Each even chord in turn, halved depth first: its right halves wait on a stack.
+  for (size_t k = 0; k + 1 < ends.size(); ++k) {
+    std::vector<std::pair<double, AcGePoint3d>> waiting{ends[k + 1]};
+    while (!waiting.empty()) {
+      const std::pair<double, AcGePoint3d>& from = drawn.back();
+      const std::pair<double, AcGePoint3d> to = waiting.back();
+      const double middle = from.first + (to.first - from.first) / 2;
+      const bool room = drawn.size() + waiting.size() + (ends.size() - k) < most;
+      if (room && middle > from.first && middle < to.first && strays(from, to)) {
+        waiting.emplace_back(middle, point(middle));
+        continue;
+      }
+      drawn.push_back(to);
+      waiting.pop_back();
+    }
+  }
+  for (size_t k = 0; k + 1 < drawn.size(); ++k)
+    path.addLine(drawn[k].second, drawn[k + 1].second, drawn[k].first, drawn[k + 1].first);
 }
 
 bool RvDbSmoothCurve::contains(double t) const {

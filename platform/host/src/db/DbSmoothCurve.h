@@ -28,6 +28,11 @@ public:
   double closestParam(const AcGePoint3d& p) const;
   // Chords through points of the curve, `perSpan` of them between two breaks.
   void chordPath(RvDbCurvePath& path, int perSpan) const;
+  // Chords that stay within `deviation` of the curve, for drawing: at least `perSpan` between two breaks,
+  // each halved while the curve strays from it by more (at most kMostDrawnChords in all); `perSpan` between
+  // two breaks for a deviation that is no length.
+  static constexpr size_t kMostDrawnChords = 1u << 16;
+  void chordPathWithin(RvDbCurvePath& path, double deviation, int perSpan) const;
 };
 
 class AcDbSpline;

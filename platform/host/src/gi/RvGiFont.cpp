@@ -6,10 +6,14 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,11 @@ struct RvGiFontMetrics {
   double capHeight = kRvGiFontFallbackCapHeight;                                  // in ems
   double missingAdvance = kRvGiFontFallbackAdvance * kRvGiFontFallbackCapHeight;  // in ems
   std::unordered_map<char32_t, double> advances;                                  // in ems, by character
+  // For setting a text: the right edge of each character's outline (none for a character without
+  // one), its glyph, and the kerning of each pair of glyphs the font's table gives (left << 16 | right).
+  std::unordered_map<char32_t, double> inkRights;
+  std::unordered_map<char32_t, FT_UInt> glyphs;
+  std::unordered_map<std::uint32_t, double> kerning;
 
   RvGiFontMetrics() { load(); }
 
@@ -67,9 +76,18 @@ struct RvGiFontMetrics {
     FT_UInt glyph = 0;
     for (FT_ULong code = FT_Get_First_Char(face, &glyph); glyph != 0; code = FT_Get_Next_Char(face, code, &glyph)) {
       const double advance = advanceOf(glyph);
-      if (advance >= 0.0) advances.emplace(static_cast<char32_t>(code), advance);
+      if (advance < 0.0) continue;
+      advances.emplace(static_cast<char32_t>(code), advance);
+      glyphs.emplace(static_cast<char32_t>(code), glyph);
+      if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+          face->glyph->outline.n_points > 0) {
+        FT_BBox box;
+        FT_Outline_Get_CBox(&face->glyph->outline, &box);
+        inkRights.emplace(static_cast<char32_t>(code), double(box.xMax) / em);
+      }
     }
     if (advances.empty()) return;
+    readKerning(face, em);
     if (const double missing = advanceOf(0); missing >= 0.0) missingAdvance = missing;
     // The height of capitals as drawn: the top of the "H", else what the font's table says.
     if (FT_Load_Char(face, 'H', FT_LOAD_NO_SCALE) == 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -83,9 +101,37 @@ struct RvGiFontMetrics {
     loaded = true;
   }
 
+  // The horizontal pairs of the font's kerning table (its format 0 subtables, as FreeType reads them).
+  void readKerning(FT_Face face, double em) {
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, TTAG_kern, 0, nullptr, &length) != 0 || length < 4) return;
+    std::vector<FT_Byte> table(length);
+    if (FT_Load_Sfnt_Table(face, TTAG_kern, 0, table.data(), &length) != 0) return;
+    auto u16 = [&](size_t at) { return at + 2 <= table.size() ? unsigned(table[at] << 8 | table[at + 1]) : 0u; };
+    if (u16(0) != 0) return;  // a table of another version
+    size_t at = 4;
+    for (unsigned sub = 0, count = u16(2); sub < count && at + 14 <= table.size(); ++sub) {
+      const unsigned coverage = u16(at + 4), pairs = u16(at + 6);
+      // Format 0, horizontal, not across the line and not a minimum.
+      if ((coverage >> 8) == 0 && (coverage & 0x7) == 0x1)
+        for (size_t p = at + 14, end = std::min(table.size(), at + 14 + size_t(pairs) * 6); p + 6 <= end; p += 6) {
+          const double value = double(std::int16_t(u16(p + 4))) / em;
+          if (value != 0.0) kerning.emplace(std::uint32_t(u16(p) << 16 | u16(p + 2)), value);
+        }
+      // A subtable's length is counted in 16 bits, which a long one of pairs outgrows.
+      at += 14 + size_t(pairs) * 6;
+    }
+  }
+
   double advance(char32_t c) const {
     const auto it = advances.find(c);
     return it != advances.end() ? it->second : missingAdvance;
+  }
+  double kern(char32_t left, char32_t right) const {
+    const auto a = glyphs.find(left), b = glyphs.find(right);
+    if (a == glyphs.end() || b == glyphs.end()) return 0.0;
+    const auto it = kerning.find(std::uint32_t(a->second << 16 | b->second));
+    return it != kerning.end() ? it->second : 0.0;
   }
 };
 
@@ -153,6 +199,27 @@ double rvgiTextEmsFrom(double ems, std::u16string_view shown) {
     ems += font.advance(c);
   }
   return ems;
+}
+
+void rvgiTextSetOn(RvGiTextSet& set, std::u16string_view shown) {
+  const RvGiFontMetrics& font = rvgiFontMetrics();
+  const double tabStep = kRvGiTabStep * font.capHeight;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    char32_t c = shown[i];
+    if (c == u'\t') {
+      set.pen = (std::floor(set.pen / tabStep + 1e-9) + 1.0) * tabStep;
+      set.last = 0;
+      continue;
+    }
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < shown.size() && shown[i + 1] >= 0xDC00 && shown[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (shown[++i] - 0xDC00);
+    if (set.last != 0) set.pen += font.kern(set.last, c);
+    if (!font.loaded) set.ink = set.pen + font.advance(c);
+    else if (const auto ink = font.inkRights.find(c); ink != font.inkRights.end())
+      set.ink = std::max(set.ink, set.pen + ink->second);
+    set.pen += font.advance(c);
+    set.last = c;
+  }
 }
 
 double rvgiTextWidth(std::u16string_view text, double height, double widthFactor, bool raw) {

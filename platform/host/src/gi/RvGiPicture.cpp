@@ -345,10 +345,13 @@ private:
     return out;
   }
 
-  // A path through the points: a dot for one point, a filled area (when it has one) or a line.
+  // A path through the points: a dot for one point, a filled area (when it has one) or a line. A line of
+  // no length is its round cap, a dot, whatever its line type (whose dashes would leave nothing of it).
   void path(const Shape& base, const std::vector<Pt>& pts, bool closed, bool filled) {
     if (pts.empty()) return;
     Shape shape = base;
+    if (std::all_of(pts.begin(), pts.end(), [&](const Pt& p) { return p.x == pts[0].x && p.y == pts[0].y; }))
+      shape.paint.dashes.clear();
     if (pts.size() == 1) {
       shape.kind = Shape::kDot;
       shape.centre = pts[0];

@@ -769,9 +769,15 @@ template <class Base>
 Adesk::UInt32 RecordingDrawBase<Base>::numberOfIsolines() const {
   return mCtx.options.isolines;
 }
+// In the drawable's own coordinates: the regeneration's deviation over the most the model transform
+// stretches a length, so that what a reference draws scaled up is as fine in the world as the rest.
 template <class Base>
 double RecordingDrawBase<Base>::deviation(const AcGiDeviationType, const AcGePoint3d&) const {
-  return mCtx.options.deviation;
+  const AcGeMatrix3d& m = mCtx.modelToWorld();
+  double stretch = 0.0;
+  for (const AcGeVector3d& axis : {AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, AcGeVector3d::kZAxis})
+    stretch = std::max(stretch, (m * axis).length());
+  return stretch > 0.0 && std::isfinite(stretch) ? mCtx.options.deviation / stretch : mCtx.options.deviation;
 }
 
 template <>

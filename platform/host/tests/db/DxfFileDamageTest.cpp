@@ -352,6 +352,71 @@ TEST(DxfFileDamage, EveryCutAndChangedGroupOfTheHostsFile) {
   }
 }
 
+// A hatch with pattern lines of its own (two, the second dashed) and the same with each count damaged.
+std::string hatchPatternFile(const char* lineCount = "2", const char* dashCount = "2") {
+  return std::string(
+             "  0\nSECTION\n  2\nENTITIES\n  0\nHATCH\n  5\n2B\n100\nAcDbEntity\n  8\n0\n100\nAcDbHatch\n"
+             " 10\n0\n 20\n0\n 30\n0\n210\n0\n220\n0\n230\n1\n  2\nКИРПИЧ\n 70\n0\n 71\n0\n 91\n1\n"
+             " 92\n2\n 72\n0\n 73\n1\n 93\n4\n 10\n1\n 20\n1\n 10\n21\n 20\n1\n 10\n21\n 20\n11\n"
+             " 10\n1\n 20\n11\n 97\n0\n 75\n0\n 76\n2\n 52\n0\n 41\n1\n 77\n0\n 78\n") +
+         lineCount +
+         "\n 53\n0\n 43\n0\n 44\n0\n 45\n0\n 46\n2.5\n 79\n0\n"
+         " 53\n90\n 43\n0\n 44\n1.25\n 45\n-5\n 46\n0\n 79\n" +
+         dashCount + "\n 49\n2\n 49\n-0.5\n 98\n0\n  0\nENDSEC\n  0\nEOF\n";
+}
+
+// A hatch's own pattern lines: read, drawn (its lines at 0 and 90 degrees) and written back as the
+// file gives them; a count that is not the lines' or the dashes' keeps the hatch as a proxy with the
+// group named; every cut and byte change of the file is refused or read.
+TEST(DxfFileDamage, AHatchsOwnPatternLinesAreReadOrReported) {
+  const std::string valid = hatchPatternFile();
+  {
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    EXPECT_TRUE(rvdbOpenReport(&db).findings.empty());
+    RvGiDisplayList list;
+    ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
+    size_t across = 0, along = 0;
+    for (const RvGiPrimitive& p : list.primitives()) {
+      if (p.points.size() != 2) continue;
+      across += p.points[0].y == p.points[1].y;  // at 0 degrees, 2.5 apart: y = 2.5, 5, 7.5, 10
+      along += p.points[0].x == p.points[1].x;   // at 90 degrees, 5 apart: x = 5, 10, 15, 20, dashed
+    }
+    EXPECT_EQ(across, 4u);
+    EXPECT_GE(along, 16u);
+    std::string out;
+    ASSERT_EQ(db.dxfOutToText(out), Acad::eOk);
+    EXPECT_NE(out.find(" 78\n2\n 53\n0\n 43\n0\n 44\n0\n 45\n0\n 46\n2.5\n 79\n0\n 53\n90\n 43\n0\n 44\n1.25\n"
+                       " 45\n-5\n 46\n0\n 79\n2\n 49\n2\n 49\n-0.5\n"),
+              std::string::npos)
+        << out.substr(out.find("AcDbHatch"), 800);
+  }
+  const struct Case {
+    std::string text;
+    const char* reported;
+  } cases[] = {
+      {hatchPatternFile("3"), "invalid number of pattern lines (group code 78); kept as a proxy"},
+      {hatchPatternFile("1"), "invalid number of pattern lines (group code 78); kept as a proxy"},
+      {hatchPatternFile("2", "3"), "invalid number of dashes (group code 79); kept as a proxy"},
+  };
+  for (const Case& c : cases) {
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(c.text.data(), c.text.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    const std::vector<std::u16string>& findings = rvdbOpenReport(&db).findings;
+    ASSERT_EQ(findings.size(), 1u) << c.reported;
+    EXPECT_NE(rv::toUtf8(findings[0]).find(c.reported), std::string::npos) << rv::toUtf8(findings[0]);
+    useDrawing(db);
+  }
+  rvdamage::forEachPrefix(
+      valid, [&](const std::string& cut) { expectRefusedOrRead(cut, "cut at " + std::to_string(cut.size())); });
+  size_t n = 0;
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) { expectRefusedOrRead(changed, "change " + std::to_string(n++)); });
+  rvdamage::writeSeed("dxf_file", "hatch-pattern-lines.dxf", valid);
+}
+
 // A refused file names the line where it goes wrong.
 TEST(DxfFileDamage, MessagesNameTheLine) {
   struct Case {

@@ -196,14 +196,7 @@ TEST_F(DxfOutsideRoundTrip, MultiLineAttributesMoveWithTheirReference) {
 // that draws and writes DXF.
 TEST_F(DxfOutsideRoundTrip, DamagedDrawingFilesOfTheKeptValuesAreRefused) {
   constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
-  const auto bitsOf = [](std::initializer_list<double> values) {
-    std::string bytes;
-    for (double v : values) {
-      const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-      for (int b = 0; b < 8; ++b) bytes += char((bits >> (8 * b)) & 0xFF);
-    }
-    return bytes;
-  };
+  using outsidedxf::bitsOf;
   // The UTF-16 bytes of kept DXF text.
   const auto utf16Of = [](const std::string& text) {
     std::string bytes;
@@ -248,13 +241,7 @@ TEST_F(DxfOutsideRoundTrip, DamagedDrawingFilesOfTheKeptValuesAreRefused) {
       EXPECT_NE(load(refused, rvdamage::withBodyChecksum(damaged, kFilePrefix)), Acad::eOk);
     }
     const size_t from = field > 200 ? field - 200 : kFilePrefix, to = std::min(valid.size(), field + 200);
-    for (size_t at = from; at < to; at += 3) {
-      for (const char with : {'\x00', '\xFF', char(valid[at] ^ 1)}) {
-        std::string changed = valid;
-        changed[at] = with;
-        outsidedxf::expectRefusedOrOpens(changed, kFilePrefix, at);
-      }
-    }
+    outsidedxf::expectByteChangesRefusedOrOpen(valid, kFilePrefix, from, to, 3);
   }
 }
 
@@ -682,13 +669,7 @@ TEST_F(DxfOutsideRoundTrip, DamagedModelerDataInTheDrawingFileIsRefused) {
     AcDbDatabase refused(false, true);
     EXPECT_NE(load(refused, rvdamage::withBodyChecksum(damaged, kFilePrefix)), Acad::eOk);
   }
-  for (size_t at = sab - 60; at < sab + 60; at += 2) {
-    for (const char with : {'\x00', '\xFF', char(valid[at] ^ 1)}) {
-      std::string changed = valid;
-      changed[at] = with;
-      outsidedxf::expectRefusedOrOpens(changed, kFilePrefix, at);
-    }
-  }
+  outsidedxf::expectByteChangesRefusedOrOpen(valid, kFilePrefix, sab - 60, sab + 60, 2);
 }
 
 // A dimension style holds no point: a group code damaged into a coordinate's (DIMDEC's 271 read as 27, a

@@ -3,7 +3,10 @@
 // removed after it, and the outside reader's checks (ezdxf) run on its files.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -158,6 +161,30 @@ inline void expectRefusedOrOpens(const std::string& file, size_t bodyStart, size
   EXPECT_EQ(rvgiDrawModelSpace(&damaged, list), Acad::eOk) << at;
   std::string text;
   EXPECT_EQ(damaged.dxfOutToText(text, 16), Acad::eOk) << at;
+}
+
+// The bytes of reals as a drawing file holds them (little-endian, each in full).
+inline std::string bitsOf(std::initializer_list<double> values) {
+  std::string bytes;
+  for (double v : values) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    for (int b = 0; b < 8; ++b) bytes += char((bits >> (8 * b)) & 0xFF);
+  }
+  return bytes;
+}
+
+// Every `step`th byte of a drawing file from `from` to `to`, made 0x00, 0xFF and itself with its lowest bit
+// changed, one at a time (the body from `bodyStart`): each copy refused, or opened as a drawing that draws
+// and writes DXF.
+inline void expectByteChangesRefusedOrOpen(const std::string& file, size_t bodyStart, size_t from, size_t to,
+                                           size_t step) {
+  for (size_t at = from; at < to && at < file.size(); at += step) {
+    for (const char with : {'\x00', '\xFF', char(file[at] ^ 1)}) {
+      std::string changed = file;
+      changed[at] = with;
+      expectRefusedOrOpens(changed, bodyStart, at);
+    }
+  }
 }
 
 }  // namespace outsidedxf
