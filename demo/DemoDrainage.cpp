@@ -9,7 +9,10 @@
 // (uphill) the ground sheds its water against the road: the ditch runs the whole length of that side, 1.00
 // under the crown in cut and at least 0.50 under the ground along the toe of the embankment, down from
 // either side to the hollow in which the ground crosses the road, where the culvert takes the water under the
-// embankment to the right and an outlet channel leads it on until its bottom comes out on the ground.
+// embankment to the right and an outlet channel leads it on until its bottom comes out on the ground. The
+// alignment's start and end are no outlet: a ditch whose water would run to one of them has its head there
+// instead and falls from it the whole way, deeper than its depth where it must be to keep falling so; a ditch
+// whose water still runs beyond them leaves the drainage undesigned.
 //
 // The design goes to the corridor as strings (the ditches' bottom corners, the culvert's walls, the outlet
 // channel's bottom), so that the plan shows them and the design sections take the ditches where the strings
@@ -194,16 +197,17 @@ std::vector<double> drainStations(double from, double to) {
   return stations;
 }
 
-// A ditch over the stations, fallen from its highest target towards both ends: each section at its target or
-// lower by the least fall. At an end that its water runs to, a ditch to its daylight runs on beyond the
-// stations along the road, as long as its bottom stays under the ground, and ends where it comes out; a ditch
-// that reaches the alignment's start or end still under the ground goes on beyond it. `limit` are the
+// A ditch over the stations, fallen from its highest target (or from its head, the index of the station
+// given) towards both ends: each section at its target or lower by the least fall. At an end that its water
+// runs to, a ditch to its daylight runs on beyond the stations along the road, as long as its bottom stays
+// under the ground, and ends where it comes out; a ditch that reaches the alignment's start or end still under
+// the ground would go on beyond it, so it is laid again with its head at that end. `limit` are the
 // alignment's first and last stations.
 DrainDitch drainDitch(const DrainRoad& road, const std::vector<double>& stations, double side, bool alongTheToe,
-                      const std::pair<double, double>& limit) {
+                      const std::pair<double, double>& limit, std::optional<size_t> head = std::nullopt) {
   std::vector<double> target;
   for (double t : stations) target.push_back(drainTarget(road, t, side, alongTheToe));
-  const size_t top = size_t(std::max_element(target.begin(), target.end()) - target.begin());
+  const size_t top = head ? *head : size_t(std::max_element(target.begin(), target.end()) - target.begin());
   DrainDitch ditch;
   ditch.side = side;
   std::vector<DrainDitchSection> down[2];
@@ -251,6 +255,9 @@ DrainDitch drainDitch(const DrainRoad& road, const std::vector<double>& stations
     const bool atLimit = std::abs(at - limit.first) < kDrainTolerance || std::abs(at - limit.second) < kDrainTolerance;
     if (atLimit && *end != DrainDitch::kHead) *end = DrainDitch::kBeyond;
   }
+  if (!head && (ditch.first == DrainDitch::kBeyond) != (ditch.last == DrainDitch::kBeyond))
+    return drainDitch(road, stations, side, alongTheToe, limit,
+                      ditch.first == DrainDitch::kBeyond ? 0 : stations.size() - 1);
   return ditch;
 }
 
@@ -507,6 +514,11 @@ bool rvDemoDesignDrainage(AcDbDatabase* db, RvDbAlignment& alignment, const RvDb
     rvDemoFailed(u"\nЗасыпка над трубой %s меньше %.2f м.", kDrainCulvertName, kDrainLeastCover);
     return false;
   }
+  for (const DrainDitch& ditch : ditches)
+    if (ditch.first == DrainDitch::kBeyond || ditch.last == DrainDitch::kBeyond) {
+      rvDemoFailed(u"\nВодоотвод не запроектирован: у кювета %s нет выпуска.", ditch.side < 0.0 ? u"слева" : u"справа");
+      return false;
+    }
   return true;
 }
 

@@ -6,7 +6,7 @@
 // as the whole curves at their PIs), error control (by the norms of a category IV road, the alignment's
 // check style; its minimum-grade zones hatched in lines, its title their legend) and station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last
 // alignment the design profile "Проектный", drawn to the norms the view's error control band checks it by:
-// six PVIs, a circular crest curve and a parabolic sag curve, breaks at the crest and at the sag, labelled by
+// six PVIs, a circular crest curve and a parabolic sag curve, breaks at ПК 1+50 and at the sag, labelled by
 // the standard profile label set and shown in the alignment's views. Made after the view, the profile is drawn
 // over the view's regions.
 //
@@ -86,30 +86,32 @@ struct DemoPvi {
 };
 // The condition of a PVI's curve that takes the radius.
 constexpr int kDemoCurveByRadius = 1;
-// The design is drawn to the norms the error control band checks it by and to the road's drainage: rising at 6
-// per mille from the start in a shallow cut to the crest at ПК 1+50, falling at 5.40, 7.93 and 5.74 per mille to
-// the sag at ПК 6+45 and rising at 5.05 to the end. The ground's hollow crosses the road at about ПК 6+20, and
-// the culvert that takes the uphill side's water under the road there needs the road about 2 m above the
-// ground (the pipe of 1.00 with its walls, 0.50 of fill over it and the pavement): so the road runs in cut from
-// the start to about ПК 3+00, in fill from there, highest over the ground between ПК 4+50 and 6+50, and in a
-// shallow cut again from about ПК 9+00 to the end. The crest in cut and the sag, where the grades change sign,
-// are breaks without a vertical curve (their grade changes of 11.40 and 10.79 per mille within the 20 the norms
-// allow), so that the grade is nowhere under the norms' 5 per mille: a curve between grades of opposite signs
-// runs through a stretch flatter than that, which the error control band hatches, and at the crest in cut the
-// road and its ditches would not drain. The fall from the crest is at least 5.40 per mille so that the ditch on
-// the outside of the first curve, longer than the axis, still falls 5 per mille. The curves, between grades of
-// one sign, are of radii over the norms' least (5000 m convex, 2000 m concave), about 90 m long, and end clear
-// of the sample lines' stations (ПК 3+04 to 3+96, 4+46 to 5+34); no PVI lies on a spiral of the plan. The last
-// PVI stands at the alignment's end.
+// The design is drawn to the norms the error control band checks it by and to the road's drainage: falling at
+// 5.00 per mille from the start, on a low fill, to ПК 1+50, at 5.40, 7.93 and 5.74 per mille to the sag at ПК
+// 6+45 and rising at 5.05 to the end. The road falls from its start so that its ditches drain away from it: the
+// ground there falls on to the west and the south, and within the survey stands higher everywhere than the
+// bottom of a ditch brought down to the start could come out at, so water that ran to the start would have no
+// outlet. The ground's hollow crosses the road at about ПК 6+20, and the culvert that takes the uphill side's
+// water under the road there needs the road about 2 m above the ground (the pipe of 1.00 with its walls, 0.50
+// of fill over it and the pavement): so the road runs on a low fill from the start to about ПК 0+40, in cut
+// from there to about ПК 3+00, in fill from there, highest over the ground between ПК 4+50 and 6+50, and in a
+// shallow cut again from about ПК 9+00 to the end. The sag, where the grades change sign, is a break without a
+// vertical curve (its grade change of 10.79 per mille within the 20 the norms allow), so that the grade is
+// nowhere under the norms' 5 per mille: a curve between grades of opposite signs runs through a stretch flatter
+// than that, which the error control band hatches; so is ПК 1+50, where the fall steepens by 0.40. The fall
+// from there is at least 5.40 per mille so that the ditch on the outside of the first curve, longer than the
+// axis, still falls 5 per mille. The curves, between grades of one sign, are of radii over the norms' least
+// (5000 m convex, 2000 m concave), about 90 m long, and end clear of the sample lines' stations (ПК 3+04 to
+// 3+96, 4+46 to 5+34); no PVI lies on a spiral of the plan. The last PVI stands at the alignment's end.
 constexpr double kDemoEndElevation = 127.52;
 constexpr DemoPvi kDemoPvis[] = {
-    {0.0, 127.68, DemoCurve::kNone, 0.0},           {150.0, 128.58, DemoCurve::kNone, 0.0},
+    {0.0, 129.33, DemoCurve::kNone, 0.0},           {150.0, 128.58, DemoCurve::kNone, 0.0},
     {350.0, 127.50, DemoCurve::kCircular, 36000.0}, {490.0, 126.39, DemoCurve::kParabolic, 40000.0},
     {645.0, 125.50, DemoCurve::kNone, 0.0},
 };
-// The grades of the tangents and the labels of the PVIs in the cut from the start over the crest, where the
-// ground runs above the design's line, stand under their lines; the others above theirs, where the ground
-// lies below.
+// The grades of the tangents from the start to the convex curve, where the ground runs above the design's line
+// but for the low fill at the start, stand under their lines; the others above theirs, where the ground lies
+// below.
 constexpr double kDemoGradesBelowUntil = 330.0;
 
 void demoTangentGradesWithUnit(AcDbDatabase* db);

@@ -1072,10 +1072,15 @@ void demoSectionViewCommand() {
   }
   // A grade label from the alignment's mark to the projection, listed in the view, in the drawing's
   // standard grade label style of section views: a style outside the section styles' branch is of no
-  // label type, so the label would offer it neither its values nor its points.
+  // label type, so the label would offer it neither its values nor its points. Its text is masked: in a shallow
+  // cut the ground's line runs just over the grade's, through the text standing on it, and stops at its edges.
   const AcGePoint2d from(mark->offset(), mark->elevation()), to(projection->offset(), projection->elevation());
   const AcDbObjectId gradeStyle = RvScStyleManager().styleStandard(RvSc::kStyleViewLabelGrade, db);
   demoGradesWithUnit(gradeStyle, u"Уклон между Точкой 1 и Точкой 2");
+  {
+    AcDbObjectPointer<RvDbLabelStyle> style(gradeStyle, AcDb::kForWrite);
+    if (style.openStatus() == Acad::eOk) rvDemoMaskedTexts(style->layout());
+  }
   const AcDbObjectId labelId = rvDemoAppend(db, new RvDbSectionViewLabel(viewId, from, to, gradeStyle));
   if (!labelId.isNull()) view->labelSet().append(labelId);
   acutPrintf(

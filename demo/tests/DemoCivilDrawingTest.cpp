@@ -502,7 +502,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   for (int station = 0; station <= 10; ++station)
     EXPECT_TRUE(hasText(texts, std::to_string(station) + "+00.00")) << station;
   EXPECT_TRUE(hasText(texts, "10+44.88"));  // the profile data band's end station
-  // Elevations every 10: the profile stays between its sag at 125.50 and its crest at 128.58 below 130,
+  // Elevations every 10: the profile stays between its sag at 125.50 and its start at 129.33 below 130,
   // so the dynamic range runs one step below 120 and two above 120: 110 to 140 on the right axis (the
   // rightmost texts "140.00"; the PI table has a "150.00" of its own).
   double axis = -1e300;
@@ -526,7 +526,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   EXPECT_EQ(countOf(svg, "K-309.44"), 2u);
   EXPECT_NE(svg.find("T-154.57"), std::string::npos);
   EXPECT_NE(svg.find("T-157.43"), std::string::npos);
-  // Vertical geometry: the grades 0.90 / 150 = 6, -1.08 / 200 = -5.40, -1.11 / 140 = -7.929, -0.89 / 155 =
+  // Vertical geometry: the grades -0.75 / 150 = -5.00, -1.08 / 200 = -5.40, -1.11 / 140 = -7.929, -0.89 / 155 =
   // -5.742 and 2.02 / 399.88 = 5.052 per mille; the crest at 350 between -5.40 and -7.929 by R 36000 is
   // 36000 · 0.002529 = 91.03 long (304.49 to 395.51), the parabolic sag at 490 between -7.929 and -5.742 by
   // R 40000 40000 · 0.002187 = 87.47 (446.27 to 533.73); the sag at 645 a break without a curve. The
@@ -584,10 +584,10 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   EXPECT_TRUE(hasText(texts, "ПК 10+44.88"));
   // The curve label of the R 400 curve: its length and tangent with its spirals.
   EXPECT_TRUE(hasText(texts, "K-309.44 T-157.43"));
-  // The profile's tangent labels, grades in per mille with their unit: (128.58 - 127.68) / 150,
+  // The profile's tangent labels, grades in per mille with their unit: (128.58 - 129.33) / 150,
   // (127.50 - 128.58) / 200, (126.39 - 127.50) / 140, (125.50 - 126.39) / 155 and (127.52 - 125.50) /
   // (1044.88 - 645).
-  for (const char* grade : {"6.00‰", "-5.40‰", "-7.93‰", "-5.74‰", "5.05‰"})
+  for (const char* grade : {"-5.00‰", "-5.40‰", "-7.93‰", "-5.74‰", "5.05‰"})
     EXPECT_TRUE(hasText(texts, grade)) << grade;
   // The two tables with their titles and the PIs' names.
   for (const char* cell : {"Углы поворота", "Элементы плана", "ВУ1", "ВУ2"}) EXPECT_TRUE(hasText(texts, cell)) << cell;
@@ -1469,7 +1469,7 @@ TEST_F(DemoCivilDrawing, TheGroundIsKeptToWhereItWasSurveyedAndItsIndexContoursA
 // The existing ground along "Трасса 1", sampled from the surface: its elevation at every station labelled
 // (every 100 m from the start) is the surface's at the alignment's point there, and the view shows it in
 // its bands: the ground's elevations in black, the design's in red (on the tangents at 1+00 and 10+00:
-// 127.68 + 0.006 · 100 and 125.50 + 2.02 / 399.88 · 355), the ground's grades and the fill and cut ranges.
+// 129.33 - 0.005 · 100 and 125.50 + 2.02 / 399.88 · 355), the ground's grades and the fill and cut ranges.
 TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesign) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
@@ -1532,7 +1532,7 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
   // Nothing of the view in the ground's former brown (32, #a55200, the major contours' in plan).
   for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#a55200"))
     EXPECT_FALSE(segment[1] >= viewTitle && segment[1] < grid120) << segment[0] << ", " << segment[1];
-  EXPECT_TRUE(civilHasText(svg, "128.28", "#ff0000"));
+  EXPECT_TRUE(civilHasText(svg, "128.83", "#ff0000"));
   EXPECT_TRUE(civilHasText(svg, civilFixed(125.50 + 2.02 / 399.88 * 355.0, 2), "#ff0000"));
   const std::vector<SvgText> texts = svgTexts(svg);
   for (const char* title : {"Отметки земли", "Проектные отметки"}) EXPECT_TRUE(hasText(texts, title)) << title;
@@ -1576,15 +1576,15 @@ TEST_F(DemoCivilDrawing, TheDesignSectionsFollowTheProfileAndTheirAreasTheGround
     }
   }
   EXPECT_EQ(lines, 10);
-  // The tangents' stations from the profile's PVIs: 1+00 on the first (127.68 + 0.006 · 100) and 10+00 on
+  // The tangents' stations from the profile's PVIs: 1+00 on the first (129.33 - 0.005 · 100) and 10+00 on
   // the last (125.50 + 2.02 / 399.88 · 355).
-  EXPECT_NE(made.output.find("ПК 1+00.00: на оси проект 128.28 (профиль 128.28)"), std::string::npos);
+  EXPECT_NE(made.output.find("ПК 1+00.00: на оси проект 128.83 (профиль 128.83)"), std::string::npos);
   EXPECT_NE(made.output.find("ПК 10+00.00: на оси проект " + civilFixed(125.50 + 2.02 / 399.88 * 355.0, 2)),
             std::string::npos);
 }
 
 // The grade label of the section view of "ПК 1+00.00", from the alignment's mark at the design profile's
-// elevation 127.68 + 0.006 · 100 = 128.28 on the axis to the projection "Опора" 10 m right of it on the ground
+// elevation 129.33 - 0.005 · 100 = 128.83 on the axis to the projection "Опора" 10 m right of it on the ground
 // (the surface's elevation at (250, -10), on the first tangent, unrounded): the standard grade style's text
 // with the grade per mille and its unit, between the two elevation labels and along the line from the one to
 // the other.
@@ -1592,14 +1592,14 @@ TEST_F(DemoCivilDrawing, TheSectionViewShowsTheGradeFromTheMarkToTheProjection) 
   ASSERT_EQ(made.status, 0) << made.output;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(made.output, m,
-                                std::regex("отметка профиля 128\\.28 м; проекция «Опора» на смещении 10\\.00 м, "
+                                std::regex("отметка профиля 128\\.83 м; проекция «Опора» на смещении 10\\.00 м, "
                                            "отметка ([0-9]+\\.[0-9]{2}) м\\.")))
       << made.output;
   const double ground = civilGroundAt(civilGroundFaces(demoReadFile(folder / "made.dxf")), 250.0, -10.0);
   ASSERT_FALSE(std::isnan(ground));
   EXPECT_NEAR(std::stod(m[1]), ground, 0.006);
   char grade[48];
-  std::snprintf(grade, sizeof grade, "Уклон: %.2f‰", (ground - 128.28) / 10.0 * 1000.0);
+  std::snprintf(grade, sizeof grade, "Уклон: %.2f‰", (ground - 128.83) / 10.0 * 1000.0);
   const std::vector<PlacedText> texts = placedTextsOf(demoReadFile(folder / "made.svg"));
   std::vector<PlacedText> labels;
   std::copy_if(texts.begin(), texts.end(), std::back_inserter(labels),
@@ -1608,14 +1608,14 @@ TEST_F(DemoCivilDrawing, TheSectionViewShowsTheGradeFromTheMarkToTheProjection) 
   const PlacedText& label = labels[0];
   // Offsets and elevations at the same scale in the view: the text turns by the slope's angle (the picture's
   // y runs down).
-  EXPECT_NEAR(label.rotation, -std::atan((ground - 128.28) / 10.0) * 180.0 / 3.14159265358979323846, 0.1);
+  EXPECT_NEAR(label.rotation, -std::atan((ground - 128.83) / 10.0) * 180.0 / 3.14159265358979323846, 0.1);
   // The elevation labels of the mark and the projection stand alike at their points: the grade's text lies
   // between them, along the line that joins them.
   const std::string groundText = m[1];
   bool between = false;
   for (const PlacedText& from : texts)
     for (const PlacedText& to : texts) {
-      if (from.text != "128.28" || to.text != groundText || !(from.x < label.x && label.x < to.x)) continue;
+      if (from.text != "128.83" || to.text != groundText || !(from.x < label.x && label.x < to.x)) continue;
       const double slope = std::atan2(from.y - to.y, to.x - from.x) * 180.0 / 3.14159265358979323846;
       between = between || std::abs(slope + label.rotation) < 0.1;
     }
@@ -1753,7 +1753,7 @@ namespace {
 // The design profile's PVIs (station, elevation) as the profile command gives them, the last at the
 // alignment's end 1044.88; its curves (R 36000 at 350 between -5.40 and -7.93 per mille, 304.49 to 395.51; a
 // parabola of 40000 at 490 between -7.93 and -5.74, 446.27 to 533.73; the sag at 645 a break).
-constexpr double kCivilPvis[][2] = {{0.0, 127.68},   {150.0, 128.58}, {350.0, 127.50},
+constexpr double kCivilPvis[][2] = {{0.0, 129.33},   {150.0, 128.58}, {350.0, 127.50},
                                     {490.0, 126.39}, {645.0, 125.50}, {1044.88, 127.52}};
 
 // The grade of the design profile's tangent through a station.
@@ -2099,23 +2099,30 @@ TEST_F(DemoCivilDrawing, EachCurvesTransitionsAndSuperelevationFollowTheCategory
 }
 
 // The road drains. The drainage's ditches run as the transcript gives them: on the uphill left one from the
-// start to the culvert and one from the road's end back to it; on the right the ditches of the cut from the
+// start to the culvert and one from the road's end back to it; on the right the ditches of the cut after the
 // start and of the cut before the end, each on beyond its cut's end to where its bottom comes out on the
-// ground. Each falls from its watershed (or its head) to each end its water runs to at no less than 5 per
-// mille, and the bottoms at the sample lines fall so too. The water that runs to the alignment's start leaves
-// the design with the road there; every other end is an outlet: the right ditches' on the ground, the left
-// ones' into the culvert, whose outlet channel comes out on the ground. At each outlet on the ground the
-// bottom's elevation is the ground's there, as an outside reader of the DXF file's surface finds it to 0.05 m.
-// The culvert: a pipe of 1.00 with walls of 0.10 at the lowest point of the uphill side, from the left ditches'
-// common bottom down 10 per mille across the road, with at least 0.50 of fill over it under the pavement, and
-// its outlet channel falling 5 per mille from the pipe's outlet to where it comes out on the ground.
+// ground. No water runs to the alignment's start or end, where it would have no outlet: the road falls from its
+// start (129.33, falling 5.00 per mille to 128.58 at ПК 1+50) and every ditch has its head there or at its cut's
+// start, and at the end. So each ditch has one end its water runs to, which it falls to from its head at no
+// less than 5 per mille, and the bottoms at the sample lines fall so too; each of those ends is an outlet: the
+// right ditches' on the ground, the left ones' into the culvert, whose outlet channel comes out on the ground.
+// At each outlet on the ground the bottom's elevation is the ground's there, as an outside reader of the DXF
+// file's surface finds it to 0.05 m. At the start, on the first tangent along y = 0 from (150, 0), the road
+// stands on a low fill: the right shoulder's edge (5.00 right, 0.06 + 0.08 under the crown) above the ground,
+// which takes the road's water down the slope, so the right ditch begins only where the cut begins, its edge
+// under the ground at its first station and above it 5 m before; the left ditch's head at the start lies
+// 0.50 under the ground at its lower corner, the inner one 1:3 down from the left shoulder's edge, the outer
+// one 0.40 beyond. The culvert: a pipe of 1.00 with walls of 0.10 at the lowest point of the uphill side, from
+// the left ditches' common bottom down 10 per mille across the road, with at least 0.50 of fill over it under
+// the pavement, and its outlet channel falling 5 per mille from the pipe's outlet to where it comes out on the
+// ground.
 TEST_F(DemoCivilDrawing, TheDitchesAndTheCulvertLeadTheWaterToOutletsOnTheGround) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<CivilDitch> ditches = civilDitches(made.output);
   ASSERT_EQ(ditches.size(), 4u) << made.output;
-  const auto ditch = [&](double side, bool fromTheStart) {
+  const auto ditch = [&](double side, bool nearTheStart) {
     return std::find_if(ditches.begin(), ditches.end(),
-                        [&](const CivilDitch& d) { return d.side == side && (d.first == 0.0) == fromTheStart; });
+                        [&](const CivilDitch& d) { return d.side == side && (d.first < 500.0) == nearTheStart; });
   };
   ASSERT_TRUE(ditch(1.0, true) != ditches.end() && ditch(1.0, false) != ditches.end() &&
               ditch(-1.0, true) != ditches.end() && ditch(-1.0, false) != ditches.end())
@@ -2124,27 +2131,24 @@ TEST_F(DemoCivilDrawing, TheDitchesAndTheCulvertLeadTheWaterToOutletsOnTheGround
   const CivilDitch& rightEnd = *ditch(1.0, false);
   const CivilDitch& west = *ditch(-1.0, true);
   const CivilDitch& east = *ditch(-1.0, false);
-  // The runs: the uphill ones meeting at the culvert, the last ones to the alignment's end.
+  // The runs: the uphill ones meeting at the culvert, the last ones to the alignment's end; the left one from
+  // the start, the right one from within the first tangent (to 155.43), where its cut begins.
+  EXPECT_NEAR(west.first, 0.0, 1e-9);
   EXPECT_NEAR(west.last, east.first, 1e-9);
   EXPECT_NEAR(east.last, 1044.88, 1e-9);
   EXPECT_NEAR(rightEnd.last, 1044.88, 1e-9);
-  // The cut from the start rises to the crest at ПК 1+50, the water running both ways from it.
-  ASSERT_TRUE(right.watershed && west.watershed);
-  EXPECT_NEAR(*right.watershed, 150.0, 1e-9);
-  EXPECT_NEAR(*west.watershed, 150.0, 1e-9);
-  EXPECT_FALSE(east.watershed);
-  EXPECT_FALSE(rightEnd.watershed);
+  ASSERT_GT(right.first, 5.0);
+  ASSERT_LT(right.first, 155.43);
+  // No water runs to the start or the end of the alignment: no ditch has a watershed, each one end.
+  EXPECT_EQ(made.output.find("вода уходит за"), std::string::npos) << made.output;
   std::vector<std::array<double, 2>> outlets;
   std::vector<const CivilDitchEnd*> onGround;
   for (const CivilDitch& ditch : ditches) {
-    ASSERT_FALSE(ditch.ends.empty()) << ditch.first;
+    EXPECT_FALSE(ditch.watershed) << ditch.first;
+    ASSERT_EQ(ditch.ends.size(), 1u) << ditch.first;
     for (const CivilDitchEnd& end : ditch.ends) {
       EXPECT_GE(end.fall, 5.0) << ditch.first << " " << end.station;
       EXPECT_LT(end.to, end.from) << ditch.first << " " << end.station;
-      if (end.station == 0.0) {
-        EXPECT_EQ(end.goes, "вода уходит за начало трассы");
-        continue;
-      }
       if (end.outlet) {
         outlets.push_back({(*end.outlet)[0], (*end.outlet)[1]});
         onGround.push_back(&end);
@@ -2156,7 +2160,9 @@ TEST_F(DemoCivilDrawing, TheDitchesAndTheCulvertLeadTheWaterToOutletsOnTheGround
     }
   }
   EXPECT_EQ(onGround.size(), 2u);  // the right ditches'; the uphill ones go to the culvert
-  // The bottoms at the sample lines fall from the watershed towards each outlet.
+  // The ditches near the start run away from it, to their last stations.
+  for (const CivilDitch* d : {&right, &west}) EXPECT_NEAR(d->ends[0].station, d->last, 1e-9) << d->side;
+  // The bottoms at the sample lines fall from each ditch's head towards its outlet.
   const std::vector<CivilSectionLine> lines = civilSectionLines(made.output);
   for (const CivilDitch& ditch : ditches) {
     std::vector<std::pair<double, double>> bottoms;
@@ -2164,15 +2170,27 @@ TEST_F(DemoCivilDrawing, TheDitchesAndTheCulvertLeadTheWaterToOutletsOnTheGround
       for (const auto& d : line.ditches)
         if ((d[0] < 0.0) == (ditch.side < 0.0) && line.station >= ditch.first && line.station <= ditch.last)
           bottoms.emplace_back(line.station, d[1]);
-    const double top = ditch.watershed ? *ditch.watershed : ditch.last;
+    const bool towardsTheLast = ditch.ends[0].station == ditch.last;
     for (size_t k = 1; k < bottoms.size(); ++k) {
-      const bool down = bottoms[k].first > top;
-      const double fall = down ? bottoms[k - 1].second - bottoms[k].second : bottoms[k].second - bottoms[k - 1].second;
-      if (bottoms[k - 1].first >= top || bottoms[k].first <= top) {
-        EXPECT_GT(fall, 0.0) << ditch.first << " at ПК " << bottoms[k].first;
-      }
+      const double fall =
+          towardsTheLast ? bottoms[k - 1].second - bottoms[k].second : bottoms[k].second - bottoms[k - 1].second;
+      EXPECT_GT(fall, 0.0) << ditch.first << " at ПК " << bottoms[k].first;
     }
   }
+  // At the start, by the outside reader: the ground under the right shoulder's edge at ПК 0+00 (129.33 - 0.14),
+  // over the edge at the right ditch's first station and under it 5 m before, and 0.50 over the left ditch's
+  // bottom at the lower of its corners (its inner one 3 · (129.19 - bottom) beyond the shoulder's edge).
+  const auto edgeAt = [](double station) { return 129.33 - 0.005 * station - 0.14; };
+  const double head = west.ends[0].from;
+  const double inner = 5.0 + 3.0 * (edgeAt(0.0) - head);
+  const std::vector<double> atStart = civilOutsideGround(
+      folder,
+      {{150.0, -5.0}, {150.0 + right.first, -5.0}, {145.0 + right.first, -5.0}, {150.0, inner}, {150.0, inner + 0.4}});
+  ASSERT_EQ(atStart.size(), 5u) << "ezdxf (python3-ezdxf) reads the DXF file";
+  EXPECT_LT(atStart[0], edgeAt(0.0));
+  EXPECT_GT(atStart[1], edgeAt(right.first));
+  EXPECT_LT(atStart[2], edgeAt(right.first - 5.0));
+  EXPECT_NEAR(std::min(atStart[3], atStart[4]) - 0.5, head, 0.05);
   // The culvert and its outlet channel.
   std::smatch m;
   ASSERT_TRUE(std::regex_search(
@@ -2341,9 +2359,9 @@ CivilErrorMarks civilErrorMarks(const std::string& svg) {
 // The error control band checks the design profile by the norms of a category IV road (design speed 80
 // km/h), named in the transcript: grades up to 60 per mille, at least 5 in cuts, a grade change over 20 per
 // mille on a vertical curve, vertical curves at least 5000 m convex and 2000 m concave, no PVI on a spiral
-// of the plan. The design meets them all: its grades 6, -5.40, -7.93, -5.74 and 5.05 per mille; its crest at
-// 150, in cut, and its sag at 645, where the grades change sign, breaks without a curve changing the grade by
-// 11.40 and 10.79; its curves R 36000 convex and 40000 concave, between grades of one sign, so that no stretch
+// of the plan. The design meets them all: its grades -5.00, -5.40, -7.93, -5.74 and 5.05 per mille; at 150 a
+// break steepening the fall by 0.40, and its sag at 645, where the grades change sign, a break without a curve
+// changing the grade by 10.79; its curves R 36000 convex and 40000 concave, between grades of one sign, so that no stretch
 // of the profile is flatter than 5 per mille (a curve between grades of opposite signs passes through one);
 // its PVIs at 150, 350, 490 and 645 off the spirals (155.43 to 245.43, 364.87 to 454.87, 542.87 to 642.87,
 // 752.31 to 852.31). The band shows no sign and hatches no zone. The transcript says the norms are met, and

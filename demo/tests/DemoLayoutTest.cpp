@@ -896,7 +896,7 @@ const LayoutReadable kLayoutReadables[] = {
     {"sections-assembly", "RVDEMOASSEMBLY", "Дорога", {}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
     // of the view's centre line; the design's points labelled nearly as large as the grade.
-    {"sections-view", kLayoutSectionView, "128.28", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
+    {"sections-view", kLayoutSectionView, "128.83", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
     {"sections-view", "RVDEMOSECTIONVIEW/RvDbSectionViewLabel", "Уклон: *", {}},
     {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.00, *", {}},
     {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "5.00, *", {}},
@@ -940,11 +940,11 @@ const LayoutReadable kLayoutReadables[] = {
     {"profiles", "RVDEMOPROFILE", "-7.93‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
     {"profiles", "RVDEMOPROFILE", "-7.93‰", {"RVDEMOVIEW"}},
     // The grades of the tangents read in the profiles' picture itself (none of its closer views holds them), as
-    // clear of their line and of the ground's, which runs above the first tangents in cut, over their grades
-    // under them, and below the others, under their grades above them; the view's grid lines stop at their
-    // edges.
-    {"profiles", "RVDEMOPROFILE", "6.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
-    {"profiles", "RVDEMOPROFILE", "6.00‰", {"RVDEMOVIEW"}},
+    // clear of their line and of the ground's, which runs above the first tangents (in cut but for the low fill
+    // at the start), over their grades under them, and below the others, under their grades above them; the
+    // view's grid lines stop at their edges.
+    {"profiles", "RVDEMOPROFILE", "-5.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-5.00‰", {"RVDEMOVIEW"}},
     {"profiles", "RVDEMOPROFILE", "-5.40‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
     {"profiles", "RVDEMOPROFILE", "-5.40‰", {"RVDEMOVIEW"}},
     // The grade of the shortest tangent in the vertical geometry band, in its cell's corner clear of the
@@ -959,7 +959,7 @@ const LayoutReadable kLayoutReadables[] = {
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.63", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.68", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "129.33", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.52", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     // The design elevations of the pad's corners to 2 decimals, as a plan of levels writes them, clear of the
     // grading's hachures and daylight (the grading writes none of its own over them).
