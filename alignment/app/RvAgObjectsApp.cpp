@@ -88,6 +88,16 @@ CString rvagRegistrationText(const CString& caption, RvAg::RegistrationSeparator
          u"WEB Address:      " + RvAg::kMakerWebAddress + u"\"";
 }
 
+RvStClassFacts rvagClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
+                         RvAg::RegistrationSeparator separator, int proxyFlags) {
+  return {.parent = parent,
+          .dwgVersion = RvAg::kClassDwgVersion,
+          .maintenanceRelease = RvAg::kClassMaintenanceRelease,
+          .proxyFlags = proxyFlags,
+          .dxfName = dxfName,
+          .text = rvagRegistrationText(caption, separator)};
+}
+
 RvAgObjectsApp* rvagObjectsApp() { return gAlignmentApp; }
 
 void rvAlignmentInitClasses() {

@@ -50,6 +50,16 @@ CString rvntRegistrationText(const CString& caption, RvNt::RegistrationSeparator
          u"WEB Address:      " + kPipingMakerWebAddress + u"\"";
 }
 
+RvStClassFacts rvntClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
+                         RvNt::RegistrationSeparator separator, int proxyFlags) {
+  return {.parent = parent,
+          .dwgVersion = RvNt::kClassDwgVersion,
+          .maintenanceRelease = RvNt::kClassMaintenanceRelease,
+          .proxyFlags = proxyFlags,
+          .dxfName = dxfName,
+          .text = rvntRegistrationText(caption, separator)};
+}
+
 void rvPipingInitClasses() {
   for (const RvNtModuleClass& cls : kPipingClasses) cls.init();
   acrxBuildClassHierarchy();

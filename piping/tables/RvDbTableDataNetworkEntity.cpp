@@ -239,15 +239,7 @@ RvNtTable::ColumnSpec column(const ACHAR* upper, int kind, const ACHAR* key, boo
 
 using namespace rvntelements;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataNetworkEntity)
-
-void RvDbTableDataNetworkEntity::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataNetworkEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvntTableInitClass(
-      &gpDesc, u"RvDbTableDataNetworkEntity", u"RVDBTABLEDATANETWORKENTITY", kElementCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataNetworkEntity(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataNetworkEntity, rvntTableClass(u"RVDBTABLEDATANETWORKENTITY", kElementCaption))
 
 RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity() { setName(kElementTableName); }
 

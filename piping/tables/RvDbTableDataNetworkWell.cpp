@@ -44,15 +44,7 @@ const WellText kWellTexts[] = {
 
 using namespace rvntwells;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataNetworkWell)
-
-void RvDbTableDataNetworkWell::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataNetworkWell::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvntTableInitClass(
-      &gpDesc, u"RvDbTableDataNetworkWell", u"RVDBTABLEDATANETWORKWELL", kWellCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataNetworkWell(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataNetworkWell, rvntTableClass(u"RVDBTABLEDATANETWORKWELL", kWellCaption))
 
 RvDbTableDataNetworkWell::GetItemInfoFunc RvDbTableDataNetworkWell::feature_get_ItemInfo = nullptr;
 

@@ -16,10 +16,10 @@
 #include "dbfiler.h"
 #include "rvdbaudit.h"
 #include "rvutCoordinates.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbLabel, RvDbLabeling, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0, RVDBLABEL,
-                        "RvPresentation|ProductDesc:Базовый класс подписи")
+RVST_DEFINE_MEMBERS(RvDbLabel,
+                    rvstClass(u"RvDbLabeling", u"RVDBLABEL", u"\"RvPresentation|ProductDesc:Базовый класс подписи\""))
 
 namespace rvlabel {
 // Below this distance a label stands at its composed place.

@@ -16,10 +16,10 @@
 #include "acutads.h"
 #include "dbfiler.h"
 #include "rvobServices.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbLabeling, RvDbEntity, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBLABELING,
-                        "RvPresentation|ProductDesc:Подписывание. Базовый класс")
+RVST_DEFINE_MEMBERS(RvDbLabeling, rvstClass(u"RvDbEntity", u"RVDBLABELING",
+                                            u"\"RvPresentation|ProductDesc:Подписывание. Базовый класс\"", 3071))
 
 namespace rvlabeling {
 // A refusal of a style that the design expects to open.

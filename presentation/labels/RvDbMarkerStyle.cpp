@@ -17,11 +17,11 @@
 #include "rvstDraw.h"
 #include "rvstDrawingSettings.h"
 #include "rvutCoordinates.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbMarkerStyle, RvDbObjectStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0, RvDbMarkerStyle,
-                        "RvCorridor|ProductDesc:Стиль маркера")
+RVST_DEFINE_MEMBERS(RvDbMarkerStyle,
+                    rvstClass(u"RvDbObjectStyle", u"RvDbMarkerStyle", u"\"RvCorridor|ProductDesc:Стиль маркера\""))
 
 namespace {
 constexpr double kSqrt2 = 1.4142135623730951;

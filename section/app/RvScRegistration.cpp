@@ -106,6 +106,16 @@ CString rvscRegistrationText(const CString& application, const CString& caption,
          sep + u"WEB Address:      " + kSectionMakerWebAddress + u"\"";
 }
 
+RvStClassFacts rvscClass(const ACHAR* parent, const ACHAR* dxfName, const CString& application, const CString& caption,
+                         RvSc::RegistrationSeparator separator, int proxyFlags) {
+  return {.parent = parent,
+          .dwgVersion = RvSc::kClassDwgVersion,
+          .maintenanceRelease = rvscClassMaintenanceRelease(),
+          .proxyFlags = proxyFlags,
+          .dxfName = dxfName,
+          .text = rvscRegistrationText(application, caption, separator)};
+}
+
 void rvSectionInitClasses() {
   for (const RvScModuleClass& cls : kSectionClasses) cls.init();
   acrxBuildClassHierarchy();

@@ -79,13 +79,15 @@ const RvCvClassInfo* rvcvClassInfo(const ACHAR* className) {
   return nullptr;
 }
 
-void rvcvInitClass(AcRxClass** slot, const ACHAR* className, AcRxPseudoConstructor factory,
-                   AppNameChangeFuncPtr appNameChange) {
+RvStClassFacts rvcvClass(const ACHAR* className) {
   const RvCvClassInfo* info = rvcvClassInfo(className);
-  if (info == nullptr) return;
-  const CString text = rvcvRegistrationText(info->caption, info->separator);
-  acrxInitClass(slot, info->name, info->parent, RvCv::kClassDwgVersion, RvCv::kClassMaintenanceRelease,
-                info->proxyFlags, factory, info->dxfName, text, appNameChange);
+  if (info == nullptr) return {};
+  return {.parent = info->parent,
+          .dwgVersion = RvCv::kClassDwgVersion,
+          .maintenanceRelease = RvCv::kClassMaintenanceRelease,
+          .proxyFlags = info->proxyFlags,
+          .dxfName = info->dxfName,
+          .text = rvcvRegistrationText(info->caption, info->separator)};
 }
 
 void rvSitePlanInitClasses() {

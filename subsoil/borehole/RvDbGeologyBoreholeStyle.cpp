@@ -14,16 +14,8 @@
 #include "rvdbEntities.h"
 #include "rvstDrawingSettings.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeStyle)
-
-void RvDbGeologyBoreholeStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль выработки", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeStyle; }, u"RVDBGEOLOGYBOREHOLESTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeStyle,
+                    rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYBOREHOLESTYLE", u"Стиль выработки", true))
 
 namespace {
 constexpr double kCrossTurn = 0.7853981633974483;  // the cross is the plus turned by pi/4

@@ -16,17 +16,9 @@
 #include "afxdisp.h"
 #include "rvstValueFactory.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleAquifer)
-
-void RvDbGeologyBoreholeViewColumnStyleAquifer::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyleAquifer::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль колонки водоносного горизонта", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyleAquifer", u"RvDbGeologyBoreholeViewColumnStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyleAquifer; },
-      u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEAQUIFER", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleAquifer,
+                    rvgoClass(u"RvDbGeologyBoreholeViewColumnStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEAQUIFER",
+                              u"Стиль колонки водоносного горизонта", true))
 
 namespace {
 constexpr const ACHAR* kAquiferLabelName = u"Подпись горизонта";

@@ -12,17 +12,9 @@
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleConsistency)
-
-void RvDbGeologyBoreholeViewColumnStyleConsistency::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyleConsistency::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль колонки консистенции", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyleConsistency", u"RvDbGeologyBoreholeViewColumnStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyleConsistency; },
-      u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLECONSISTENCY", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleConsistency,
+                    rvgoClass(u"RvDbGeologyBoreholeViewColumnStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLECONSISTENCY",
+                              u"Стиль колонки консистенции", true))
 
 namespace {
 enum ConsistencyComponent { kConsistencyBorder = 3, kConsistencyHatch = 4 };

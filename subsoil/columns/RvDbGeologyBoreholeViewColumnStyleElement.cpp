@@ -22,17 +22,9 @@
 #include "dbhatch.h"
 #include "rvutNumbers.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleElement)
-
-void RvDbGeologyBoreholeViewColumnStyleElement::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyleElement::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль колонки ИГЭ", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyleElement", u"RvDbGeologyBoreholeViewColumnStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyleElement; },
-      u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEELEMENT", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleElement,
+                    rvgoClass(u"RvDbGeologyBoreholeViewColumnStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEELEMENT",
+                              u"Стиль колонки ИГЭ", true))
 
 namespace {
 constexpr const ACHAR* kElementLabelName = u"Подпись элемента";

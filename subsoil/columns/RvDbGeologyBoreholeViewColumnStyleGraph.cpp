@@ -15,17 +15,9 @@
 #include "afxdisp.h"
 #include "rvstValueFactory.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleGraph)
-
-void RvDbGeologyBoreholeViewColumnStyleGraph::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyleGraph::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль колонки графика горизонта", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyleGraph", u"RvDbGeologyBoreholeViewColumnStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyleGraph; },
-      u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEGRAPH", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleGraph,
+                    rvgoClass(u"RvDbGeologyBoreholeViewColumnStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEGRAPH",
+                              u"Стиль колонки графика горизонта", true))
 
 namespace {
 constexpr const ACHAR* kGraphLayoutName = u"Данные зондирования";

@@ -16,17 +16,9 @@
 #include "rvstValueFactory.h"
 #include "rvutColors.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleProbe)
-
-void RvDbGeologyBoreholeViewColumnStyleProbe::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyleProbe::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль колонки проб", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyleProbe", u"RvDbGeologyBoreholeViewColumnStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyleProbe; },
-      u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEPROBE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleProbe,
+                    rvgoClass(u"RvDbGeologyBoreholeViewColumnStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEPROBE",
+                              u"Стиль колонки проб", true))
 
 namespace {
 constexpr const ACHAR* kProbeLayoutNames[3] = {u"Проба грунта с нарушенной структурой",

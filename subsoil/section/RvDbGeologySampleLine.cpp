@@ -27,16 +27,8 @@
 #include "plan/RvRsAlignmentPlan.h"
 #include "rvstValueFactory.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySampleLine)
-
-void RvDbGeologySampleLine::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySampleLine::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Линия геологического разреза", false);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySampleLine", u"RvDbStyleEntity", +[]() -> AcRxObject* { return new RvDbGeologySampleLine; },
-      u"RVDBGEOLOGYSAMPLELINE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySampleLine,
+                    rvgoClass(u"RvDbStyleEntity", u"RVDBGEOLOGYSAMPLELINE", u"Линия геологического разреза", false))
 
 namespace {
 

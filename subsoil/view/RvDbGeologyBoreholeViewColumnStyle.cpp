@@ -21,17 +21,9 @@
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyle)
-
-void RvDbGeologyBoreholeViewColumnStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Базовый стиль колонки", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyle; }, u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLE",
-      text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyle,
+                    rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLE", u"Базовый стиль колонки",
+                              true))
 
 RvDbGeologyBoreholeViewColumnStyle::RvDbGeologyBoreholeViewColumnStyle() = default;
 

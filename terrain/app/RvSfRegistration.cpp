@@ -23,6 +23,15 @@ CString rvsfQuotedRegistrationText(const CString& caption, const CString& fieldE
          u"|Company:          " + RvSf::kMakerName + fieldEnd + u"|WEB Address:      " + RvSf::kMakerWebAddress + u"\"";
 }
 
+RvStClassFacts rvsfClass(const ACHAR* parent, const ACHAR* dxfName, const CString& text, int proxyFlags) {
+  return {.parent = parent,
+          .dwgVersion = RvSf::kClassDwgVersion,
+          .maintenanceRelease = RvSf::kClassMaintenanceRelease,
+          .proxyFlags = proxyFlags,
+          .dxfName = dxfName,
+          .text = text};
+}
+
 namespace {
 
 // Registration order.

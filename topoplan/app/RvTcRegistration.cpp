@@ -33,6 +33,15 @@ CString rvtcRegistrationText(const CString& caption) {
          u"|WEB Address: " + RvTc::kMakerWebAddress;
 }
 
+RvStClassFacts rvtcClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption, int proxyFlags) {
+  return {.parent = parent,
+          .dwgVersion = RvTc::kClassDwgVersion,
+          .maintenanceRelease = RvTc::kClassMaintenanceRelease,
+          .proxyFlags = proxyFlags,
+          .dxfName = dxfName,
+          .text = rvtcRegistrationText(caption)};
+}
+
 namespace {
 
 struct TopoplanClass {

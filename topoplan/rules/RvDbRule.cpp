@@ -5,8 +5,6 @@
 #include "dbsymtb.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbRule)
-
 Adesk::UInt32 RvDbRule::kCurrentVersionNumber = 5;
 Adesk::UInt32 RvDbRule::kFilerVersionNumber = 0xFFFFFFFFu;
 
@@ -31,14 +29,7 @@ private:
 };
 }  // namespace
 
-void RvDbRule::rxInit() { rxInit(nullptr); }
-
-void RvDbRule::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(
-      &gpDesc, u"RvDbRule", u"AcDbObject", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbRule(); }, u"RVDBRULE",
-      rvtcRegistrationText(u"Object of RvDbRule"), appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbRule, rvtcClass(u"AcDbObject", u"RVDBRULE", u"Object of RvDbRule", RvTc::kClassProxyFlags))
 
 RvDbRule::RvDbRule(const CTpDataRule* source) {
   if (source != nullptr) rule = *source;
