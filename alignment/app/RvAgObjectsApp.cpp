@@ -90,12 +90,8 @@ CString rvagRegistrationText(const CString& caption, RvAg::RegistrationSeparator
 
 RvStClassFacts rvagClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
                          RvAg::RegistrationSeparator separator, int proxyFlags) {
-  return {.parent = parent,
-          .dwgVersion = RvAg::kClassDwgVersion,
-          .maintenanceRelease = RvAg::kClassMaintenanceRelease,
-          .proxyFlags = proxyFlags,
-          .dxfName = dxfName,
-          .text = rvagRegistrationText(caption, separator)};
+  return rvstModuleClass(parent, RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, dxfName,
+                         rvagRegistrationText(caption, separator), proxyFlags);
 }
 
 RvAgObjectsApp* rvagObjectsApp() { return gAlignmentApp; }

@@ -8,10 +8,5 @@ CString rvcrRegistrationText(const CString& caption) {
 }
 
 RvStClassFacts rvcrClass(const ACHAR* parent, const ACHAR* dxfName, const CString& text, int proxyFlags) {
-  return {.parent = parent,
-          .dwgVersion = RvCr::kClassDwgVersion,
-          .maintenanceRelease = rvscClassMaintenanceRelease(),
-          .proxyFlags = proxyFlags,
-          .dxfName = dxfName,
-          .text = text};
+  return rvstModuleClass(parent, RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(), dxfName, text, proxyFlags);
 }

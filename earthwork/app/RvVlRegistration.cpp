@@ -29,12 +29,8 @@ CString rvvlRegistrationText(const CString& caption) {
 }
 
 RvStClassFacts rvvlClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption, int proxyFlags) {
-  return {.parent = parent,
-          .dwgVersion = RvVl::kClassDwgVersion,
-          .maintenanceRelease = rvscClassMaintenanceRelease(),
-          .proxyFlags = proxyFlags,
-          .dxfName = dxfName,
-          .text = rvvlRegistrationText(caption)};
+  return rvstModuleClass(parent, RvVl::kClassDwgVersion, rvscClassMaintenanceRelease(), dxfName,
+                         rvvlRegistrationText(caption), proxyFlags);
 }
 
 void rvEarthworkInitClasses() {

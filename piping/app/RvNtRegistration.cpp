@@ -52,12 +52,8 @@ CString rvntRegistrationText(const CString& caption, RvNt::RegistrationSeparator
 
 RvStClassFacts rvntClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
                          RvNt::RegistrationSeparator separator, int proxyFlags) {
-  return {.parent = parent,
-          .dwgVersion = RvNt::kClassDwgVersion,
-          .maintenanceRelease = RvNt::kClassMaintenanceRelease,
-          .proxyFlags = proxyFlags,
-          .dxfName = dxfName,
-          .text = rvntRegistrationText(caption, separator)};
+  return rvstModuleClass(parent, RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, dxfName,
+                         rvntRegistrationText(caption, separator), proxyFlags);
 }
 
 void rvPipingInitClasses() {

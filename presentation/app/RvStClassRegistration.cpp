@@ -17,13 +17,18 @@ RvStClassFacts RvStClassFacts::madeInWorkingDrawing() const {
   return facts;
 }
 
-RvStClassFacts rvstClass(const ACHAR* parent, const ACHAR* dxfName, const CString& text, int proxyFlags) {
+RvStClassFacts rvstModuleClass(const ACHAR* parent, int dwgVersion, int maintenanceRelease, const ACHAR* dxfName,
+                               const CString& text, int proxyFlags) {
   return {.parent = parent,
-          .dwgVersion = AcDb::kDHL_CURRENT,
-          .maintenanceRelease = AcDb::kMReleaseCurrent,
+          .dwgVersion = dwgVersion,
+          .maintenanceRelease = maintenanceRelease,
           .proxyFlags = proxyFlags,
           .dxfName = dxfName,
           .text = text};
+}
+
+RvStClassFacts rvstClass(const ACHAR* parent, const ACHAR* dxfName, const CString& text, int proxyFlags) {
+  return rvstModuleClass(parent, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, dxfName, text, proxyFlags);
 }
 
 RvStClassFacts rvstBaseClass(const ACHAR* parent) { return {.parent = parent, .making = RvStClassFacts::kNotByName}; }

@@ -45,6 +45,9 @@ struct RvStClassFacts {
 // A class registered with the host's current drawing version and maintenance release, made by its
 // default constructor; the text is the application text exactly as given.
 RvStClassFacts rvstClass(const ACHAR* parent, const ACHAR* dxfName, const CString& text, int proxyFlags = 0);
+// The same with a module's own drawing version and maintenance release.
+RvStClassFacts rvstModuleClass(const ACHAR* parent, int dwgVersion, int maintenanceRelease, const ACHAR* dxfName,
+                               const CString& text, int proxyFlags = 0);
 // A base class: registered with its name and parent only (no versions, proxy flags, DXF name or text) and
 // not made by name.
 RvStClassFacts rvstBaseClass(const ACHAR* parent);

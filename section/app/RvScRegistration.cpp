@@ -108,12 +108,8 @@ CString rvscRegistrationText(const CString& application, const CString& caption,
 
 RvStClassFacts rvscClass(const ACHAR* parent, const ACHAR* dxfName, const CString& application, const CString& caption,
                          RvSc::RegistrationSeparator separator, int proxyFlags) {
-  return {.parent = parent,
-          .dwgVersion = RvSc::kClassDwgVersion,
-          .maintenanceRelease = rvscClassMaintenanceRelease(),
-          .proxyFlags = proxyFlags,
-          .dxfName = dxfName,
-          .text = rvscRegistrationText(application, caption, separator)};
+  return rvstModuleClass(parent, RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), dxfName,
+                         rvscRegistrationText(application, caption, separator), proxyFlags);
 }
 
 void rvSectionInitClasses() {

@@ -82,12 +82,8 @@ const RvCvClassInfo* rvcvClassInfo(const ACHAR* className) {
 RvStClassFacts rvcvClass(const ACHAR* className) {
   const RvCvClassInfo* info = rvcvClassInfo(className);
   if (info == nullptr) return {};
-  return {.parent = info->parent,
-          .dwgVersion = RvCv::kClassDwgVersion,
-          .maintenanceRelease = RvCv::kClassMaintenanceRelease,
-          .proxyFlags = info->proxyFlags,
-          .dxfName = info->dxfName,
-          .text = rvcvRegistrationText(info->caption, info->separator)};
+  return rvstModuleClass(info->parent, RvCv::kClassDwgVersion, RvCv::kClassMaintenanceRelease, info->dxfName,
+                         rvcvRegistrationText(info->caption, info->separator), info->proxyFlags);
 }
 
 void rvSitePlanInitClasses() {

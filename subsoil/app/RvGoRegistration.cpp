@@ -78,11 +78,8 @@ CString rvgoRegistrationText(const CString& caption, bool blank) {
 }
 
 RvStClassFacts rvgoClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption, bool blank) {
-  return {.parent = parent,
-          .dwgVersion = RvGo::kClassDwgVersion,
-          .maintenanceRelease = RvGo::kClassMaintenanceRelease,
-          .dxfName = dxfName,
-          .text = rvgoRegistrationText(caption, blank)};
+  return rvstModuleClass(parent, RvGo::kClassDwgVersion, RvGo::kClassMaintenanceRelease, dxfName,
+                         rvgoRegistrationText(caption, blank));
 }
 
 void rvSubsoilInitClasses() {

@@ -24,12 +24,7 @@ CString rvsfQuotedRegistrationText(const CString& caption, const CString& fieldE
 }
 
 RvStClassFacts rvsfClass(const ACHAR* parent, const ACHAR* dxfName, const CString& text, int proxyFlags) {
-  return {.parent = parent,
-          .dwgVersion = RvSf::kClassDwgVersion,
-          .maintenanceRelease = RvSf::kClassMaintenanceRelease,
-          .proxyFlags = proxyFlags,
-          .dxfName = dxfName,
-          .text = text};
+  return rvstModuleClass(parent, RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease, dxfName, text, proxyFlags);
 }
 
 namespace {

@@ -34,12 +34,8 @@ CString rvtcRegistrationText(const CString& caption) {
 }
 
 RvStClassFacts rvtcClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption, int proxyFlags) {
-  return {.parent = parent,
-          .dwgVersion = RvTc::kClassDwgVersion,
-          .maintenanceRelease = RvTc::kClassMaintenanceRelease,
-          .proxyFlags = proxyFlags,
-          .dxfName = dxfName,
-          .text = rvtcRegistrationText(caption)};
+  return rvstModuleClass(parent, RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, dxfName,
+                         rvtcRegistrationText(caption), proxyFlags);
 }
 
 namespace {
