@@ -16,7 +16,7 @@
 #include "RvGoOpened.h"
 #include "RvRsLabel.h"
 #include "RvStFeatureData.h"
-#include "RvStLayoutBinding.h"
+#include "RvStConnectedStyle.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbapserv.h"
@@ -246,15 +246,11 @@ void RvDbGeologyBorehole::drawLabel(AcGiWorldDraw* worldDraw, const LayoutData& 
   if (f.labelStyleId.isNull()) return;
   rvgo::Opened<RvDbLabelStyle> style(f.labelStyleId);
   if (style.get() == nullptr || !style->visibility().value()) return;
-  connectToLabelStyleBorehole(style.get());
+  const RvStConnectedStyle connected(style.get(), &RvDbGeologyBorehole::connectToLabelStyleBorehole, context);
   worldDraw->subEntityTraits().setSelectionMarker(gsMarkerLabel);
-  {
-    const RvStLayoutBinding bound(style->featureData(), context);
-    RvRsLabel label;  // a fresh record of no owner: the borehole is open for read while it draws
-    label.setStyleId(f.labelStyleId);
-    label.drawLabel(worldDraw, style.get(), this);
-  }
-  disconnectFromLabelStyle(style.get());
+  RvRsLabel label;  // a fresh record of no owner: the borehole is open for read while it draws
+  label.setStyleId(f.labelStyleId);
+  label.drawLabel(worldDraw, style.get(), this);
 }
 
 void RvDbGeologyBorehole::draw3d(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw) {
