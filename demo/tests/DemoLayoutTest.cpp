@@ -1362,14 +1362,14 @@ TEST_F(DemoLayout, TheGeologicalSectionsBoreholeNamesAreClearOfItsGrid) {
 }
 
 // After the whole drawing is drawn no style holds anything of a draw: every draw state of every style of
-// the drawing (the profile views' and section views' styles, the station-data,
+// the drawing (its labels' marker styles, the profile views' and section views' styles, the station-data,
 // horizontal-geometry, vertical-geometry and profile-data bands, the corridor code style sets) is at rest,
 // neither held by a draw that has not ended nor written while no draw held it.
 TEST_F(DemoLayout, NoStyleKeepsTheStateOfADrawAfterTheDraw) {
   ASSERT_EQ(problems, "") << transcript;
-  for (const char* owner :
-       {"RvDbProfileViewStyle", "RvDbSectionViewStyle", "RvDbProfileViewBandStyleSD", "RvDbProfileViewBandStyleHG",
-        "RvDbProfileViewBandStyleVG", "RvDbProfileViewBandStyleProfile", "RvDbCorridorCodeStyleSet"}) {
+  for (const char* owner : {"RvDbMarkerStyle", "RvDbProfileViewStyle", "RvDbSectionViewStyle",
+                            "RvDbProfileViewBandStyleSD", "RvDbProfileViewBandStyleHG", "RvDbProfileViewBandStyleVG",
+                            "RvDbProfileViewBandStyleProfile", "RvDbCorridorCodeStyleSet"}) {
     EXPECT_NE(std::find(drawStateOwners.begin(), drawStateOwners.end(), owner), drawStateOwners.end()) << owner;
   }
   std::string held;

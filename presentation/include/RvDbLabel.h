@@ -176,8 +176,10 @@ private:
   friend class rvlabel::LabelDrawContext;
   // A dragged label and its leader; nothing while its layer is off or frozen.
   void drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled);
-  // Where the leader meets the marker: the marker's extents towards the last point, when it says so.
-  AcGePoint2d markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last) const;
+  // Where the leader meets the marker: the box the marker covered in this draw, towards the last point,
+  // when it says so.
+  AcGePoint2d markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last,
+                               const AcDbExtents& markerCovered) const;
   int overrideIndex(const CString& name) const;
   int erasedIndex(const CString& name) const;
 

@@ -444,9 +444,10 @@ void RvDbLabel::drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcD
   AcGePoint2dArray points;
   points.append(first);
   points.append(second);
+  AcDbExtents markerCovered;
   drawLabelDragged(worldDraw, style, this, points, static_cast<RvSt::ElementVisibility>(mFields.leaderShelfVisibility),
-                   mFields.textAngle, 1, layer, 0, nullptr);
-  points[0] = markerAttachment(first, second);
+                   mFields.textAngle, 1, layer, 0, nullptr, &markerCovered);
+  points[0] = markerAttachment(first, second, markerCovered);
   RvRsLabelDraggedState& dragged = style->draggedState();
   const bool leader = mFields.leaderVisibility == RvSt::kElementShown ||
                       (mFields.leaderVisibility == RvSt::kElementByStyle && dragged.leaderVisibility().value());
@@ -460,15 +461,15 @@ void RvDbLabel::drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcD
   layer->close();
 }
 
-AcGePoint2d RvDbLabel::markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last) const {
+AcGePoint2d RvDbLabel::markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last,
+                                        const AcDbExtents& markerCovered) const {
   if (!useMarker() || markerLeaderAttachment() == RvSt::kMarkerLeaderAtLocation) return first;
   RvDbMarkerStyle* marker = nullptr;
   if (acdbOpenObject(marker, markerStyleId(), AcDb::kForRead) != Acad::eOk || marker == nullptr) return first;
   const bool byExtents =
       markerLeaderAttachment() == RvSt::kMarkerLeaderOnExtents || marker->isLeaderAttachmentByExtents();
-  const AcGePoint2d at = byExtents ? marker->getAttachmentPointByExtents(first, last) : first;
   marker->close();
-  return at;
+  return byExtents ? RvDbMarkerStyle::getAttachmentPointByExtents(markerCovered, first, last) : first;
 }
 
 void RvDbLabel::generateLabel(AcGiWorldDraw* worldDraw, AcDbEntity* labelled) {

@@ -231,15 +231,7 @@ void RvDbGeologyBorehole::drawMarker(const RvDbGeologyBoreholeStyle* style, AcGi
     style->drawMarker(f.position, markerRotationWCSAngle(style), worldDraw);
     return;
   }
-  if (style->markerBlock().isNull()) return;
-  AcDbBlockReference reference;
-  placeMarkerBlock(style, reference, style->markerSizeType() == RvGo::kMarkerSizeScaled);
-  if (auto* collector = dynamic_cast<RvGiWorldDraw*>(worldDraw)) {
-    AcDbVoidPtrArray pieces;
-    if (reference.explode(pieces) == Acad::eOk) collector->appendEntities(pieces);
-    return;
-  }
-  rvstDrawBlock(worldDraw, &reference, false);
+  style->marker().drawBlock(worldDraw, f.position, markerRotationWCSAngle(style), nullptr);
 }
 
 void RvDbGeologyBorehole::drawLabel(AcGiWorldDraw* worldDraw, const LayoutData& context) {
