@@ -503,13 +503,6 @@ AcGePoint2d RvRsPlanEntityCurve::stationOffset(const AcGePoint2d& point) const {
   return AcGePoint2d(r * delta, offset);
 }
 
-void RvRsPlanEntityCurve::stationOffset(const AcGePoint2d& point, double& station, double& offset) const {
-  const AcGePoint2d so = stationOffset(point);
-  station = so.x;
-  offset = so.y;
-}
-AcGePoint2d RvRsPlanEntityCurve::pointLocation(const AcGePoint2d& so) const { return pointLocation(so.x, so.y); }
-
 AcGePoint2d RvRsPlanEntityCurve::pointLocation(double station, double offset) const {
   assertReadEnabled();
   const double s = std::fabs(station);

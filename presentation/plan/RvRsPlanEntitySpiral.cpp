@@ -283,13 +283,6 @@ AcGePoint2d RvRsPlanEntitySpiral::stationOffset(const AcGePoint2d& point) const 
   return AcGePoint2d(station, side > 0 ? -magnitude : magnitude);
 }
 
-void RvRsPlanEntitySpiral::stationOffset(const AcGePoint2d& point, double& station, double& offset) const {
-  const AcGePoint2d so = stationOffset(point);
-  station = so.x;
-  offset = so.y;
-}
-AcGePoint2d RvRsPlanEntitySpiral::pointLocation(const AcGePoint2d& so) const { return pointLocation(so.x, so.y); }
-
 AcGePoint2d RvRsPlanEntitySpiral::pointLocation(double station, double offset) const {
   assertReadEnabled();
   const double s = std::fabs(station);

@@ -93,8 +93,6 @@ public:
   using RvRsPlanEntity::pointLocation;
   using RvRsPlanEntity::stationOffset;
   AcGePoint2d stationOffset(const AcGePoint2d& point) const override;
-  void stationOffset(const AcGePoint2d& point, double& station, double& offset) const override;
-  AcGePoint2d pointLocation(const AcGePoint2d& stationAndOffset) const override;
   AcGePoint2d pointLocation(double station, double offset) const override;
   AcGeVector2d direction(double station) const override;
   double degree(double station) const override;
