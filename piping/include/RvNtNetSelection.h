@@ -13,6 +13,7 @@ struct RvNtNetSelection {
   AcArray<CString> selected;
 };
 
+// The accessors of a table's selection, for the Table deriving from it only (it casts itself to Table).
 template <class Table>
 class RvNtTableNetSelection {
 public:
@@ -27,6 +28,9 @@ protected:
   RvNtNetSelection mSelection;
 
 private:
+  friend Table;
+  RvNtTableNetSelection() = default;
+
   const Table& table() const { return static_cast<const Table&>(*this); }
   Table& table() { return static_cast<Table&>(*this); }
 };
