@@ -5,17 +5,21 @@
 // a key or a lost focus does is the editor's own list's, in the editor kinds of each list.
 #include "afxcmn.h"
 
-class CRvUiCellEdit : public CEdit {
-  DECLARE_DYNAMIC(CRvUiCellEdit)
-
-public:
-  // The text, all of it selected and the caret scrolled into view; the value is not changed.
-  void SetText(const CString& text);
+// The cell an editor edits and whether it changed the cell's value.
+struct RvUiCellState {
   BOOL IsChanged() const { return m_changed; }
 
   int m_row = -1;
   int m_column = -1;
   int m_changed = 0;
+};
+
+class CRvUiCellEdit : public CEdit, public RvUiCellState {
+  DECLARE_DYNAMIC(CRvUiCellEdit)
+
+public:
+  // The text, all of it selected and the caret scrolled into view; the value is not changed.
+  void SetText(const CString& text);
 
 protected:
   CRvUiCellEdit() = default;
@@ -26,17 +30,12 @@ protected:
   DECLARE_MESSAGE_MAP()
 };
 
-class CRvUiCellCombo : public CComboBox {
+class CRvUiCellCombo : public CComboBox, public RvUiCellState {
   DECLARE_DYNAMIC(CRvUiCellCombo)
 
 public:
   // The window text; the value is not changed.
   void SetText(const CString& text);
-  BOOL IsChanged() const { return m_changed; }
-
-  int m_row = -1;
-  int m_column = -1;
-  int m_changed = 0;
 
 protected:
   CRvUiCellCombo() = default;
