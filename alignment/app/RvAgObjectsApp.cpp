@@ -88,6 +88,12 @@ CString rvagRegistrationText(const CString& caption, RvAg::RegistrationSeparator
          u"WEB Address:      " + RvAg::kMakerWebAddress + u"\"";
 }
 
+RvStClassFacts rvagClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
+                         RvAg::RegistrationSeparator separator, int proxyFlags) {
+  return rvstModuleClass(parent, RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, dxfName,
+                         rvagRegistrationText(caption, separator), proxyFlags);
+}
+
 RvAgObjectsApp* rvagObjectsApp() { return gAlignmentApp; }
 
 void rvAlignmentInitClasses() {

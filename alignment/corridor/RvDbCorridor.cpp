@@ -13,16 +13,7 @@
 #include "rvstConversions.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridor)
-
-void RvDbCorridor::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridor::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Коридор", RvAg::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbCorridor", u"RvDbStyleEntity", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbCorridor(); }, u"RVDBCORRIDOR", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridor, rvagClass(u"RvDbStyleEntity", u"RVDBCORRIDOR", u"Коридор", RvAg::kSeparatorTabs))
 
 RvDbCorridor::RvDbCorridor() = default;
 

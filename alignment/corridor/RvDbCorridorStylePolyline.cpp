@@ -11,17 +11,8 @@
 #include "dbfiler.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorStylePolyline)
-
-void RvDbCorridorStylePolyline::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorStylePolyline::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Стиль струны коридора", RvAg::kSeparatorTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbCorridorStylePolyline", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
-      0, +[]() -> AcRxObject* { return new RvDbCorridorStylePolyline(); }, u"RVDBCORRIDORSTYLEPOLYLINE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorStylePolyline, rvagClass(u"RvDbObjectStyle", u"RVDBCORRIDORSTYLEPOLYLINE",
+                                                         u"Стиль струны коридора", RvAg::kSeparatorTabsBlank))
 
 namespace rvagcorridorpolyline {
 struct Component {

@@ -11,16 +11,8 @@
 #include "dbobjptr.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorStyleSet)
-
-void RvDbCorridorStyleSet::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorStyleSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Набор стилей коридора", RvAg::kSeparatorTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbCorridorStyleSet", u"RvDbLabelSet", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbCorridorStyleSet(); }, u"RVDBCORRIDORSTYLESET", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorStyleSet, rvagClass(u"RvDbLabelSet", u"RVDBCORRIDORSTYLESET", u"Набор стилей коридора",
+                                                    RvAg::kSeparatorTabsBlank))
 
 namespace rvagcorridorset {
 constexpr const char16_t* kDefaultCode = u"<ПО УМОЛЧАНИЮ>";

@@ -12,17 +12,8 @@
 #include "rvutSymbolTables.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorStyleSurface)
-
-void RvDbCorridorStyleSurface::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorStyleSurface::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Стиль поверхности коридора", RvAg::kSeparatorTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbCorridorStyleSurface", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
-      0, +[]() -> AcRxObject* { return new RvDbCorridorStyleSurface(); }, u"RVDBCORRIDORSTYLESURFACE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorStyleSurface, rvagClass(u"RvDbObjectStyle", u"RVDBCORRIDORSTYLESURFACE",
+                                                        u"Стиль поверхности коридора", RvAg::kSeparatorTabsBlank))
 
 namespace rvagcorridorsurface {
 struct Component {

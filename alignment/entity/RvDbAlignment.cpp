@@ -82,16 +82,7 @@ Acad::ErrorStatus readMeasure(AcDbDwgFiler* filer, double& value) {
     if (const Acad::ErrorStatus es_ = (expr); es_ != Acad::eOk) return es_; \
   } while (false)
 
-ACRX_DEFINE_MEMBERS(RvDbAlignment)
-
-void RvDbAlignment::rxInit() { rxInit(nullptr); }
-
-void RvDbAlignment::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Трасса", RvAg::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbAlignment", u"RvDbStyleCurve", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbAlignment(); }, u"RVDBALIGNMENT", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbAlignment, rvagClass(u"RvDbStyleCurve", u"RVDBALIGNMENT", u"Трасса", RvAg::kSeparatorTabs))
 
 RvDbAlignment::RvDbAlignment() : mStationAlignmentPlan(this), mPlan(this), mSuperElevation(this) { setOwners(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The registration text of the alignment module's run-time classes: the module name, the class's
 // caption, the maker and its web address, separated so that the host's class listing lines them up.
+#include "RvStClassRegistration.h"
 #include "afxstr.h"
 
 namespace RvAg {
@@ -20,3 +21,7 @@ inline constexpr int kClassMaintenanceRelease = 174;
 // "\"RvAlignment" sep "Product Desc:     " caption sep "Company:          ВЕСТРА" sep
 // "WEB Address:      " address "\"".
 CString rvagRegistrationText(const CString& caption, RvAg::RegistrationSeparator separator);
+
+// The facts of an alignment class: the module's versions and the registration text of the caption.
+RvStClassFacts rvagClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
+                         RvAg::RegistrationSeparator separator, int proxyFlags = 0);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "RvAgStyleType.h"
+#include "RvStClassRegistration.h"
 #include "RvStFeatureData.h"
 #include "afxstr.h"
 #include "dbid.h"
@@ -55,11 +56,9 @@ struct ColumnSpec {
 };
 }  // namespace RvAgTable
 
-// Registers a table class: parent RvDbTableData, the module's drawing version and release, every proxy
-// edit allowed, the caption as the product description of the registration text. Registering again
-// while a different class holds the name stops the host ("Class mismatch").
-void rvagTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* dxfName, const CString& caption,
-                        AcRxObject* (*make)(), AppNameChangeFuncPtr appNameChange);
+// The facts of a table class: parent RvDbTableData, the module's drawing version and release, every proxy
+// edit allowed, the caption as the product description of the registration text.
+RvStClassFacts rvagTableClass(const ACHAR* dxfName, const CString& caption);
 
 // The id when it opens for read as an alignment, otherwise the null id.
 AcDbObjectId rvagTableCheckedAlignmentId(const AcDbObjectId& stored);

@@ -14,7 +14,7 @@
 #include "RvDbMarkerStyle.h"
 #include "RvDbStyleEntity.h"
 #include "RvRsAlignmentGenerator.h"
-#include "RvStLayoutBinding.h"
+#include "RvStConnectedStyle.h"
 #include "acgi.h"
 #include "dbmain.h"
 #include "gegbl.h"
@@ -482,16 +482,15 @@ public:
     if (acdbOpenObject(mStyle, id, AcDb::kForRead) != Acad::eOk) mStyle = nullptr;
     if (mStyle == nullptr) return nullptr;
     mId = id;
-    mGenerator.connectToLabelStyle(mStyle);
-    mBound.emplace(mStyle->layout(), mContext);
+    mConnected.emplace(
+        mStyle, [this](RvDbLabelStyle* s) { mGenerator.connectToLabelStyle(s); }, mContext);
     return mStyle;
   }
 
 private:
   void release() {
     if (mStyle == nullptr) return;
-    mBound.reset();
-    Generator::disconnectFromLabelStyle(mStyle);
+    mConnected.reset();
     mStyle->close();
     mStyle = nullptr;
   }
@@ -499,7 +498,7 @@ private:
   const Generator::LayoutData& mContext;
   RvDbLabelStyle* mStyle = nullptr;
   AcDbObjectId mId;
-  std::optional<RvStLayoutBinding> mBound;
+  std::optional<RvStConnectedStyle> mConnected;
 };
 
 void drawMarker(AcGiWorldDraw* worldDraw, const Generator::GeneratedLabel& label) {

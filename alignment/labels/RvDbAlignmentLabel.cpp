@@ -21,16 +21,8 @@ constexpr Adesk::UInt32 kAlignmentLabelVersionMarkerOff = 1;
 constexpr CLSID kAlignmentLabelClassId = {0x09AD1E38, 0x4DD6, 0x4EA6, {0x82, 0x99, 0x39, 0x10, 0x25, 0x11, 0x6C, 0xA5}};
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbAlignmentLabel)
-
-void RvDbAlignmentLabel::rxInit() { rxInit(nullptr); }
-
-void RvDbAlignmentLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Класс подписи трассы", RvAg::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbAlignmentLabel", u"RvDbLabel", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbAlignmentLabel(); }, u"RVDBALIGNMENTLABEL", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbAlignmentLabel,
+                    rvagClass(u"RvDbLabel", u"RVDBALIGNMENTLABEL", u"Класс подписи трассы", RvAg::kSeparatorTabs))
 
 RvDbAlignmentLabel::RvDbAlignmentLabel() = default;
 

@@ -37,16 +37,8 @@ AcDbObjectId stationStyleEntry(const ACHAR* name) {
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbAlignmentLabelSet)
-
-void RvDbAlignmentLabelSet::rxInit() { rxInit(nullptr); }
-
-void RvDbAlignmentLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Набор подписей трасс", RvAg::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbAlignmentLabelSet", u"RvDbLabelSet", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbAlignmentLabelSet(); }, u"RVDBALIGNMENTLABELSET", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbAlignmentLabelSet,
+                    rvagClass(u"RvDbLabelSet", u"RVDBALIGNMENTLABELSET", u"Набор подписей трасс", RvAg::kSeparatorTabs))
 
 RvDbAlignmentLabelSet::RvDbAlignmentLabelSet() = default;
 

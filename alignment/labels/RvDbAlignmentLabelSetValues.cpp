@@ -8,7 +8,7 @@
 #include "RvDbAlignmentLabelSet.h"
 #include "RvDbLabelStyle.h"
 #include "RvStFeatureData.h"
-#include "RvStLayoutBinding.h"
+#include "RvStConnectedStyle.h"
 #include "dbmain.h"
 #include "plan/RvRsAlignmentPlan.h"
 #include "plan/RvRsPlanEntity.h"
@@ -207,12 +207,9 @@ void RvDbAlignmentLabelSet::generateLabel(const RvRsAlignmentLabel* record, AcGi
   if (prepareLabelDraw(context, *record, alignment)) {
     RvRsLabelLayout& layout = style.get()->layout();
     RvStFeatureData::coordinateReferenceInit(layout.coordinateReference(), layout.coordinateUCSName());
-    connectRecordKind(style.get(), record->type());
-    {
-      const RvStLayoutBinding bound(layout, context);
-      record->drawLabel(worldDraw, style.get(), alignment);
-    }
-    disconnectFromLabelStyle(style.get());
+    const RvStConnectedStyle connected(
+        style.get(), [record](RvDbLabelStyle* s) { connectRecordKind(s, record->type()); }, context);
+    record->drawLabel(worldDraw, style.get(), alignment);
   }
   finishLabelDraw(context);
 }

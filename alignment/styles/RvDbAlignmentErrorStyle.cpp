@@ -12,17 +12,9 @@
 #include "RvAgRegistration.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbAlignmentErrorStyle)
-
-void RvDbAlignmentErrorStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbAlignmentErrorStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Стиль отображения нарушений трассы", RvAg::kSeparatorTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbAlignmentErrorStyle", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
-      0, +[]() -> AcRxObject* { return new RvDbAlignmentErrorStyle(); }, u"RVDBALIGNMENTERRORSTYLE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbAlignmentErrorStyle,
+                    rvagClass(u"RvDbObjectStyle", u"RVDBALIGNMENTERRORSTYLE", u"Стиль отображения нарушений трассы",
+                              RvAg::kSeparatorTabsBlank))
 
 namespace rvagerrorstyle {
 
@@ -141,7 +133,6 @@ struct FieldReader {
 constexpr Adesk::Int32 kMaxTableRows = 100000;
 
 }  // namespace rvagerrorstyle
-
 
 RvDbAlignmentErrorStyle::RvDbAlignmentErrorStyle() {
   mSpiralLengths = defaultSpiralLengths();

@@ -8,16 +8,8 @@
 #include "rxboiler.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbAlignmentStyle)
-
-void RvDbAlignmentStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbAlignmentStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Стиль трассы", RvAg::kSeparatorTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbAlignmentStyle", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbAlignmentStyle(); }, u"RVDBALIGNMENTSTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbAlignmentStyle,
+                    rvagClass(u"RvDbObjectStyle", u"RVDBALIGNMENTSTYLE", u"Стиль трассы", RvAg::kSeparatorTabsBlank))
 
 namespace rvagstyle {
 

@@ -18,17 +18,9 @@
 #include "dbfiler.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSettingsAlignment)
-
-void RvDbSettingsAlignment::rxInit() { rxInit(nullptr); }
-
-void RvDbSettingsAlignment::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvagRegistrationText(u"Установки трассы ", RvAg::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbSettingsAlignment", u"RvDbSettings", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbSettingsAlignment(acdbHostApplicationServices()->workingDatabase()); },
-      u"RVDBSETTINGSALIGNMENT", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSettingsAlignment,
+                    rvagClass(u"RvDbSettings", u"RVDBSETTINGSALIGNMENT", u"Установки трассы ", RvAg::kSeparatorTabs)
+                        .madeInWorkingDrawing())
 
 namespace rvagsettings {
 

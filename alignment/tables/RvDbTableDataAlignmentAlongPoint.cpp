@@ -72,15 +72,8 @@ CString stationField(RvStValueStation& station, RvSt::OutputType output) {
 
 using namespace rvagalongtable;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataAlignmentAlongPoint)
-
-void RvDbTableDataAlignmentAlongPoint::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataAlignmentAlongPoint::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvagTableInitClass(
-      &gpDesc, u"RvDbTableDataAlignmentAlongPoint", u"RVDBTABLEDATAALIGNMENTALONGPOINT", kAlongCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentAlongPoint(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataAlignmentAlongPoint,
+                    rvagTableClass(u"RVDBTABLEDATAALIGNMENTALONGPOINT", kAlongCaption))
 
 RvDbTableDataAlignmentAlongPoint::RvDbTableDataAlignmentAlongPoint() {
   setName(kAlongTableName);

@@ -107,15 +107,7 @@ void placeRow(Item& item, double station, const AcGePoint2d& point) {
 
 using namespace rvagstakeout;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataAlignmentEntity)
-
-void RvDbTableDataAlignmentEntity::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataAlignmentEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvagTableInitClass(
-      &gpDesc, u"RvDbTableDataAlignmentEntity", u"RVDBTABLEDATAALIGNMENTENTITY", kStakeoutCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentEntity(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataAlignmentEntity, rvagTableClass(u"RVDBTABLEDATAALIGNMENTENTITY", kStakeoutCaption))
 
 RvDbTableDataAlignmentEntity::RvDbTableDataAlignmentEntity() { setName(kStakeoutTableName); }
 

@@ -16,11 +16,8 @@
 #include "gegbl.h"
 #include "rvstValueFactory.h"
 
-void rvagTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* dxfName, const CString& caption,
-                        AcRxObject* (*make)(), AppNameChangeFuncPtr appNameChange) {
-  const CString text = rvagRegistrationText(caption, RvAg::kSeparatorTabs);
-  acrxInitClass(slot, className, u"RvDbTableData", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
-                RvAgTable::kProxyFlags, make, dxfName, text, appNameChange);
+RvStClassFacts rvagTableClass(const ACHAR* dxfName, const CString& caption) {
+  return rvagClass(u"RvDbTableData", dxfName, caption, RvAg::kSeparatorTabs, RvAgTable::kProxyFlags);
 }
 
 AcDbObjectId rvagTableCheckedAlignmentId(const AcDbObjectId& stored) {

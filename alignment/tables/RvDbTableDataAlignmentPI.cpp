@@ -90,15 +90,7 @@ RvAgPITableCaptions piTableCaptions() {
 
 using namespace rvagpitable;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataAlignmentPI)
-
-void RvDbTableDataAlignmentPI::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataAlignmentPI::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvagTableInitClass(
-      &gpDesc, u"RvDbTableDataAlignmentPI", u"RVDBTABLEDATAALIGNMENTPI", kPITableCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentPI(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataAlignmentPI, rvagTableClass(u"RVDBTABLEDATAALIGNMENTPI", kPITableCaption))
 
 RvDbTableDataAlignmentPI::RvDbTableDataAlignmentPI() { setName(kPITableName); }
 

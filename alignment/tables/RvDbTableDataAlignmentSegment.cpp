@@ -54,15 +54,8 @@ SegmentCaptions segmentCaptions() {
 
 using namespace rvagsegmenttable;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataAlignmentSegment)
-
-void RvDbTableDataAlignmentSegment::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataAlignmentSegment::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvagTableInitClass(
-      &gpDesc, u"RvDbTableDataAlignmentSegment", u"RVDBTABLEDATAALIGNMENTSEGMENT", kSegmentTableCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentSegment(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataAlignmentSegment,
+                    rvagTableClass(u"RVDBTABLEDATAALIGNMENTSEGMENT", kSegmentTableCaption))
 
 RvDbTableDataAlignmentSegment::RvDbTableDataAlignmentSegment() { setName(kSegmentTableName); }
 

@@ -21,6 +21,7 @@
 #include "rvutModule.h"
 #include "RvMtAlignment.h"
 #include "RvPresentationApp.h"
+#include "RvStClassRegistration.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "dbpl.h"
@@ -28,10 +29,8 @@
 #include "rxclass.h"
 #include "rxdlinkr.h"
 
-// clang-format off
-ACRX_DXF_DEFINE_MEMBERS(RvAgTestLinked, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        RVAGTESTLINKED, RvAlignmentTests|Product Desc: test object)
-// clang-format on
+RVST_DEFINE_MEMBERS(RvAgTestLinked,
+                    rvstClass(u"RvDbStyleEntity", u"RVAGTESTLINKED", u"RvAlignmentTests|Product Desc: test object"))
 
 bool RvAgTestLinked::getChildObjects(int kind, AcDbObjectIdArray& ids) {
   lastKindAsked = kind;
@@ -125,7 +124,6 @@ AcDbObjectId addErrorStyle(AcDbDatabase& db, const CString& name) {
 AcDbObjectId addCorridorPolylineStyle(AcDbDatabase& db, const CString& name) {
   return addNamed<RvDbCorridorStylePolyline>(db, name);
 }
-
 
 RvRsAlignmentPlan cornerPlanR50() {
   AcDbPolyline polyline;

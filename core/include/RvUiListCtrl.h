@@ -6,6 +6,7 @@
 //
 // The behaviour is shared by the list control and the view through RvUiCellListCore; the two in-cell
 // editors serve both (their owner-is-view flag says which kind of window owns them).
+#include "RvUiCellEditors.h"
 #include "afxcmn.h"
 #include "afxcoll.h"
 
@@ -14,26 +15,17 @@ class RvUiCellListCore;
 // Column kinds.
 enum RvUiListKind : int { kRvUiListText = 0, kRvUiListList = 1, kRvUiListCheck = 3 };
 
-// The in-cell text editor. It deletes itself when its window is gone.
-class CRvUiListCtrlEdit : public CEdit {
+// The in-cell text editor (RvUiCellEditors.h): keys and a lost focus go to the list's core.
+class CRvUiListCtrlEdit : public CRvUiCellEdit {
   DECLARE_DYNAMIC(CRvUiListCtrlEdit)
 
 public:
   CRvUiListCtrlEdit() = default;
-  void SetText(const CString& text);
-  BOOL IsChanged() const { return m_changed; }
   BOOL PreTranslateMessage(MSG* msg) override;
 
-  int m_row = -1;
-  int m_column = -1;
   int m_ownerIsView = 0;
-  int m_changed = 0;
 
 protected:
-  void PostNcDestroy() override { delete this; }
-  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
-  afx_msg void OnChange() { m_changed = 1; }
-  afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg void OnKillFocus(CWnd* next);
   DECLARE_MESSAGE_MAP()
 
@@ -42,26 +34,17 @@ private:
   RvUiCellListCore* m_core = nullptr;  // cleared when the owner lets go of the editor
 };
 
-// The in-cell drop-down list. It deletes itself when its window is gone.
-class CRvUiListCtrlCombo : public CComboBox {
+// The in-cell drop-down list (RvUiCellEditors.h): keys and a lost focus go to the list's core.
+class CRvUiListCtrlCombo : public CRvUiCellCombo {
   DECLARE_DYNAMIC(CRvUiListCtrlCombo)
 
 public:
   CRvUiListCtrlCombo() = default;
-  void SetText(const CString& text);
-  BOOL IsChanged() const { return m_changed; }
   BOOL PreTranslateMessage(MSG* msg) override;
 
-  int m_row = -1;
-  int m_column = -1;
   int m_ownerIsView = 0;
-  int m_changed = 0;
 
 protected:
-  void PostNcDestroy() override { delete this; }
-  afx_msg int OnCreate(LPCREATESTRUCT cs);
-  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
-  afx_msg void OnSelendok() { m_changed = 1; }
   afx_msg void OnKillFocus(CWnd* next);
   DECLARE_MESSAGE_MAP()
 

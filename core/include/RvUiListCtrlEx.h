@@ -10,6 +10,7 @@
 #include "RvCmColor.h"
 #include "RvUiToolTipCtrl.h"
 #include "acarray.h"
+#include "RvUiCellEditors.h"
 #include "afxcmn.h"
 #include "afxcoll.h"
 
@@ -40,26 +41,17 @@ enum RvUiListExKind : int {
   kRvUiListExImage = 6,     // text with an image at the right end; reports "LVDATA_USER"
 };
 
-// The in-cell text editor of the table control. The editor deletes itself when its window is gone.
-class CRvUiListCtrlEditEx : public CEdit {
+// The in-cell text editor of the table control (RvUiCellEditors.h).
+class CRvUiListCtrlEditEx : public CRvUiCellEdit {
   DECLARE_DYNAMIC(CRvUiListCtrlEditEx)
 
 public:
   CRvUiListCtrlEditEx() = default;
-  void SetText(const CString& text);
-  BOOL IsChanged() const { return m_changed; }
   BOOL PreTranslateMessage(MSG* msg) override;
 
-  int m_row = -1;
-  int m_column = -1;
   int m_ownerFlag = 0;  // non-zero: Enter, Tab and Escape are swallowed and focus loss does not commit
-  int m_changed = 0;
 
 protected:
-  void PostNcDestroy() override { delete this; }
-  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
-  afx_msg void OnChange() { m_changed = 1; }
-  afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg void OnKillFocus(CWnd* next);
   DECLARE_MESSAGE_MAP()
 
@@ -69,27 +61,18 @@ private:
   CRvUiListCtrlEx* m_list = nullptr;  // cleared when the list lets go of the editor
 };
 
-// The in-cell drop-down of the table control. The editor deletes itself when its window is gone.
-class CRvUiListCtrlComboEx : public CComboBox {
+// The in-cell drop-down of the table control (RvUiCellEditors.h); typing into it changes its value too.
+class CRvUiListCtrlComboEx : public CRvUiCellCombo {
   DECLARE_DYNAMIC(CRvUiListCtrlComboEx)
 
 public:
   CRvUiListCtrlComboEx() = default;
-  void SetText(const CString& text);
-  BOOL IsChanged() const { return m_changed; }
   BOOL PreTranslateMessage(MSG* msg) override;
 
-  int m_row = -1;
-  int m_column = -1;
   int m_ownerFlag = 0;
-  int m_changed = 0;
   int m_commitOnFocusLoss = 1;
 
 protected:
-  void PostNcDestroy() override { delete this; }
-  afx_msg int OnCreate(LPCREATESTRUCT cs);
-  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
-  afx_msg void OnSelendok() { m_changed = 1; }
   afx_msg void OnEditChange() { m_changed = 1; }
   afx_msg void OnComboKillFocus();
   afx_msg void OnKillFocus(CWnd* next);

@@ -311,32 +311,11 @@ void RvUiCellListCore::drawItem(LPDRAWITEMSTRUCT dis) {
 // ---------------------------------------------------------------------------------------------------------
 // The editors.
 
-IMPLEMENT_DYNAMIC(CRvUiListCtrlEdit, CEdit)
+IMPLEMENT_DYNAMIC(CRvUiListCtrlEdit, CRvUiCellEdit)
 
-BEGIN_MESSAGE_MAP(CRvUiListCtrlEdit, CEdit)
-ON_WM_SETCURSOR()
-ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
-ON_WM_CREATE()
+BEGIN_MESSAGE_MAP(CRvUiListCtrlEdit, CRvUiCellEdit)
 ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
-
-void CRvUiListCtrlEdit::SetText(const CString& text) {
-  SetWindowText(text);
-  SetSel(0, -1);
-  SendMessage(EM_SCROLLCARET);
-  m_changed = 0;
-}
-
-BOOL CRvUiListCtrlEdit::OnSetCursor(CWnd*, UINT, UINT message) {
-  if (message != 0) ::SetCursor(::LoadCursorW(nullptr, IDC_IBEAM));
-  return TRUE;
-}
-
-int CRvUiListCtrlEdit::OnCreate(LPCREATESTRUCT cs) {
-  if (CEdit::OnCreate(cs) == -1) return -1;
-  if (CWnd* parent = GetParent()) SetFont(parent->GetFont(), TRUE);
-  return 0;
-}
 
 void CRvUiListCtrlEdit::OnKillFocus(CWnd* next) {
   CEdit::OnKillFocus(next);
@@ -348,30 +327,11 @@ BOOL CRvUiListCtrlEdit::PreTranslateMessage(MSG* msg) {
   return CEdit::PreTranslateMessage(msg);
 }
 
-IMPLEMENT_DYNAMIC(CRvUiListCtrlCombo, CComboBox)
+IMPLEMENT_DYNAMIC(CRvUiListCtrlCombo, CRvUiCellCombo)
 
-BEGIN_MESSAGE_MAP(CRvUiListCtrlCombo, CComboBox)
-ON_WM_CREATE()
-ON_WM_SETCURSOR()
-ON_CONTROL_REFLECT(CBN_SELENDOK, OnSelendok)
+BEGIN_MESSAGE_MAP(CRvUiListCtrlCombo, CRvUiCellCombo)
 ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
-
-void CRvUiListCtrlCombo::SetText(const CString& text) {
-  SetWindowText(text);
-  m_changed = 0;
-}
-
-int CRvUiListCtrlCombo::OnCreate(LPCREATESTRUCT cs) {
-  if (CComboBox::OnCreate(cs) == -1) return -1;
-  if (CWnd* parent = GetParent()) SetFont(parent->GetFont(), TRUE);
-  return 0;
-}
-
-BOOL CRvUiListCtrlCombo::OnSetCursor(CWnd*, UINT, UINT message) {
-  if (message != 0) ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-  return TRUE;
-}
 
 void CRvUiListCtrlCombo::OnKillFocus(CWnd* next) {
   CComboBox::OnKillFocus(next);

@@ -261,32 +261,11 @@ bool CRvUiListCtrlEx::editorKey(CWnd& editor, CRvUiListCtrlEx* list, int ownerFl
   return true;
 }
 
-IMPLEMENT_DYNAMIC(CRvUiListCtrlEditEx, CEdit)
+IMPLEMENT_DYNAMIC(CRvUiListCtrlEditEx, CRvUiCellEdit)
 
-BEGIN_MESSAGE_MAP(CRvUiListCtrlEditEx, CEdit)
-ON_WM_SETCURSOR()
-ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
-ON_WM_CREATE()
+BEGIN_MESSAGE_MAP(CRvUiListCtrlEditEx, CRvUiCellEdit)
 ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
-
-void CRvUiListCtrlEditEx::SetText(const CString& text) {
-  SetWindowText(text);
-  SetSel(0, -1);
-  SendMessage(EM_SCROLLCARET);
-  m_changed = 0;
-}
-
-BOOL CRvUiListCtrlEditEx::OnSetCursor(CWnd*, UINT, UINT message) {
-  if (message != 0) ::SetCursor(::LoadCursorW(nullptr, IDC_IBEAM));
-  return TRUE;
-}
-
-int CRvUiListCtrlEditEx::OnCreate(LPCREATESTRUCT cs) {
-  if (CEdit::OnCreate(cs) == -1) return -1;
-  if (CWnd* parent = GetParent()) SetFont(parent->GetFont(), TRUE);
-  return 0;
-}
 
 void CRvUiListCtrlEditEx::OnKillFocus(CWnd* next) {
   CEdit::OnKillFocus(next);
@@ -300,32 +279,13 @@ BOOL CRvUiListCtrlEditEx::PreTranslateMessage(MSG* msg) {
   return CRvUiListCtrlEx::editorKey(*this, m_list, m_ownerFlag, *msg) || CEdit::PreTranslateMessage(msg);
 }
 
-IMPLEMENT_DYNAMIC(CRvUiListCtrlComboEx, CComboBox)
+IMPLEMENT_DYNAMIC(CRvUiListCtrlComboEx, CRvUiCellCombo)
 
-BEGIN_MESSAGE_MAP(CRvUiListCtrlComboEx, CComboBox)
-ON_WM_CREATE()
-ON_WM_SETCURSOR()
-ON_CONTROL_REFLECT(CBN_SELENDOK, OnSelendok)
+BEGIN_MESSAGE_MAP(CRvUiListCtrlComboEx, CRvUiCellCombo)
 ON_CONTROL_REFLECT(CBN_EDITCHANGE, OnEditChange)
 ON_CONTROL_REFLECT(CBN_KILLFOCUS, OnComboKillFocus)
 ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
-
-void CRvUiListCtrlComboEx::SetText(const CString& text) {
-  SetWindowText(text);
-  m_changed = 0;
-}
-
-int CRvUiListCtrlComboEx::OnCreate(LPCREATESTRUCT cs) {
-  if (CComboBox::OnCreate(cs) == -1) return -1;
-  if (CWnd* parent = GetParent()) SetFont(parent->GetFont(), TRUE);
-  return 0;
-}
-
-BOOL CRvUiListCtrlComboEx::OnSetCursor(CWnd*, UINT, UINT message) {
-  if (message != 0) ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-  return TRUE;
-}
 
 void CRvUiListCtrlComboEx::hideAndCommit() {
   if (m_ownerFlag || !m_commitOnFocusLoss || m_list == nullptr) return;

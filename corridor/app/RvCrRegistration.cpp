@@ -7,8 +7,6 @@ CString rvcrRegistrationText(const CString& caption) {
   return rvscRegistrationText(u"RvCorridor", caption, RvSc::kSeparatorLong);
 }
 
-void rvcrInitStyleClass(AcRxClass** desc, const ACHAR* name, const ACHAR* dxfName, AcRxPseudoConstructor factory,
-                        const CString& text, AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(desc, name, u"RvDbObjectStyle", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(), 0, factory,
-                dxfName, text, appNameChange);
+RvStClassFacts rvcrClass(const ACHAR* parent, const ACHAR* dxfName, const CString& text, int proxyFlags) {
+  return rvstModuleClass(parent, RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(), dxfName, text, proxyFlags);
 }

@@ -37,8 +37,7 @@ public:
 
 }  // namespace
 
-void rvcrInstallSubassemblyServices() {
-  // One object for the process: the services keep no state.
+const RvCrAppliedSubassemblyServices* rvcrSubassemblyServices() {
   static const RvCrEntityServices services;
-  rvcrSetAppliedSubassemblyServices(&services);
+  return &services;
 }

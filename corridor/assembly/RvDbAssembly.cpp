@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvCrRegistration.h"
 #include "RvCrArchiveDates.h"
 #include "RvCrAssemblyRedSections.h"
 #include "RvCrObjectManager.h"
@@ -23,8 +24,6 @@
 #include "rvcrExports.h"
 #include "rvdbEntities.h"
 #include "rvutNumbers.h"
-
-ACRX_DEFINE_MEMBERS(RvDbAssembly)
 
 const CString RvDbAssembly::kMarkerPointKind = u"MarkerPoint";
 
@@ -57,14 +56,10 @@ bool asmIsMarkerKind(const RvDbSubassembly& subassembly) {
 
 }  // namespace
 
-void RvDbAssembly::rxInit() { rxInit(nullptr); }
-
-void RvDbAssembly::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvCrObjects", u"Object of RvDbAssembly", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbAssembly", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      kAssemblyProxyFlags, +[]() -> AcRxObject* { return new RvDbAssembly; }, u"RVDBASSEMBLY", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbAssembly,
+                    rvcrClass(u"RvDbStyleEntity", u"RVDBASSEMBLY",
+                              rvscRegistrationText(u"RvCrObjects", u"Object of RvDbAssembly", RvSc::kSeparatorLong),
+                              kAssemblyProxyFlags))
 
 RvDbAssembly::RvDbAssembly() : mOffsets(8) {
   RvRsAssemblyOffset* first = mOffsets.append(std::make_unique<RvRsAssemblyOffset>(0, AcGePoint2d::kOrigin, CString()));

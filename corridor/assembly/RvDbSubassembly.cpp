@@ -4,9 +4,9 @@
 
 #include <limits>
 
+#include "RvCrRegistration.h"
 #include "RvCrArchiveDates.h"
 #include "RvCrObjectManager.h"
-#include "RvCrSubassemblyServices.h"
 #include "RvDbAssembly.h"
 #include "RvDbRedSection.h"
 #include "RvRsCorridorLink.h"
@@ -21,8 +21,6 @@
 #include "dbfiler.h"
 #include "rvcrExports.h"
 #include "rvstNames.h"
-
-ACRX_DEFINE_MEMBERS(RvDbSubassembly)
 
 namespace {
 
@@ -56,17 +54,10 @@ bool subIsCodesKey(const CString& key) {
 
 }  // namespace
 
-void RvDbSubassembly::rxInit() { rxInit(nullptr); }
-
-void RvDbSubassembly::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvCrObjects", u"Object of RvDbSubassembly", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbSubassembly", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      kSubassemblyProxyFlags, +[]() -> AcRxObject* { return new RvDbSubassembly; }, u"RVDBSUBASSEMBLY", text,
-      appNameChange);
-  // Applied subassemblies reach their entities through these services.
-  rvcrInstallSubassemblyServices();
-}
+RVST_DEFINE_MEMBERS(RvDbSubassembly,
+                    rvcrClass(u"RvDbStyleEntity", u"RVDBSUBASSEMBLY",
+                              rvscRegistrationText(u"RvCrObjects", u"Object of RvDbSubassembly", RvSc::kSeparatorLong),
+                              kSubassemblyProxyFlags))
 
 RvDbSubassembly::RvDbSubassembly() : mApplied(std::make_unique<RvRsAppliedSubassembly>(this)) { setName(CString()); }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "RvCrParam.h"
+#include "RvCrSubassemblyServices.h"
 #include "RvCrSubassembly.h"
 #include "RvDbSubassembly.h"
 #include "RvRsCorridorLink.h"
@@ -18,8 +19,9 @@
 #include "gegbl.h"
 
 namespace {
-// The services of the classes around the applied subassembly; installed by their module.
-const RvCrAppliedSubassemblyServices* gAppliedServices = nullptr;
+// The services of the classes around the applied subassembly: their module's own unless others are
+// installed.
+const RvCrAppliedSubassemblyServices* gAppliedServices = rvcrSubassemblyServices();
 
 // The subassembly entity of the id opened for read through the services, closed again when it goes.
 class RvCrOpenedSubassembly {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "RvCrRegistration.h"
 #include "RvCrTypes.h"
 #include "RvDbAlignment.h"
 #include "RvDbCorridorCodeStyleSet.h"
@@ -23,8 +24,6 @@
 #include "rvobServices.h"
 #include "rvstDrawingSettings.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorData)
-
 namespace {
 
 // Every proxy edit allowed, the material change included.
@@ -39,16 +38,10 @@ void RvDbCorridorData::eraseOwnEntity(const AcDbObjectId& id) {
   rvobSetEraseEnabled(previous);
 }
 
-void RvDbCorridorData::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorData::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorData", RvSc::kSeparatorShort);
-  acrxInitClass(
-      &gpDesc, u"RvDbCorridorData", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      kCorridorDataProxyFlags, +[]() -> AcRxObject* { return new RvDbCorridorData; }, u"RVDBCORRIDORDATA", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorData, rvcrClass(u"RvDbStyleEntity", u"RVDBCORRIDORDATA",
+                                                rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorData",
+                                                                     RvSc::kSeparatorShort),
+                                                kCorridorDataProxyFlags))
 
 RvDbCorridorData::RvDbCorridorData(const AcDbObjectId& alignmentId, int checkDrawingVersion)
     : mAlignmentId(alignmentId),

@@ -1,12 +1,11 @@
 // The older corridor surface description: registration, copies, fields and its filing of versions 0 to 6.
 #include "RvDbCorridorSurfaceDesc.h"
 
+#include "RvCrRegistration.h"
 #include "RvCrTypes.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
 #include "dbfiler.h"
-
-ACRX_DEFINE_MEMBERS(RvDbCorridorSurfaceDesc)
 
 namespace crolddesc {
 
@@ -53,15 +52,12 @@ void oldDescReadLine(rvscfile::Reader& in, RvDbCorridorSurfaceDesc::SlopeLine& l
 
 using namespace crolddesc;
 
-void RvDbCorridorSurfaceDesc::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorSurfaceDesc::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorSurfaceDesc", RvSc::kSeparatorLong);
-  acrxInitClass(&gpDesc, u"RvDbCorridorSurfaceDesc", u"RvDbStyleObject", RvCr::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), kOldDescProxyFlags, &oldDescCreate, u"RVDBCORRIDORSURFACEDESC", text,
-                appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorSurfaceDesc,
+                    rvcrClass(u"RvDbStyleObject", u"RVDBCORRIDORSURFACEDESC",
+                              rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorSurfaceDesc",
+                                                   RvSc::kSeparatorLong),
+                              kOldDescProxyFlags)
+                        .madeBy(&oldDescCreate))
 
 RvDbCorridorSurfaceDesc::RvDbCorridorSurfaceDesc(const AcDbObjectId& alignmentId) { mFields.alignmentId = alignmentId; }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvCrRegistration.h"
 #include "RvCrCalculationDigest.h"
 #include "RvCrObjectManager.h"
 #include "RvCrObjectsApp.h"
@@ -29,8 +30,6 @@
 #include "geplane.h"
 #include "rvcrExports.h"
 #include "rvutNumbers.h"
-
-ACRX_DEFINE_MEMBERS(RvDbRedSection)
 
 namespace {
 
@@ -94,14 +93,10 @@ AcGeVector3d redReversedNormal(const RvDbAlignment* alignment, double station) {
 
 }  // namespace
 
-void RvDbRedSection::rxInit() { rxInit(nullptr); }
-
-void RvDbRedSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvCrObjects", u"Object of RvDbRedSection", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbRedSection", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      kRedProxyFlags, +[]() -> AcRxObject* { return new RvDbRedSection; }, u"RVDBREDSECTION", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbRedSection,
+                    rvcrClass(u"RvDbStyleEntity", u"RVDBREDSECTION",
+                              rvscRegistrationText(u"RvCrObjects", u"Object of RvDbRedSection", RvSc::kSeparatorLong),
+                              kRedProxyFlags))
 
 RvDbRedSection::RvDbRedSection() { mAppliedAssembly.setOwnerDbObject(this); }
 

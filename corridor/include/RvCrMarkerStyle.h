@@ -1,11 +1,12 @@
 #pragma once
 // RvCrMarkerStyle: the marker settings that the assembly style and the corridor point style share, and
-// the rules by which both draw a marker: a host point, a drawn base marker (dot, upright or diagonal
-// cross, upward stroke) with an additional square and circle, or a block; sized relative to the output
-// scale, in drawing units, in percent of the view height or by the marker scale; turned in the world or
-// in the current UCS. Each style gives its own defaults and registers as an object style of its own.
+// the marker both draw (RvStMarker): a host point, a drawn base marker (dot, upright or diagonal cross,
+// upward stroke) with an additional square and circle, or a block; sized relative to the output scale, in
+// drawing units, in percent of the view height or by the marker scale; turned in the world or in the
+// current UCS. Each style gives its own defaults and registers as an object style of its own.
 #include "RvCrTypes.h"
 #include "RvDbObjectStyle.h"
+#include "RvStMarker.h"
 #include "gescl3d.h"
 
 class AcGiWorldDraw;
@@ -28,6 +29,10 @@ public:
     RvCr::MarkerFormType form = RvCr::kFormDrawn;
     AcDbObjectId block;
   };
+
+  // The corridor's marker: the diagonal cross is the upright one turned by π/4, bit 2 is a circle, a size
+  // type outside 0 to 3 gives no size, the rotation follows the rotation type, the style draws the block.
+  static constexpr RvStMarkerShape kMarkerShape{.cross = RvStMarkerShape::kCrossTurnedPlus};
 
   ~RvCrMarkerStyle() override;
 
@@ -71,8 +76,9 @@ protected:
   // The marker by its form, the angle taken from the current UCS for rotation type 1; true.
   bool drawMarker(const AcGePoint3d& point, double angle, AcGiWorldDraw* worldDraw) const;
   // The vertical and horizontal half-sizes; false (both untouched) when VIEWSIZE cannot be read for size
-  // type 2 and for a size type outside 0 to 3, which has no size: then no marker is drawn.
+  // type 2 and for a size type outside 0 to 3, which has no size: then no symbol that needs one is drawn.
   bool getMarkerSize(double& halfHeight, double& halfWidth) const;
+  RvStMarker marker() const;
 
   // The marker fields as both styles file them, after their version.
   void writeMarker(AcDbDwgFiler* filer) const;

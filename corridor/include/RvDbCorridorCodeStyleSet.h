@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvStDrawState.h"
 #include "RvDbLabelSet.h"
 #include "RvRsCorridorCodeStyle.h"
 #include "RvRsCorridorGenerator.h"
@@ -119,10 +120,10 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-  // The corridor label context of the label the set draws (or drew last): filled just before each label
-  // is drawn, the label style's callbacks bound to it while it is drawn. The set's own, so that nothing
-  // process-wide is set around a label; a drawing state, not filed or copied.
-  mutable RvRsCorridorGenerator::LayoutData layout_data;
+  // The corridor label context of the label the set draws: filled just before each label is drawn, the
+  // label style's callbacks bound to it while it is drawn, at rest between draws. The set's own, so that
+  // nothing process-wide is set around a label; a drawing state, not filed or copied.
+  mutable RvStDrawn<RvRsCorridorGenerator::LayoutData> layout_data{"RvDbCorridorCodeStyleSet"};
 
   // One kind's built-in entries and list.
   // Entries are destroyed only by their set.

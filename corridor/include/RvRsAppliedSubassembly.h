@@ -35,8 +35,8 @@ using RvCrOwnedParams = std::map<CString, std::unique_ptr<RvRsParamValue>>;
 
 // What the applied subassembly asks of the classes around it: the subassembly entity it applies (its
 // name, its own applied subassembly, its kind and the kind's input definitions with the entity's values)
-// and whether its owner is a design section. The module of those classes installs one; without it every
-// such question has no answer.
+// and whether its owner is a design section. The module's own services are installed from the start;
+// another may be installed in their place, and without any every such question has no answer.
 class RvCrAppliedSubassemblyServices {
 public:
   virtual ~RvCrAppliedSubassemblyServices() = default;

@@ -1,30 +1,14 @@
 #include "RvCrMarkerStyle.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "RvDbMarkerStyle.h"
-#include "RvGiWorldDraw.h"
 #include "RvScFiling.h"
-#include "acedads.h"
-#include "acgi.h"
 #include "dbapserv.h"
-#include "dbents.h"
 #include "dbsymtb.h"
-#include "rvstDraw.h"
-#include "rvstDrawingSettings.h"
-#include "rvutCoordinates.h"
 
 namespace {
-constexpr double kDiagonalTurn = 0.7853981633974483;  // the diagonal cross is the upright one turned by pi/4
-
 AcDbDatabase* markerStyleDrawing() { return acdbHostApplicationServices()->workingDatabase(); }
-
-// A point given about the marker point, turned by the angle and placed at the point (its z kept).
-AcGePoint3d turnedMarkerPoint(double x, double y, const AcGePoint3d& point, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  return AcGePoint3d(point.x + x * c - y * s, point.y + x * s + y * c, point.z);
-}
 }  // namespace
 
 RvCrMarkerStyle::RvCrMarkerStyle(const MarkerSettings& defaults) : mMarker(defaults) {}
@@ -131,120 +115,40 @@ bool RvCrMarkerStyle::setMarkerBlock(const AcDbObjectId& block) {
   return true;
 }
 
+RvStMarker RvCrMarkerStyle::marker() const {
+  const RvStMarkerFields fields{.type = mMarker.type,
+                                .additional = mMarker.additional,
+                                .rotationType = mMarker.rotationType,
+                                .rotation = mMarker.rotation,
+                                .individualRotation = mMarker.individualRotation,
+                                .sizeType = mMarker.sizeType,
+                                .size = mMarker.size,
+                                .scale = mMarker.scale,
+                                .form = mMarker.form,
+                                .block = mMarker.block};
+  return RvStMarker(fields, kMarkerShape);
+}
+
 bool RvCrMarkerStyle::getMarkerSize(double& halfHeight, double& halfWidth) const {
-  const double s = mMarker.size;
-  double b = 0.0, a = 0.0;
-  switch (mMarker.sizeType) {
-    case RvCr::kSizeOutputScale: a = b = s * rvstOutputScale(markerStyleDrawing()); break;
-    case RvCr::kSizeDrawingUnits: a = b = s; break;
-    case RvCr::kSizeViewPercent: {
-      resbuf viewSize{};
-      if (acedGetVar(u"VIEWSIZE", &viewSize) != RTNORM || viewSize.restype != RTREAL) return false;
-      a = b = viewSize.resval.rreal / 100.0 * s * 0.5;
-      break;
-    }
-    case RvCr::kSizeScaled:
-      b = s * mMarker.scale.sy;
-      a = s * mMarker.scale.sx;
-      break;
-    default: return false;
-  }
-  halfHeight = b * 0.5;
-  halfWidth = a * 0.5;
-  return true;
+  return marker().halfSizes(halfHeight, halfWidth);
 }
 
 bool RvCrMarkerStyle::drawMarker(const AcGePoint3d& point, double angle, AcGiWorldDraw* worldDraw) const {
   if (worldDraw == nullptr) return true;
-  // A size type outside 0 to 3 gives the marker no size: nothing stands for it.
-  if (mMarker.sizeType < RvCr::kSizeOutputScale || mMarker.sizeType > RvCr::kSizeScaled) return true;
-  if (mMarker.rotationType == RvCr::kRotationCurrentUcs) angle = RvUtCoordinateTransformation::transUCStoWCS(angle);
-  switch (mMarker.form) {
-    case RvCr::kFormPoint: {
-      AcDbPoint entity(point);
-      entity.setDatabaseDefaults(markerStyleDrawing());
-      entity.setEcsRotation(-angle);
-      worldDraw->geometry().draw(&entity);
-      break;
-    }
-    case RvCr::kFormDrawn:
-      drawBaseMarker(point, angle, worldDraw);
-      drawAdditionalMarker(point, angle, worldDraw);
-      break;
-    case RvCr::kFormBlock: {
-      if (mMarker.block.isNull()) break;
-      AcDbBlockReference reference(point, mMarker.block);
-      reference.setDatabaseDefaults(markerStyleDrawing());
-      reference.setRotation(angle);
-      reference.setScaleFactors(mMarker.sizeType == RvCr::kSizeScaled ? mMarker.scale : AcGeScale3d(1.0, 1.0, 1.0));
-      if (auto* own = dynamic_cast<RvGiWorldDraw*>(worldDraw)) {
-        AcDbVoidPtrArray pieces;
-        if (reference.explode(pieces) == Acad::eOk) own->appendEntities(pieces);
-      } else {
-        rvstDrawBlock(worldDraw, &reference, false);
-      }
-      break;
-    }
-    default: break;
-  }
-  return true;
+  const RvStMarker shape = marker();
+  angle = shape.drawnRotation(angle);
+  return shape.draw(worldDraw, point, angle, nullptr, [&] {
+    drawBaseMarker(point, angle, worldDraw);
+    drawAdditionalMarker(point, angle, worldDraw);
+  });
 }
 
 bool RvCrMarkerStyle::drawBaseMarker(const AcGePoint3d& point, double angle, AcGiWorldDraw* worldDraw) const {
-  if (worldDraw == nullptr || !(mMarker.size > 0.0)) return true;
-  AcGiWorldGeometry& geometry = worldDraw->geometry();
-  if (mMarker.type == RvCr::kMarkerDot) {
-    const AcGePoint3d dot[2] = {point, point};
-    return !geometry.polyline(2, dot);
-  }
-  double b = 0.0, a = 0.0;
-  AcGePoint3d ends[4];
-  int count = 0;
-  switch (mMarker.type) {
-    case RvCr::kMarkerCross:
-    case RvCr::kMarkerDiagonalCross: {
-      if (!getMarkerSize(b, a)) return false;
-      const double turn = mMarker.type == RvCr::kMarkerDiagonalCross ? angle + kDiagonalTurn : angle;
-      ends[0] = turnedMarkerPoint(2 * a, 0, point, turn);
-      ends[1] = turnedMarkerPoint(-2 * a, 0, point, turn);
-      ends[2] = turnedMarkerPoint(0, 2 * b, point, turn);
-      ends[3] = turnedMarkerPoint(0, -2 * b, point, turn);
-      count = 4;
-      break;
-    }
-    case RvCr::kMarkerStroke:
-      if (!getMarkerSize(b, a)) return false;
-      ends[0] = point;
-      ends[1] = turnedMarkerPoint(0, b, point, angle);
-      count = 2;
-      break;
-    default: return true;
-  }
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-  const AcGiFillType previousFill = traits.fillType();
-  traits.setFillType(worldDraw->isDragging() ? kAcGiFillNever : kAcGiFillAlways);
-  bool stopped = false;
-  for (int i = 0; i + 1 < count; i += 2) stopped = geometry.polyline(2, &ends[i]) || stopped;
-  traits.setFillType(previousFill);
-  return !stopped;
+  return marker().drawBase(worldDraw, point, angle, nullptr);
 }
 
 bool RvCrMarkerStyle::drawAdditionalMarker(const AcGePoint3d& point, double angle, AcGiWorldDraw* worldDraw) const {
-  if (worldDraw == nullptr || mMarker.size == 0.0) return true;
-  if (mMarker.additional & RvCr::kAdditionalSquare) {
-    double b = 0.0, a = 0.0;
-    if (!getMarkerSize(b, a)) return false;
-    AcGePoint3d square[5] = {turnedMarkerPoint(-a, -b, point, angle), turnedMarkerPoint(-a, b, point, angle),
-                             turnedMarkerPoint(a, b, point, angle), turnedMarkerPoint(a, -b, point, angle)};
-    square[4] = square[0];
-    worldDraw->geometry().polyline(5, square);
-  }
-  if (mMarker.additional & RvCr::kAdditionalCircle) {
-    double b = 0.0, a = 0.0;
-    if (!getMarkerSize(b, a)) return false;
-    worldDraw->geometry().circle(point, std::min(a, b), AcGeVector3d::kZAxis);
-  }
-  return true;
+  return marker().drawAdditional(worldDraw, point, angle, nullptr);
 }
 
 void RvCrMarkerStyle::writeMarker(AcDbDwgFiler* filer) const {

@@ -19,16 +19,8 @@
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorAssemblyStyle)
-
-void RvDbCorridorAssemblyStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorAssemblyStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvcrRegistrationText(u"Стиль конструкции");
-  rvcrInitStyleClass(
-      &gpDesc, u"RvDbCorridorAssemblyStyle", u"RVDBCORRIDORASSEMBLYSTYLE",
-      +[]() -> AcRxObject* { return new RvDbCorridorAssemblyStyle; }, text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorAssemblyStyle, rvcrClass(u"RvDbObjectStyle", u"RVDBCORRIDORASSEMBLYSTYLE",
+                                                         rvcrRegistrationText(u"Стиль конструкции")))
 
 namespace {
 constexpr int kAssemblyStringKind = 1;

@@ -13,19 +13,11 @@
 #include "rvstDrawingSettings.h"
 #include "rvstNames.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorCodeStyleSet)
-
 const CString RvDbCorridorCodeStyleSet::kCodeDefault = u"<ПО УМОЛЧАНИЮ>";
 const CString RvDbCorridorCodeStyleSet::kCodeNone = u"<БЕЗ КОДА>";
 
-void RvDbCorridorCodeStyleSet::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorCodeStyleSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvcrRegistrationText(u"Набор стилей кодов");
-  acrxInitClass(
-      &gpDesc, u"RvDbCorridorCodeStyleSet", u"RvDbLabelSet", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbCorridorCodeStyleSet; }, u"RVDBCORRIDORCODESTYLESET", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorCodeStyleSet, rvcrClass(u"RvDbLabelSet", u"RVDBCORRIDORCODESTYLESET",
+                                                        rvcrRegistrationText(u"Набор стилей кодов")))
 
 namespace rvcrcodeset {
 

@@ -21,7 +21,8 @@
 #include "RvRsLabel.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
-#include "RvStLayoutBinding.h"
+#include "RvStConnectedStyle.h"
+#include "RvStDrawState.h"
 #include "acgi.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
@@ -116,7 +117,9 @@ void drawLabels(const RvDbCorridorCodeStyleSet& set, const rvcrcodedraw::LabelJo
     AcDbObjectPointer<RvDbLabelStyle> style(candidate->labelStyleId(), AcDb::kForRead);
     if (style.openStatus() != Acad::eOk) continue;
     if (!style->visibility().value()) continue;
-    Context& c = set.layout_data;
+    // The set's context of this label, for as long as the label draws.
+    const RvStDrawState drawing(set.layout_data);
+    Context& c = *set.layout_data;
     c.allCodes = rvcrcodes::joined(job.codes);
     c.currentCode = candidate->code();
     c.description = candidate->description();
@@ -158,17 +161,18 @@ void drawLabels(const RvDbCorridorCodeStyleSet& set, const rvcrcodedraw::LabelJo
       c.pointSide = sideOf(job.start.x, base.x);
       c.shapeArea = job.area;
     }
-    switch (job.kind) {
-      case ElementKind::kPoint: RvRsCorridorGenerator::connectToLabelStylePoint(style.object()); break;
-      case ElementKind::kLink: RvRsCorridorGenerator::connectToLabelStyleLink(style.object()); break;
-      default: RvRsCorridorGenerator::connectToLabelStyleShape(style.object()); break;
-    }
-    {
-      const RvStLayoutBinding bound(style->layout(), c);
-      RvRsLabel label;
-      set.drawLabel(label, draw, style.object(), entity, view, settings.get());
-    }
-    style->disconnectFeatureData();
+    const RvStConnectedStyle connected(
+        style.object(),
+        [&job](RvDbLabelStyle* s) {
+          switch (job.kind) {
+            case ElementKind::kPoint: RvRsCorridorGenerator::connectToLabelStylePoint(s); break;
+            case ElementKind::kLink: RvRsCorridorGenerator::connectToLabelStyleLink(s); break;
+            default: RvRsCorridorGenerator::connectToLabelStyleShape(s); break;
+          }
+        },
+        c);
+    RvRsLabel label;
+    set.drawLabel(label, draw, style.object(), entity, view, settings.get());
   }
 }
 

@@ -8,16 +8,8 @@
 #include "RvStObjectCopies.h"
 #include "acgi.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorLinkStyle)
-
-void RvDbCorridorLinkStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorLinkStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvcrRegistrationText(u"Стиль звена");
-  rvcrInitStyleClass(
-      &gpDesc, u"RvDbCorridorLinkStyle", u"RVDBCORRIDORLINKSTYLE",
-      +[]() -> AcRxObject* { return new RvDbCorridorLinkStyle; }, text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorLinkStyle,
+                    rvcrClass(u"RvDbObjectStyle", u"RVDBCORRIDORLINKSTYLE", rvcrRegistrationText(u"Стиль звена")))
 
 namespace {
 const RvCrComponentRow kLinkStyleRows[] = {{u"Звено", -1, true}};

@@ -5,16 +5,8 @@
 #include "RvScFiling.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorPointStyle)
-
-void RvDbCorridorPointStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorPointStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvcrRegistrationText(u"Стиль точки");
-  rvcrInitStyleClass(
-      &gpDesc, u"RvDbCorridorPointStyle", u"RVDBCORRIDORPOINTSTYLE",
-      +[]() -> AcRxObject* { return new RvDbCorridorPointStyle; }, text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorPointStyle,
+                    rvcrClass(u"RvDbObjectStyle", u"RVDBCORRIDORPOINTSTYLE", rvcrRegistrationText(u"Стиль точки")))
 
 namespace {
 const RvCrComponentRow kPointStyleRows[] = {{u"Точка", -1, true}};

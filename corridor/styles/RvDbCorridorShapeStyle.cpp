@@ -11,17 +11,9 @@
 #include "gept2dar.h"
 #include "rvstDraw.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorShapeStyle)
-
-void RvDbCorridorShapeStyle::rxInit() { rxInit(nullptr); }
-
 // The DXF name is the class name in mixed case, as drawings of the product hold it.
-void RvDbCorridorShapeStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvcrRegistrationText(u"Стиль фигуры");
-  rvcrInitStyleClass(
-      &gpDesc, u"RvDbCorridorShapeStyle", u"RvDbCorridorShapeStyle",
-      +[]() -> AcRxObject* { return new RvDbCorridorShapeStyle; }, text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorShapeStyle,
+                    rvcrClass(u"RvDbObjectStyle", u"RvDbCorridorShapeStyle", rvcrRegistrationText(u"Стиль фигуры")))
 
 namespace {
 const RvCrComponentRow kShapeStyleRows[] = {{u"Граница фигуры", -1, true}, {u"Площадь фигуры", -1, false}};

@@ -5,16 +5,8 @@
 #include "RvScFiling.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorSlopeStyle)
-
-void RvDbCorridorSlopeStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorSlopeStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvcrRegistrationText(u"Стиль откоса коридора ");
-  rvcrInitStyleClass(
-      &gpDesc, u"RvDbCorridorSlopeStyle", u"RVDBCORRIDORSLOPESTYLE",
-      +[]() -> AcRxObject* { return new RvDbCorridorSlopeStyle; }, text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorSlopeStyle, rvcrClass(u"RvDbObjectStyle", u"RVDBCORRIDORSLOPESTYLE",
+                                                      rvcrRegistrationText(u"Стиль откоса коридора ")))
 
 namespace {
 const RvCrComponentRow kSlopeStyleRows[] = {

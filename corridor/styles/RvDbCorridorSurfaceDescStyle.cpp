@@ -4,16 +4,9 @@
 #include "RvScFiling.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCorridorSurfaceDescStyle)
-
-void RvDbCorridorSurfaceDescStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbCorridorSurfaceDescStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvcrRegistrationText(u"Стиль описания поверхности коридора ");
-  rvcrInitStyleClass(
-      &gpDesc, u"RvDbCorridorSurfaceDescStyle", u"RVDBCORRIDORSURFACEDESCSTYLE",
-      +[]() -> AcRxObject* { return new RvDbCorridorSurfaceDescStyle; }, text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCorridorSurfaceDescStyle,
+                    rvcrClass(u"RvDbObjectStyle", u"RVDBCORRIDORSURFACEDESCSTYLE",
+                              rvcrRegistrationText(u"Стиль описания поверхности коридора ")))
 
 namespace {
 RvCmColor surfaceDescColor(Adesk::UInt16 index) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <memory>
 
+#include "RvCrRegistration.h"
 #include "RvCrElementCodes.h"
 #include "RvCrObjectManager.h"
 #include "RvCrStyleManager.h"
@@ -31,20 +32,12 @@
 #include "rvstValueFactory.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSettingsCorridor)
-
 RvDbSettingsCorridor::TemplateFields RvDbSettingsCorridor::template_fields;
 
-void RvDbSettingsCorridor::rxInit() { rxInit(nullptr); }
-
-void RvDbSettingsCorridor::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvCorridor", u"Установки коридора ", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbSettingsCorridor", u"RvDbSettings", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSettingsCorridor(acdbHostApplicationServices()->workingDatabase()); },
-      u"RVDBSETTINGSCORRIDOR", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSettingsCorridor, rvcrClass(u"RvDbSettings", u"RVDBSETTINGSCORRIDOR",
+                                                    rvscRegistrationText(u"RvCorridor", u"Установки коридора ",
+                                                                         RvSc::kSeparatorLongWithoutBlank))
+                                              .madeInWorkingDrawing())
 
 namespace rvcrsettings {
 

@@ -41,6 +41,7 @@
 #include "girecord.h"
 #include "gisvg.h"
 #include "rvedinput.h"
+#include "rvfamily.h"
 #include "rvtext.h"
 #include "rxdlinkr.h"
 
@@ -385,18 +386,29 @@ protected:
     transcript = transcriptStream.str();
     db->removeReactor(&recorder);
     drawing = layoutDrawingOf(db, recorder);
+    // Every draw state of the process once the whole drawing has been drawn, as the presentation module
+    // keeps their census.
+    using Census = void (*)(std::vector<std::string>*, std::vector<std::string>*);
+    const CString presentation = CString(u"RvPresentation") + rv::familySuffix() + u".dbx";
+    const auto census = reinterpret_cast<Census>(linker->getSymbolAddress(presentation, "rvstDrawStateCensus"));
+    if (census != nullptr) census(&drawStatesHeld, &drawStateOwners);
+    else problems += "no draw state census\n";
   }
 
   static fs::path folder;
   static std::string problems;
   static std::string transcript;
   static LayoutDrawing drawing;
+  static std::vector<std::string> drawStatesHeld;
+  static std::vector<std::string> drawStateOwners;
 };
 
 fs::path DemoLayout::folder;
 std::string DemoLayout::problems;
 std::string DemoLayout::transcript;
 LayoutDrawing DemoLayout::drawing;
+std::vector<std::string> DemoLayout::drawStatesHeld;
+std::vector<std::string> DemoLayout::drawStateOwners;
 
 // What stands on what by design, as pairs of what made them: a command (any of its entities) or a command
 // and a class ("COMMAND/Class"). A pair of the same twice: that one's entities stand on one another.
@@ -1718,4 +1730,20 @@ TEST_F(DemoLayout, TheGeologicalSectionsBoreholeNamesAreClearOfItsGrid) {
     }
   }
   EXPECT_GE(names, 3);
+}
+
+// After the whole drawing is drawn no style holds anything of a draw: every draw state of every style of
+// the drawing (its labels' marker styles, the profile views' and section views' styles, the station-data,
+// horizontal-geometry, vertical-geometry and profile-data bands, the corridor code style sets) is at rest,
+// neither held by a draw that has not ended nor written while no draw held it.
+TEST_F(DemoLayout, NoStyleKeepsTheStateOfADrawAfterTheDraw) {
+  ASSERT_EQ(problems, "") << transcript;
+  for (const char* owner : {"RvDbMarkerStyle", "RvDbProfileViewStyle", "RvDbSectionViewStyle",
+                            "RvDbProfileViewBandStyleSD", "RvDbProfileViewBandStyleHG", "RvDbProfileViewBandStyleVG",
+                            "RvDbProfileViewBandStyleProfile", "RvDbCorridorCodeStyleSet"}) {
+    EXPECT_NE(std::find(drawStateOwners.begin(), drawStateOwners.end(), owner), drawStateOwners.end()) << owner;
+  }
+  std::string held;
+  for (const std::string& owner : drawStatesHeld) held += owner + "\n";
+  EXPECT_EQ(held, "");
 }

@@ -17,15 +17,8 @@
 #include "rvobServices.h"
 #include "rvstNames.h"
 
-ACRX_DEFINE_MEMBERS(RvDbVolumeComputeMaterials)
-
-void RvDbVolumeComputeMaterials::rxInit() { rxInit(nullptr); }
-
-void RvDbVolumeComputeMaterials::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvvlInitClass(
-      &gpDesc, u"RvDbVolumeComputeMaterials", +[]() -> AcRxObject* { return new RvDbVolumeComputeMaterials; },
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbVolumeComputeMaterials, rvvlClass(u"RvDbStyleObject", u"RVDBCOMPUTEMATERIALS",
+                                                          u"Object of RvDbComputeMaterials", RvVl::kProxyFlagsAll))
 
 namespace {
 

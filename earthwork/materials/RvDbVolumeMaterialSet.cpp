@@ -8,14 +8,8 @@
 #include "rvstNames.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbVolumeMaterialSet)
-
-void RvDbVolumeMaterialSet::rxInit() { rxInit(nullptr); }
-
-void RvDbVolumeMaterialSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvvlInitClass(
-      &gpDesc, u"RvDbVolumeMaterialSet", +[]() -> AcRxObject* { return new RvDbVolumeMaterialSet; }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbVolumeMaterialSet,
+                    rvvlClass(u"RvDbStyleObject", u"RVDBVOLUMECRITERIASET", u"Набор стилей кодов"))
 
 RvDbVolumeMaterialSet::RvDbVolumeMaterialSet() = default;
 

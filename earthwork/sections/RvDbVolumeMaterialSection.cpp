@@ -23,15 +23,8 @@
 #include "gepoly3d.h"
 #include "rvcrExports.h"
 
-ACRX_DEFINE_MEMBERS(RvDbVolumeMaterialSection)
-
-void RvDbVolumeMaterialSection::rxInit() { rxInit(nullptr); }
-
-void RvDbVolumeMaterialSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvvlInitClass(
-      &gpDesc, u"RvDbVolumeMaterialSection", +[]() -> AcRxObject* { return new RvDbVolumeMaterialSection; },
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbVolumeMaterialSection, rvvlClass(u"RvDbStyleEntity", u"RVDBMATERIALSECTION",
+                                                         u"Object of RvDbMaterialSection", RvVl::kProxyFlagsAll))
 
 namespace {
 

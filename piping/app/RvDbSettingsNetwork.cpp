@@ -13,18 +13,9 @@
 #include "dbobjptr.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSettingsNetwork)
-
-void RvDbSettingsNetwork::rxInit() { rxInit(nullptr); }
-
-void RvDbSettingsNetwork::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvntRegistrationText(u"Установки модуля СЕТИ ", RvNt::kSeparatorTabs);
-  // An instance made by name belongs to the working drawing.
-  acrxInitClass(
-      &gpDesc, u"RvDbSettingsNetwork", u"RvDbSettings", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbSettingsNetwork(acdbHostApplicationServices()->workingDatabase()); },
-      u"RVDBSETTINGSNETWORK", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSettingsNetwork,
+                    rvntClass(u"RvDbSettings", u"RVDBSETTINGSNETWORK", u"Установки модуля СЕТИ ", RvNt::kSeparatorTabs)
+                        .madeInWorkingDrawing())
 
 namespace {
 

@@ -50,6 +50,12 @@ CString rvntRegistrationText(const CString& caption, RvNt::RegistrationSeparator
          u"WEB Address:      " + kPipingMakerWebAddress + u"\"";
 }
 
+RvStClassFacts rvntClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption,
+                         RvNt::RegistrationSeparator separator, int proxyFlags) {
+  return rvstModuleClass(parent, RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, dxfName,
+                         rvntRegistrationText(caption, separator), proxyFlags);
+}
+
 void rvPipingInitClasses() {
   for (const RvNtModuleClass& cls : kPipingClasses) cls.init();
   acrxBuildClassHierarchy();

@@ -6,8 +6,9 @@
 #include <cstdint>
 
 #include "RvDbTableData.h"
+#include "RvNtNetSelection.h"
 
-class RvDbTableDataNetworkEntity : public RvDbTableData {
+class RvDbTableDataNetworkEntity : public RvDbTableData, public RvNtTableNetSelection<RvDbTableDataNetworkEntity> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataNetworkEntity);
   static const ACHAR* className() { return u"RvDbTableDataNetworkEntity"; }
@@ -67,12 +68,6 @@ public:
   // The stored id when it opens as a network, else the null id.
   AcDbObjectId networkId() const;
   void setNetworkId(const AcDbObjectId& id);
-  CString netType() const;
-  void setNetType(const CString& type);
-  bool selectAllNets() const;
-  void setSelectAllNet(const int& all);
-  AcArray<CString> selectedNets() const;
-  void setSelectedNets(const AcArray<CString>& names);
 
   RvSt::DocumentType documentType() const override;
   int approximateItemCount() const override;
@@ -103,8 +98,4 @@ private:
   mutable AcArray<TableItem> feature_table_data;
 
   AcDbObjectId mNetworkId;
-  CString mNetType;
-  // The owner sets it before the first build; a new table lists only the networks named to it.
-  bool mSelectAll = false;
-  AcArray<CString> mSelectedNets;
 };

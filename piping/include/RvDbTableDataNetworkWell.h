@@ -3,8 +3,9 @@
 // their construction, are filled by a row function a command module installs
 // (rvntSetTableDataWellGetItemInfoFunc); without it the table builds nothing.
 #include "RvDbTableData.h"
+#include "RvNtNetSelection.h"
 
-class RvDbTableDataNetworkWell : public RvDbTableData {
+class RvDbTableDataNetworkWell : public RvDbTableData, public RvNtTableNetSelection<RvDbTableDataNetworkWell> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataNetworkWell);
   static const ACHAR* className() { return u"RvDbTableDataNetworkWell"; }
@@ -38,12 +39,6 @@ public:
   RvDbTableDataNetworkWell& operator=(const RvDbTableDataNetworkWell& other);
   ~RvDbTableDataNetworkWell() override;
 
-  CString netType() const;
-  void setNetType(const CString& type);
-  bool selectAllNets() const;
-  void setSelectAllNet(const int& all);
-  AcArray<CString> selectedNets() const;
-  void setSelectedNets(const AcArray<CString>& names);
 
   RvSt::DocumentType documentType() const override;
   int approximateItemCount() const override;
@@ -73,9 +68,4 @@ public:
 private:
   // The rows, the table's own from start to finish of its build.
   mutable AcArray<TableItem> feature_table_data;
-
-  CString mNetType;
-  // The owner sets it before the first build; a new table lists only the networks named to it.
-  bool mSelectAll = false;
-  AcArray<CString> mSelectedNets;
 };

@@ -78,17 +78,8 @@ bool extValidFields(const AcGePoint3d& base, const AcGePoint3d& cross, const AcG
 }
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbExtensionLine)
-
-void RvDbExtensionLine::rxInit() { rxInit(nullptr); }
-
-void RvDbExtensionLine::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvntRegistrationText(u"Object of RvDbExtensionLine", RvNt::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbExtensionLine", u"RvDbEntity", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
-      kExtensionLineProxyFlags, +[]() -> AcRxObject* { return new RvDbExtensionLine(); }, u"RVDBEXTENSIONLINE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbExtensionLine, rvntClass(u"RvDbEntity", u"RVDBEXTENSIONLINE", u"Object of RvDbExtensionLine",
+                                                 RvNt::kSeparatorTabs, kExtensionLineProxyFlags))
 
 RvDbExtensionLine::RvDbExtensionLine() = default;
 

@@ -82,16 +82,8 @@ void changeNetworkList(const AcDbObjectId& networkId, const AcDbObjectId& labelI
 
 using namespace rvntlabel;
 
-ACRX_DEFINE_MEMBERS(RvDbNetworkLabel)
-
-void RvDbNetworkLabel::rxInit() { rxInit(nullptr); }
-
-void RvDbNetworkLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvntRegistrationText(u"Класс подписи сети", RvNt::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbNetworkLabel", u"RvDbLabel", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbNetworkLabel(); }, u"RVDBNETWORKLABEL", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbNetworkLabel,
+                    rvntClass(u"RvDbLabel", u"RVDBNETWORKLABEL", u"Класс подписи сети", RvNt::kSeparatorTabs))
 
 RvDbNetworkLabel::RvDbNetworkLabel() = default;
 

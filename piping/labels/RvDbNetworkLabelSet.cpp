@@ -6,16 +6,8 @@
 #include "dbfiler.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbNetworkLabelSet)
-
-void RvDbNetworkLabelSet::rxInit() { rxInit(nullptr); }
-
-void RvDbNetworkLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvntRegistrationText(u"Набор подписей сети", RvNt::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbNetworkLabelSet", u"RvDbLabelSet", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbNetworkLabelSet(); }, u"RVDBNETWORKLABELSET", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbNetworkLabelSet,
+                    rvntClass(u"RvDbLabelSet", u"RVDBNETWORKLABELSET", u"Набор подписей сети", RvNt::kSeparatorTabs))
 
 RvDbNetworkLabelSet::RvDbNetworkLabelSet() = default;
 

@@ -15,16 +15,8 @@
 #include "rvntSettingsValue.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbNetworkStyle)
-
-void RvDbNetworkStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbNetworkStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvntRegistrationText(u"Стиль сети", RvNt::kSeparatorTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbNetworkStyle", u"RvDbObjectStyle", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbNetworkStyle(); }, u"RVDBNETWORKSTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbNetworkStyle,
+                    rvntClass(u"RvDbObjectStyle", u"RVDBNETWORKSTYLE", u"Стиль сети", RvNt::kSeparatorTabsBlank))
 
 namespace {
 

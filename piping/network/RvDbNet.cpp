@@ -24,16 +24,8 @@ constexpr double kNetPlanUcsTolerance = 1e-10;
 constexpr int kNetProxyFlags = 3071;
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbNet)
-
-void RvDbNet::rxInit() { rxInit(nullptr); }
-
-void RvDbNet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvntRegistrationText(u"Object of RvDbNet", RvNt::kSeparatorTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbNet", u"RvDbCurve", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, kNetProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbNet(); }, u"RVDBNET", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbNet, rvntClass(u"RvDbCurve", u"RVDBNET", u"Object of RvDbNet", RvNt::kSeparatorTabsBlank,
+                                       kNetProxyFlags))
 
 Adesk::Int32 RvDbNet::m_nVertexIdCounter = -1;
 

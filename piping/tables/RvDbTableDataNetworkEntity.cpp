@@ -239,15 +239,7 @@ RvNtTable::ColumnSpec column(const ACHAR* upper, int kind, const ACHAR* key, boo
 
 using namespace rvntelements;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataNetworkEntity)
-
-void RvDbTableDataNetworkEntity::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataNetworkEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvntTableInitClass(
-      &gpDesc, u"RvDbTableDataNetworkEntity", u"RVDBTABLEDATANETWORKENTITY", kElementCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataNetworkEntity(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataNetworkEntity, rvntTableClass(u"RVDBTABLEDATANETWORKENTITY", kElementCaption))
 
 RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity() { setName(kElementTableName); }
 
@@ -267,9 +259,7 @@ RvDbTableDataNetworkEntity::~RvDbTableDataNetworkEntity() = default;
 
 void RvDbTableDataNetworkEntity::copyOwnFields(const RvDbTableDataNetworkEntity& other) {
   mNetworkId = other.mNetworkId;
-  mNetType = other.mNetType;
-  mSelectAll = other.mSelectAll;
-  mSelectedNets = other.mSelectedNets;
+  mSelection = other.mSelection;
 }
 
 AcDbObjectId RvDbTableDataNetworkEntity::networkId() const {
@@ -285,44 +275,14 @@ void RvDbTableDataNetworkEntity::setNetworkId(const AcDbObjectId& id) {
   rvntTableChange(*this, mNetworkId, id);
 }
 
-CString RvDbTableDataNetworkEntity::netType() const {
-  assertReadEnabled();
-  return mNetType;
-}
-
-void RvDbTableDataNetworkEntity::setNetType(const CString& type) {
-  assertWriteEnabled();
-  rvntTableChange(*this, mNetType, type);
-}
-
-bool RvDbTableDataNetworkEntity::selectAllNets() const {
-  assertReadEnabled();
-  return mSelectAll;
-}
-
-void RvDbTableDataNetworkEntity::setSelectAllNet(const int& all) {
-  assertWriteEnabled();
-  rvntTableChange(*this, mSelectAll, all != 0);
-}
-
-AcArray<CString> RvDbTableDataNetworkEntity::selectedNets() const {
-  assertReadEnabled();
-  return mSelectedNets;
-}
-
-void RvDbTableDataNetworkEntity::setSelectedNets(const AcArray<CString>& names) {
-  assertWriteEnabled();
-  rvntTableChange(*this, mSelectedNets, names);
-}
-
 RvSt::DocumentType RvDbTableDataNetworkEntity::documentType() const { return RvSt::Network_Table_Entity; }
 
 int RvDbTableDataNetworkEntity::approximateItemCount() const {
   assertReadEnabled();
   int count = 0;
-  rvntTableForEachListedNetwork(mNetType, mSelectAll, mSelectedNets, [&](const RvDbNet& net, const AcDbObjectId&) {
-    count += static_cast<int>(net.polyline().numVerts());
-  });
+  rvntTableForEachListedNetwork(
+      mSelection.netType, mSelection.selectAll, mSelection.selected,
+      [&](const RvDbNet& net, const AcDbObjectId&) { count += static_cast<int>(net.polyline().numVerts()); });
   return count;
 }
 
@@ -337,28 +297,30 @@ bool RvDbTableDataNetworkEntity::startCreateTable(RvDbTableStyle*) const {
   feature_table_data.setLogicalLength(0);
   const CString drawingName = currentDrawingName();
   int32_t counter = 1;
-  rvntTableForEachListedNetwork(mNetType, mSelectAll, mSelectedNets, [&](const RvDbNet& net, const AcDbObjectId& id) {
-    ElementItem shared;
-    shared.netName = net.uniqueName();
-    shared.netType = net.typeNet();
-    shared.netLength = netLength(net);
-    shared.netClass = netClass(net);
-    shared.netHandle = static_cast<int64_t>(static_cast<Adesk::UInt64>(id.handle()));
-    shared.drawingName = drawingName;
-    const int count = net.numVerts();
-    for (int j = 0; j < count; ++j) {
-      ElementItem row = shared;
-      row.number = counter++;
-      const RvDbVertex* vertex = net.vertex(j);
-      if (vertex != nullptr) fillVertex(net, *vertex, row);
-      if (j + 1 < count && vertex != nullptr) {
-        const RvDbSegmentInfo* segment = net.segmentInfo(j);
-        const RvDbVertex* next = net.vertex(j + 1);
-        if (segment != nullptr && next != nullptr) fillSegment(net, *segment, *vertex, *next, row);
-      }
-      feature_table_data.append(row);
-    }
-  });
+  rvntTableForEachListedNetwork(mSelection.netType, mSelection.selectAll, mSelection.selected,
+                                [&](const RvDbNet& net, const AcDbObjectId& id) {
+                                  ElementItem shared;
+                                  shared.netName = net.uniqueName();
+                                  shared.netType = net.typeNet();
+                                  shared.netLength = netLength(net);
+                                  shared.netClass = netClass(net);
+                                  shared.netHandle = static_cast<int64_t>(static_cast<Adesk::UInt64>(id.handle()));
+                                  shared.drawingName = drawingName;
+                                  const int count = net.numVerts();
+                                  for (int j = 0; j < count; ++j) {
+                                    ElementItem row = shared;
+                                    row.number = counter++;
+                                    const RvDbVertex* vertex = net.vertex(j);
+                                    if (vertex != nullptr) fillVertex(net, *vertex, row);
+                                    if (j + 1 < count && vertex != nullptr) {
+                                      const RvDbSegmentInfo* segment = net.segmentInfo(j);
+                                      const RvDbVertex* next = net.vertex(j + 1);
+                                      if (segment != nullptr && next != nullptr)
+                                        fillSegment(net, *segment, *vertex, *next, row);
+                                    }
+                                    feature_table_data.append(row);
+                                  }
+                                });
   return true;
 }
 
@@ -369,7 +331,7 @@ Acad::ErrorStatus RvDbTableDataNetworkEntity::dwgOutFields(AcDbDwgFiler* filer) 
   const Acad::ErrorStatus es = rvntTableWriteFrame(filer, RvDbTableData::dwgOutFields(filer));
   if (es != Acad::eOk) return es;
   filer->writeSoftPointerId(AcDbSoftPointerId(mNetworkId));
-  rvntTableWriteSelection(filer, mNetType, mSelectAll, mSelectedNets);
+  rvntTableWriteSelection(filer, mSelection.netType, mSelection.selectAll, mSelection.selected);
   return filer->filerStatus();
 }
 
@@ -378,11 +340,12 @@ Acad::ErrorStatus RvDbTableDataNetworkEntity::dwgInFields(AcDbDwgFiler* filer) {
   bool current = false;
   const Acad::ErrorStatus es = rvntTableReadFrame(filer, RvDbTableData::dwgInFields(filer), current);
   if (es != Acad::eOk) return es;
-  mSelectedNets.setLogicalLength(0);
+  mSelection.selected.setLogicalLength(0);
   if (!current) return es;
   AcDbSoftPointerId id;
   if (filer->readSoftPointerIdOfKind(&id, RvDbNet::desc()) != Acad::eOk) return rvntfile::failure(filer);
-  const Acad::ErrorStatus selection = rvntTableReadSelection(filer, mNetType, mSelectAll, mSelectedNets);
+  const Acad::ErrorStatus selection =
+      rvntTableReadSelection(filer, mSelection.netType, mSelection.selectAll, mSelection.selected);
   if (selection == Acad::eOk) mNetworkId = id;
   return selection;
 }

@@ -148,15 +148,8 @@ CString networkTypeOf(const CString& name) {
 
 using namespace rvntcrossings;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataNetworkIntersectionPoints)
-
-void RvDbTableDataNetworkIntersectionPoints::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataNetworkIntersectionPoints::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvntTableInitClass(
-      &gpDesc, u"RvDbTableDataNetworkIntersectionPoints", u"RVDBTABLEDATANETWORKINTERSECTIONPOINTS", kCrossingCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataNetworkIntersectionPoints(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataNetworkIntersectionPoints,
+                    rvntTableClass(u"RVDBTABLEDATANETWORKINTERSECTIONPOINTS", kCrossingCaption))
 
 RvDbTableDataNetworkIntersectionPoints::RvDbTableDataNetworkIntersectionPoints() {
   setName(kCrossingTableName);

@@ -44,62 +44,24 @@ const WellText kWellTexts[] = {
 
 using namespace rvntwells;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataNetworkWell)
-
-void RvDbTableDataNetworkWell::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataNetworkWell::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvntTableInitClass(
-      &gpDesc, u"RvDbTableDataNetworkWell", u"RVDBTABLEDATANETWORKWELL", kWellCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataNetworkWell(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataNetworkWell, rvntTableClass(u"RVDBTABLEDATANETWORKWELL", kWellCaption))
 
 RvDbTableDataNetworkWell::GetItemInfoFunc RvDbTableDataNetworkWell::feature_get_ItemInfo = nullptr;
 
 RvDbTableDataNetworkWell::RvDbTableDataNetworkWell() { setName(kWellTableName); }
 
 RvDbTableDataNetworkWell::RvDbTableDataNetworkWell(const RvDbTableDataNetworkWell& other)
-    : RvDbTableData(other),
-      mNetType(other.mNetType),
-      mSelectAll(other.mSelectAll),
-      mSelectedNets(other.mSelectedNets) {}
+    : RvDbTableData(other), RvNtTableNetSelection(other) {}
 
 RvDbTableDataNetworkWell& RvDbTableDataNetworkWell::operator=(const RvDbTableDataNetworkWell& other) {
   if (this == &other) return *this;
   assertWriteEnabled();
   RvDbTableData::operator=(other);
-  mNetType = other.mNetType;
-  mSelectAll = other.mSelectAll;
-  mSelectedNets = other.mSelectedNets;
+  mSelection = other.mSelection;
   return *this;
 }
 
 RvDbTableDataNetworkWell::~RvDbTableDataNetworkWell() = default;
-
-CString RvDbTableDataNetworkWell::netType() const {
-  assertReadEnabled();
-  return mNetType;
-}
-void RvDbTableDataNetworkWell::setNetType(const CString& type) {
-  assertWriteEnabled();
-  rvntTableChange(*this, mNetType, type);
-}
-bool RvDbTableDataNetworkWell::selectAllNets() const {
-  assertReadEnabled();
-  return mSelectAll;
-}
-void RvDbTableDataNetworkWell::setSelectAllNet(const int& all) {
-  assertWriteEnabled();
-  rvntTableChange(*this, mSelectAll, all != 0);
-}
-AcArray<CString> RvDbTableDataNetworkWell::selectedNets() const {
-  assertReadEnabled();
-  return mSelectedNets;
-}
-void RvDbTableDataNetworkWell::setSelectedNets(const AcArray<CString>& names) {
-  assertWriteEnabled();
-  rvntTableChange(*this, mSelectedNets, names);
-}
 
 RvSt::DocumentType RvDbTableDataNetworkWell::documentType() const { return RvSt::Network_Table_Well; }
 
@@ -107,12 +69,13 @@ int RvDbTableDataNetworkWell::approximateItemCount() const {
   assertReadEnabled();
   int count = 0;
   // "Все типы сетей" admits every network here too, as in the element table.
-  rvntTableForEachListedNetwork(mNetType, mSelectAll, mSelectedNets, [&](const RvDbNet& net, const AcDbObjectId&) {
-    for (int j = 0; j < net.numVerts(); ++j) {
-      const RvDbVertex* vertex = net.vertex(j);
-      if (vertex != nullptr && vertex->isKindOf(RvDbVertex::kShaft) && !vertex->isVirtualMode()) ++count;
-    }
-  });
+  rvntTableForEachListedNetwork(
+      mSelection.netType, mSelection.selectAll, mSelection.selected, [&](const RvDbNet& net, const AcDbObjectId&) {
+        for (int j = 0; j < net.numVerts(); ++j) {
+          const RvDbVertex* vertex = net.vertex(j);
+          if (vertex != nullptr && vertex->isKindOf(RvDbVertex::kShaft) && !vertex->isVirtualMode()) ++count;
+        }
+      });
   return count;
 }
 
@@ -125,7 +88,7 @@ void RvDbTableDataNetworkWell::connectToTableStyle(RvDbTableStyle* style) const 
 bool RvDbTableDataNetworkWell::startCreateTable(RvDbTableStyle*) const {
   if (feature_get_ItemInfo == nullptr) return false;
   feature_table_data.setLogicalLength(0);
-  feature_get_ItemInfo(mNetType, mSelectAll ? 1 : 0, mSelectedNets, feature_table_data);
+  feature_get_ItemInfo(mSelection.netType, mSelection.selectAll ? 1 : 0, mSelection.selected, feature_table_data);
   return true;
 }
 
@@ -135,7 +98,7 @@ Acad::ErrorStatus RvDbTableDataNetworkWell::dwgOutFields(AcDbDwgFiler* filer) co
   assertReadEnabled();
   const Acad::ErrorStatus es = rvntTableWriteFrame(filer, RvDbTableData::dwgOutFields(filer));
   if (es != Acad::eOk) return es;
-  rvntTableWriteSelection(filer, mNetType, mSelectAll, mSelectedNets);
+  rvntTableWriteSelection(filer, mSelection.netType, mSelection.selectAll, mSelection.selected);
   return filer->filerStatus();
 }
 
@@ -144,9 +107,9 @@ Acad::ErrorStatus RvDbTableDataNetworkWell::dwgInFields(AcDbDwgFiler* filer) {
   bool current = false;
   const Acad::ErrorStatus es = rvntTableReadFrame(filer, RvDbTableData::dwgInFields(filer), current);
   if (es != Acad::eOk) return es;
-  mSelectedNets.setLogicalLength(0);
+  mSelection.selected.setLogicalLength(0);
   if (!current) return es;
-  return rvntTableReadSelection(filer, mNetType, mSelectAll, mSelectedNets);
+  return rvntTableReadSelection(filer, mSelection.netType, mSelection.selectAll, mSelection.selected);
 }
 
 void RvDbTableDataNetworkWell::connectToTableStyleData(RvStFeatureData& data) {

@@ -16,11 +16,8 @@
 #include "rvstValueFactory.h"
 #include "rvutSelection.h"
 
-void rvntTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* dxfName, const CString& caption,
-                        AcRxObject* (*make)(), AppNameChangeFuncPtr appNameChange) {
-  const CString text = rvntRegistrationText(caption, RvNt::kSeparatorTabs);
-  acrxInitClass(slot, className, u"RvDbTableData", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
-                RvNtTable::kProxyFlags, make, dxfName, text, appNameChange);
+RvStClassFacts rvntTableClass(const ACHAR* dxfName, const CString& caption) {
+  return rvntClass(u"RvDbTableData", dxfName, caption, RvNt::kSeparatorTabs, RvNtTable::kProxyFlags);
 }
 
 namespace {

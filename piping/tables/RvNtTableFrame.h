@@ -8,6 +8,7 @@
 
 #include "RvDbNet.h"
 #include "RvNtStyleTypes.h"
+#include "RvStClassRegistration.h"
 #include "RvStFeatureData.h"
 #include "afxstr.h"
 #include "dbid.h"
@@ -48,9 +49,8 @@ struct ColumnSpec {
 };
 }  // namespace RvNtTable
 
-// Registers a table class under RvDbTableData with the module's drawing version and release.
-void rvntTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* dxfName, const CString& caption,
-                        AcRxObject* (*make)(), AppNameChangeFuncPtr appNameChange);
+// The facts of a table class: under RvDbTableData with the module's drawing version and release.
+RvStClassFacts rvntTableClass(const ACHAR* dxfName, const CString& caption);
 
 // Store a different value and mark the table for update; false when the value is the stored one.
 bool rvntTableChange(RvDbTableData& table, CString& stored, const CString& value);

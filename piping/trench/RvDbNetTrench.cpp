@@ -83,16 +83,8 @@ void trenchMoveRecords(std::vector<std::unique_ptr<Record>>& records, const AcAr
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbNetTrench)
-
-void RvDbNetTrench::rxInit() { rxInit(nullptr); }
-
-void RvDbNetTrench::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvntRegistrationText(u"Object of RvDbNetTrench", RvNt::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbNetTrench", u"RvDbEntity", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
-      kTrenchProxyFlags, +[]() -> AcRxObject* { return new RvDbNetTrench(); }, u"RVDBNETTRENCH", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbNetTrench, rvntClass(u"RvDbEntity", u"RVDBNETTRENCH", u"Object of RvDbNetTrench",
+                                             RvNt::kSeparatorTabs, kTrenchProxyFlags))
 
 RvDbNetTrench::RvDbNetTrench() = default;
 

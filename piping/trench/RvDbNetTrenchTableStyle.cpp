@@ -51,17 +51,9 @@ constexpr TrenchDefaultColumn kDitchDefaultColumns[] = {
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbNetTrenchTableStyle)
-
-void RvDbNetTrenchTableStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbNetTrenchTableStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvntRegistrationText(u"Object of RvDbNetTrenchTableStyle", RvNt::kSeparatorTabs);
-  acrxInitClass(
-      &gpDesc, u"RvDbNetTrenchTableStyle", u"RvDbTableStyle", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
-      kTrenchStyleProxyFlags, +[]() -> AcRxObject* { return new RvDbNetTrenchTableStyle(); },
-      u"RVDBNETTRENCHTABLESTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbNetTrenchTableStyle,
+                    rvntClass(u"RvDbTableStyle", u"RVDBNETTRENCHTABLESTYLE", u"Object of RvDbNetTrenchTableStyle",
+                              RvNt::kSeparatorTabs, kTrenchStyleProxyFlags))
 
 RvDbNetTrenchTableStyle::RvDbNetTrenchTableStyle() = default;
 

@@ -1,8 +1,8 @@
 #include "RvDbBaseView.h"
 
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_NO_CONS_DEFINE_MEMBERS(RvDbBaseView, RvDbStyleEntity)
+RVST_DEFINE_MEMBERS(RvDbBaseView, rvstBaseClass(u"RvDbStyleEntity"))
 
 namespace {
 constexpr double kBaseViewNoElevation = -1e20;

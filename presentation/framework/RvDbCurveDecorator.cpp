@@ -17,10 +17,10 @@
 #include "plan/RvRsPlanEntityTangent.h"
 #include "rvbsServices.h"
 #include "rvutArcs.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbCurveDecorator, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBCURVEDECORATOR, "RvPresentation|Product Desc: Декоратор для AcDbCurve")
+RVST_DEFINE_MEMBERS(RvDbCurveDecorator, rvstClass(u"AcDbCurve", u"RVDBCURVEDECORATOR",
+                                                  u"\"RvPresentation|Product Desc: Декоратор для AcDbCurve\"", 1))
 
 namespace rvcurvedecorator {
 constexpr double kNoValue = RvDbCurveDecorator::kNoValue;
@@ -96,7 +96,6 @@ int walkedVertexCount(const AcDb3dPolyline* polyline) {
   return count;
 }
 }  // namespace rvcurvedecorator
-
 
 RvDbCurveDecorator::RvDbCurveDecorator(AcDbCurve* curve) { bind(curve); }
 

@@ -19,10 +19,10 @@
 #include "dbspline.h"
 #include "dbsymtb.h"
 #include "rvstTree.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbEntityDecorator, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBENTITYDECORATOR, "RvPresentation|Product Desc: Декоратор для AcDbEntity")
+RVST_DEFINE_MEMBERS(RvDbEntityDecorator, rvstClass(u"AcDbEntity", u"RVDBENTITYDECORATOR",
+                                                   u"\"RvPresentation|Product Desc: Декоратор для AcDbEntity\"", 1))
 
 namespace rventitydecorator {
 constexpr const char16_t* kNoValueText = u"<НЕТ ЗНАЧЕНИЯ>";

@@ -9,12 +9,12 @@
 #include "RvStValueInteger.h"
 #include "RvStValueStation.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbSettings, AcDbObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBSETTINGS,
-                        "RvPresentation|Product Desc: Хранилище установок")
-ACRX_DXF_DEFINE_MEMBERS(RvDbSettingsBase, RvDbSettings, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071,
-                        RVDBSETTINGSGENERAL, "RvPresentation|Product Desc: Хранилище главных установок ")
+RVST_DEFINE_MEMBERS(RvDbSettings, rvstClass(u"AcDbObject", u"RVDBSETTINGS",
+                                            u"\"RvPresentation|Product Desc: Хранилище установок\"", 3071))
+RVST_DEFINE_MEMBERS(RvDbSettingsBase, rvstClass(u"RvDbSettings", u"RVDBSETTINGSGENERAL",
+                                                u"\"RvPresentation|Product Desc: Хранилище главных установок \"", 3071))
 
 namespace {
 // Names of the base settings, in registration order: the output scale, then one format per kind.

@@ -2,10 +2,10 @@
 
 #include "RvFilingChecks.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbStationDataSet, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBSTATIONDATASET, "RvPresentation|ProductDesc:Набор пикетажных данных")
+RVST_DEFINE_MEMBERS(RvDbStationDataSet, rvstClass(u"RvDbStyleObject", u"RVDBSTATIONDATASET",
+                                                  u"\"RvPresentation|ProductDesc:Набор пикетажных данных\"", 1))
 
 RvDbStationDataSet::RvDbStationDataSet() = default;
 

@@ -4,10 +4,10 @@
 
 #include "RvFilingChecks.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbStorageMap, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, RVDBSTORAGEMAP,
-                        "RvPresentation|Product Desc: Хранилище ID объектов")
+RVST_DEFINE_MEMBERS(RvDbStorageMap, rvstClass(u"AcDbObject", u"RVDBSTORAGEMAP",
+                                              u"\"RvPresentation|Product Desc: Хранилище ID объектов\"", 1))
 
 namespace {
 // Buckets for n stored pairs: 1.2 n, and never none (an empty table still needs one bucket).

@@ -2,10 +2,10 @@
 
 #include "RvFilingChecks.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbStyleCopyHelper, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBSTYLECOPYHELPER, "RvPresentation|Product Desc: Помощник копирования стилей")
+RVST_DEFINE_MEMBERS(RvDbStyleCopyHelper, rvstClass(u"AcDbObject", u"RVDBSTYLECOPYHELPER",
+                                                   u"\"RvPresentation|Product Desc: Помощник копирования стилей\"", 1))
 
 namespace {
 constexpr int kIdGrowth = 8;

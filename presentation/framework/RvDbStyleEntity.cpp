@@ -1,10 +1,10 @@
 #include "RvDbStyleEntity.h"
 
 #include "RvDbStyleCurve.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_NO_CONS_DEFINE_MEMBERS(RvDbStyleEntity, RvDbEntity)
-ACRX_NO_CONS_DEFINE_MEMBERS(RvDbStyleCurve, RvDbCurve)
+RVST_DEFINE_MEMBERS(RvDbStyleEntity, rvstBaseClass(u"RvDbEntity"))
+RVST_DEFINE_MEMBERS(RvDbStyleCurve, rvstBaseClass(u"RvDbCurve"))
 
 namespace {
 // Versions 2 to 4 of a styled entity's record lack the draw block id and the erased-from-project flag.

@@ -8,10 +8,10 @@
 #include "RvStyledStamps.h"
 #include "RvDbCurve.h"
 #include "RvDbEntity.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 #include "rxdict.h"
 
-ACRX_NO_CONS_DEFINE_MEMBERS(RvDbStyleObject, AcDbObject)
+RVST_DEFINE_MEMBERS(RvDbStyleObject, rvstBaseClass(u"AcDbObject"))
 
 namespace {
 constexpr int kReferenceGrowth = 8;

@@ -3,10 +3,10 @@
 #include "RvDbStyleObject.h"
 #include "RvFilingChecks.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbTreeNode, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, RVDBTREENODE,
-                        "RvPresentation|Product Desc: Узел дерева")
+RVST_DEFINE_MEMBERS(RvDbTreeNode,
+                    rvstClass(u"AcDbObject", u"RVDBTREENODE", u"\"RvPresentation|Product Desc: Узел дерева\"", 1))
 
 RvDbTreeNode::RvDbTreeNode(const ACHAR* caption, int data) : mCaption(caption ? caption : u""), mData(data) {}
 

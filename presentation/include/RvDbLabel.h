@@ -15,7 +15,7 @@
 
 class RvStLayoutBinding;
 namespace rvlabel {
-class LabelDrawScope;
+class LabelDrawContext;
 }
 
 class RvDbLabel : public RvDbLabeling {
@@ -171,15 +171,15 @@ private:
                   bool wasDragged);
   // The layer a dragged label draws on: the style layout's, or the label's own for layer 0.
   AcDbObjectId draggedLayerId(RvDbLabelStyle* style) const;
-  // One generation's draw: its draw state set up and the style connected, and after it, however it ends,
-  // the style disconnected and the draw state ended (rvlabel::LabelDrawScope pairs them).
-  friend class rvlabel::LabelDrawScope;
-  void beginLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled);
-  void finishLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled);
+  // One generation's own draw context, filled when it starts and ended when it ends, however it ends
+  // (rvlabel::LabelDrawContext pairs initLabelDraw and endLabelDraw).
+  friend class rvlabel::LabelDrawContext;
   // A dragged label and its leader; nothing while its layer is off or frozen.
   void drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled);
-  // Where the leader meets the marker: the marker's extents towards the last point, when it says so.
-  AcGePoint2d markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last) const;
+  // Where the leader meets the marker: the box the marker covered in this draw, towards the last point,
+  // when it says so.
+  AcGePoint2d markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last,
+                               const AcDbExtents& markerCovered) const;
   int overrideIndex(const CString& name) const;
   int erasedIndex(const CString& name) const;
 

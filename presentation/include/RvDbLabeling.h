@@ -84,13 +84,15 @@ public:
 
   // Draws the marker and every component of the layout for the labelled object: one selection marker
   // for all (oneMarker non-zero) or firstMarker + i for component i. nextMarker, when given, receives
-  // the marker after the last one used.
+  // the marker after the last one used; markerCovered the box the marker covered (empty without one).
   Acad::ErrorStatus drawLabelDefault(AcGiWorldDraw* worldDraw, const RvRsLabelLayout& layout, AcDbEntity* labelled,
-                                     int firstMarker, int oneMarker, int* nextMarker) const;
+                                     int firstMarker, int oneMarker, int* nextMarker,
+                                     AcDbExtents* markerCovered = nullptr) const;
   // The same for the layout of a label style; the first text component of the layout is marked the
   // first text and every later one unmarked before drawing. A null style draws nothing.
   Acad::ErrorStatus drawLabelDefault(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled,
-                                     int firstMarker, int oneMarker, int* nextMarker) const;
+                                     int firstMarker, int oneMarker, int* nextMarker,
+                                     AcDbExtents* markerCovered = nullptr) const;
 
   // The leader of a dragged label from the first point (with its arrow) to the last, with the
   // indent before the last point when indentVisibility is not hidden; the angle turns the indent (radians,
@@ -103,11 +105,12 @@ public:
   // A dragged label: the texts of the style stacked beside the last point (the dragged position) with
   // the dragged state's height, justification and traits, the other components as composed, and the
   // shelf line under the texts. Texts that build no text drop out and take no selection marker. With the
-  // dragged state's draw-as-composed the default drawing runs instead. A null style draws nothing.
+  // dragged state's draw-as-composed the default drawing runs instead. A null style draws nothing. The box
+  // the marker covered becomes *markerCovered when given, for the leader to end on.
   Acad::ErrorStatus drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, const AcDbEntity* reference,
                                      const AcGePoint2dArray& points, RvSt::ElementVisibility shelfVisibility,
                                      double textAngle, int firstMarker, const AcDbLayerTableRecord* layer,
-                                     int oneMarker, int* nextMarker) const;
+                                     int oneMarker, int* nextMarker, AcDbExtents* markerCovered = nullptr) const;
   // The same with the dragged state and the scale switch of a label style; a null style draws nothing.
   Acad::ErrorStatus drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, const AcDbEntity* reference,
                                         const AcGePoint2dArray& points, double angle,
@@ -134,7 +137,8 @@ protected:
 
 private:
   void moveStyleReference(AcDbObjectId& stored, const AcDbObjectId& id);
-  void drawMarker(AcGiWorldDraw* worldDraw) const;
+  // The marker of the marker style, the box it covered in *covered when given.
+  void drawMarker(AcGiWorldDraw* worldDraw, AcDbExtents* covered = nullptr) const;
   // The dragged leader's colour, linetype and lineweight, resolved for the layer and the reference.
   static void setLeaderTraits(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,
                               const AcDbLayerTableRecord* layer, const AcDbEntity* reference);

@@ -1,56 +1,32 @@
 #pragma once
 // RvDbMarkerStyle: how the point a label refers to is marked: a host point, a drawn symbol (dot, plus,
 // diagonal cross, tick) optionally framed by a box or a circle, or a block; with its size, scale and
-// rotation. One display component in each list colours the marker. The box the last drawn marker
-// covered is kept so that a label's leader can end on it.
+// rotation (the marker of RvStMarker). One display component in each list colours the marker. A draw
+// gives its caller the box the marker covered, so that a label's leader can end on it.
 #include <functional>
 
 #include "RvDbObjectStyle.h"
+#include "RvStDrawState.h"
+#include "RvStMarker.h"
 #include "dbmain.h"
 #include "gepnt2d.h"
 #include "gescl3d.h"
 
 class RvDbLabeling;
 
-namespace RvSt {
-enum MarkerType : Adesk::Int32 { kMarkerNone = 0, kMarkerDot = 1, kMarkerPlus = 2, kMarkerCross = 3, kMarkerTick = 4 };
-enum MarkerRotationType : Adesk::Int32 { kMarkerRotationWorld = 0, kMarkerRotationUcs = 1 };
-enum MarkerSizeType : Adesk::Int32 {
-  kMarkerSizeOutputScaled = 0,
-  kMarkerSizeDrawingUnits = 1,
-  kMarkerSizeViewPercent = 2,
-  kMarkerSizeScaled = 3,
-};
-enum MarkerFormType : Adesk::Int32 { kMarkerFormPoint = 0, kMarkerFormSymbol = 1, kMarkerFormBlock = 2 };
-}  // namespace RvSt
-
-// The marker fields every marker-drawing style files, in their filed order, as they are filed.
-struct RvStMarkerFields {
-  Adesk::UInt8 type = 0;
-  Adesk::UInt8 additional = 0;
-  Adesk::UInt8 rotationType = 0;
-  double rotation = 0.0;
-  bool individualRotation = false;
-  Adesk::UInt8 sizeType = 0;
-  double size = 0.0;
-  AcGeScale3d scale;
-  Adesk::UInt8 form = 0;
-  AcDbObjectId block;
-};
-
 // The marker fields of a marker-drawing style class, from its members of the same names (the class makes
 // this its friend).
 template <class Style>
 RvStMarkerFields rvstMarkerFieldsOf(const Style& style) {
-  return {.type = Adesk::UInt8(style.mMarkerType),
+  return {.type = Adesk::Int32(style.mMarkerType),
           .additional = style.mAdditionalMarkerType,
-          .rotationType = Adesk::UInt8(style.mMarkerRotationType),
+          .rotationType = Adesk::Int32(style.mMarkerRotationType),
           .rotation = style.mMarkerRotation,
           .individualRotation = style.mUseIndividualMarkerRotation,
-          .sizeType = Adesk::UInt8(style.mMarkerSizeType),
+          .sizeType = Adesk::Int32(style.mMarkerSizeType),
           .size = style.mMarkerSize,
           .scale = style.mMarkerScale,
-          .form = Adesk::UInt8(style.mMarkerForm),
+          .form = Adesk::Int32(style.mMarkerForm),
           .block = style.mMarkerBlock};
 }
 
@@ -75,6 +51,9 @@ public:
   // Bits of the additional marker type.
   static constexpr Adesk::UInt8 kAdditionalBox = 1;
   static constexpr Adesk::UInt8 kAdditionalCircle = 2;
+  // A label's marker: the cross is drawn as the diagonals of the marker's box, bit 2 is a circle, a size
+  // type outside 0 to 3 gives no size, the rotation follows the rotation type, the style draws the block.
+  static constexpr RvStMarkerShape kMarkerShape{};
 
   RvDbMarkerStyle();
   RvDbMarkerStyle(const RvDbMarkerStyle& other);
@@ -118,12 +97,14 @@ public:
   bool isLeaderAttachmentByExtents() const;
   void setLeaderAttachmentByExtents(bool byExtents);
 
-  // Draws the marker at the point turned by angle plus the style's rotation.
-  bool drawMarkerAtPosition(AcGiWorldDraw* worldDraw, const AcGePoint3d& point, double angle) const;
-  // Where the segment from `from` to `to` leaves the box of the last drawn marker, in plan.
-  AcGePoint2d getAttachmentPointByExtents(const AcGePoint2d& from, const AcGePoint2d& to) const;
-  // The box the last drawn marker covered.
-  AcDbExtents markerExtents() const { return mMarkerExtents; }
+  // Draws the marker at the point turned by angle plus the style's rotation; the box it covers becomes
+  // *covered when given.
+  bool drawMarkerAtPosition(AcGiWorldDraw* worldDraw, const AcGePoint3d& point, double angle,
+                            AcDbExtents* covered = nullptr) const;
+  // Where the segment from `from` to `to` leaves the box a drawn marker covered, in plan: `from` when it
+  // does not (an empty box included), the crossing nearest to `to` when it does more than once.
+  static AcGePoint2d getAttachmentPointByExtents(const AcDbExtents& covered, const AcGePoint2d& from,
+                                                 const AcGePoint2d& to);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -137,13 +118,11 @@ private:
   template <class Style>
   friend RvStMarkerFields rvstMarkerFieldsOf(const Style& style);
   friend class RvDbLabeling;
-  bool drawMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const;
+  bool drawMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw,
+                  AcDbExtents* covered = nullptr) const;
   // Half height and half width of the symbol; false when they cannot be worked out.
   bool getMarkerSize(double& halfHeight, double& halfWidth) const;
-  void drawPointForm(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const;
-  void drawBlockForm(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const;
-  // Turns the marker-coordinate point by the rotation and moves it to the marker point.
-  static AcGePoint3d placed(double x, double y, const AcGePoint3d& point, double rotation);
+  RvStMarker marker() const { return RvStMarker(rvstMarkerFieldsOf(*this), kMarkerShape); }
 
   RvSt::MarkerType mMarkerType = RvSt::kMarkerDot;
   Adesk::UInt8 mAdditionalMarkerType = kAdditionalCircle;
@@ -156,5 +135,7 @@ private:
   RvSt::MarkerFormType mMarkerForm = RvSt::kMarkerFormSymbol;
   AcDbObjectId mMarkerBlock;
   bool mLeaderAttachmentByExtents = false;
-  mutable AcDbExtents mMarkerExtents;
+  // The draw state of one draw: where the marker being drawn gathers the box it covers (null outside a
+  // draw), so that drawBaseMarker and drawAdditionalMarker widen it.
+  mutable RvStDrawn<AcDbExtents*> mDrawnExtents{"RvDbMarkerStyle"};
 };

@@ -7,7 +7,7 @@
 // class of the drawing: each style registers with RvDbObjectStyle as its parent and files these fields
 // itself, in its own order. Style is the style itself, View the kind of view it dresses. The style gives
 // the axis drawing its axis records (axeRecord), the feature data of its texts (its connectTo...Data
-// functions, connecting their values unbound, and layout_data, the draw state the axis drawing binds them
+// functions, connecting their values unbound, and *layout_data, the draw state the axis drawing binds them
 // to while it draws) and the ticks of each axis (drawAxeTicks); axeTitleMiddle says where the middle of an
 // axis line is for its title.
 #include "RvDbViewTitleStyle.h"
@@ -154,14 +154,14 @@ protected:
                AcGiClipBoundary* clip) {
     Style& style = static_cast<Style&>(*this);
     const RvStDrawState drawing(style.layout_data);
-    style.layout_data.view = view;
+    style.layout_data->view = view;
     assertReadEnabled();
     const auto& axe = style.axeRecord(side);
     const rvview::AxeLook look{axeComponent(side, kAxeLine), axeComponent(side, kAxeTitle),
                                rvview::AxeTitle{axe.textStyle, &axe.title, axe.titleTextHeight, axe.titlePosition,
                                                 axe.titleOffsetX, axe.titleOffsetY, rvview::axeTitleDirection(side)},
                                &Style::axeTitleMiddle};
-    rvview::drawAxe(worldDraw, view, side, style, style.layout_data, look, segments,
+    rvview::drawAxe(worldDraw, view, side, style, *style.layout_data, look, segments,
                     [&](const RvStValueProvider& provider) {
                       style.drawAxeTicks(worldDraw, view, side, axe, provider, clip, segments);
                     });

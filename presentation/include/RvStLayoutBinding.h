@@ -11,6 +11,7 @@
 
 #include "RvDbExpressionStorage.h"
 #include "RvRsLabelLayout.h"
+#include "RvStDrawState.h"
 #include "RvStFeatureData.h"
 
 class AcGiWorldDraw;
@@ -91,23 +92,6 @@ private:
   Callbacks mHad;
   RvStFeatureData::ValueCallback mStorageValue;
   RvDbExpressionStorage::DataObjectInfoCallback mStorageDataObject;
-};
-
-// A style's own draw state (the context its layouts are bound to while it draws, its layout_data) for the
-// length of one draw: when the draw ends, however it ends, the state gets back what it had before (empty
-// outside a drawing), so that a style holds no drawing's context between draws and a draw nested in
-// another gives the outer one its state back.
-template <class State>
-class RvStDrawState {
-public:
-  explicit RvStDrawState(State& state) : mState(state), mHad(state) {}
-  ~RvStDrawState() { mState = mHad; }
-  RvStDrawState(const RvStDrawState&) = delete;
-  RvStDrawState& operator=(const RvStDrawState&) = delete;
-
-private:
-  State& mState;
-  const State mHad;
 };
 
 // Draws the layout for the entity with its callbacks bound to the drawing's context.

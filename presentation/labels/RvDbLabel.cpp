@@ -5,7 +5,7 @@
 
 #include "RvDbLabelStyle.h"
 #include "RvDbMarkerStyle.h"
-#include "RvStLayoutBinding.h"
+#include "RvStConnectedStyle.h"
 #include "RvFilingChecks.h"
 #include "RvRsLabelEntityText.h"
 #include "dbapserv.h"
@@ -16,10 +16,10 @@
 #include "dbfiler.h"
 #include "rvdbaudit.h"
 #include "rvutCoordinates.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbLabel, RvDbLabeling, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0, RVDBLABEL,
-                        "RvPresentation|ProductDesc:Базовый класс подписи")
+RVST_DEFINE_MEMBERS(RvDbLabel,
+                    rvstClass(u"RvDbLabeling", u"RVDBLABEL", u"\"RvPresentation|ProductDesc:Базовый класс подписи\""))
 
 namespace rvlabel {
 // Below this distance a label stands at its composed place.
@@ -403,17 +403,17 @@ struct ActiveStyleRelease {
   }
 };
 
-// One generation's draw of the label: its draw state set up and the style connected to it, then, however
-// the draw ends, the style disconnected and the draw state ended.
-class LabelDrawScope {
+// One generation's own draw context of the label: filled when the draw starts and, however the draw ends,
+// ended.
+class LabelDrawContext {
 public:
-  LabelDrawScope(RvDbLabel& label, RvDbLabelStyle* style, AcDbEntity* labelled)
+  LabelDrawContext(RvDbLabel& label, RvDbLabelStyle* style, AcDbEntity* labelled)
       : mLabel(label), mStyle(style), mLabelled(labelled) {
-    mLabel.beginLabelDraw(mStyle, mLabelled);
+    mLabel.initLabelDraw(mStyle, mLabelled);
   }
-  ~LabelDrawScope() { mLabel.finishLabelDraw(mStyle, mLabelled); }
-  LabelDrawScope(const LabelDrawScope&) = delete;
-  LabelDrawScope& operator=(const LabelDrawScope&) = delete;
+  ~LabelDrawContext() { mLabel.endLabelDraw(mStyle, mLabelled); }
+  LabelDrawContext(const LabelDrawContext&) = delete;
+  LabelDrawContext& operator=(const LabelDrawContext&) = delete;
 
 private:
   RvDbLabel& mLabel;
@@ -444,9 +444,10 @@ void RvDbLabel::drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcD
   AcGePoint2dArray points;
   points.append(first);
   points.append(second);
+  AcDbExtents markerCovered;
   drawLabelDragged(worldDraw, style, this, points, static_cast<RvSt::ElementVisibility>(mFields.leaderShelfVisibility),
-                   mFields.textAngle, 1, layer, 0, nullptr);
-  points[0] = markerAttachment(first, second);
+                   mFields.textAngle, 1, layer, 0, nullptr, &markerCovered);
+  points[0] = markerAttachment(first, second, markerCovered);
   RvRsLabelDraggedState& dragged = style->draggedState();
   const bool leader = mFields.leaderVisibility == RvSt::kElementShown ||
                       (mFields.leaderVisibility == RvSt::kElementByStyle && dragged.leaderVisibility().value());
@@ -460,15 +461,15 @@ void RvDbLabel::drawDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcD
   layer->close();
 }
 
-AcGePoint2d RvDbLabel::markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last) const {
+AcGePoint2d RvDbLabel::markerAttachment(const AcGePoint2d& first, const AcGePoint2d& last,
+                                        const AcDbExtents& markerCovered) const {
   if (!useMarker() || markerLeaderAttachment() == RvSt::kMarkerLeaderAtLocation) return first;
   RvDbMarkerStyle* marker = nullptr;
   if (acdbOpenObject(marker, markerStyleId(), AcDb::kForRead) != Acad::eOk || marker == nullptr) return first;
   const bool byExtents =
       markerLeaderAttachment() == RvSt::kMarkerLeaderOnExtents || marker->isLeaderAttachmentByExtents();
-  const AcGePoint2d at = byExtents ? marker->getAttachmentPointByExtents(first, last) : first;
   marker->close();
-  return at;
+  return byExtents ? RvDbMarkerStyle::getAttachmentPointByExtents(markerCovered, first, last) : first;
 }
 
 void RvDbLabel::generateLabel(AcGiWorldDraw* worldDraw, AcDbEntity* labelled) {
@@ -479,27 +480,19 @@ void RvDbLabel::generateLabel(AcGiWorldDraw* worldDraw, AcDbEntity* labelled) {
   RvRsLabelLayout& layout = style->layout();
   if (!layout.visibility().value()) return;
   RvStFeatureData::coordinateReferenceInit(layout.coordinateReference(), layout.coordinateUCSName());
-  // Declared after the style's release and before the binding: the style is disconnected and the label's
-  // draw ended after the binding is gone and before the style is closed, on every way out of the draw.
-  const rvlabel::LabelDrawScope drawing(*this, style, labelled);
+  // Declared after the style's release: the binding is given back, the style disconnected and then the
+  // label's draw context ended before the style is closed, on every way out of the draw.
+  const rvlabel::LabelDrawContext context(*this, style, labelled);
+  const RvStConnectedStyle connected(
+      style, [this](RvDbLabelStyle* s) { connectToLabelStyle(s); },
+      [this](RvDbLabelStyle* s) { return bindLabelDraw(s); }, &RvDbLabel::disconnectFromLabelStyle);
   layout.featureData().setIsFlipped(mFields.flipped ? 1 : 0);
   layout.featureData().setRotation(mFields.textAngle);
-  const std::unique_ptr<RvStLayoutBinding> bound = bindLabelDraw(style);
   if (isDragged()) {
     drawDragged(worldDraw, style, labelled);
   } else {
     drawLabelDefault(worldDraw, style, labelled, 1, 0, nullptr);
   }
-}
-
-void RvDbLabel::beginLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) {
-  initLabelDraw(style, labelled);
-  connectToLabelStyle(style);
-}
-
-void RvDbLabel::finishLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) {
-  disconnectFromLabelStyle(style);
-  endLabelDraw(style, labelled);
 }
 
 Adesk::Boolean RvDbLabel::subWorldDraw(AcGiWorldDraw* worldDraw) {

@@ -2,10 +2,10 @@
 
 #include "RvFilingChecks.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbLabelSet, RvDbStyleObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBLABELSET,
-                        "RvPresentation|ProductDesc:Набор подписей")
+RVST_DEFINE_MEMBERS(RvDbLabelSet, rvstClass(u"RvDbStyleObject", u"RVDBLABELSET",
+                                            u"\"RvPresentation|ProductDesc:Набор подписей\"", 3071))
 
 RvDbLabelSet::RvDbLabelSet() = default;
 

@@ -5,10 +5,10 @@
 #include "RvDbTreeNode.h"
 #include "RvFilingChecks.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbLabelStyle, RvDbStyleObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBLABELSTYLE,
-                        "RvPresentation|Product Desc: Стиль подписей")
+RVST_DEFINE_MEMBERS(RvDbLabelStyle, rvstClass(u"RvDbStyleObject", u"RVDBLABELSTYLE",
+                                              u"\"RvPresentation|Product Desc: Стиль подписей\"", 3071))
 
 namespace {
 constexpr Adesk::UInt32 kLabelStyleDraggedVersion = 2;  // the dragged state

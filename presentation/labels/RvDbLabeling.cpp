@@ -16,10 +16,10 @@
 #include "acutads.h"
 #include "dbfiler.h"
 #include "rvobServices.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbLabeling, RvDbEntity, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBLABELING,
-                        "RvPresentation|ProductDesc:Подписывание. Базовый класс")
+RVST_DEFINE_MEMBERS(RvDbLabeling, rvstClass(u"RvDbEntity", u"RVDBLABELING",
+                                            u"\"RvPresentation|ProductDesc:Подписывание. Базовый класс\"", 3071))
 
 namespace rvlabeling {
 // A refusal of a style that the design expects to open.
@@ -195,18 +195,18 @@ bool RvDbLabeling::removeStyleReferences() const {
                                          [&](RvDbStyleObject& style) { style.referenceEntityRemove(self); });
 }
 
-void RvDbLabeling::drawMarker(AcGiWorldDraw* worldDraw) const {
+void RvDbLabeling::drawMarker(AcGiWorldDraw* worldDraw, AcDbExtents* covered) const {
   if (!mUseMarker || mMarkerStyleId.isNull()) return;
   RvDbMarkerStyle* marker = nullptr;
   if (acdbOpenObject(marker, mMarkerStyleId, AcDb::kForRead) != Acad::eOk || marker == nullptr) return;
-  marker->drawMarkerAtPosition(worldDraw, markerPosition(), markerAngle());
+  marker->drawMarkerAtPosition(worldDraw, markerPosition(), markerAngle(), covered);
   marker->close();
 }
 
 Acad::ErrorStatus RvDbLabeling::drawLabelDefault(AcGiWorldDraw* worldDraw, const RvRsLabelLayout& layout,
-                                                 AcDbEntity* labelled, int firstMarker, int oneMarker,
-                                                 int* nextMarker) const {
-  drawMarker(worldDraw);
+                                                 AcDbEntity* labelled, int firstMarker, int oneMarker, int* nextMarker,
+                                                 AcDbExtents* markerCovered) const {
+  drawMarker(worldDraw, markerCovered);
   const int count = layout.count();
   if (oneMarker != 0) worldDraw->subEntityTraits().setSelectionMarker(firstMarker);
   for (int i = 0; i < count; ++i) {
@@ -233,14 +233,15 @@ void markFirstText(RvRsLabelLayout& layout) {
 }  // namespace rvlabeling
 
 Acad::ErrorStatus RvDbLabeling::drawLabelDefault(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style, AcDbEntity* labelled,
-                                                 int firstMarker, int oneMarker, int* nextMarker) const {
+                                                 int firstMarker, int oneMarker, int* nextMarker,
+                                                 AcDbExtents* markerCovered) const {
   if (style == nullptr) {
     if (nextMarker != nullptr) *nextMarker = firstMarker;
     return Acad::eOk;
   }
   RvRsLabelLayout& layout = style->layout();
   rvlabeling::markFirstText(layout);
-  return drawLabelDefault(worldDraw, layout, labelled, firstMarker, oneMarker, nextMarker);
+  return drawLabelDefault(worldDraw, layout, labelled, firstMarker, oneMarker, nextMarker, markerCovered);
 }
 
 Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style,

@@ -240,7 +240,7 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbL
                                                  const AcDbEntity* reference, const AcGePoint2dArray& points,
                                                  RvSt::ElementVisibility shelfVisibility, double textAngle,
                                                  int firstMarker, const AcDbLayerTableRecord* layer, int oneMarker,
-                                                 int* nextMarker) const {
+                                                 int* nextMarker, AcDbExtents* markerCovered) const {
   if (style == nullptr || points.length() < 1) return Acad::eOk;
   RvRsLabelDraggedState& dragged = style->draggedState();
   const bool shelf = shelfVisibility == RvSt::kElementShown ||
@@ -248,9 +248,9 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbL
   if (dragged.textDrawAsComposed().value()) {
     RvDbLabelStyle composed(*style);
     return drawLabelDefault(worldDraw, &composed, const_cast<AcDbEntity*>(reference), firstMarker, oneMarker,
-                            nextMarker);
+                            nextMarker, markerCovered);
   }
-  drawMarker(worldDraw);
+  drawMarker(worldDraw, markerCovered);
   if (nextMarker != nullptr) *nextMarker = firstMarker;
   RvDbLabelStyle clone(*style);
   RvRsLabelLayout& layout = clone.layout();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "RvFilingChecks.h"
@@ -17,15 +18,14 @@
 #include "rvstDraw.h"
 #include "rvstDrawingSettings.h"
 #include "rvutCoordinates.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
+#include "RvStDrawState.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbMarkerStyle, RvDbObjectStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0, RvDbMarkerStyle,
-                        "RvCorridor|ProductDesc:Стиль маркера")
+RVST_DEFINE_MEMBERS(RvDbMarkerStyle,
+                    rvstClass(u"RvDbObjectStyle", u"RvDbMarkerStyle", u"\"RvCorridor|ProductDesc:Стиль маркера\""))
 
 namespace {
-constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kViewSizeQuarterPercent = 400.0;  // size type 2: VIEWSIZE x size / 400
 constexpr const ACHAR* kMarkerComponent = u"Маркер";
 
 AcDbDatabase* markerDrawing() { return acdbHostApplicationServices()->workingDatabase(); }
@@ -42,8 +42,6 @@ private:
   AcGiSubEntityTraits& mTraits;
   Adesk::UInt16 mIndex;
 };
-
-void resetExtents(AcDbExtents& extents, const AcGePoint3d& point) { extents.set(point, point); }
 
 // The crossings of segment a-b with segment c-d in plan.
 void segmentCrossings(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c, const AcGePoint2d& d,
@@ -217,143 +215,46 @@ void RvDbMarkerStyle::setLeaderAttachmentByExtents(bool byExtents) {
 }
 
 bool RvDbMarkerStyle::getMarkerSize(double& halfHeight, double& halfWidth) const {
-  switch (mMarkerSizeType) {
-    case RvSt::kMarkerSizeOutputScaled:
-      halfHeight = halfWidth = mMarkerSize * rvstOutputScale(markerDrawing()) / 2;
-      return true;
-    case RvSt::kMarkerSizeDrawingUnits: halfHeight = halfWidth = mMarkerSize / 2; return true;
-    case RvSt::kMarkerSizeViewPercent: {
-      resbuf viewSize{};
-      if (acedGetVar(u"VIEWSIZE", &viewSize) != RTNORM || viewSize.restype != RTREAL) return false;
-      halfHeight = halfWidth = viewSize.resval.rreal * mMarkerSize / kViewSizeQuarterPercent;
-      return true;
-    }
-    case RvSt::kMarkerSizeScaled:
-      halfWidth = mMarkerScale.sx * mMarkerSize / 2;
-      halfHeight = mMarkerScale.sy * mMarkerSize / 2;
-      return true;
-  }
-  // Sizes of other types are not defined: nothing is drawn.
-  return false;
+  return marker().halfSizes(halfHeight, halfWidth);
 }
 
-AcGePoint3d RvDbMarkerStyle::placed(double x, double y, const AcGePoint3d& point, double rotation) {
-  const double c = std::cos(rotation), s = std::sin(rotation);
-  return AcGePoint3d(point.x + x * c - y * s, point.y + x * s + y * c, point.z);
+bool RvDbMarkerStyle::drawMarkerAtPosition(AcGiWorldDraw* worldDraw, const AcGePoint3d& point, double angle,
+                                           AcDbExtents* covered) const {
+  return drawMarker(point, angle + markerRotation(), worldDraw, covered);
 }
 
-bool RvDbMarkerStyle::drawMarkerAtPosition(AcGiWorldDraw* worldDraw, const AcGePoint3d& point, double angle) const {
-  return drawMarker(point, angle + markerRotation(), worldDraw);
-}
-
-bool RvDbMarkerStyle::drawMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
+bool RvDbMarkerStyle::drawMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw,
+                                 AcDbExtents* covered) const {
   assertReadEnabled();
   if (!worldDraw) return true;
-  if (mMarkerRotationType == RvSt::kMarkerRotationUcs) rotation = RvUtCoordinateTransformation::transUCStoWCS(rotation);
+  const RvStMarker shape = marker();
+  rotation = shape.drawnRotation(rotation);
   ColorIndexScope colorScope(worldDraw->subEntityTraits());
   if (const RvRsDisplayStyle* component = displayMarker(worldDraw))
     worldDraw->subEntityTraits().setColor(component->color().colorIndex());
-  switch (mMarkerForm) {
-    case RvSt::kMarkerFormPoint: drawPointForm(point, rotation, worldDraw); break;
-    case RvSt::kMarkerFormSymbol:
-      resetExtents(mMarkerExtents, point);
-      drawBaseMarker(point, rotation, worldDraw);
-      drawAdditionalMarker(point, rotation, worldDraw);
-      break;
-    case RvSt::kMarkerFormBlock: drawBlockForm(point, rotation, worldDraw); break;
-  }
+  AcDbExtents drawn;
+  const RvStDrawState drawing(mDrawnExtents);
+  *mDrawnExtents = &drawn;
+  shape.draw(worldDraw, point, rotation, &drawn, [&] {
+    drawBaseMarker(point, rotation, worldDraw);
+    drawAdditionalMarker(point, rotation, worldDraw);
+  });
+  if (covered != nullptr) *covered = drawn;
   return true;
-}
-
-void RvDbMarkerStyle::drawPointForm(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
-  AcDbPoint entity(point);
-  entity.setDatabaseDefaults(markerDrawing());
-  entity.setEcsRotation(-rotation);
-  AcDbExtents extents;
-  if (entity.getGeomExtents(extents) == Acad::eOk) mMarkerExtents = extents;
-  else resetExtents(mMarkerExtents, point);
-  worldDraw->geometry().draw(&entity);
-}
-
-void RvDbMarkerStyle::drawBlockForm(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
-  if (mMarkerBlock.isNull()) return;
-  AcDbBlockReference reference(point, mMarkerBlock);
-  reference.setDatabaseDefaults(markerDrawing());
-  reference.setRotation(rotation);
-  reference.setScaleFactors(mMarkerSizeType == RvSt::kMarkerSizeScaled ? mMarkerScale : AcGeScale3d(1.0, 1.0, 1.0));
-  AcDbExtents extents;
-  if (reference.getGeomExtents(extents) == Acad::eOk) mMarkerExtents = extents;
-  else resetExtents(mMarkerExtents, point);
-  if (auto* capture = dynamic_cast<RvGiWorldDraw*>(worldDraw)) {
-    AcDbVoidPtrArray pieces;
-    if (reference.explode(pieces) == Acad::eOk) capture->appendEntities(pieces);
-    return;
-  }
-  rvstDrawBlock(worldDraw, &reference, false);
 }
 
 bool RvDbMarkerStyle::drawBaseMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
-  if (!worldDraw || !(mMarkerSize > 0.0)) return true;
-  AcGiWorldGeometry& geometry = worldDraw->geometry();
-  if (mMarkerType == RvSt::kMarkerDot) {
-    const AcGePoint3d dot[2] = {point, point};
-    return !geometry.polyline(2, dot);
-  }
-  if (mMarkerType != RvSt::kMarkerPlus && mMarkerType != RvSt::kMarkerCross && mMarkerType != RvSt::kMarkerTick)
-    return true;
-  double h = 0.0, w = 0.0;
-  if (!getMarkerSize(h, w)) return false;
-  std::vector<AcGePoint2d> ends;  // pairs of segment ends in marker coordinates
-  if (mMarkerType == RvSt::kMarkerPlus) {
-    ends = {{2 * w, 0}, {-2 * w, 0}, {0, 2 * h}, {0, -2 * h}};
-  } else if (mMarkerType == RvSt::kMarkerCross) {
-    const double x = 2 * w / kSqrt2, y = 2 * h / kSqrt2;
-    ends = {{-x, y}, {x, -y}, {x, y}, {-x, -y}};
-  } else {
-    ends = {{0, 0}, {0, h}};
-  }
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-  const AcGiFillType previousFill = traits.fillType();
-  traits.setFillType(worldDraw->isDragging() ? kAcGiFillNever : kAcGiFillAlways);
-  bool aborted = false;
-  for (size_t i = 0; i + 1 < ends.size(); i += 2) {
-    const AcGePoint3d segment[2] = {placed(ends[i].x, ends[i].y, point, rotation),
-                                    placed(ends[i + 1].x, ends[i + 1].y, point, rotation)};
-    if (geometry.polyline(2, segment)) aborted = true;
-    mMarkerExtents.addPoint(segment[0]);
-    mMarkerExtents.addPoint(segment[1]);
-  }
-  traits.setFillType(previousFill);
-  return !aborted;
+  return marker().drawBase(worldDraw, point, rotation, *std::as_const(mDrawnExtents));
 }
 
 bool RvDbMarkerStyle::drawAdditionalMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
-  if (!worldDraw || mMarkerSize == 0.0) return true;
-  if (mAdditionalMarkerType != 0) resetExtents(mMarkerExtents, point);
-  if (mAdditionalMarkerType & kAdditionalBox) {
-    double h = 0.0, w = 0.0;
-    if (!getMarkerSize(h, w)) return false;
-    AcGePoint3d box[5] = {placed(-w, -h, point, rotation), placed(-w, h, point, rotation),
-                          placed(w, h, point, rotation), placed(w, -h, point, rotation)};
-    box[4] = box[0];
-    for (const AcGePoint3d& corner : box) mMarkerExtents.addPoint(corner);
-    worldDraw->geometry().polyline(5, box);
-  }
-  if (mAdditionalMarkerType & kAdditionalCircle) {
-    double h = 0.0, w = 0.0;
-    if (!getMarkerSize(h, w)) return false;
-    const double r = std::min(w, h);
-    mMarkerExtents.addPoint(point + AcGeVector3d(r, r, 0.0));
-    mMarkerExtents.addPoint(point - AcGeVector3d(r, r, 0.0));
-    worldDraw->geometry().circle(point, r, AcGeVector3d::kZAxis);
-  }
-  return true;
+  return marker().drawAdditional(worldDraw, point, rotation, *std::as_const(mDrawnExtents));
 }
 
-AcGePoint2d RvDbMarkerStyle::getAttachmentPointByExtents(const AcGePoint2d& from, const AcGePoint2d& to) const {
-  assertReadEnabled();
-  if (mMarkerExtents.isEmpty()) return from;
-  const AcGePoint3d low = mMarkerExtents.minPoint(), high = mMarkerExtents.maxPoint();
+AcGePoint2d RvDbMarkerStyle::getAttachmentPointByExtents(const AcDbExtents& covered, const AcGePoint2d& from,
+                                                         const AcGePoint2d& to) {
+  if (covered.isEmpty()) return from;
+  const AcGePoint3d low = covered.minPoint(), high = covered.maxPoint();
   const AcGePoint2d corners[4] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
   std::vector<AcGePoint2d> crossings;
   for (int i = 0; i < 4; ++i) segmentCrossings(from, to, corners[i], corners[(i + 1) % 4], crossings);
@@ -370,15 +271,15 @@ Acad::ErrorStatus rvstWriteMarkerRecord(const RvDbObjectStyle& style, AcDbDwgFil
   const Acad::ErrorStatus es = style.RvDbObjectStyle::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   if (filer->writeUInt32(version) != Acad::eOk) return filer->filerStatus();
-  filer->writeUInt8(fields.type);
-  filer->writeUInt8(fields.additional);
-  filer->writeUInt8(fields.rotationType);
+  filer->writeUInt8(Adesk::UInt8(fields.type));
+  filer->writeUInt8(Adesk::UInt8(fields.additional));
+  filer->writeUInt8(Adesk::UInt8(fields.rotationType));
   filer->writeDouble(fields.rotation);
   filer->writeBool(fields.individualRotation);
-  filer->writeUInt8(fields.sizeType);
+  filer->writeUInt8(Adesk::UInt8(fields.sizeType));
   filer->writeDouble(fields.size);
   filer->writeScale3d(fields.scale);
-  filer->writeUInt8(fields.form);
+  filer->writeUInt8(Adesk::UInt8(fields.form));
   filer->writeHardPointerId(AcDbHardPointerId(fields.block));
   writeOwn(filer);
   return filer->filerStatus();

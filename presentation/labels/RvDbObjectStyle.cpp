@@ -12,9 +12,9 @@
 #include "dbpl.h"
 #include "geblok2d.h"
 #include "rvdbEntities.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_NO_CONS_DEFINE_MEMBERS(RvDbObjectStyle, RvDbStyleObject)
+RVST_DEFINE_MEMBERS(RvDbObjectStyle, rvstBaseClass(u"RvDbStyleObject"))
 
 namespace {
 constexpr double kArrowPercentScale = 100.0;

@@ -12,11 +12,11 @@
 #include "rvdbEntities.h"
 #include "rvstTree.h"
 #include "rvutColors.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 #include "rxdict.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbDataPropertySet, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBDATAPROPERTYSET, "RvPresentation|Product Desc: Набор свойств")
+RVST_DEFINE_MEMBERS(RvDbDataPropertySet, rvstClass(u"RvDbStyleObject", u"RVDBDATAPROPERTYSET",
+                                                   u"\"RvPresentation|Product Desc: Набор свойств\"", 1))
 
 namespace {
 // The last number nextName tries; its name is returned even when taken.

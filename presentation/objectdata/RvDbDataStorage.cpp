@@ -5,10 +5,10 @@
 #include "RvGeDwgIO.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbDataStorage, RvDbStorage, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, RVDBDATASTORAGE,
-                        "RvPresentation|Product Desc: Хранилище значений свойств")
+RVST_DEFINE_MEMBERS(RvDbDataStorage, rvstClass(u"RvDbStorage", u"RVDBDATASTORAGE",
+                                               u"\"RvPresentation|Product Desc: Хранилище значений свойств\"", 1))
 
 // ---- one object's record
 

@@ -7,10 +7,11 @@
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbExpressionStorage, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVSDBEXPRESSIONSTORAGE, "RvPresentation|Product Desc: Класс для хранения выражений")
+RVST_DEFINE_MEMBERS(RvDbExpressionStorage,
+                    rvstClass(u"RvDbStyleObject", u"RVSDBEXPRESSIONSTORAGE",
+                              u"\"RvPresentation|Product Desc: Класс для хранения выражений\"", 1))
 
 namespace rvexpr_storage {
 // Whether a list holds the name; without regard to case or exactly.

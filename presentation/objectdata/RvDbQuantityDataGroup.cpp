@@ -1,9 +1,9 @@
 #include "RvDbQuantityDataGroup.h"
 
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbQuantityDataGroup, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBQUANTITYDATAGROUP, "RvPresentation|Product Desc: Группа материалов")
+RVST_DEFINE_MEMBERS(RvDbQuantityDataGroup, rvstClass(u"RvDbStyleObject", u"RVDBQUANTITYDATAGROUP",
+                                                     u"\"RvPresentation|Product Desc: Группа материалов\"", 1))
 
 RvDbQuantityDataGroup::RvDbQuantityDataGroup() = default;
 RvDbQuantityDataGroup::RvDbQuantityDataGroup(const RvDbQuantityDataGroup& other) = default;

@@ -6,10 +6,11 @@
 #include "dbfiler.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbQuantityDataRegistry, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBQUANTITYDATAREGISTRY, "RvPresentation|Product Desc: Реестр описания материалов")
+RVST_DEFINE_MEMBERS(RvDbQuantityDataRegistry,
+                    rvstClass(u"RvDbStyleObject", u"RVDBQUANTITYDATAREGISTRY",
+                              u"\"RvPresentation|Product Desc: Реестр описания материалов\"", 1))
 
 namespace rvquantity_registry {
 constexpr const char16_t* kNoCategory = u"<БЕЗ КАТЕГОРИИ>";

@@ -1,9 +1,10 @@
 #include "RvDbQuantityStorage.h"
 
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbQuantityStorage, RvDbStorage, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBQUANTITYSTORAGE, "RvPresentation|Product Desc: Хранилище значений объмов работ")
+RVST_DEFINE_MEMBERS(RvDbQuantityStorage,
+                    rvstClass(u"RvDbStorage", u"RVDBQUANTITYSTORAGE",
+                              u"\"RvPresentation|Product Desc: Хранилище значений объмов работ\"", 1))
 
 // ---- what the quantities keep ----
 

@@ -1,9 +1,9 @@
 #include "RvDbSemanticPropertyGroup.h"
 
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbSemanticPropertyGroup, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBSEMANTICPROPERTYSET, "RvPresentation|Product Desc: Группа свойств")
+RVST_DEFINE_MEMBERS(RvDbSemanticPropertyGroup, rvstClass(u"RvDbStyleObject", u"RVDBSEMANTICPROPERTYSET",
+                                                         u"\"RvPresentation|Product Desc: Группа свойств\"", 1))
 
 RvDbSemanticPropertyGroup::RvDbSemanticPropertyGroup() = default;
 RvDbSemanticPropertyGroup::RvDbSemanticPropertyGroup(const RvDbSemanticPropertyGroup& other) = default;

@@ -3,10 +3,10 @@
 #include "RvDbDataPropertySet.h"
 #include "RvDbSemanticPropertyGroup.h"
 #include "RvGeDwgIO.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbSemanticStorage, RvDbStorage, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVDBSEMANTICSTORAGE, "RvPresentation|Product Desc: Хранилище значений семантики")
+RVST_DEFINE_MEMBERS(RvDbSemanticStorage, rvstClass(u"RvDbStorage", u"RVDBSEMANTICSTORAGE",
+                                                   u"\"RvPresentation|Product Desc: Хранилище значений семантики\"", 1))
 
 // ---- what the semantic properties keep ----
 

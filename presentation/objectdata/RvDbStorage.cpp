@@ -2,10 +2,10 @@
 
 #include "RvFilingChecks.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbStorage, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, RvDbStorage,
-                        "RvPresentation|Product Desc: Базовое хранилище значений")
+RVST_DEFINE_MEMBERS(RvDbStorage, rvstClass(u"RvDbStyleObject", u"RvDbStorage",
+                                           u"\"RvPresentation|Product Desc: Базовое хранилище значений\"", 1))
 
 RvDbStorage::RvDbStorage() = default;
 

@@ -42,14 +42,14 @@ int RvRsPlanEntity::getSamplePoints(AcGePoint2dArray&, RvSt::FixingType, double,
 void RvRsPlanEntity::set(AcDbEntity*) { assertWriteEnabled(true, true); }
 RvSt::PlanEntityType RvRsPlanEntity::type() const { return RvSt::kPlanEntityNone; }
 AcGePoint2d RvRsPlanEntity::startPoint(int) const { return AcGePoint2d(0, 0); }
-double RvRsPlanEntity::startEasting(int) const { return 0.0; }
-double RvRsPlanEntity::startNorthing(int) const { return 0.0; }
+double RvRsPlanEntity::startEasting(int full) const { return startPoint(full).x; }
+double RvRsPlanEntity::startNorthing(int full) const { return startPoint(full).y; }
 AcGePoint2d RvRsPlanEntity::endPoint(int) const { return AcGePoint2d(0, 0); }
-double RvRsPlanEntity::endEasting(int) const { return 0.0; }
-double RvRsPlanEntity::endNorthing(int) const { return 0.0; }
-double RvRsPlanEntity::startStation(int) const { return 0.0; }
+double RvRsPlanEntity::endEasting(int full) const { return endPoint(full).x; }
+double RvRsPlanEntity::endNorthing(int full) const { return endPoint(full).y; }
+double RvRsPlanEntity::startStation(int full) const { return planStationOf(startPoint(full)); }
 double RvRsPlanEntity::startOffset(int) const { return 0.0; }
-double RvRsPlanEntity::endStation(int) const { return 0.0; }
+double RvRsPlanEntity::endStation(int full) const { return planStationOf(endPoint(full)); }
 double RvRsPlanEntity::endOffset(int) const { return 0.0; }
 double RvRsPlanEntity::startDirection(int) const { return 0.0; }
 double RvRsPlanEntity::endDirection(int) const { return 0.0; }

@@ -88,15 +88,7 @@ void RvRsPlanEntityBreak::set(AcDbEntity* entity) {
 
 RvSt::PlanEntityType RvRsPlanEntityBreak::type() const { return RvSt::kPlanEntityBreak; }
 AcGePoint2d RvRsPlanEntityBreak::startPoint(int) const { return position(); }
-double RvRsPlanEntityBreak::startEasting(int) const { return position().x; }
-double RvRsPlanEntityBreak::startNorthing(int) const { return position().y; }
 AcGePoint2d RvRsPlanEntityBreak::endPoint(int) const { return position(); }
-double RvRsPlanEntityBreak::endEasting(int) const { return position().x; }
-double RvRsPlanEntityBreak::endNorthing(int) const { return position().y; }
-double RvRsPlanEntityBreak::startStation(int) const { return planStationOf(mPosition); }
-double RvRsPlanEntityBreak::startOffset(int) const { return 0.0; }
-double RvRsPlanEntityBreak::endStation(int) const { return planStationOf(mPosition); }
-double RvRsPlanEntityBreak::endOffset(int) const { return 0.0; }
 double RvRsPlanEntityBreak::startDirection(int) const { return startAngle(); }
 double RvRsPlanEntityBreak::endDirection(int) const { return endAngle(); }
 double RvRsPlanEntityBreak::startAzimuth(int) const { return rvplan::azimuthOf(startAngle()); }

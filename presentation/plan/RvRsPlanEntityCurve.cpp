@@ -425,14 +425,6 @@ AcGePoint2d RvRsPlanEntityCurve::endPoint(int full) const {
     return whole ? spiral->endPoint(0) : spiral->pointAtParam(0.5);
   return mEnd;
 }
-double RvRsPlanEntityCurve::startEasting(int full) const { return startPoint(full).x; }
-double RvRsPlanEntityCurve::startNorthing(int full) const { return startPoint(full).y; }
-double RvRsPlanEntityCurve::endEasting(int full) const { return endPoint(full).x; }
-double RvRsPlanEntityCurve::endNorthing(int full) const { return endPoint(full).y; }
-double RvRsPlanEntityCurve::startStation(int full) const { return planStationOf(startPoint(full)); }
-double RvRsPlanEntityCurve::startOffset(int) const { return 0.0; }
-double RvRsPlanEntityCurve::endStation(int full) const { return planStationOf(endPoint(full)); }
-double RvRsPlanEntityCurve::endOffset(int) const { return 0.0; }
 
 double RvRsPlanEntityCurve::startDirection(int full) const {
   assertReadEnabled();
@@ -510,13 +502,6 @@ AcGePoint2d RvRsPlanEntityCurve::stationOffset(const AcGePoint2d& point) const {
   const double offset = mClockwise ? r - dist : dist - r;
   return AcGePoint2d(r * delta, offset);
 }
-
-void RvRsPlanEntityCurve::stationOffset(const AcGePoint2d& point, double& station, double& offset) const {
-  const AcGePoint2d so = stationOffset(point);
-  station = so.x;
-  offset = so.y;
-}
-AcGePoint2d RvRsPlanEntityCurve::pointLocation(const AcGePoint2d& so) const { return pointLocation(so.x, so.y); }
 
 AcGePoint2d RvRsPlanEntityCurve::pointLocation(double station, double offset) const {
   assertReadEnabled();

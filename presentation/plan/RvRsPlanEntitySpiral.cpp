@@ -217,14 +217,6 @@ AcGePoint2d RvRsPlanEntitySpiral::endPoint(int full) const {
   assertReadEnabled();
   return pointAtParamOfSpiral(full && givesHalf() ? 0.5 : 1.0);
 }
-double RvRsPlanEntitySpiral::startEasting(int full) const { return startPoint(full).x; }
-double RvRsPlanEntitySpiral::startNorthing(int full) const { return startPoint(full).y; }
-double RvRsPlanEntitySpiral::endEasting(int full) const { return endPoint(full).x; }
-double RvRsPlanEntitySpiral::endNorthing(int full) const { return endPoint(full).y; }
-double RvRsPlanEntitySpiral::startStation(int full) const { return planStationOf(startPoint(full)); }
-double RvRsPlanEntitySpiral::startOffset(int) const { return 0.0; }
-double RvRsPlanEntitySpiral::endStation(int full) const { return planStationOf(endPoint(full)); }
-double RvRsPlanEntitySpiral::endOffset(int) const { return 0.0; }
 double RvRsPlanEntitySpiral::startDirection(int full) const {
   return directionAtParamOfSpiral(full && givesHalf() ? 0.5 : 0.0);
 }
@@ -290,13 +282,6 @@ AcGePoint2d RvRsPlanEntitySpiral::stationOffset(const AcGePoint2d& point) const 
   const double side = along.x * rel.y - along.y * rel.x;
   return AcGePoint2d(station, side > 0 ? -magnitude : magnitude);
 }
-
-void RvRsPlanEntitySpiral::stationOffset(const AcGePoint2d& point, double& station, double& offset) const {
-  const AcGePoint2d so = stationOffset(point);
-  station = so.x;
-  offset = so.y;
-}
-AcGePoint2d RvRsPlanEntitySpiral::pointLocation(const AcGePoint2d& so) const { return pointLocation(so.x, so.y); }
 
 AcGePoint2d RvRsPlanEntitySpiral::pointLocation(double station, double offset) const {
   assertReadEnabled();

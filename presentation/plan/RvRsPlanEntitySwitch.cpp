@@ -140,15 +140,7 @@ void RvRsPlanEntitySwitch::setBlockOffset(int lock) {
 
 RvSt::PlanEntityType RvRsPlanEntitySwitch::type() const { return RvSt::kPlanEntitySwitch; }
 AcGePoint2d RvRsPlanEntitySwitch::startPoint(int) const { return position(); }
-double RvRsPlanEntitySwitch::startEasting(int) const { return position().x; }
-double RvRsPlanEntitySwitch::startNorthing(int) const { return position().y; }
 AcGePoint2d RvRsPlanEntitySwitch::endPoint(int) const { return position(); }
-double RvRsPlanEntitySwitch::endEasting(int) const { return position().x; }
-double RvRsPlanEntitySwitch::endNorthing(int) const { return position().y; }
-double RvRsPlanEntitySwitch::startStation(int) const { return planStationOf(mPosition); }
-double RvRsPlanEntitySwitch::startOffset(int) const { return 0.0; }
-double RvRsPlanEntitySwitch::endStation(int) const { return planStationOf(mPosition); }
-double RvRsPlanEntitySwitch::endOffset(int) const { return 0.0; }
 double RvRsPlanEntitySwitch::length(int) const { return 0.0; }
 
 void RvRsPlanEntitySwitch::move(const AcGeVector2d& offset) {

@@ -170,12 +170,6 @@ AcGePoint2d RvRsPlanEntityTangent::endPoint(int full) const {
   if (full && useFullLengthEnd()) return nextEntity()->asSpiral()->pointAtParam(0.5);
   return mEnd;
 }
-double RvRsPlanEntityTangent::startEasting(int full) const { return startPoint(full).x; }
-double RvRsPlanEntityTangent::startNorthing(int full) const { return startPoint(full).y; }
-double RvRsPlanEntityTangent::endEasting(int full) const { return endPoint(full).x; }
-double RvRsPlanEntityTangent::endNorthing(int full) const { return endPoint(full).y; }
-double RvRsPlanEntityTangent::startStation(int full) const { return planStationOf(startPoint(full)); }
-double RvRsPlanEntityTangent::endStation(int full) const { return planStationOf(endPoint(full)); }
 
 double RvRsPlanEntityTangent::startDirection(int full) const {
   if (full && useFullLengthStart()) return rvplan::angleOf(prevEntity()->directionAtParam(0.5));

@@ -15,10 +15,11 @@
 #include "dbtable.h"
 #include "gegbl.h"
 #include "rvstValueFactory.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbTableData, RvDbStyleEntity, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBTABLEDATA,
-                        "RvPresentation|Product Desc: Базовый класс описания ведомости")
+RVST_DEFINE_MEMBERS(RvDbTableData,
+                    rvstClass(u"RvDbStyleEntity", u"RVDBTABLEDATA",
+                              u"\"RvPresentation|Product Desc: Базовый класс описания ведомости\"", 3071))
 
 namespace rvtabledata {
 constexpr const ACHAR* kTitleTableName = u"Название ведомости";

@@ -5,11 +5,12 @@
 #include "RvFilingChecks.h"
 #include "RvTableSources.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbTableDataSource, RvDbStyleObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071,
-                        RVDBTABLEDATASOURCE,
-                        "RvPresentation|Product Desc: Базовый класс описания набора источников данных ведомости")
+RVST_DEFINE_MEMBERS(
+    RvDbTableDataSource,
+    rvstClass(u"RvDbStyleObject", u"RVDBTABLEDATASOURCE",
+              u"\"RvPresentation|Product Desc: Базовый класс описания набора источников данных ведомости\"", 3071))
 
 namespace rvtablesource {
 constexpr double kNoValue = -1e20;

@@ -12,10 +12,10 @@
 #include "rvstContent.h"
 #include "rvstValueFactory.h"
 #include "rvutSymbolTables.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbTableStyle, RvDbStyleObject, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBTABLESTYLE,
-                        "RvPresentation|Product Desc: Стиль ведомости")
+RVST_DEFINE_MEMBERS(RvDbTableStyle, rvstClass(u"RvDbStyleObject", u"RVDBTABLESTYLE",
+                                              u"\"RvPresentation|Product Desc: Стиль ведомости\"", 3071))
 
 namespace rvtablestyle {
 constexpr const ACHAR* kDefaultTitleValueName = u"Название ведомости";

@@ -2,14 +2,11 @@
 #include "PresentationTestObjects.h"
 
 #include "dbidmap.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvTestStyle, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, RVTESTSTYLE,
-                        "RvPresentationTests")
-ACRX_DXF_DEFINE_MEMBERS(RvTestEntity, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, RVTESTENTITY,
-                        "RvPresentationTests")
-ACRX_DXF_DEFINE_MEMBERS(RvTestCurve, RvDbStyleCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, RVTESTCURVE,
-                        "RvPresentationTests")
+RVST_DEFINE_MEMBERS(RvTestStyle, rvstClass(u"RvDbStyleObject", u"RVTESTSTYLE", u"\"RvPresentationTests\"", 1))
+RVST_DEFINE_MEMBERS(RvTestEntity, rvstClass(u"RvDbStyleEntity", u"RVTESTENTITY", u"\"RvPresentationTests\"", 1))
+RVST_DEFINE_MEMBERS(RvTestCurve, rvstClass(u"RvDbStyleCurve", u"RVTESTCURVE", u"\"RvPresentationTests\"", 1))
 
 namespace {
 struct RvTestCopyNotice : AcDbObjectReactor {

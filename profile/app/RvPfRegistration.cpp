@@ -7,3 +7,8 @@ CString rvpfRegistrationText(const CString& caption, RvAg::RegistrationSeparator
   return CString(u"\"RvProfile") + sep + u"Product Desc:     " + caption + sep + u"Company:          ВЕСТРА" + sep +
          u"WEB Address:      " + RvAg::kMakerWebAddress + u"\"";
 }
+
+RvStClassFacts rvpfClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption, int proxyFlags,
+                         RvAg::RegistrationSeparator separator) {
+  return rvstClass(parent, dxfName, rvpfRegistrationText(caption, separator), proxyFlags);
+}

@@ -19,10 +19,11 @@
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
 #include "rvutColors.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandStyle, RvDbObjectStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0,
-                        RVDBPROFILEVIEWBANDSTYLE, "RvProfile|Product Desc: Базовый стиль полоски|Company: ВЕСТРА")
+RVST_DEFINE_MEMBERS(RvDbProfileViewBandStyle,
+                    rvstClass(u"RvDbObjectStyle", u"RVDBPROFILEVIEWBANDSTYLE",
+                              u"\"RvProfile|Product Desc: Базовый стиль полоски|Company: ВЕСТРА\""))
 
 namespace {
 constexpr Adesk::UInt8 kBandTitleLastAttachment = 8;

@@ -17,11 +17,11 @@
 #include "dbmtext.h"
 #include "rvstDraw.h"
 #include "rvutColors.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandStyleError, RvDbProfileViewBandStyle, AcDb::kDHL_1800,
-                        AcDb::kMReleaseCurrent, 0, RVDBPROFILEVIEWBANDSTYLEERROR,
-                        "RvProfile|Product Desc: Стиль полоски контроля нарушений|Company: ВЕСТРА")
+RVST_DEFINE_MEMBERS(RvDbProfileViewBandStyleError,
+                    rvstClass(u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLEERROR",
+                              u"\"RvProfile|Product Desc: Стиль полоски контроля нарушений|Company: ВЕСТРА\""))
 
 namespace rvpferrorband {
 

@@ -10,11 +10,11 @@
 #include "RvStValueAngle.h"
 #include "RvStValueDistance.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandStyleHG, RvDbProfileViewBandStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent,
-                        0, RVDBPROFILEVIEWBANDSTYLEHG,
-                        "RvProfile|Product Desc: Стиль полоски горизонтальной геометрии|Company: ВЕСТРА")
+RVST_DEFINE_MEMBERS(RvDbProfileViewBandStyleHG,
+                    rvstClass(u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLEHG",
+                              u"\"RvProfile|Product Desc: Стиль полоски горизонтальной геометрии|Company: ВЕСТРА\""))
 
 namespace {
 constexpr double kHGBandHeight = 25.0;

@@ -146,7 +146,7 @@ int RvDbProfileViewBandStyleHG::drawBandFullSimple(AcGiWorldDraw* worldDraw, dou
 void RvDbProfileViewBandStyleHG::drawLayoutIn(AcGiWorldDraw* worldDraw, RvDbProfileView* view,
                                               RvRsDisplayStyle* display, RvRsLabelLayout& layout) {
   if (display == nullptr || !display->visibleForDraw(view)) return;
-  rvstDrawLayoutFor(layout, worldDraw, view, layout_data);
+  rvstDrawLayoutFor(layout, worldDraw, view, *layout_data);
 }
 
 int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* worldDraw, double bottom,
@@ -154,8 +154,11 @@ int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* world
                                              const RvPfElevationSource* profile2, RvRsStyleSelector* selector,
                                              double from, double to) {
   assertReadEnabled();
+  // The draw holds the band's state for as long as it draws, its passes and the layouts of the styles a
+  // selector picks included.
+  const RvStDrawState drawing(layout_data);
   if (!isView2D(worldDraw) || view == nullptr || RvMtProfile::alignmentBandHG() == nullptr) return 0;
-  LayoutData& d = layout_data;
+  LayoutData& d = *layout_data;
   d.profile1 = profile1;
   d.profile2 = profile2;
   d.yBottom = bottom;
@@ -216,7 +219,7 @@ int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* world
       default: continue;
     }
     if (!hgVisible(this, display, view)) continue;
-    rvstDrawLayoutFor(mBandLayouts[layout], worldDraw, view, layout_data);
+    rvstDrawLayoutFor(mBandLayouts[layout], worldDraw, view, *layout_data);
     drawnGroups.push_back(record);
   }
   return drawElements(extended, worldDraw, view, selector, from, to, drawnGroups);
@@ -229,7 +232,7 @@ void RvDbProfileViewBandStyleHG::drawPILabels(bool extended, AcGiWorldDraw* worl
   AcArray<int> kinds, numbers, curves, entry, exit;
   AcArray<CString> descriptions;
   if (RvMtProfile::getAlignmentBandHG_PI_Data(records, kinds, numbers, descriptions, curves, entry, exit) == 0) return;
-  LayoutData& d = layout_data;
+  LayoutData& d = *layout_data;
   d.elementIndex = -1;
   const RvRsAlignmentPlan& plan = RvMtProfile::alignmentBandHG()->plan();
   for (int j = 0; j < records.length(); ++j) {
@@ -263,12 +266,12 @@ void RvDbProfileViewBandStyleHG::drawBreakLabels(AcGiWorldDraw* worldDraw, RvDbP
   AcArray<double> stations;
   AcArray<int> clockwise, indices;
   if (RvMtProfile::getAlignmentBandHG_Break(stations, clockwise, indices) == 0) return;
-  LayoutData& d = layout_data;
+  LayoutData& d = *layout_data;
   for (int j = 0; j < stations.length(); ++j) {
     if (!hgInView(view, stations[j]) || !inRange(stations[j], from, to)) continue;
     d.elementIndex = indices[j];
     d.xStart = d.xEnd = hgX(view, stations[j]);
-    rvstDrawLayoutFor(mBandLayouts[clockwise[j] ? kLayoutBreakRight : kLayoutBreakLeft], worldDraw, view, layout_data);
+    rvstDrawLayoutFor(mBandLayouts[clockwise[j] ? kLayoutBreakRight : kLayoutBreakLeft], worldDraw, view, *layout_data);
   }
 }
 
@@ -287,7 +290,7 @@ int RvDbProfileViewBandStyleHG::drawElements(bool extended, AcGiWorldDraw* world
   AcArray<int> kinds, indices;
   AcArray<double> starts, ends;
   if (RvMtProfile::getAlignmentBandHG_Elements(kinds, starts, ends, indices) == 0) return 0;
-  LayoutData& d = layout_data;
+  LayoutData& d = *layout_data;
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
   for (int j = 0; j < kinds.length(); ++j) {
     const int kind = kinds[j];
@@ -327,17 +330,17 @@ int RvDbProfileViewBandStyleHG::drawElements(bool extended, AcGiWorldDraw* world
       if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) continue;
       // The chosen style's layout answers from this band's context (it labels what this band labels), bound
       // only while it draws, before the style is closed.
-      rvstDrawLayoutFor(other->layoutAt(role.layout), worldDraw, view, layout_data);
+      rvstDrawLayoutFor(other->layoutAt(role.layout), worldDraw, view, *layout_data);
       other->close();
       continue;
     }
-    rvstDrawLayoutFor(mBandLayouts[role.layout], worldDraw, view, layout_data);
+    rvstDrawLayoutFor(mBandLayouts[role.layout], worldDraw, view, *layout_data);
   }
   return 1;
 }
 
 void RvDbProfileViewBandStyleHG::drawFullBandGrahp(AcGiWorldDraw* worldDraw, int kind, int previous, int next) {
-  const LayoutData& d = layout_data;
+  const LayoutData& d = *layout_data;
   const double h = height();
   const HGLevels lv{d.yBottom + h / 2.0, h * mSettings.graphCurveShift};
   const double ym = lv.ym, s = lv.s;
@@ -420,7 +423,7 @@ void RvDbProfileViewBandStyleHG::drawFullBandGrahp(AcGiWorldDraw* worldDraw, int
 }
 
 void RvDbProfileViewBandStyleHG::calculateGrahpSegment(int kind, int previous, int next) {
-  LayoutData& d = layout_data;
+  LayoutData& d = *layout_data;
   d.graphSegmentValid = false;
   if (kind < RvPf::BandHG_SpiralPlus_T_C || kind > RvPf::BandHG_SpiralMinus_C_C) return;
   const double h = height();

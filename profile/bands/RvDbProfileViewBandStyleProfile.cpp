@@ -22,13 +22,12 @@
 #include "rvstValueFactory.h"
 #include "rvutAngles.h"
 #include "rvutColors.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandStyleProfile, RvDbProfileViewBandStyle, AcDb::kDHL_1800,
-                        AcDb::kMReleaseCurrent, 0, RVDBPROFILEVIEWBANDSTYLEPROFILE,
-                        "RvProfile|Product Desc: Стиль полоски данных профиля|Company: ВЕСТРА")
-
+RVST_DEFINE_MEMBERS(RvDbProfileViewBandStyleProfile,
+                    rvstClass(u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLEPROFILE",
+                              u"\"RvProfile|Product Desc: Стиль полоски данных профиля|Company: ВЕСТРА\""))
 
 using ProfileBand = RvDbProfileViewBandStyleProfile;
 
@@ -130,7 +129,6 @@ constexpr unsigned kTopMiddle = 81;
 constexpr unsigned kCentre = 84;
 constexpr unsigned kBottomMiddle = 87;
 }  // namespace
-
 
 namespace {
 struct ProfileBandValueSpec {

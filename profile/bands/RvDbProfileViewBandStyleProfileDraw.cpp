@@ -82,7 +82,7 @@ private:
   double viewHigh() const { return std::max(mView->startStation(), mView->endStation()); }
 
   void place(double station) {
-    DataBandStyle::LayoutData& d = mStyle.layout_data;
+    DataBandStyle::LayoutData& d = *mStyle.layout_data;
     d.station = d.startStation = d.endStation = station;
     d.left = d.right = x(station);
   }
@@ -91,12 +91,12 @@ private:
     if (mProfile1 == nullptr) return;
     const double e = mProfile1->elevationAt(station);
     if (e == band::kNoValue) return;
-    DataBandStyle::LayoutData& d = mStyle.layout_data;
+    DataBandStyle::LayoutData& d = *mStyle.layout_data;
     d.left = d.right = x(station + e);
   }
   void draw(int kind, RvRsLabelLayout& layout) {
-    if (const DataBandStyle::MarkObserver& observer = dataBandMarkObserver()) observer(kind, mStyle.layout_data);
-    rvstDrawLayoutFor(layout, mWd, mView, mStyle.layout_data);
+    if (const DataBandStyle::MarkObserver& observer = dataBandMarkObserver()) observer(kind, *mStyle.layout_data);
+    rvstDrawLayoutFor(layout, mWd, mView, *mStyle.layout_data);
   }
   void draw(int kind) { draw(kind, mStyle.layoutOfKind(kind)); }
   // The layout of the kind from the style the selector names for the width, else from this style.
@@ -126,7 +126,7 @@ private:
   // The span along the band of the texts of the mark as it stands in the layout, and their narrower extent
   // (composed as its drawing will compose them); false when it has none.
   bool textSpan(const RvRsLabelLayout& layout, double& low, double& high, double& narrow) {
-    const RvStLayoutBinding bound(layout, mStyle.layout_data);
+    const RvStLayoutBinding bound(layout, *mStyle.layout_data);
     return layout.textSpanX(low, high, narrow);
   }
   // Whether the texts of the mark as it stands would come nearer to those of the view's start or end mark
@@ -149,7 +149,7 @@ private:
     const double right = std::max(x(viewLow()), x(viewHigh())) - gap;
     if (high - low > right - left) return;
     const double shift = low < left ? left - low : (high > right ? right - high : 0.0);
-    DataBandStyle::LayoutData& d = mStyle.layout_data;
+    DataBandStyle::LayoutData& d = *mStyle.layout_data;
     d.left += shift;
     d.right += shift;
   }
@@ -191,7 +191,7 @@ private:
       // No picket is a kilometre for a ratio that is not positive.
       const bool kilometre = split == band::SplitResult::kSplit && ratio > 0 && number % ratio == 0;
       if (kilometre) {
-        mStyle.layout_data.kilometreNumber = number / ratio;
+        mStyle.layout_data->kilometreNumber = number / ratio;
         if (kilometres) {
           if (mStyle.kilometreShift()) shiftByElevation(s);
           if (!crowdsViewEnd(mStyle.layoutOfKind(DataBandStyle::kKilometre))) draw(DataBandStyle::kKilometre);
@@ -212,7 +212,7 @@ private:
     if (!drawable(a) || !drawable(b)) return false;
     a = std::max(a, viewLow());
     b = std::min(b, viewHigh());
-    DataBandStyle::LayoutData& d = mStyle.layout_data;
+    DataBandStyle::LayoutData& d = *mStyle.layout_data;
     d.startStation = a;
     d.endStation = b;
     d.left = x(a);
@@ -242,7 +242,7 @@ private:
     for (int i = 0; i < count; ++i) {
       double width = 0.0;
       if (!placeInterval(starts[i], ends[i], width)) continue;
-      DataBandStyle::LayoutData& d = mStyle.layout_data;
+      DataBandStyle::LayoutData& d = *mStyle.layout_data;
       d.cutLength = d.endStation - d.startStation;
       d.irregularLength = ends[i] - starts[i];
       d.lengthDifference = d.irregularLength - mains[i];
@@ -257,7 +257,7 @@ private:
 
   void pvis(const RvDbProfile* profile, int kind) {
     if (profile == nullptr || dataBandSuperimposed(profile) || !visible(kind)) return;
-    DataBandStyle::LayoutData& d = mStyle.layout_data;
+    DataBandStyle::LayoutData& d = *mStyle.layout_data;
     d.pviProfile = const_cast<RvDbProfile*>(profile);
     for (int i = 0; i < profile->pviCount(); ++i) {
       const RvRsProfilePVI* pvi = profile->pviAt(i);
@@ -281,7 +281,7 @@ private:
 
   void zeroWork() {
     if (mProfile1 == nullptr || mProfile2 == nullptr || !visible(DataBandStyle::kIntersect)) return;
-    DataBandStyle::LayoutData& d = mStyle.layout_data;
+    DataBandStyle::LayoutData& d = *mStyle.layout_data;
     for (const auto& [s, px] : band::zeroWorkPoints(mView, mProfile1, mProfile2)) {
       if (!drawable(s)) continue;
       // The end station is the mark's own too, not one left from an earlier mark.
@@ -296,7 +296,7 @@ private:
     for (const AcGePoint2d& p : points) {
       if (!drawable(p.x)) continue;
       place(p.x);
-      DataBandStyle::LayoutData& d = mStyle.layout_data;
+      DataBandStyle::LayoutData& d = *mStyle.layout_data;
       d.left = d.right = mView->transToAcad(p.x, p.y, false).x;
       draw(kind);
     }
@@ -374,7 +374,7 @@ private:
     const int decimals = mStyle.roundDistancePrecision();
     std::vector<double> steps = DataBandStyle::breakpointDistances(points, round, decimals);
     if (round) DataBandStyle::balanceDistances(steps, points, mainStations(), decimals, mTolerance);
-    DataBandStyle::LayoutData& d = mStyle.layout_data;
+    DataBandStyle::LayoutData& d = *mStyle.layout_data;
     d.muteDistance = mStyle.muteDistance();
     const double bottom = d.bottom;
     for (size_t k = 1; k < points.size(); ++k) {
@@ -440,8 +440,11 @@ int RvDbProfileViewBandStyleProfile::drawBandFull(AcGiWorldDraw* worldDraw, doub
                                                   double weeding, RvRsStyleSelector* selector,
                                                   const AcArray<CString>* stationDataNames) {
   assertReadEnabled();
+  // The draw holds the band's state for as long as it draws, its passes and the layouts of the styles a
+  // selector picks included.
+  const RvStDrawState drawing(layout_data);
   if (view == nullptr || !isView2D(worldDraw)) return 0;
-  LayoutData& d = layout_data;
+  LayoutData& d = *layout_data;
   d.distanceTolerance = rvpfdataband::bandTolerance(precision());
   d.profile1 = profile1;
   d.profile2 = profile2;

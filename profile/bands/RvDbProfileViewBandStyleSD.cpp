@@ -17,11 +17,11 @@
 #include "rvstValueFactory.h"
 #include "rvutAngles.h"
 #include "rvutColors.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandStyleSD, RvDbProfileViewBandStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent,
-                        0, RVDBPROFILEVIEWBANDSTYLESD,
-                        "RvProfile|Product Desc: Стиль полоски пикетажных данных|Company: ВЕСТРА")
+RVST_DEFINE_MEMBERS(RvDbProfileViewBandStyleSD,
+                    rvstClass(u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLESD",
+                              u"\"RvProfile|Product Desc: Стиль полоски пикетажных данных|Company: ВЕСТРА\""))
 
 namespace rvpfsdband {
 

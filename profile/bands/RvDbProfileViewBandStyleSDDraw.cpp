@@ -73,10 +73,10 @@ int RvDbProfileViewBandStyleSD::drawBand(AcGiWorldDraw* worldDraw, double bottom
   for (int i = std::max(first, 0); i <= last && i < data->count(); ++i) {
     const RvRsProfileStationDataValue* value = data->at(i);
     if (value == nullptr || !value->visibility()) continue;
-    layout_data.index = i;
+    layout_data->index = i;
     if (!data->isValueRange()) {
       if (pointShown(view, value->realStation(profile), from, to))
-        rvstDrawLayoutFor(mStationLayout, worldDraw, view, layout_data);
+        rvstDrawLayoutFor(mStationLayout, worldDraw, view, *layout_data);
       continue;
     }
     const double start = value->realStartStation(profile), end = value->realEndStation(profile);
@@ -85,14 +85,14 @@ int RvDbProfileViewBandStyleSD::drawBand(AcGiWorldDraw* worldDraw, double bottom
     const AcDbObjectId chosen =
         selector != nullptr ? rangeLayoutStyle(width, *selector) : AcDbObjectId(AcDbObjectId::kNull);
     if (chosen.isNull()) {
-      rvstDrawLayoutFor(mRangeStationLayout, worldDraw, view, layout_data);
+      rvstDrawLayoutFor(mRangeStationLayout, worldDraw, view, *layout_data);
       continue;
     }
     RvDbProfileViewBandStyleSD* other = nullptr;
     if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) continue;
     // The chosen style's layout answers from this band's context (it labels what this band labels), bound
     // only while it draws, before the style is closed.
-    rvstDrawLayoutFor(other->mRangeStationLayout, worldDraw, view, layout_data);
+    rvstDrawLayoutFor(other->mRangeStationLayout, worldDraw, view, *layout_data);
     other->close();
   }
   return 1;

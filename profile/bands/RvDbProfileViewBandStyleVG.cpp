@@ -10,11 +10,11 @@
 #include "RvStValueGrade.h"
 #include "dbfiler.h"
 #include "rvutNumbers.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandStyleVG, RvDbProfileViewBandStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent,
-                        0, RVDBPROFILEVIEWBANDSTYLEVG,
-                        "RvProfile|Product Desc: Стиль полоски вертикальной геометрии|Company: ВЕСТРА")
+RVST_DEFINE_MEMBERS(RvDbProfileViewBandStyleVG,
+                    rvstClass(u"RvDbProfileViewBandStyle", u"RVDBPROFILEVIEWBANDSTYLEVG",
+                              u"\"RvProfile|Product Desc: Стиль полоски вертикальной геометрии|Company: ВЕСТРА\""))
 
 namespace {
 constexpr double kVGBandHeight = 10.0;

@@ -102,7 +102,7 @@ int RvDbProfileViewBandStyleVG::drawBand(AcGiWorldDraw* worldDraw, double bottom
 bool RvDbProfileViewBandStyleVG::fullElementBox(const BandArgs& args, double sa, double sb, AcGePoint3d& lower,
                                                 AcGePoint3d& upper) const {
   double s1 = sa, s2 = sb;
-  if (layout_data.graphReversed) std::swap(s1, s2);
+  if (layout_data->graphReversed) std::swap(s1, s2);
   lower = args.view->transToAcad(s1, 0.0, false);
   upper = args.view->transToAcad(s2, 0.0, false);
   lower.y = args.bottom;
@@ -113,8 +113,8 @@ bool RvDbProfileViewBandStyleVG::fullElementBox(const BandArgs& args, double sa,
 
 void RvDbProfileViewBandStyleVG::drawFullTangentElement(const BandArgs& args, int pviIndex, int kind, double grade,
                                                         const AcGeLineSeg2d& tangent) {
-  layout_data.pviIndex = pviIndex;
-  layout_data.elementKind = kind;
+  layout_data->pviIndex = pviIndex;
+  layout_data->elementKind = kind;
   AcGePoint3d lower, upper;
   if (!fullElementBox(args, tangent.startPoint().x, tangent.endPoint().x, lower, upper)) return;
   drawFullBandTangent(args.worldDraw, roundedGrade(grade), lower, upper, args.view, args.selector);
@@ -124,8 +124,11 @@ int RvDbProfileViewBandStyleVG::drawBandFull(AcGiWorldDraw* worldDraw, double bo
                                              RvDbProfile* profile, double from, double to,
                                              RvRsStyleSelector* selector) {
   assertReadEnabled();
+  // The draw holds the band's state for as long as it draws, its passes and the layouts of the styles a
+  // selector picks included.
+  const RvStDrawState drawing(layout_data);
   if (worldDraw == nullptr || view == nullptr || profile == nullptr || !isView2D(worldDraw)) return 0;
-  LayoutData& d = layout_data;
+  LayoutData& d = *layout_data;
   d.view = view;
   d.profile = profile;
   d.style = this;
@@ -182,17 +185,17 @@ void RvDbProfileViewBandStyleVG::drawFullLabel(AcGiWorldDraw* worldDraw, LayoutK
     if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) return;
     // The chosen style's layout answers from this band's context (it labels what this band labels), bound
     // only while it draws, before the style is closed.
-    rvstDrawLayoutFor(other->layoutAt(kind), worldDraw, view, layout_data);
+    rvstDrawLayoutFor(other->layoutAt(kind), worldDraw, view, *layout_data);
     other->close();
     return;
   }
-  rvstDrawLayoutFor(mBandLayouts[kind], worldDraw, view, layout_data);
+  rvstDrawLayoutFor(mBandLayouts[kind], worldDraw, view, *layout_data);
 }
 
 int RvDbProfileViewBandStyleVG::drawFullBandTangent(AcGiWorldDraw* worldDraw, double grade, const AcGePoint3d& lower,
                                                     const AcGePoint3d& upper, RvDbProfileView* view,
                                                     RvRsStyleSelector* selector) {
-  LayoutData& d = layout_data;
+  LayoutData& d = *layout_data;
   d.graphSegmentValid = false;
   drawFullTicks(worldDraw, lower, upper, view);
   d.graphSegmentValid = true;
@@ -245,7 +248,7 @@ void RvDbProfileViewBandStyleVG::drawFullCurveFigure(AcGiWorldDraw* worldDraw, b
   double run = std::fabs(d) / std::tan(graphCurveAngle());
   // A flat or upright side angle gives no usable run: the sides then meet in the middle.
   if (!std::isfinite(run) || run < 0.0) run = w / 2.0;
-  const bool reversed = layout_data.graphReversed;
+  const bool reversed = layout_data->graphReversed;
   const double xs = reversed ? upper.x : lower.x;
   const double xe = reversed ? lower.x : upper.x;
   const double inward = xe >= xs ? 1.0 : -1.0;
@@ -300,7 +303,7 @@ void RvDbProfileViewBandStyleVG::drawFullCurveFigure(AcGiWorldDraw* worldDraw, b
 int RvDbProfileViewBandStyleVG::drawFullBandCurve(AcGiWorldDraw* worldDraw, int side, double g1, double g2,
                                                   const AcGePoint3d& lower, const AcGePoint3d& upper,
                                                   RvDbProfileView* view, RvRsStyleSelector* selector) {
-  layout_data.graphSegmentValid = false;
+  layout_data->graphSegmentValid = false;
   drawFullTicks(worldDraw, lower, upper, view);
   const bool crest = side == kVGDrawCrestSide;
   RvRsDisplayStyle* graph = crest ? displayGraphCrestCurve() : displayGraphSagCurve();

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "RvStDrawState.h"
 #include "RvMtProfile.h"
 #include "RvPfLayoutBandStyle.h"
 #include "gelnsg2d.h"
@@ -43,8 +44,9 @@ public:
   };
 
   // What the label callbacks read while the band is drawn: the labelled element, PI or group and the
-  // band's geometry. Each style has its own, which the callbacks of its layouts are bound to; each band
-  // drawing overwrites it.
+  // band's geometry. Each style has its own, which the callbacks of its layouts are bound to; a band draw
+  // holds it for as long as it draws (its passes and the layouts of the styles a selector picks read it),
+  // and it is at rest between draws.
   struct LayoutData {
     LayoutData();
     Adesk::Int32 elementIndex = -1;
@@ -72,7 +74,7 @@ public:
     bool graphReversed = false;
     bool negateOffset = false;
   };
-  LayoutData layout_data;
+  RvStDrawn<LayoutData> layout_data{"RvDbProfileViewBandStyleHG"};
 
   RvDbProfileViewBandStyleHG();
   RvDbProfileViewBandStyleHG(const RvDbProfileViewBandStyleHG& other);

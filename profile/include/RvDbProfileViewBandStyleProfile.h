@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "RvStDrawState.h"
 #include "RvDbProfileViewBandStyle.h"
 #include "acarray.h"
 #include "RvRsLabelLayout.h"
@@ -63,7 +64,8 @@ public:
   static CString kindName(int kind);
 
   // The mark being labelled, handed by the drawing to the value and location callbacks. Each style has
-  // its own, which the callbacks of its layouts are bound to.
+  // its own, which the callbacks of its layouts are bound to; a band draw holds it for as long as it
+  // draws, and it is at rest between draws.
   struct LayoutData {
     RvDbProfile* profile1 = nullptr;
     RvDbProfile* profile2 = nullptr;
@@ -85,7 +87,7 @@ public:
     double top = 0.0;
     double bottom = 0.0;
   };
-  LayoutData layout_data;
+  RvStDrawn<LayoutData> layout_data{"RvDbProfileViewBandStyleProfile"};
 
   RvDbProfileViewBandStyleProfile();
   RvDbProfileViewBandStyleProfile(const RvDbProfileViewBandStyleProfile& other);

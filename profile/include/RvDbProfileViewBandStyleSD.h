@@ -5,6 +5,7 @@
 // base's registry for both draw-label modes and are bound to this class's location and value callbacks,
 // which offer the value's stations, elevations and data columns and nine locations in the band (top,
 // middle and bottom line at the start, middle and end of the value).
+#include "RvStDrawState.h"
 #include "RvDbProfileViewBandStyle.h"
 #include "RvRsLabelLayout.h"
 #include "afxstr.h"
@@ -48,7 +49,7 @@ public:
     double yTop = 0.0;
     double yBottom = 0.0;
   };
-  LayoutData layout_data;
+  RvStDrawn<LayoutData> layout_data{"RvDbProfileViewBandStyleSD"};
 
   RvDbProfileViewBandStyleSD();
   RvDbProfileViewBandStyleSD(const RvDbProfileViewBandStyleSD& other);

@@ -7,6 +7,7 @@
 // figures and label layouts) or as the projected schematic.
 #include <array>
 
+#include "RvStDrawState.h"
 #include "RvPfLayoutBandStyle.h"
 #include "dbmtext.h"
 #include "gelnsg2d.h"
@@ -46,7 +47,8 @@ public:
   enum ElementKind : int { kTangentBefore = 1, kTangentAfter = 2, kCrest = 3, kSag = 4 };
 
   // What the label callbacks read while the band is drawn. Each style has its own, which the callbacks
-  // of its layouts are bound to; each band drawing overwrites it.
+  // of its layouts are bound to; a band draw holds it for as long as it draws, and it is at rest between
+  // draws.
   struct LayoutData {
     RvDbProfileView* view = nullptr;
     RvDbProfileViewBandStyleVG* style = nullptr;
@@ -61,7 +63,7 @@ public:
     bool graphReversed = false;
     bool negateOffset = false;
   };
-  LayoutData layout_data;
+  RvStDrawn<LayoutData> layout_data{"RvDbProfileViewBandStyleVG"};
 
   // One element of the profile as its labels see it, in profile coordinates (X station, Y elevation):
   // the tangent segment of the element, the grades at its PVI (rounded: from rounded elevations; exact:

@@ -6,6 +6,7 @@
 // fixed index of the 2D display list (38 of them), the three region hatches the 2D hatch list.
 #include <vector>
 
+#include "RvStDrawState.h"
 #include "RvDbViewFrameStyle.h"
 #include "RvPfViewTypes.h"
 #include "RvStFrameworkTypes.h"
@@ -75,7 +76,7 @@ public:
     double value = 0.0;
     double axisValue = 0.0;
   };
-  LayoutData layout_data;
+  RvStDrawn<LayoutData> layout_data{"RvDbProfileViewStyle"};
 
   // The dressing of one (part) view: regions, the four axes (drawAxeLeft, drawAxeRight, drawAxeTop,
   // drawAxeBottom of the frame style), the horizontal-geometry marks. Every selectable segment takes the

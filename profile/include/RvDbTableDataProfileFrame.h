@@ -16,10 +16,9 @@ inline constexpr double kNoValue = -1e20;
 inline constexpr int kValueGrade = 10;
 }  // namespace RvPfTable
 
-// Registers a profile table class: parent RvDbTableData, the module's drawing version and release,
+// The facts of a profile table class: parent RvDbTableData, the module's drawing version and release,
 // every proxy edit allowed, the caption in the registration text of the profile tables.
-void rvpfTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* dxfName, const CString& caption,
-                        AcRxObject* (*make)(), AppNameChangeFuncPtr appNameChange);
+RvStClassFacts rvpfTableClass(const ACHAR* dxfName, const CString& caption);
 
 // The id when it opens for read as a profile, otherwise the null id.
 AcDbObjectId rvpfTableCheckedProfileId(const AcDbObjectId& stored);

@@ -12,8 +12,6 @@
 namespace {
 // The label style each default generator takes from its folder.
 constexpr const ACHAR* kRvpfStandardStyleName = u"Стандартный";
-constexpr int kRvpfClassDwgVersion = 33;
-constexpr int kRvpfClassMaintenanceRelease = 174;
 
 // The entry "Стандартный" of the label style folder of the type in the working drawing; null when the
 // folder or the entry is missing.
@@ -35,16 +33,7 @@ bool rvpfIsMinorAfterMajor(const RvRsProfileGenerator* previous, const RvRsProfi
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbProfileLabelSet)
-
-void RvDbProfileLabelSet::rxInit() { rxInit(nullptr); }
-
-void RvDbProfileLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvpfRegistrationText(u"Набор подписей профиля");
-  acrxInitClass(
-      &gpDesc, u"RvDbProfileLabelSet", u"RvDbLabelSet", kRvpfClassDwgVersion, kRvpfClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbProfileLabelSet(); }, u"RVDBPROFILELABELSET", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbProfileLabelSet, rvpfClass(u"RvDbLabelSet", u"RVDBPROFILELABELSET", u"Набор подписей профиля"))
 
 RvDbProfileLabelSet::RvDbProfileLabelSet() = default;
 

@@ -14,23 +14,13 @@
 #include "rxboiler.h"
 
 namespace {
-constexpr int kViewLabelClassDwgVersion = 33;
-constexpr int kViewLabelClassMaintenanceRelease = 174;
 // {56069E96-02BE-4F50-B988-B622B4FE6190}
 constexpr CLSID kProfileViewLabelClassId = {
     0x56069E96, 0x02BE, 0x4F50, {0xB9, 0x88, 0xB6, 0x22, 0xB4, 0xFE, 0x61, 0x90}};
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbProfileViewLabel)
-
-void RvDbProfileViewLabel::rxInit() { rxInit(nullptr); }
-
-void RvDbProfileViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvpfRegistrationText(u"Класс подписи окна профиля");
-  acrxInitClass(
-      &gpDesc, u"RvDbProfileViewLabel", u"RvDbLabel", kViewLabelClassDwgVersion, kViewLabelClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbProfileViewLabel(); }, u"RVDBPROFILEVIEWLABEL", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbProfileViewLabel,
+                    rvpfClass(u"RvDbLabel", u"RVDBPROFILEVIEWLABEL", u"Класс подписи окна профиля"))
 
 RvDbProfileViewLabel::RvDbProfileViewLabel() = default;
 

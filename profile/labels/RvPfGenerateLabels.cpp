@@ -20,6 +20,7 @@
 #include "RvRsProfileGenerator.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
+#include "RvStConnectedStyle.h"
 #include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "gegbl.h"
@@ -481,9 +482,9 @@ void drawFeatures(AcGiWorldDraw* worldDraw, Generator& generator, RvDbProfile& p
     while (end < features.size() && features[end].styleId == styleId) ++end;
     RvDbLabelStyle* style = openLabelStyle(styleId);
     if (style != nullptr) {
-      generator.connectToLabelStyle(style);
       {
-        const RvStLayoutBinding bound(style->featureData(), context);
+        const RvStConnectedStyle connected(
+            style, [&generator](RvDbLabelStyle* s) { generator.connectToLabelStyle(s); }, context);
         for (size_t k = i; k < end; ++k) {
           publish(context, features[k]);
           if (worldDraw != nullptr) {
@@ -492,7 +493,6 @@ void drawFeatures(AcGiWorldDraw* worldDraw, Generator& generator, RvDbProfile& p
           }
         }
       }
-      Generator::disconnectFromLabelStyle(style);
       style->close();
     }
     i = end;

@@ -13,12 +13,14 @@
 #include "dbobjptr.h"
 #include "rvbsServices.h"
 #include "rvstValueFactory.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
 // The registration text carries real tab characters between its parts.
-ACRX_DXF_DEFINE_MEMBERS(
-    RvDbProfile, RvDbStyleEntity, 33, 174, 0, RVDBPROFILE,
-    "RvProfile						|Product Desc:     Профиль						|Company:          ВЕСТРА						|WEB Address:      https://vestra.example")
+RVST_DEFINE_MEMBERS(
+    RvDbProfile,
+    rvstClass(
+        u"RvDbStyleEntity", u"RVDBPROFILE",
+        u"\"RvProfile\t\t\t\t\t\t|Product Desc:     Профиль\t\t\t\t\t\t|Company:          ВЕСТРА\t\t\t\t\t\t|WEB Address:      https://vestra.example\""))
 
 namespace {
 // Start values of the extreme-elevation searches.

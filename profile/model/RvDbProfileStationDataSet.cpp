@@ -4,11 +4,9 @@
 
 #include "RvPfFiling.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
 namespace {
-constexpr int kStationDataSetDwgVersion = 33;
-constexpr int kStationDataSetMaintenanceRelease = 174;
 // The host's application-name field: module, caption, maker and web address between double quotes.
 // This class writes its caption label without the blank ("ProductDesc:").
 constexpr const ACHAR* kStationDataSetRegistrationText =
@@ -16,16 +14,8 @@ constexpr const ACHAR* kStationDataSetRegistrationText =
     u"|Company:          ВЕСТРА\t\t\t\t\t\t|WEB Address:      https://vestra.example\"";
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbProfileStationDataSet)
-
-void RvDbProfileStationDataSet::rxInit() { rxInit(nullptr); }
-
-void RvDbProfileStationDataSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(
-      &gpDesc, u"RvDbProfileStationDataSet", u"RvDbStationDataSet", kStationDataSetDwgVersion,
-      kStationDataSetMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileStationDataSet(); },
-      u"RVDBPROFILESTATIONDATASET", kStationDataSetRegistrationText, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbProfileStationDataSet,
+                    rvstClass(u"RvDbStationDataSet", u"RVDBPROFILESTATIONDATASET", kStationDataSetRegistrationText))
 
 RvDbProfileStationDataSet::RvDbProfileStationDataSet() = default;
 

@@ -12,9 +12,9 @@
 #include "dbidmap.h"
 #include "gemat3d.h"
 #include "rvgeGeometry.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_NO_CONS_DEFINE_MEMBERS(RvDbProfileEntity, RvDbStyleCurve)
+RVST_DEFINE_MEMBERS(RvDbProfileEntity, rvstBaseClass(u"RvDbStyleCurve"))
 
 const Adesk::UInt32 RvDbProfileEntity::kCurrentVersionNumber = 1;
 

@@ -5,10 +5,10 @@
 #include "RvDbProfileEntityCurveCircular.h"
 #include "RvDbProfileView.h"
 #include "RvPfFiling.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileEntityCurve, RvDbStyleCurve, 33, 174, 3071, RVDBPROFILEENTITYCURVE,
-                        "RvProfile|Product Desc: Примитив профиля - Кривая")
+RVST_DEFINE_MEMBERS(RvDbProfileEntityCurve, rvstClass(u"RvDbStyleCurve", u"RVDBPROFILEENTITYCURVE",
+                                                      u"\"RvProfile|Product Desc: Примитив профиля - Кривая\"", 3071))
 
 const Adesk::UInt32 RvDbProfileEntityCurve::kLastVersionNumberOfPreviousObject = 1;
 

@@ -7,14 +7,13 @@
 #include "RvPfAsymmetricHalves.h"
 #include "RvDbProfileView.h"
 #include "RvPfFiling.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileEntityCurveAsymmetric, RvDbProfileEntity, 33, 174, 3071,
-                        RVDBPROFILEENTITYCURVEASYMMETRIC,
-                        "RvProfile|Product Desc: Примитив профиля - Асимметричная параболя")
+RVST_DEFINE_MEMBERS(RvDbProfileEntityCurveAsymmetric,
+                    rvstClass(u"RvDbProfileEntity", u"RVDBPROFILEENTITYCURVEASYMMETRIC",
+                              u"\"RvProfile|Product Desc: Примитив профиля - Асимметричная параболя\"", 3071))
 
 const Adesk::UInt32 RvDbProfileEntityCurveAsymmetric::kCurrentVersionNumber = 1;
-
 
 RvDbProfileEntityCurveAsymmetric::RvDbProfileEntityCurveAsymmetric(const AcGePoint2d& start, double startGrade,
                                                                    double shiftGrade, double endGrade,

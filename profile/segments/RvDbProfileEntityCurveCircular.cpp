@@ -10,19 +10,13 @@
 #include "gelent2d.h"
 #include "geline2d.h"
 #include "gemat2d.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
 // The class's DXF name is registered as the literal text below, quotes and parentheses included, as
 // drawings of earlier releases hold it.
-ACRX_DEFINE_MEMBERS(RvDbProfileEntityCurveCircular)
-void RvDbProfileEntityCurveCircular::rxInit() { rxInit(nullptr); }
-void RvDbProfileEntityCurveCircular::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(
-      &gpDesc, u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntity", 33, 174, 3071,
-      +[]() -> AcRxObject* { return new RvDbProfileEntityCurveCircular(); },
-      u"ACRX_T(\"RvDbProfileEntityCurveCircular\")", u"RvProfile|Product Desc: Примитив профиля - Круговая кривая",
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbProfileEntityCurveCircular,
+                    rvstClass(u"RvDbProfileEntity", u"ACRX_T(\"RvDbProfileEntityCurveCircular\")",
+                              u"RvProfile|Product Desc: Примитив профиля - Круговая кривая", 3071))
 
 const Adesk::UInt32 RvDbProfileEntityCurveCircular::kCurrentVersionNumber = 1;
 

@@ -5,10 +5,11 @@
 
 #include "RvDbProfileView.h"
 #include "RvPfFiling.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileEntityCurveParabolic, RvDbProfileEntity, 33, 174, 3071,
-                        RVDBPROFILEENTITYCURVEPARABOLIC, "RvProfile|Product Desc: Примитив профиля - Парабола")
+RVST_DEFINE_MEMBERS(RvDbProfileEntityCurveParabolic,
+                    rvstClass(u"RvDbProfileEntity", u"RVDBPROFILEENTITYCURVEPARABOLIC",
+                              u"\"RvProfile|Product Desc: Примитив профиля - Парабола\"", 3071))
 
 const Adesk::UInt32 RvDbProfileEntityCurveParabolic::kCurrentVersionNumber = 1;
 

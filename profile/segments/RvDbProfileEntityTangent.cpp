@@ -7,10 +7,10 @@
 #include "dbents.h"
 #include "gemat2d.h"
 #include "rvgeGeometry.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileEntityTangent, RvDbProfileEntity, 33, 174, 3071, RVDBPROFILEENTITYTANGENT,
-                        "RvProfile|Product Desc: Примитив профиля - Прямая")
+RVST_DEFINE_MEMBERS(RvDbProfileEntityTangent, rvstClass(u"RvDbProfileEntity", u"RVDBPROFILEENTITYTANGENT",
+                                                        u"\"RvProfile|Product Desc: Примитив профиля - Прямая\"", 3071))
 
 const Adesk::UInt32 RvDbProfileEntityTangent::kLastPrevVersionNumber = 1;
 const Adesk::UInt32 RvDbProfileEntityTangent::kCurrentVersionNumber =

@@ -15,9 +15,6 @@
 #include "rxboiler.h"
 
 namespace rvpfstyle {
-
-constexpr int kClassDwgVersion = 33;
-constexpr int kClassMaintenanceRelease = 174;
 // Kind 5 of the drawing's values: elevations.
 constexpr int kElevationValueKind = 5;
 
@@ -206,17 +203,7 @@ void readVersion(Reader& in, RvDbProfileStyle::Values& x, Adesk::UInt32 version)
 
 }  // namespace rvpfstyle
 
-ACRX_DEFINE_MEMBERS(RvDbProfileStyle)
-
-void RvDbProfileStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbProfileStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvpfRegistrationText(u"Стиль профиля");
-  acrxInitClass(
-      &gpDesc, u"RvDbProfileStyle", u"RvDbObjectStyle", rvpfstyle::kClassDwgVersion,
-      rvpfstyle::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileStyle(); },
-      u"RVDBPROFILESTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbProfileStyle, rvpfClass(u"RvDbObjectStyle", u"RVDBPROFILESTYLE", u"Стиль профиля"))
 
 RvDbProfileStyle::RvDbProfileStyle() {
   addComponents();

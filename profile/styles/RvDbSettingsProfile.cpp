@@ -17,20 +17,10 @@
 #include "RvDbTableStyle.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSettingsProfile)
-
-void RvDbSettingsProfile::rxInit() { rxInit(nullptr); }
-
-void RvDbSettingsProfile::rxInit(AppNameChangeFuncPtr appNameChange) {
-  constexpr int kClassDwgVersion = 33;
-  constexpr int kClassMaintenanceRelease = 174;
-  acrxInitClass(
-      &gpDesc, u"RvDbSettingsProfile", u"RvDbSettings", kClassDwgVersion, kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbSettingsProfile(acdbHostApplicationServices()->workingDatabase()); },
-      u"RVDBSETTINGSPROFILE", u"Установки профиля ", appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSettingsProfile,
+                    rvstClass(u"RvDbSettings", u"RVDBSETTINGSPROFILE", u"Установки профиля ").madeInWorkingDrawing())
 
 namespace {
 

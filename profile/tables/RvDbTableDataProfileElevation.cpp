@@ -150,15 +150,8 @@ double elevationOn(const RvDbProfile* profile, double station) {
 
 using namespace rvpfelevationtable;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataProfileElevation)
-
-void RvDbTableDataProfileElevation::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataProfileElevation::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvpfTableInitClass(
-      &gpDesc, u"RvDbTableDataProfileElevation", u"RVDBTABLEDATAPROFILEELEVATION", kElevationTableCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataProfileElevation(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataProfileElevation,
+                    rvpfTableClass(u"RVDBTABLEDATAPROFILEELEVATION", kElevationTableCaption))
 
 RvDbTableDataProfileElevation::RvDbTableDataProfileElevation() { setName(kElevationTableName); }
 

@@ -67,15 +67,7 @@ RvStFeatureData* entitySubFeature(void (*declareKind)(RvStFeatureData&, bool),
 
 using namespace rvpfentitytable;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataProfileEntity)
-
-void RvDbTableDataProfileEntity::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataProfileEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvpfTableInitClass(
-      &gpDesc, u"RvDbTableDataProfileEntity", u"RVDBTABLEDATAPROFILEENTITY", kEntityTableCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataProfileEntity(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataProfileEntity, rvpfTableClass(u"RVDBTABLEDATAPROFILEENTITY", kEntityTableCaption))
 
 RvDbTableDataProfileEntity::RvDbTableDataProfileEntity() { setName(kEntityTableName); }
 

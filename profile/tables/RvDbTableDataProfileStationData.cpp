@@ -111,15 +111,8 @@ int sdDataValue(const CString& name, const SdValue& record, const RvStValue* for
 
 using namespace rvpfstationdatatable;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataProfileStationData)
-
-void RvDbTableDataProfileStationData::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataProfileStationData::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvpfTableInitClass(
-      &gpDesc, u"RvDbTableDataProfileStationData", u"RVDBTABLEDATAPROFILESTATIONDATA", kStationDataTableCaption,
-      +[]() -> AcRxObject* { return new RvDbTableDataProfileStationData(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataProfileStationData,
+                    rvpfTableClass(u"RVDBTABLEDATAPROFILESTATIONDATA", kStationDataTableCaption))
 
 RvDbTableDataProfileStationData::RvDbTableDataProfileStationData() { setName(kStationDataTableName); }
 

@@ -9,11 +9,8 @@
 #include "dbfiler.h"
 #include "rvstValueFactory.h"
 
-void rvpfTableInitClass(AcRxClass** slot, const ACHAR* className, const ACHAR* dxfName, const CString& caption,
-                        AcRxObject* (*make)(), AppNameChangeFuncPtr appNameChange) {
-  const CString text = rvpfRegistrationText(caption, RvAg::kSeparatorBlanks);
-  acrxInitClass(slot, className, u"RvDbTableData", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
-                RvAgTable::kProxyFlags, make, dxfName, text, appNameChange);
+RvStClassFacts rvpfTableClass(const ACHAR* dxfName, const CString& caption) {
+  return rvpfClass(u"RvDbTableData", dxfName, caption, RvAgTable::kProxyFlags, RvAg::kSeparatorBlanks);
 }
 
 AcDbObjectId rvpfTableCheckedProfileId(const AcDbObjectId& stored) {

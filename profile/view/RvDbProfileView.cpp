@@ -12,10 +12,10 @@
 #include "dbfiler.h"
 #include "gedwgio.h"
 #include "gegbl.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileView, RvDbBaseView, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0, RVDBPROFILEVIEW,
-                        "RvProfile|Product Desc: Окно профиля")
+RVST_DEFINE_MEMBERS(RvDbProfileView,
+                    rvstClass(u"RvDbBaseView", u"RVDBPROFILEVIEW", u"\"RvProfile|Product Desc: Окно профиля\""))
 
 namespace {
 constexpr double kNoValue = -1e20;

@@ -17,9 +17,6 @@
 #include "rxboiler.h"
 
 namespace rvpfbandedit {
-
-constexpr int kClassDwgVersion = 33;
-constexpr int kClassMaintenanceRelease = 174;
 // The strip reaches this far below the view's bottom axis.
 constexpr double kStripDepth = 10.0;
 // Tangents shorter than this across the drawing are not drawn.
@@ -144,17 +141,8 @@ private:
 
 }  // namespace rvpfbandedit
 
-ACRX_DEFINE_MEMBERS(RvDbProfileViewBandEditVG)
-
-void RvDbProfileViewBandEditVG::rxInit() { rxInit(nullptr); }
-
-void RvDbProfileViewBandEditVG::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvpfRegistrationText(u"Object of RvDbProfileViewBandEditVG");
-  acrxInitClass(
-      &gpDesc, u"RvDbProfileViewBandEditVG", u"RvDbStyleEntity", rvpfbandedit::kClassDwgVersion,
-      rvpfbandedit::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileViewBandEditVG(); },
-      u"RVDBPROFILEVIEWBANDEDITVG", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbProfileViewBandEditVG,
+                    rvpfClass(u"RvDbStyleEntity", u"RVDBPROFILEVIEWBANDEDITVG", u"Object of RvDbProfileViewBandEditVG"))
 
 RvDbProfileViewBandEditVG::RvDbProfileViewBandEditVG() = default;
 RvDbProfileViewBandEditVG::~RvDbProfileViewBandEditVG() = default;

@@ -8,10 +8,10 @@
 #include "RvPfViewStyleTree.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandSet, RvDbLabelSet, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0,
-                        RVDBPROFILEVIEWBANDSET, "RvProfile|Product Desc: Набор полосок окна профиля")
+RVST_DEFINE_MEMBERS(RvDbProfileViewBandSet, rvstClass(u"RvDbLabelSet", u"RVDBPROFILEVIEWBANDSET",
+                                                      u"\"RvProfile|Product Desc: Набор полосок окна профиля\""))
 
 namespace {
 constexpr const ACHAR* kBandSetProfileClass = u"RvDbProfile";

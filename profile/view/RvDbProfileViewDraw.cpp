@@ -75,7 +75,7 @@ void RvDbProfileViewStyle::drawAxeTicks(AcGiWorldDraw* worldDraw, RvDbProfileVie
                                         const rvview::Segments& segments) {
   AcGiClipBoundary* clip = rvbsIsDrawPreview() != FALSE ? nullptr : gridClip;
   const rvview::FrameBox box{view->leftStation(), view->rightStation(), view->startElevation(), view->endElevation()};
-  const rvview::TickText text{layout_data.value, layout_data.axisValue};
+  const rvview::TickText text{layout_data->value, layout_data->axisValue};
   // A minor tick on a major one is left to the major.
   rvview::TickRun major = tickRun(side, true, axe, axe.majorText);
   if (shown(major, view)) {
@@ -91,11 +91,11 @@ void RvDbProfileViewStyle::drawAxeTicks(AcGiWorldDraw* worldDraw, RvDbProfileVie
 
 void RvDbProfileViewStyle::drawViewTitle(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int&) {
   const RvStDrawState drawing(layout_data);
-  layout_data.view = view;
+  layout_data->view = view;
   assertReadEnabled();
   RvStFeatureData data;
   connectToTitleData(data);
-  const RvStLayoutBinding bound(data, layout_data);
+  const RvStLayoutBinding bound(data, *layout_data);
   drawFrameTitle(worldDraw, view, RvStFeatureDataProvider(data));
 }
 

@@ -7,10 +7,10 @@
 #include "dbsymtb.h"
 #include "rvdbaudit.h"
 #include "rvstValueFactory.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewStyle, RvDbObjectStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0,
-                        RVDBPROFILEVIEWSTYLE, "RvProfile|Product Desc: Стиль окна профиля")
+RVST_DEFINE_MEMBERS(RvDbProfileViewStyle, rvstClass(u"RvDbObjectStyle", u"RVDBPROFILEVIEWSTYLE",
+                                                    u"\"RvProfile|Product Desc: Стиль окна профиля\""))
 
 namespace {
 // The components after the frame's, in list order.

@@ -106,6 +106,12 @@ CString rvscRegistrationText(const CString& application, const CString& caption,
          sep + u"WEB Address:      " + kSectionMakerWebAddress + u"\"";
 }
 
+RvStClassFacts rvscClass(const ACHAR* parent, const ACHAR* dxfName, const CString& application, const CString& caption,
+                         RvSc::RegistrationSeparator separator, int proxyFlags) {
+  return rvstModuleClass(parent, RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), dxfName,
+                         rvscRegistrationText(application, caption, separator), proxyFlags);
+}
+
 void rvSectionInitClasses() {
   for (const RvScModuleClass& cls : kSectionClasses) cls.init();
   acrxBuildClassHierarchy();

@@ -25,17 +25,8 @@
 #include "rxboiler.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyle)
-
-void RvDbSectionViewBandStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbSectionViewBandStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Базовый стиль полоски", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbSectionViewBandStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      0, +[]() -> AcRxObject* { return new RvDbSectionViewBandStyle(); }, u"RVDBSECTIONVIEWBANDSTYLE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionViewBandStyle, rvscClass(u"RvDbObjectStyle", u"RVDBSECTIONVIEWBANDSTYLE", u"RvSection",
+                                                        u"Базовый стиль полоски", RvSc::kSeparatorLong))
 
 namespace {
 // The kind whose section views a band style's change draws again.

@@ -23,17 +23,9 @@
 #include "rvutAngles.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyleSection)
-
-void RvDbSectionViewBandStyleSection::rxInit() { rxInit(nullptr); }
-
-void RvDbSectionViewBandStyleSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль полоски данных сечения", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbSectionViewBandStyleSection", u"RvDbSectionViewBandStyle", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSection(); },
-      u"RVDBSECTIONVIEWBANDSTYLESECTION", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionViewBandStyleSection,
+                    rvscClass(u"RvDbSectionViewBandStyle", u"RVDBSECTIONVIEWBANDSTYLESECTION", u"RvSection",
+                              u"Стиль полоски данных сечения", RvSc::kSeparatorLong))
 
 namespace rvscsectionband {
 

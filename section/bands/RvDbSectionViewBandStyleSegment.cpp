@@ -25,18 +25,9 @@
 #include "rvstDrawingSettings.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyleSegment)
-
-void RvDbSectionViewBandStyleSegment::rxInit() { rxInit(nullptr); }
-
-void RvDbSectionViewBandStyleSegment::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvSection", u"Стиль полоски сегменты сечения", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbSectionViewBandStyleSegment", u"RvDbSectionViewBandStyle", RvSc::kClassDwgVersion,
-      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSegment(); },
-      u"RVDBSECTIONVIEWBANDSTYLESEGMENT", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionViewBandStyleSegment,
+                    rvscClass(u"RvDbSectionViewBandStyle", u"RVDBSECTIONVIEWBANDSTYLESEGMENT", u"RvSection",
+                              u"Стиль полоски сегменты сечения", RvSc::kSeparatorLong))
 
 namespace rvscsegband {
 

@@ -8,6 +8,7 @@
 //
 // The texts are templates whose values the class publishes through callbacks bound to the style's
 // layout_data, which the drawing fills for the length of one draw.
+#include "RvStDrawState.h"
 #include "RvDbViewFrameStyle.h"
 #include "RvStFrameworkTypes.h"
 #include "acarray.h"
@@ -64,7 +65,7 @@ public:
     double tickValue = 0.0;
     double tickRelative = 0.0;
   };
-  LayoutData layout_data;
+  RvStDrawn<LayoutData> layout_data{"RvDbSectionViewStyle"};
 
   // The grid frame of the view: the four axes (drawAxeLeft, drawAxeRight, drawAxeTop, drawAxeBottom of the
   // frame style) with lines, titles, ticks, tick labels and grid lines, then the title with its border and

@@ -1,6 +1,7 @@
 #pragma once
 // Registration of the section module's classes with the host's run-time class system: the texts the
 // classes are registered with, and the registration and removal of the classes.
+#include "RvStClassRegistration.h"
 #include "afxstr.h"
 
 namespace RvSc {
@@ -22,6 +23,10 @@ int rvscClassMaintenanceRelease();
 // The quoted registration text: the application, "Product Desc:" with the caption, the maker and the
 // maker's web address.
 CString rvscRegistrationText(const CString& application, const CString& caption, RvSc::RegistrationSeparator separator);
+// The facts of a section class: the module's drawing version and maintenance release and the
+// registration text of the application and caption.
+RvStClassFacts rvscClass(const ACHAR* parent, const ACHAR* dxfName, const CString& application, const CString& caption,
+                         RvSc::RegistrationSeparator separator, int proxyFlags = 0);
 
 // Registers the module's 23 classes in their order and rebuilds the class hierarchy; removes them again
 // in the removal order.

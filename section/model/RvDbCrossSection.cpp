@@ -35,16 +35,8 @@ RvDbSectionStyleSection* rvscOpenStyle(const AcDbObjectId& id) {
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbCrossSection)
-
-void RvDbCrossSection::rxInit() { rxInit(nullptr); }
-
-void RvDbCrossSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Сечение", RvSc::kSeparatorShort);
-  acrxInitClass(
-      &gpDesc, u"RvDbCrossSection", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbCrossSection(); }, u"RVDBCROSSSECTION", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCrossSection,
+                    rvscClass(u"RvDbStyleEntity", u"RVDBCROSSSECTION", u"RvSection", u"Сечение", RvSc::kSeparatorShort))
 
 RvDbCrossSection::RvDbCrossSection() { mLabelSet.setOwnerDbObject(this); }
 

@@ -11,18 +11,8 @@
 #include "dbapserv.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbCrossSectionLabelSet)
-
-void RvDbCrossSectionLabelSet::rxInit() { rxInit(nullptr); }
-
-void RvDbCrossSectionLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvSection", u"Набор подписей сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbCrossSectionLabelSet", u"RvDbLabelSet", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbCrossSectionLabelSet(); }, u"RvDbCrossSectionLabelSet", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCrossSectionLabelSet, rvscClass(u"RvDbLabelSet", u"RvDbCrossSectionLabelSet", u"RvSection",
+                                                        u"Набор подписей сечения", RvSc::kSeparatorLongWithoutBlank))
 
 RvDbCrossSectionLabelSet::RvDbCrossSectionLabelSet() = default;
 

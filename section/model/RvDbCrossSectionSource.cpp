@@ -28,17 +28,9 @@ constexpr Adesk::UInt32 kScSourceVersionBlack = 3;
 constexpr Adesk::UInt32 kScSourceVersionTooltip = 4;
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbCrossSectionSource)
-
-void RvDbCrossSectionSource::rxInit() { rxInit(nullptr); }
-
-void RvDbCrossSectionSource::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvPresentation", u"Источник сечения", RvSc::kSeparatorShort);
-  acrxInitClass(
-      &gpDesc, u"RvDbCrossSectionSource", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      RvSc::kProxyAllOperations, +[]() -> AcRxObject* { return new RvDbCrossSectionSource(); },
-      u"RVDBCROSSSECTIONSOURCE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbCrossSectionSource,
+                    rvscClass(u"RvDbStyleEntity", u"RVDBCROSSSECTIONSOURCE", u"RvPresentation", u"Источник сечения",
+                              RvSc::kSeparatorShort, RvSc::kProxyAllOperations))
 
 RvDbCrossSectionSource::RvDbCrossSectionSource() { setName(u"Сечение"); }
 

@@ -39,18 +39,9 @@ bool groupStationAfter(double atJ, double atK) { return atJ > atK; }
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbSampleGroup)
-
-void RvDbSampleGroup::rxInit() { rxInit(nullptr); }
-
-void RvDbSampleGroup::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvPresentation", u"Группа линий сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbSampleGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      RvSc::kProxyAllOperations, +[]() -> AcRxObject* { return new RvDbSampleGroup(); }, u"RVDBSAMPLEGROUP", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSampleGroup,
+                    rvscClass(u"RvDbStyleEntity", u"RVDBSAMPLEGROUP", u"RvPresentation", u"Группа линий сечения",
+                              RvSc::kSeparatorLongWithoutBlank, RvSc::kProxyAllOperations))
 
 RvDbSampleGroup::RvDbSampleGroup() = default;
 

@@ -9,16 +9,8 @@
 #include "dbobjptr.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSampleLine)
-
-void RvDbSampleLine::rxInit() { rxInit(nullptr); }
-
-void RvDbSampleLine::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Линия сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbSampleLine", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSampleLine(); }, u"RVDBSAMPLELINE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSampleLine, rvscClass(u"RvDbStyleEntity", u"RVDBSAMPLELINE", u"RvSection", u"Линия сечения",
+                                              RvSc::kSeparatorLongWithoutBlank))
 
 RvDbSampleLine::RvDbSampleLine() : mProjectionSet(std::make_unique<RvRsProjectionSectionSet>(this)) {}
 

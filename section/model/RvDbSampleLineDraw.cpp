@@ -8,6 +8,7 @@
 #include "RvRsSamplePoint.h"
 #include "RvScStyleManager.h"
 #include "RvStFeatureData.h"
+#include "RvStConnectedStyle.h"
 #include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -87,14 +88,11 @@ Adesk::Boolean RvDbSampleLine::subWorldDraw(AcGiWorldDraw* worldDraw) {
   AcDbObjectPointer<RvDbLabelStyle> labelStyle(mLabelStyleId, AcDb::kForRead);
   if (labelStyle.openStatus() != Acad::eOk || !labelStyle->visibility().value()) return Adesk::kTrue;
   LabelDrawContext context{this};
-  connectToLabelStyleDataLine(labelStyle->featureData());
+  const RvStConnectedStyle connected(
+      labelStyle.object(), [this](RvDbLabelStyle* s) { connectToLabelStyleDataLine(s->featureData()); }, context);
   worldDraw->subEntityTraits().setSelectionMarker(sd::kLabelMarker);
-  {
-    const RvStLayoutBinding bound(labelStyle->featureData(), context);
-    RvRsLabel label;
-    label.drawLabel(worldDraw, labelStyle.object(), this);
-  }
-  disconnectFromLabelStyle(labelStyle.object());
+  RvRsLabel label;
+  label.drawLabel(worldDraw, labelStyle.object(), this);
   return Adesk::kTrue;
 }
 

@@ -55,16 +55,8 @@ void rvscReadOldRecords(rvscfile::Reader& in, std::vector<std::unique_ptr<Record
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbSection)
-
-void RvDbSection::rxInit() { rxInit(nullptr); }
-
-void RvDbSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Сечение", RvSc::kSeparatorShort);
-  acrxInitClass(
-      &gpDesc, u"RvDbSection", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSection(); }, u"RVDBSECTION", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSection,
+                    rvscClass(u"RvDbStyleEntity", u"RVDBSECTION", u"RvSection", u"Сечение", RvSc::kSeparatorShort))
 
 RvDbSection::RvDbSection() { mStyleSet.setOwnerDbObject(this); }
 

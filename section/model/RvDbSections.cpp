@@ -62,18 +62,9 @@ bool collatesAs(const std::optional<CString>& name, const CString& wanted) {
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbSections)
-
-void RvDbSections::rxInit() { rxInit(nullptr); }
-
-void RvDbSections::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvPresentation", u"Группа линий сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbSections", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      RvSc::kProxyAllOperations, +[]() -> AcRxObject* { return new RvDbSections(); }, u"RVDBSECTIONS", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSections,
+                    rvscClass(u"RvDbStyleEntity", u"RVDBSECTIONS", u"RvPresentation", u"Группа линий сечения",
+                              RvSc::kSeparatorLongWithoutBlank, RvSc::kProxyAllOperations))
 
 RvDbSections::RvDbSections() = default;
 

@@ -14,6 +14,7 @@
 #include "RvScLabelData.h"
 #include "RvScStyleManager.h"
 #include "RvStFeatureData.h"
+#include "RvStConnectedStyle.h"
 #include "RvStLayoutBinding.h"
 #include "RvStValue.h"
 #include "afxdisp.h"
@@ -101,18 +102,15 @@ int drawWith(AcGiWorldDraw* draw, const RvRsCrossSectionGenerator& generator, co
   RvDbCrossSection* section = context.section;
   int drawn = 0;
   if (style->visibility().value() && count > 0) {
-    generator.connectToLabelStyle(style);
+    const RvStConnectedStyle connected(
+        style, [&generator](RvDbLabelStyle* s) { generator.connectToLabelStyle(s); }, context);
     if (draw != nullptr) draw->subEntityTraits().setSelectionMarker(kGeneratedLabelMarker);
-    {
-      const RvStLayoutBinding bound(style->featureData(), context);
-      const RvRsLabel label;
-      for (size_t i = 0; i < count; ++i) {
-        if (!place(i)) continue;
-        if (draw != nullptr) label.drawLabel(draw, style, section);
-        ++drawn;
-      }
+    const RvRsLabel label;
+    for (size_t i = 0; i < count; ++i) {
+      if (!place(i)) continue;
+      if (draw != nullptr) label.drawLabel(draw, style, section);
+      ++drawn;
     }
-    RvRsCrossSectionGenerator::disconnectFromLabelStyle(style);
   }
   style->close();
   return drawn;

@@ -11,6 +11,7 @@
 #include "RvScLabelData.h"
 #include "RvScNames.h"
 #include "RvScProjectionRules.h"
+#include "RvStConnectedStyle.h"
 #include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbents.h"
@@ -348,12 +349,8 @@ void RvRsProjectionSectionSet::generateProjections(AcGiWorldDraw* worldDraw, RvD
       if (!bound.contains(point)) continue;
       context.point = point;
       if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(rvsclabels::kGeneratedLabelMarker);
-      connectToLabelStyleProjection(style);
-      {
-        const RvStLayoutBinding bound(style->featureData(), context);
-        if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
-      }
-      disconnectFromLabelStyle(style);
+      const RvStConnectedStyle connected(style, &RvRsProjectionSectionSet::connectToLabelStyleProjection, context);
+      if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
     }
     style->close();
   }

@@ -10,8 +10,6 @@
 #include "rvutColors.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSampleLineStyle)
-
 namespace {
 struct ScLineStyleRow {
   const ACHAR* name;
@@ -35,14 +33,8 @@ void scCompleteLineStyle(std::vector<std::unique_ptr<RvRsDisplayStyle>>& list, A
 }
 }  // namespace
 
-void RvDbSampleLineStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbSampleLineStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль линии сечения", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbSampleLineStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSampleLineStyle(); }, u"RVDBSAMPLELINESTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSampleLineStyle, rvscClass(u"RvDbObjectStyle", u"RVDBSAMPLELINESTYLE", u"RvSection",
+                                                   u"Стиль линии сечения", RvSc::kSeparatorLong))
 
 RvDbSampleLineStyle::RvDbSampleLineStyle() {
   scCompleteLineStyle(mDisplayStyles2d, this, false);

@@ -18,11 +18,6 @@
 #include "rvutColors.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSectionStyleSection)
-ACRX_DEFINE_MEMBERS(RvDbSectionStylePoint)
-ACRX_DEFINE_MEMBERS(RvDbSectionStyleSurface)
-ACRX_DEFINE_MEMBERS(RvDbSectionStyleVolume)
-
 namespace rvscobjectstyles {
 
 struct ComponentRow {
@@ -135,46 +130,20 @@ void readSurfaceTexts(rvscfile::Reader& in, RvDbSectionStyleSurface::Texts& t) {
   in.read(t.textFormat).read(t.useCurrentSurfacePoints).read(t.useOtherSurfacePoints);
 }
 
-void registerStyle(AcRxClass*& desc, const ACHAR* name, const ACHAR* dxfName, AcRxObject* (*factory)(),
-                   AppNameChangeFuncPtr appNameChange, const CString& text) {
-  acrxInitClass(&desc, name, u"RvDbObjectStyle", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0, factory,
-                dxfName, text, appNameChange);
-}
-
 }  // namespace rvscobjectstyles
 
 using namespace rvscobjectstyles;
 
 // ---- registration ----
 
-void RvDbSectionStyleSection::rxInit() { rxInit(nullptr); }
-void RvDbSectionStyleSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль сечения", RvSc::kSeparatorLong);
-  registerStyle(
-      gpDesc, u"RvDbSectionStyleSection", u"RVDBSECTIONSTYLESECTION",
-      +[]() -> AcRxObject* { return new RvDbSectionStyleSection(); }, appNameChange, text);
-}
-void RvDbSectionStylePoint::rxInit() { rxInit(nullptr); }
-void RvDbSectionStylePoint::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль точек сечения", RvSc::kSeparatorLong);
-  registerStyle(
-      gpDesc, u"RvDbSectionStylePoint", u"RVDBSECTIONSTYLEPOINT",
-      +[]() -> AcRxObject* { return new RvDbSectionStylePoint(); }, appNameChange, text);
-}
-void RvDbSectionStyleSurface::rxInit() { rxInit(nullptr); }
-void RvDbSectionStyleSurface::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль поверхностей сечения", RvSc::kSeparatorShort);
-  registerStyle(
-      gpDesc, u"RvDbSectionStyleSurface", u"RVDBSECTIONSTYLESURFACE",
-      +[]() -> AcRxObject* { return new RvDbSectionStyleSurface(); }, appNameChange, text);
-}
-void RvDbSectionStyleVolume::rxInit() { rxInit(nullptr); }
-void RvDbSectionStyleVolume::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль обемов сечения", RvSc::kSeparatorShort);
-  registerStyle(
-      gpDesc, u"RvDbSectionStyleVolume", u"RVDBSECTIONSTYLEVOLUME",
-      +[]() -> AcRxObject* { return new RvDbSectionStyleVolume(); }, appNameChange, text);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionStyleSection, rvscClass(u"RvDbObjectStyle", u"RVDBSECTIONSTYLESECTION", u"RvSection",
+                                                       u"Стиль сечения", RvSc::kSeparatorLong))
+RVST_DEFINE_MEMBERS(RvDbSectionStylePoint, rvscClass(u"RvDbObjectStyle", u"RVDBSECTIONSTYLEPOINT", u"RvSection",
+                                                     u"Стиль точек сечения", RvSc::kSeparatorLong))
+RVST_DEFINE_MEMBERS(RvDbSectionStyleSurface, rvscClass(u"RvDbObjectStyle", u"RVDBSECTIONSTYLESURFACE", u"RvSection",
+                                                       u"Стиль поверхностей сечения", RvSc::kSeparatorShort))
+RVST_DEFINE_MEMBERS(RvDbSectionStyleVolume, rvscClass(u"RvDbObjectStyle", u"RVDBSECTIONSTYLEVOLUME", u"RvSection",
+                                                      u"Стиль обемов сечения", RvSc::kSeparatorShort))
 
 // ---- section style ----
 

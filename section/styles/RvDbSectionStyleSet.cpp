@@ -131,16 +131,8 @@ Acad::ErrorStatus RvRsSectionStyleSetCode::dwgInFields(AcDbDwgFiler* filer) {
 const ACHAR* const RvDbSectionStyleSet::kCodeDefault = u"<ПО УМОЛЧАНИЮ>";
 const ACHAR* const RvDbSectionStyleSet::kCodeNoCodes = u"<БЕЗ КОДА>";
 
-ACRX_DEFINE_MEMBERS(RvDbSectionStyleSet)
-
-void RvDbSectionStyleSet::rxInit() { rxInit(nullptr); }
-
-void RvDbSectionStyleSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль точек сечения", RvSc::kSeparatorShort);
-  acrxInitClass(
-      &gpDesc, u"RvDbSectionStyleSet", u"RvDbLabelSet", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSectionStyleSet(); }, u"RVDBSECTIONSTYLESET", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionStyleSet, rvscClass(u"RvDbLabelSet", u"RVDBSECTIONSTYLESET", u"RvSection",
+                                                   u"Стиль точек сечения", RvSc::kSeparatorShort))
 
 RvDbSectionStyleSet::RvDbSectionStyleSet() {
   for (Kind* kind : {&mPoints, &mSurfaces, &mVolumes}) initKind(*kind);

@@ -10,16 +10,8 @@
 #include "rvstValueFactory.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSectionViewStyle)
-
-void RvDbSectionViewStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbSectionViewStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Стиль окна сечения", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbSectionViewStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSectionViewStyle(); }, u"RVDBSECTIONVIEWSTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionViewStyle, rvscClass(u"RvDbObjectStyle", u"RVDBSECTIONVIEWSTYLE", u"RvSection",
+                                                    u"Стиль окна сечения", RvSc::kSeparatorLong))
 
 namespace {
 

@@ -101,7 +101,7 @@ void RvDbSectionViewStyle::drawAxeTicks(AcGiWorldDraw* worldDraw, RvDbSectionVie
     return;
   }
   const rvview::FrameBox box{view->leftOffset(), view->rightOffset(), view->datumElevation(), view->maximumElevation()};
-  const rvview::TickText text{layout_data.tickValue, layout_data.tickRelative};
+  const rvview::TickText text{layout_data->tickValue, layout_data->tickRelative};
   rvview::TickRun major = tickRun(side, true, axe, axe.majorContent);
   rvview::TickRun minor = tickRun(side, false, axe, axe.minorContent);
   const bool majors = shown(major, view), minors = shown(minor, view);
@@ -123,7 +123,7 @@ void RvDbSectionViewStyle::drawOffsetTicks(AcGiWorldDraw* worldDraw, RvDbSection
                                            const RvStValueProvider& provider, AcGiClipBoundary* clip,
                                            const rvview::Segments& segments) {
   const rvview::FrameBox box{view->leftOffset(), view->rightOffset(), view->datumElevation(), view->maximumElevation()};
-  const rvview::TickText text{layout_data.tickValue, layout_data.tickRelative};
+  const rvview::TickText text{layout_data->tickValue, layout_data->tickRelative};
   const rvview::TickRun major = tickRun(side, true, axe, axe.majorContent);
   const rvview::TickRun minor = tickRun(side, false, axe, axe.minorContent);
   const bool majors = shown(major, view), minors = shown(minor, view);
@@ -163,7 +163,7 @@ void RvDbSectionViewStyle::drawView(AcGiWorldDraw* worldDraw, RvDbSectionView* v
   if (worldDraw == nullptr || view == nullptr || !isView2D(worldDraw)) return;
   // The view is the context only while it is drawn.
   const RvStDrawState drawing(layout_data);
-  layout_data.view = view;
+  layout_data->view = view;
   AcGiClipBoundary boundary;
   AcGiClipBoundary* clip = gridClip(clipOutline, boundary);
   drawAxeLeft(worldDraw, view, marker, starts, ends, clip);
@@ -173,7 +173,7 @@ void RvDbSectionViewStyle::drawView(AcGiWorldDraw* worldDraw, RvDbSectionView* v
   if (!worldDraw->isDragging()) {
     RvStFeatureData data;
     connectToTitleData(data);
-    const RvStLayoutBinding bound(data, layout_data);
+    const RvStLayoutBinding bound(data, *layout_data);
     drawFrameTitle(worldDraw, view, RvStFeatureDataProvider(data));
     if (RvRsDisplayStyle* centre = displayStyle2dAt(kSvCenterline); rvview::visible(centre, view)) {
       const double datum = view->datumElevation(), maximum = view->maximumElevation();

@@ -21,18 +21,9 @@
 #include "rvstValueFactory.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSettingsSection)
-
-void RvDbSettingsSection::rxInit() { rxInit(nullptr); }
-
-void RvDbSettingsSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvSection", u"Установки сечения ", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbSettingsSection", u"RvDbSettings", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSettingsSection(acdbHostApplicationServices()->workingDatabase()); },
-      u"RVDBSETTINGSSECTION", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSettingsSection, rvscClass(u"RvDbSettings", u"RVDBSETTINGSSECTION", u"RvSection",
+                                                   u"Установки сечения ", RvSc::kSeparatorLongWithoutBlank)
+                                             .madeInWorkingDrawing())
 
 namespace {
 

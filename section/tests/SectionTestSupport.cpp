@@ -29,14 +29,12 @@
 #include "dbsymtb.h"
 #include "gepoly2d.h"
 #include "rvstTree.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 #include "rvutModule.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvScTestGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVSCTESTGROUP,
-                        RvSectionTests)
+RVST_DEFINE_MEMBERS(RvScTestGroup, rvstClass(u"RvDbStyleEntity", u"RVSCTESTGROUP", u"RvSectionTests"))
 
-ACRX_DXF_DEFINE_MEMBERS(RvScTestViewGroup, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        RVSCTESTVIEWGROUP, RvSectionTests)
+RVST_DEFINE_MEMBERS(RvScTestViewGroup, rvstClass(u"RvDbStyleEntity", u"RVSCTESTVIEWGROUP", u"RvSectionTests"))
 
 bool RvScTestViewGroup::viewAppend(const AcDbObjectId& viewId) {
   assertWriteEnabled();

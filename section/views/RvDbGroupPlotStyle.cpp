@@ -71,7 +71,6 @@ std::optional<PlotCell> measureView(const AcDbObjectId& viewId, RvDbAlignment* g
   return cell;
 }
 
-
 using GroupPlot = RvDbGroupPlotStyle;
 
 // The grid of the views, row by row: the index of the measured view in each cell, -1 for an empty one.
@@ -213,17 +212,8 @@ void placeRows(std::vector<PlotCell>& measured, const PlotGrid& grid, const Plot
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbGroupPlotStyle)
-
-void RvDbGroupPlotStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGroupPlotStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvSection", u"Стиль вычерчивания окон сечения", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbGroupPlotStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbGroupPlotStyle(); }, u"RVDBGROUPPLOTSTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGroupPlotStyle, rvscClass(u"RvDbObjectStyle", u"RVDBGROUPPLOTSTYLE", u"RvSection",
+                                                  u"Стиль вычерчивания окон сечения", RvSc::kSeparatorLong))
 
 RvDbGroupPlotStyle::RvDbGroupPlotStyle() = default;
 RvDbGroupPlotStyle::RvDbGroupPlotStyle(const RvDbGroupPlotStyle& other) : RvDbObjectStyle() { *this = other; }

@@ -11,16 +11,8 @@
 #include "rvstNames.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSectionView)
-
-void RvDbSectionView::rxInit() { rxInit(nullptr); }
-
-void RvDbSectionView::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Окно сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbSectionView", u"RvDbBaseView", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSectionView(); }, u"RVDBSECTIONVIEW", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionView, rvscClass(u"RvDbBaseView", u"RVDBSECTIONVIEW", u"RvSection", u"Окно сечения",
+                                               RvSc::kSeparatorLongWithoutBlank))
 
 namespace {
 // Offsets and elevations this close beyond the range still lie in it.

@@ -15,16 +15,8 @@
 #include "dbobjptr.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSectionViewBandSet)
-
-void RvDbSectionViewBandSet::rxInit() { rxInit(nullptr); }
-
-void RvDbSectionViewBandSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvSection", u"Набор полосок окна сечения", RvSc::kSeparatorLong);
-  acrxInitClass(
-      &gpDesc, u"RvDbSectionViewBandSet", u"RvDbLabelSet", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSectionViewBandSet(); }, u"RVDBSECTIONVIEWBANDSET", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionViewBandSet, rvscClass(u"RvDbLabelSet", u"RVDBSECTIONVIEWBANDSET", u"RvSection",
+                                                      u"Набор полосок окна сечения", RvSc::kSeparatorLong))
 
 RvDbSectionViewBandSet::RvDbSectionViewBandSet() = default;
 

@@ -35,17 +35,9 @@ std::optional<double> viewGroupLineStation(const AcDbObjectId& id) {
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbSectionViewGroup)
-
-void RvDbSectionViewGroup::rxInit() { rxInit(nullptr); }
-
-void RvDbSectionViewGroup::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvscRegistrationText(u"RvPresentation", u"Группа окон сечения", RvSc::kSeparatorShort);
-  acrxInitClass(
-      &gpDesc, u"RvDbSectionViewGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-      RvSc::kProxyAllOperations, +[]() -> AcRxObject* { return new RvDbSectionViewGroup(); }, u"RVDBSECTIONVIEWGROUP",
-      text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionViewGroup,
+                    rvscClass(u"RvDbStyleEntity", u"RVDBSECTIONVIEWGROUP", u"RvPresentation", u"Группа окон сечения",
+                              RvSc::kSeparatorShort, RvSc::kProxyAllOperations))
 
 RvDbSectionViewGroup::RvDbSectionViewGroup(AcDbObject*) : mViews(0, 8) { setName(u"Группа окон сечений"); }
 

@@ -55,17 +55,8 @@ rvscviewlabel::Subject scLabelSubject(const RvDbSectionViewLabel& label) {
 }
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbSectionViewLabel)
-
-void RvDbSectionViewLabel::rxInit() { rxInit(nullptr); }
-
-void RvDbSectionViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text =
-      rvscRegistrationText(u"RvSection", u"Класс подписи окна сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbSectionViewLabel", u"RvDbLabel", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-      +[]() -> AcRxObject* { return new RvDbSectionViewLabel(); }, u"RVDBSECTIONVIEWLABEL", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSectionViewLabel, rvscClass(u"RvDbLabel", u"RVDBSECTIONVIEWLABEL", u"RvSection",
+                                                    u"Класс подписи окна сечения", RvSc::kSeparatorLongWithoutBlank))
 
 RvDbSectionViewLabel::RvDbSectionViewLabel() = default;
 

@@ -11,6 +11,7 @@
 #include "RvRsLabel.h"
 #include "RvScLabelData.h"
 #include "RvScRecordList.h"
+#include "RvStConnectedStyle.h"
 #include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -273,10 +274,10 @@ void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw,
     if (style->visibility().value()) {
       context.dimension = dimension;
       if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(-(i + 1) - base);
-      connectToLabelStyleDataIntertrack(style->featureData());
       context.elevation = dimension->dimensionElevation();
       {
-        const RvStLayoutBinding labelled(style->featureData(), context);
+        const RvStConnectedStyle connected(
+            style, [](RvDbLabelStyle* s) { connectToLabelStyleDataIntertrack(s->featureData()); }, context);
         // The chain is walked from the first mark inside the view; a mark outside it is passed over.
         int first = 0;
         for (int j = 1; j < dimension->count(); ++j) {
@@ -292,7 +293,6 @@ void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw,
           }
         }
       }
-      disconnectFromLabelStyle(style);
     }
     style->close();
   }

@@ -79,13 +79,11 @@ const RvCvClassInfo* rvcvClassInfo(const ACHAR* className) {
   return nullptr;
 }
 
-void rvcvInitClass(AcRxClass** slot, const ACHAR* className, AcRxPseudoConstructor factory,
-                   AppNameChangeFuncPtr appNameChange) {
+RvStClassFacts rvcvClass(const ACHAR* className) {
   const RvCvClassInfo* info = rvcvClassInfo(className);
-  if (info == nullptr) return;
-  const CString text = rvcvRegistrationText(info->caption, info->separator);
-  acrxInitClass(slot, info->name, info->parent, RvCv::kClassDwgVersion, RvCv::kClassMaintenanceRelease,
-                info->proxyFlags, factory, info->dxfName, text, appNameChange);
+  if (info == nullptr) return {};
+  return rvstModuleClass(info->parent, RvCv::kClassDwgVersion, RvCv::kClassMaintenanceRelease, info->dxfName,
+                         rvcvRegistrationText(info->caption, info->separator), info->proxyFlags);
 }
 
 void rvSitePlanInitClasses() {

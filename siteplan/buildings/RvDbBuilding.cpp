@@ -12,14 +12,7 @@
 #include "rvutColors.h"
 #include "rvutSymbolTables.h"
 
-ACRX_DEFINE_MEMBERS(RvDbBuilding)
-
-void RvDbBuilding::rxInit() { rxInit(nullptr); }
-
-void RvDbBuilding::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(
-      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDbBuilding(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbBuilding, rvcvClass(u"RvDbBuilding"))
 
 namespace {
 

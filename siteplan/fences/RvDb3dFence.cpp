@@ -11,14 +11,7 @@
 #include "gedwgio.h"
 #include "rvdxfgroups.h"
 
-ACRX_DEFINE_MEMBERS(RvDb3dFence)
-
-void RvDb3dFence::rxInit() { rxInit(nullptr); }
-
-void RvDb3dFence::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(
-      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDb3dFence(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDb3dFence, rvcvClass(u"RvDb3dFence"))
 
 namespace {
 

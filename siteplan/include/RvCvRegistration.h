@@ -2,12 +2,12 @@
 // The site-plan module's run-time classes: the facts each registers with (parent, DXF name, proxy flags,
 // registration text), the order they are registered in and the order they are removed in.
 //
-// The module defines nine classes, kept in one table in registration order. A class's rxInit registers it
-// through rvcvInitClass with the facts of its row, and the class joins the module's registration by its
-// rxInit in the row's `init`: a row without one stands for a class this build does not hold yet, whose
-// registration (and removal) is passed over.
+// The module defines nine classes, kept in one table in registration order. A class registers with the
+// facts of its row (rvcvClass), and the class joins the module's registration by its rxInit in the row's
+// `init`: a row without one stands for a class this build does not hold yet, whose registration (and
+// removal) is passed over.
+#include "RvStClassRegistration.h"
 #include "afxstr.h"
-#include "rxboiler.h"
 
 namespace RvCv {
 inline constexpr int kClassDwgVersion = 33;
@@ -44,11 +44,9 @@ const RvCvClassInfo* rvcvClassTable(int& count);
 // The row of a class of the module; null for any other name.
 const RvCvClassInfo* rvcvClassInfo(const ACHAR* className);
 
-// What a class's rxInit does: registers the class with the facts of its row, the drawing version 33 and
-// the maintenance release 174, and keeps the descriptor in *slot. A class registered already under its
-// own descriptor is left alone; another class under the name ends in the host's abort "Class mismatch".
-void rvcvInitClass(AcRxClass** slot, const ACHAR* className, AcRxPseudoConstructor factory,
-                   AppNameChangeFuncPtr appNameChange);
+// The facts a class registers with: those of its row, the drawing version 33 and the maintenance release
+// 174. A name of no row has none (registering with them stops the host).
+RvStClassFacts rvcvClass(const ACHAR* className);
 
 // Registers the classes this build holds, in the table's order, and builds the class hierarchy.
 void rvSitePlanInitClasses();

@@ -9,15 +9,7 @@
 
 using namespace rvcvlist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCivilCommonArchitectural)
-
-void RvDbTableDataCivilCommonArchitectural::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCivilCommonArchitectural::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(
-      &gpDesc, u"RvDbTableDataCivilCommonArchitectural",
-      +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonArchitectural(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCivilCommonArchitectural, rvcvClass(u"RvDbTableDataCivilCommonArchitectural"))
 
 namespace {
 using ArchitecturalRow = RvDbTableDataCivilCommonArchitectural::TableItem;

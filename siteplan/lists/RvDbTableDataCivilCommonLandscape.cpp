@@ -13,15 +13,7 @@
 
 using namespace rvcvlist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCivilCommonLandscape)
-
-void RvDbTableDataCivilCommonLandscape::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCivilCommonLandscape::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(
-      &gpDesc, u"RvDbTableDataCivilCommonLandscape",
-      +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonLandscape(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCivilCommonLandscape, rvcvClass(u"RvDbTableDataCivilCommonLandscape"))
 
 namespace {
 

@@ -12,15 +12,7 @@
 
 using namespace rvcvlist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCivilCommonPavement)
-
-void RvDbTableDataCivilCommonPavement::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCivilCommonPavement::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(
-      &gpDesc, u"RvDbTableDataCivilCommonPavement",
-      +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonPavement(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCivilCommonPavement, rvcvClass(u"RvDbTableDataCivilCommonPavement"))
 
 namespace {
 

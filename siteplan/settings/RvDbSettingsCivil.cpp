@@ -8,17 +8,7 @@
 #include "dbapserv.h"
 #include "dbfiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSettingsCivil)
-
-void RvDbSettingsCivil::rxInit() { rxInit(nullptr); }
-
-void RvDbSettingsCivil::rxInit(AppNameChangeFuncPtr appNameChange) {
-  // An instance made by name belongs to the working drawing.
-  rvcvInitClass(
-      &gpDesc, u"RvDbSettingsCivil",
-      +[]() -> AcRxObject* { return new RvDbSettingsCivil(acdbHostApplicationServices()->workingDatabase()); },
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSettingsCivil, rvcvClass(u"RvDbSettingsCivil").madeInWorkingDrawing())
 
 namespace {
 

@@ -20,14 +20,7 @@
 #include "rvtext.h"
 #include "rvutCoordinates.h"
 
-ACRX_DEFINE_MEMBERS(RvDbStairs)
-
-void RvDbStairs::rxInit() { rxInit(nullptr); }
-
-void RvDbStairs::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(
-      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDbStairs(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbStairs, rvcvClass(u"RvDbStairs"))
 
 namespace {
 

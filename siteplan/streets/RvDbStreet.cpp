@@ -5,14 +5,7 @@
 #include "RvCvRegistration.h"
 #include "RvCvStreetChain.h"
 
-ACRX_DEFINE_MEMBERS(RvDbStreet)
-
-void RvDbStreet::rxInit() { rxInit(nullptr); }
-
-void RvDbStreet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(
-      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDbStreet(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbStreet, rvcvClass(u"RvDbStreet"))
 
 namespace {
 

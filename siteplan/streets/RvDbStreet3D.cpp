@@ -9,14 +9,7 @@
 #include "RvCvStreetChain.h"
 #include "gegbl.h"
 
-ACRX_DEFINE_MEMBERS(RvDbStreet3D)
-
-void RvDbStreet3D::rxInit() { rxInit(nullptr); }
-
-void RvDbStreet3D::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(
-      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDbStreet3D(); }, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbStreet3D, rvcvClass(u"RvDbStreet3D"))
 
 RvDbStreet3D::RvDbStreet3D() = default;
 

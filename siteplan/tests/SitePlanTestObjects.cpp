@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "dbsymtb.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvCvTestFence, AcDbLine, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDB3DFENCE,
-                        RvSitePlanTests)
+RVST_DEFINE_MEMBERS(RvCvTestFence, rvstClass(u"AcDbLine", u"RVDB3DFENCE", u"RvSitePlanTests"))
 
-ACRX_DXF_DEFINE_MEMBERS(RvCvTestDerivedStreet3D, RvDbStreet3D, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        RVCVTESTDERIVEDSTREET3D, RvSitePlanTests)
+RVST_DEFINE_MEMBERS(RvCvTestDerivedStreet3D, rvstClass(u"RvDbStreet3D", u"RVCVTESTDERIVEDSTREET3D", u"RvSitePlanTests"))
 
 int RvCvTestFence::redraws = 0;
 

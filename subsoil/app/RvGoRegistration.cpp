@@ -77,10 +77,9 @@ CString rvgoRegistrationText(const CString& caption, bool blank) {
   return rvscRegistrationText(u"RvSubsoil", caption, blank ? RvSc::kSeparatorLong : RvSc::kSeparatorLongWithoutBlank);
 }
 
-void rvgoInitClass(AcRxClass** desc, const ACHAR* name, const ACHAR* parent, AcRxPseudoConstructor factory,
-                   const ACHAR* dxfName, const CString& text, AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(desc, name, parent, RvGo::kClassDwgVersion, RvGo::kClassMaintenanceRelease, 0, factory, dxfName, text,
-                appNameChange);
+RvStClassFacts rvgoClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption, bool blank) {
+  return rvstModuleClass(parent, RvGo::kClassDwgVersion, RvGo::kClassMaintenanceRelease, dxfName,
+                         rvgoRegistrationText(caption, blank));
 }
 
 void rvSubsoilInitClasses() {

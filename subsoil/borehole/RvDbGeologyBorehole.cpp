@@ -7,16 +7,7 @@
 #include "RvGoObjects.h"
 #include "RvGoRegistration.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBorehole)
-
-void RvDbGeologyBorehole::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBorehole::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Выработка", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBorehole", u"RvDbStyleEntity", +[]() -> AcRxObject* { return new RvDbGeologyBorehole; },
-      u"RVDBGEOLOGYBOREHOLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBorehole, rvgoClass(u"RvDbStyleEntity", u"RVDBGEOLOGYBOREHOLE", u"Выработка", true))
 
 namespace {
 // The class identifier the automation wrapper of boreholes answers to.

@@ -16,7 +16,7 @@
 #include "RvGoOpened.h"
 #include "RvRsLabel.h"
 #include "RvStFeatureData.h"
-#include "RvStLayoutBinding.h"
+#include "RvStConnectedStyle.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbapserv.h"
@@ -231,30 +231,18 @@ void RvDbGeologyBorehole::drawMarker(const RvDbGeologyBoreholeStyle* style, AcGi
     style->drawMarker(f.position, markerRotationWCSAngle(style), worldDraw);
     return;
   }
-  if (style->markerBlock().isNull()) return;
-  AcDbBlockReference reference;
-  placeMarkerBlock(style, reference, style->markerSizeType() == RvGo::kMarkerSizeScaled);
-  if (auto* collector = dynamic_cast<RvGiWorldDraw*>(worldDraw)) {
-    AcDbVoidPtrArray pieces;
-    if (reference.explode(pieces) == Acad::eOk) collector->appendEntities(pieces);
-    return;
-  }
-  rvstDrawBlock(worldDraw, &reference, false);
+  style->marker().drawBlock(worldDraw, f.position, markerRotationWCSAngle(style), nullptr);
 }
 
 void RvDbGeologyBorehole::drawLabel(AcGiWorldDraw* worldDraw, const LayoutData& context) {
   if (f.labelStyleId.isNull()) return;
   rvgo::Opened<RvDbLabelStyle> style(f.labelStyleId);
   if (style.get() == nullptr || !style->visibility().value()) return;
-  connectToLabelStyleBorehole(style.get());
+  const RvStConnectedStyle connected(style.get(), &RvDbGeologyBorehole::connectToLabelStyleBorehole, context);
   worldDraw->subEntityTraits().setSelectionMarker(gsMarkerLabel);
-  {
-    const RvStLayoutBinding bound(style->featureData(), context);
-    RvRsLabel label;  // a fresh record of no owner: the borehole is open for read while it draws
-    label.setStyleId(f.labelStyleId);
-    label.drawLabel(worldDraw, style.get(), this);
-  }
-  disconnectFromLabelStyle(style.get());
+  RvRsLabel label;  // a fresh record of no owner: the borehole is open for read while it draws
+  label.setStyleId(f.labelStyleId);
+  label.drawLabel(worldDraw, style.get(), this);
 }
 
 void RvDbGeologyBorehole::draw3d(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw) {

@@ -5,37 +5,15 @@
 #include "RvGoFiling.h"
 #include "RvGoRegistration.h"
 #include "RvStObjectCopies.h"
-#include "acedads.h"
-#include "acgi.h"
 #include "dbapserv.h"
-#include "dbelipse.h"
-#include "dbents.h"
 #include "dbsymtb.h"
 #include "rvdbEntities.h"
-#include "rvstDrawingSettings.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeStyle)
-
-void RvDbGeologyBoreholeStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль выработки", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeStyle; }, u"RVDBGEOLOGYBOREHOLESTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeStyle,
+                    rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYBOREHOLESTYLE", u"Стиль выработки", true))
 
 namespace {
-constexpr double kCrossTurn = 0.7853981633974483;  // the cross is the plus turned by pi/4
-constexpr double kTwoPi = 6.283185307179586;
-
 AcDbDatabase* boreholeStyleDrawing() { return acdbHostApplicationServices()->workingDatabase(); }
-
-// A point given in marker coordinates (about the marker point, unturned), turned and placed.
-AcGePoint3d markerPoint(double x, double y, const AcGePoint3d& point, double rotation) {
-  const double c = std::cos(rotation), s = std::sin(rotation);
-  return AcGePoint3d(point.x + x * c - y * s, point.y + x * s + y * c, point.z);
-}
 }  // namespace
 
 RvDbGeologyBoreholeStyle::RvDbGeologyBoreholeStyle() {
@@ -185,105 +163,25 @@ void RvDbGeologyBoreholeStyle::setUseClassColor(bool use) {
 }
 
 bool RvDbGeologyBoreholeStyle::getMarkerSize(double& halfHeight, double& halfWidth) const {
-  switch (mMarkerSizeType) {
-    case RvGo::kMarkerSizeOutputScaled:
-      halfHeight = halfWidth = rvstOutputScale(boreholeStyleDrawing()) * mMarkerSize;
-      break;
-    case RvGo::kMarkerSizeDrawingUnits: halfHeight = halfWidth = mMarkerSize; break;
-    case RvGo::kMarkerSizeViewPercent: {
-      resbuf viewSize{};
-      if (acedGetVar(u"VIEWSIZE", &viewSize) != RTNORM || viewSize.restype != RTREAL) return false;
-      halfHeight = halfWidth = viewSize.resval.rreal / 100.0 * mMarkerSize * 0.5;
-      break;
-    }
-    case RvGo::kMarkerSizeScaled:
-      halfHeight = mMarkerScale.sy * mMarkerSize;
-      halfWidth = mMarkerScale.sx * mMarkerSize;
-      break;
-    default: break;
-  }
-  halfHeight *= 0.5;
-  halfWidth *= 0.5;
-  return true;
+  return marker().halfSizes(halfHeight, halfWidth);
 }
 
 bool RvDbGeologyBoreholeStyle::drawMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const {
   if (worldDraw == nullptr) return true;
-  switch (mMarkerForm) {
-    case RvGo::kMarkerFormPoint: {
-      AcDbPoint entity(point);
-      entity.setDatabaseDefaults(boreholeStyleDrawing());
-      entity.setEcsRotation(-rotation);
-      worldDraw->geometry().draw(&entity);
-      break;
-    }
-    case RvGo::kMarkerFormDrawn:
-      drawBaseMarker(point, rotation, worldDraw);
-      drawAdditionalMarker(point, rotation, worldDraw);
-      break;
-    default: break;
-  }
-  return true;
+  return marker().draw(worldDraw, point, rotation, nullptr, [&] {
+    drawBaseMarker(point, rotation, worldDraw);
+    drawAdditionalMarker(point, rotation, worldDraw);
+  });
 }
 
 bool RvDbGeologyBoreholeStyle::drawBaseMarker(const AcGePoint3d& point, double rotation,
                                               AcGiWorldDraw* worldDraw) const {
-  if (worldDraw == nullptr || !(mMarkerSize > 0.0)) return true;
-  AcGiWorldGeometry& geometry = worldDraw->geometry();
-  if (mMarkerType == RvGo::kMarkerDot) {
-    const AcGePoint3d dot[2] = {point, point};
-    return !geometry.polyline(2, dot);
-  }
-  double h = 0.0, w = 0.0;
-  std::vector<AcGePoint2d> ends;  // segment ends in pairs, in marker coordinates
-  switch (mMarkerType) {
-    case RvGo::kMarkerPlus:
-    case RvGo::kMarkerCross:
-      if (!getMarkerSize(h, w)) return false;
-      if (mMarkerType == RvGo::kMarkerCross) rotation += kCrossTurn;
-      ends = {{2 * w, 0}, {-2 * w, 0}, {0, 2 * h}, {0, -2 * h}};
-      break;
-    case RvGo::kMarkerTick:
-      if (!getMarkerSize(h, w)) return false;
-      ends = {{0, 0}, {0, h}};
-      break;
-    default: return true;
-  }
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
-  const AcGiFillType previousFill = traits.fillType();
-  traits.setFillType(worldDraw->isDragging() ? kAcGiFillNever : kAcGiFillAlways);
-  bool aborted = false;
-  for (size_t i = 0; i + 1 < ends.size() && !aborted; i += 2) {
-    const AcGePoint3d segment[2] = {markerPoint(ends[i].x, ends[i].y, point, rotation),
-                                    markerPoint(ends[i + 1].x, ends[i + 1].y, point, rotation)};
-    aborted = geometry.polyline(2, segment);
-  }
-  traits.setFillType(previousFill);
-  return !aborted;
+  return marker().drawBase(worldDraw, point, rotation, nullptr);
 }
 
 bool RvDbGeologyBoreholeStyle::drawAdditionalMarker(const AcGePoint3d& point, double rotation,
                                                     AcGiWorldDraw* worldDraw) const {
-  if (worldDraw == nullptr || mMarkerSize == 0.0) return true;
-  if (mAdditionalMarkerType & kAdditionalFrame) {
-    double h = 0.0, w = 0.0;
-    if (!getMarkerSize(h, w)) return false;
-    AcGePoint3d frame[5] = {markerPoint(-w, -h, point, rotation), markerPoint(-w, h, point, rotation),
-                            markerPoint(w, h, point, rotation), markerPoint(w, -h, point, rotation)};
-    frame[4] = frame[0];
-    worldDraw->geometry().polyline(5, frame);
-  }
-  if (mAdditionalMarkerType & kAdditionalEllipse) {
-    double h = 0.0, w = 0.0;
-    if (!getMarkerSize(h, w)) return false;
-    AcGeVector3d major = w > h ? AcGeVector3d(w, 0.0, 0.0) : AcGeVector3d(0.0, h, 0.0);
-    const double ratio = w > h ? h / w : (h > 0.0 ? w / h : 1.0);
-    major.rotateBy(rotation, AcGeVector3d::kZAxis);
-    if (major.isZeroLength()) return true;  // a marker of no extent has no ellipse to draw
-    AcDbEllipse ellipse(point, AcGeVector3d::kZAxis, major, ratio, 0.0, kTwoPi);
-    ellipse.worldDraw(worldDraw);
-  }
-  return true;
+  return marker().drawAdditional(worldDraw, point, rotation, nullptr);
 }
 
 // Filed as the presentation's marker style files its marker, the class colour flag last.

@@ -4,16 +4,8 @@
 #include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyClassGeoindex)
-
-void RvDbGeologyClassGeoindex::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyClassGeoindex::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Геоиндекс", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyClassGeoindex", u"RvDbStyleObject",
-      +[]() -> AcRxObject* { return new RvDbGeologyClassGeoindex; }, u"RVDBGEOLOGYCLASSGEOINDEX", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyClassGeoindex,
+                    rvgoClass(u"RvDbStyleObject", u"RVDBGEOLOGYCLASSGEOINDEX", u"Геоиндекс", true))
 
 namespace {
 // Places of the texts in the part list: base, upper and lower text of each of the three triples.

@@ -4,16 +4,8 @@
 #include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyClassGround)
-
-void RvDbGeologyClassGround::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyClassGround::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Класс грунта", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyClassGround", u"RvDbStyleObject",
-      +[]() -> AcRxObject* { return new RvDbGeologyClassGround; }, u"RVDBGEOLOGYCLASSGROUND", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyClassGround,
+                    rvgoClass(u"RvDbStyleObject", u"RVDBGEOLOGYCLASSGROUND", u"Класс грунта", true))
 
 namespace {
 RvDbGeologyClassGround::Hatch defaultGroundHatch() {

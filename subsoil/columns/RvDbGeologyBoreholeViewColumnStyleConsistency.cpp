@@ -10,19 +10,10 @@
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
-#include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleConsistency)
-
-void RvDbGeologyBoreholeViewColumnStyleConsistency::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyleConsistency::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль колонки консистенции", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyleConsistency", u"RvDbGeologyBoreholeViewColumnStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyleConsistency; },
-      u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLECONSISTENCY", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleConsistency,
+                    rvgoClass(u"RvDbGeologyBoreholeViewColumnStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLECONSISTENCY",
+                              u"Стиль колонки консистенции", true))
 
 namespace {
 enum ConsistencyComponent { kConsistencyBorder = 3, kConsistencyHatch = 4 };
@@ -48,24 +39,6 @@ RvDbGeologyBoreholeViewColumnStyleConsistency::RvDbGeologyBoreholeViewColumnStyl
     mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(name, this, true, false));
   for (const ACHAR* name : kConsistencyHatchNames)
     mDisplayHatchStyles2d.push_back(std::make_unique<RvRsDisplayHatchStyle>(name, this));
-}
-
-RvDbGeologyBoreholeViewColumnStyleConsistency::RvDbGeologyBoreholeViewColumnStyleConsistency(
-    const RvDbGeologyBoreholeViewColumnStyleConsistency& other)
-    : RvDbGeologyBoreholeViewColumnStyle(other) {}
-
-RvDbGeologyBoreholeViewColumnStyleConsistency::~RvDbGeologyBoreholeViewColumnStyleConsistency() = default;
-
-RvDbGeologyBoreholeViewColumnStyleConsistency& RvDbGeologyBoreholeViewColumnStyleConsistency::operator=(
-    const RvDbGeologyBoreholeViewColumnStyleConsistency& other) {
-  RvDbGeologyBoreholeViewColumnStyle::operator=(other);
-  return *this;
-}
-
-AcRxObject* RvDbGeologyBoreholeViewColumnStyleConsistency::clone() const { return rvstCloneOf(*this); }
-
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::copyFrom(const AcRxObject* other) {
-  return rvstCopyFromOf(*this, other);
 }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleConsistency::displayBorder() const {
@@ -98,17 +71,12 @@ RvRsDisplayHatchStyle* RvDbGeologyBoreholeViewColumnStyleConsistency::displayHat
 
 void RvDbGeologyBoreholeViewColumnStyleConsistency::createDefault() { assertWriteEnabled(); }
 
-int RvDbGeologyBoreholeViewColumnStyleConsistency::drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
-                                                              RvDbGeologyBorehole* borehole,
-                                                              RvRsGeologyBoreholeViewColumn* column, int& marker,
-                                                              AcArray<AcGePoint2d>& starts,
-                                                              AcArray<AcGePoint2d>& ends) const {
-  assertReadEnabled();
-  if (!isView2D(worldDraw)) return 0;
+void RvDbGeologyBoreholeViewColumnStyleConsistency::drawContent(const rvgocolumn::ColumnDraw& draw) const {
+  RvDbGeologyBorehole* borehole = draw.borehole;
+  RvDbGeologyBoreholeView* view = draw.view;
   RvRsDisplayStyle* hatchComponent = displayHatch();
-  if (borehole->elementCount() == 0 || hatchComponent == nullptr || !hatchComponent->visibleForDraw(view)) return 1;
-  const AcGeBoundBlock2d box = column->acadBound();
-  const double left = box.minPoint().x, right = box.maxPoint().x;
+  if (borehole->elementCount() == 0 || hatchComponent == nullptr || !hatchComponent->visibleForDraw(view)) return;
+  const double left = draw.left(), right = draw.right();
   std::vector<ConsistencyRun> runs;
   double bottom = 0.0;
   for (int i = 0; i < borehole->elementCount(); ++i) {
@@ -125,7 +93,7 @@ int RvDbGeologyBoreholeViewColumnStyleConsistency::drawColumn(AcGiWorldDraw* wor
     }
     bottom = top - layer->power();
   }
-  if (runs.empty()) return 1;
+  if (runs.empty()) return;
   runs.back().bottom = bottom;
   for (const ConsistencyRun& run : runs) {
     const double yTop = view->transElevationToAcad(run.top);
@@ -134,34 +102,11 @@ int RvDbGeologyBoreholeViewColumnStyleConsistency::drawColumn(AcGiWorldDraw* wor
     const RvRsDisplayHatchStyle* pattern =
         run.kind >= 0 && run.kind < kConsistencyKinds ? displayHatchStyle2dAt(run.kind) : nullptr;
     if (pattern != nullptr) {
-      rvgocolumn::boxHatch(worldDraw, view, *hatchComponent, left, yBottom, right, yTop,
+      rvgocolumn::boxHatch(draw.worldDraw, view, *hatchComponent, left, yBottom, right, yTop,
                            {pattern->type(), pattern->hatchName(), pattern->angle(), pattern->scale()});
     }
-    if (rvgocolumn::drawnComponent(*this, kConsistencyBorder, worldDraw, view) != nullptr) {
-      rvgocolumn::drawMarkedBox(worldDraw, left, yBottom, right, yTop, marker, starts, ends);
+    if (rvgocolumn::drawnComponent(*this, kConsistencyBorder, draw.worldDraw, view) != nullptr) {
+      rvgocolumn::drawMarkedBox(draw, left, yBottom, right, yTop);
     }
   }
-  return 1;
-}
-
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt32(kCurrentVersionNumber);
-  return filer->filerStatus();
-}
-
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  ColumnFiledState kept = columnFiledState();
-  Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  rvgofile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  es = rvgofile::readVersion(in, kCurrentVersionNumber, version);
-  if (es != Acad::eOk) {
-    restoreColumnFiledState(std::move(kept));
-    return es;
-  }
-  return filer->filerStatus();
 }

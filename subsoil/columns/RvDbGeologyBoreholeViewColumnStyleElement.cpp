@@ -14,7 +14,6 @@
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvStLayoutBinding.h"
-#include "RvStObjectCopies.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -22,20 +21,11 @@
 #include "dbhatch.h"
 #include "rvutNumbers.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleElement)
-
-void RvDbGeologyBoreholeViewColumnStyleElement::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyleElement::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль колонки ИГЭ", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyleElement", u"RvDbGeologyBoreholeViewColumnStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyleElement; },
-      u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEELEMENT", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleElement,
+                    rvgoClass(u"RvDbGeologyBoreholeViewColumnStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEELEMENT",
+                              u"Стиль колонки ИГЭ", true))
 
 namespace {
-constexpr const ACHAR* kElementLabelName = u"Подпись элемента";
 constexpr const ACHAR* kElementBackgroundName = u"Подложка элемента";
 enum ElementComponent { kElementBorder = 3, kElementLabel = 4, kElementHatch = 5, kElementBackground = 6 };
 // The components a style of older drawings holds, without the background.
@@ -67,11 +57,7 @@ constexpr ElementValueSpec kElementValues[] = {
     {u"Геоиндекс - Индекс", RvSt::kValueString, ElementValueNeeds::kGeoindex},
 };
 
-struct ElementLocationSpec {
-  const ACHAR* name;
-  unsigned number;
-};
-constexpr ElementLocationSpec kElementLocations[] = {
+constexpr rvgocolumn::PublishedLocation kElementLocations[] = {
     {u"Вверх влево", 10},    {u"Вверх по центру", 11},    {u"Вверх вправо", 12},
     {u"Середина влево", 13}, {u"Середина по центру", 14}, {u"Середина вправо", 15},
     {u"Вниз влево", 16},     {u"Вниз по центру", 17},     {u"Вниз вправо", 18}};
@@ -96,38 +82,12 @@ int elementOrdinal(const RvRsGeologyBoreholeElement& layer) {
 }
 }  // namespace
 
-RvDbGeologyBoreholeViewColumnStyleElement::RvDbGeologyBoreholeViewColumnStyleElement() : mLabelLayout(this) {
+RvDbGeologyBoreholeViewColumnStyleElement::RvDbGeologyBoreholeViewColumnStyleElement() {
   setWidth(60.0);
   setTitleTextContent(u"ИГЭ");
-  for (const ACHAR* name : {u"Границы элемента", kElementLabelName, u"Штриховка элемента"})
+  for (const ACHAR* name : {u"Границы элемента", kLayoutNames[0], u"Штриховка элемента"})
     mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(name, this, true, false));
   mDisplayStyles2d.push_back(elementBackground(this));
-  connectToLayout(&mLabelLayout, kElementLabelName);
-}
-
-RvDbGeologyBoreholeViewColumnStyleElement::RvDbGeologyBoreholeViewColumnStyleElement(
-    const RvDbGeologyBoreholeViewColumnStyleElement& other)
-    : RvDbGeologyBoreholeViewColumnStyle(other), mLabelLayout(this) {
-  *this = other;
-}
-
-RvDbGeologyBoreholeViewColumnStyleElement::~RvDbGeologyBoreholeViewColumnStyleElement() = default;
-
-RvDbGeologyBoreholeViewColumnStyleElement& RvDbGeologyBoreholeViewColumnStyleElement::operator=(
-    const RvDbGeologyBoreholeViewColumnStyleElement& other) {
-  assertWriteEnabled();
-  if (&other == this) return *this;
-  RvDbGeologyBoreholeViewColumnStyle::operator=(other);
-  mUseClassGroundColor = other.mUseClassGroundColor;
-  mLabelLayout = other.mLabelLayout;
-  connectToLayout(&mLabelLayout, kElementLabelName);
-  return *this;
-}
-
-AcRxObject* RvDbGeologyBoreholeViewColumnStyleElement::clone() const { return rvstCloneOf(*this); }
-
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::copyFrom(const AcRxObject* other) {
-  return rvstCopyFromOf(*this, other);
 }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleElement::displayBorder() const {
@@ -142,14 +102,13 @@ RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleElement::displayHatch() cons
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleElement::displayBackground() const {
   return displayStyle2dAt(kElementBackground);
 }
-RvRsLabelLayout& RvDbGeologyBoreholeViewColumnStyleElement::layoutLabel() { return mLabelLayout; }
 bool RvDbGeologyBoreholeViewColumnStyleElement::useClassGroundColor() const {
   assertReadEnabled();
-  return mUseClassGroundColor;
+  return mSettings.useClassGroundColor;
 }
 void RvDbGeologyBoreholeViewColumnStyleElement::setUseClassGroundColor(bool use) {
   assertWriteEnabled();
-  mUseClassGroundColor = use;
+  mSettings.useClassGroundColor = use;
 }
 
 CString RvDbGeologyBoreholeViewColumnStyleElement::consistencyText(int consistency) {
@@ -158,34 +117,26 @@ CString RvDbGeologyBoreholeViewColumnStyleElement::consistencyText(int consisten
              : CString(u"Неизвестно");
 }
 
-void RvDbGeologyBoreholeViewColumnStyleElement::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data =
-      connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue));
-  for (const ElementValueSpec& value : kElementValues)
-    data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
-  for (const ElementLocationSpec& location : kElementLocations)
-    data.locationAppend(location.name, location.number, false);
+void RvDbGeologyBoreholeViewColumnStyleElement::publish(RvStFeatureData& data) {
+  for (const ElementValueSpec& value : kElementValues) rvgocolumn::publishValue(data, value.kind, value.name);
+  rvgocolumn::publish(data, {}, kElementLocations);
 }
 
 void RvDbGeologyBoreholeViewColumnStyleElement::createDefault() {
   assertWriteEnabled();
-  mLabelLayout.removeAll();
+  layoutLabel().removeAll();
   const CString contents =
       rvutStringFormat(u"%s\n%s\nМощность: %s", rvgocolumn::valueField(RvSt::kValueString, u"Название").GetString(),
                        rvgocolumn::valueField(RvSt::kValueString, u"Грунт основной - Название").GetString(),
                        rvgocolumn::valueField(RvSt::kValueDistance, u"Мощность").GetString());
-  rvgocolumn::appendLabelText(mLabelLayout, {u"ИГЭ (Текст)", contents, 10, 2.0, 2.0, -2.0, 0}, true);
+  rvgocolumn::appendLabelText(layoutLabel(), {u"ИГЭ (Текст)", contents, 10, 2.0, 2.0, -2.0, 0}, true);
 }
 
-int RvDbGeologyBoreholeViewColumnStyleElement::drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
-                                                          RvDbGeologyBorehole* borehole,
-                                                          RvRsGeologyBoreholeViewColumn* column, int& marker,
-                                                          AcArray<AcGePoint2d>& starts,
-                                                          AcArray<AcGePoint2d>& ends) const {
-  assertReadEnabled();
-  if (!isView2D(worldDraw)) return 0;
-  const AcGeBoundBlock2d box = column->acadBound();
-  const double x0 = box.minPoint().x, x1 = box.maxPoint().x;
+void RvDbGeologyBoreholeViewColumnStyleElement::drawContent(const rvgocolumn::ColumnDraw& draw) const {
+  AcGiWorldDraw* worldDraw = draw.worldDraw;
+  RvDbGeologyBoreholeView* view = draw.view;
+  RvDbGeologyBorehole* borehole = draw.borehole;
+  const double x0 = draw.left(), x1 = draw.right();
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
   for (int i = 0; i < borehole->elementCount(); ++i) {
     const RvRsGeologyBoreholeElement* layer = borehole->elementAt(i);
@@ -196,7 +147,7 @@ int RvDbGeologyBoreholeViewColumnStyleElement::drawColumn(AcGiWorldDraw* worldDr
     const double yT = view->transElevationToAcad(top);
     if (yB == kRvGoNoValue || yT == kRvGoNoValue) continue;
     RvCmColor hatchColor, includeColor, backgroundColor;
-    if (mUseClassGroundColor) {
+    if (mSettings.useClassGroundColor) {
       rvgoGetElementColors(element.get(), hatchColor, includeColor, backgroundColor, worldDraw);
     } else {
       if (const RvRsDisplayStyle* background = displayBackground()) backgroundColor = background->color();
@@ -224,14 +175,13 @@ int RvDbGeologyBoreholeViewColumnStyleElement::drawColumn(AcGiWorldDraw* worldDr
       }
     }
     if (rvgocolumn::drawnComponent(*this, kElementBorder, worldDraw, view) != nullptr) {
-      rvgocolumn::drawMarkedBox(worldDraw, x0, yB, x1, yT, marker, starts, ends);
+      rvgocolumn::drawMarkedBox(draw, x0, yB, x1, yT);
     }
     if (rvgocolumn::drawnComponent(*this, kElementLabel, worldDraw, view) != nullptr) {
-      const LayoutData context{layer, x0, x0 + std::abs(x1 - x0) * 0.5, x1, yT, yB + std::abs(yT - yB) * 0.5, yB};
-      rvstDrawLayoutFor(mLabelLayout, worldDraw, view, context);
+      const LayoutData context{layer, x0, draw.center(), x1, yT, yB + std::abs(yT - yB) * 0.5, yB};
+      rvstDrawLayoutFor(mKindLayouts[0], worldDraw, view, context);
     }
   }
-  return 1;
 }
 
 int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
@@ -304,38 +254,21 @@ int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetValue(const Layo
   return 1;
 }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeBool(mUseClassGroundColor);
-  if (const Acad::ErrorStatus es = mLabelLayout.dwgOutFields(filer); es != Acad::eOk) return es;
-  return filer->filerStatus();
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::writeOwnPart(AcDbDwgFiler* filer) const {
+  filer->writeBool(mSettings.useClassGroundColor);
+  return writeLayouts(filer);
+}
+
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::readOwnPart(rvscfile::Reader& in,
+                                                                         rvgocolumn::LayoutsReadAside& layouts,
+                                                                         RvGoElementSettings& read) {
+  if (!in.read(read.useClassGroundColor).ok()) return in.status();
+  return readLayouts(in, layouts);
 }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  ColumnFiledState kept = columnFiledState();
-  Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  rvgofile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  bool useClassColor = mUseClassGroundColor;
-  rvgocolumn::LayoutsReadAside layouts;
-  es = rvgofile::readVersion(in, kCurrentVersionNumber, version);
-  if (es == Acad::eOk && version == 1) {
-    in.read(useClassColor);
-    es = in.status();
-    if (es == Acad::eOk) es = layouts.read(filer, mLabelLayout);
-  }
-  if (es != Acad::eOk) {
-    restoreColumnFiledState(std::move(kept));
-    return es;
-  }
-  if (displayStyle2dCount() == kElementOldComponentCount) mDisplayStyles2d.push_back(elementBackground(this));
-  if (version == 1) {
-    mUseClassGroundColor = useClassColor;
-    layouts.take();
-  }
-  return filer->filerStatus();
+  const Acad::ErrorStatus es = RvGoColumnStyleKind::dwgInFields(filer);
+  if (es == Acad::eOk && displayStyle2dCount() == kElementOldComponentCount)
+    mDisplayStyles2d.push_back(elementBackground(this));
+  return es;
 }

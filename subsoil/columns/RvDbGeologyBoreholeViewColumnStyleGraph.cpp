@@ -9,70 +9,36 @@
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvStLayoutBinding.h"
-#include "RvStObjectCopies.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
 #include "rvstValueFactory.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleGraph)
-
-void RvDbGeologyBoreholeViewColumnStyleGraph::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyleGraph::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль колонки графика горизонта", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyleGraph", u"RvDbGeologyBoreholeViewColumnStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyleGraph; },
-      u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEGRAPH", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleGraph,
+                    rvgoClass(u"RvDbGeologyBoreholeViewColumnStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLEGRAPH",
+                              u"Стиль колонки графика горизонта", true))
 
 namespace {
-constexpr const ACHAR* kGraphLayoutName = u"Данные зондирования";
 constexpr const ACHAR* kFrontalValue = u"Лобовое сопротивление";
 constexpr const ACHAR* kLateralValue = u"Боковое сопротивление";
 enum GraphComponent { kGraphFrontal = 3, kGraphLateral = 4, kGraphGrid = 5, kGraphLabel = 6 };
 enum GraphLocation : unsigned { kGraphFrontalPoint = 92, kGraphLateralPoint = 93 };
+constexpr rvgocolumn::PublishedValue kGraphValues[] = {{RvSt::kValueDouble, kFrontalValue},
+                                                       {RvSt::kValueDouble, kLateralValue}};
+constexpr rvgocolumn::PublishedLocation kGraphLocations[] = {{u"Точка лобового сопротивления", kGraphFrontalPoint},
+                                                             {u"Точка бокового сопротивления", kGraphLateralPoint}};
 // A grid value within this of the upper bound still stands on the right edge.
 constexpr double kGraphGridTolerance = 1e-9;
 
 bool usableGridStep(double step) { return std::isfinite(step) && step > 0.0; }
 }  // namespace
 
-RvDbGeologyBoreholeViewColumnStyleGraph::RvDbGeologyBoreholeViewColumnStyleGraph() : mLabelLayout(this) {
+RvDbGeologyBoreholeViewColumnStyleGraph::RvDbGeologyBoreholeViewColumnStyleGraph() {
   setWidth(15.0);
   setTitleTextContent(u"Графики зондирования");
   for (const ACHAR* name :
        {u"График лобового сопротивления", u"График бокового сопротивления", u"Cетка", u"Подписи графиков"})
     mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(name, this, true, false));
-  connectToLayout(&mLabelLayout, kGraphLayoutName);
-}
-
-RvDbGeologyBoreholeViewColumnStyleGraph::RvDbGeologyBoreholeViewColumnStyleGraph(
-    const RvDbGeologyBoreholeViewColumnStyleGraph& other)
-    : RvDbGeologyBoreholeViewColumnStyle(other), mLabelLayout(this) {
-  *this = other;
-}
-
-RvDbGeologyBoreholeViewColumnStyleGraph::~RvDbGeologyBoreholeViewColumnStyleGraph() = default;
-
-RvDbGeologyBoreholeViewColumnStyleGraph& RvDbGeologyBoreholeViewColumnStyleGraph::operator=(
-    const RvDbGeologyBoreholeViewColumnStyleGraph& other) {
-  assertWriteEnabled();
-  if (&other == this) return *this;
-  RvDbGeologyBoreholeViewColumnStyle::operator=(other);
-  mGridResistanceStep = other.mGridResistanceStep;
-  mGridElevationStep = other.mGridElevationStep;
-  mShowGridText = other.mShowGridText;
-  mLabelLayout = other.mLabelLayout;
-  connectToLayout(&mLabelLayout, kGraphLayoutName);
-  return *this;
-}
-
-AcRxObject* RvDbGeologyBoreholeViewColumnStyleGraph::clone() const { return rvstCloneOf(*this); }
-
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::copyFrom(const AcRxObject* other) {
-  return rvstCopyFromOf(*this, other);
 }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleGraph::displayFrontal() const {
@@ -85,30 +51,29 @@ RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleGraph::displayGrid() const {
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleGraph::displayLabel() const {
   return displayStyle2dAt(kGraphLabel);
 }
-RvRsLabelLayout& RvDbGeologyBoreholeViewColumnStyleGraph::layoutLabel() { return mLabelLayout; }
 double RvDbGeologyBoreholeViewColumnStyleGraph::gridResistanceStep() const {
   assertReadEnabled();
-  return mGridResistanceStep;
+  return mSettings.gridResistanceStep;
 }
 void RvDbGeologyBoreholeViewColumnStyleGraph::setGridResistanceStep(double step) {
   assertWriteEnabled();
-  mGridResistanceStep = step;
+  mSettings.gridResistanceStep = step;
 }
 double RvDbGeologyBoreholeViewColumnStyleGraph::gridElevationStep() const {
   assertReadEnabled();
-  return mGridElevationStep;
+  return mSettings.gridElevationStep;
 }
 void RvDbGeologyBoreholeViewColumnStyleGraph::setGridElevationStep(double step) {
   assertWriteEnabled();
-  mGridElevationStep = step;
+  mSettings.gridElevationStep = step;
 }
 bool RvDbGeologyBoreholeViewColumnStyleGraph::showGridText() const {
   assertReadEnabled();
-  return mShowGridText;
+  return mSettings.showGridText;
 }
 void RvDbGeologyBoreholeViewColumnStyleGraph::setShowGridText(bool show) {
   assertWriteEnabled();
-  mShowGridText = show;
+  mSettings.showGridText = show;
 }
 
 void RvDbGeologyBoreholeViewColumnStyleGraph::resistanceBounds(const RvDbGeologyBorehole* borehole, double& lower,
@@ -128,38 +93,27 @@ double RvDbGeologyBoreholeViewColumnStyleGraph::transResistanceToAcad(double val
   return width() * (value - lower) / (upper - lower);
 }
 
-void RvDbGeologyBoreholeViewColumnStyleGraph::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data =
-      connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue));
-  data.valueAppend(rvstDefaultValue(RvSt::kValueDouble, kFrontalValue), 1, 0, 0);
-  data.valueAppend(rvstDefaultValue(RvSt::kValueDouble, kLateralValue), 1, 0, 0);
-  data.locationAppend(u"Точка лобового сопротивления", kGraphFrontalPoint, false);
-  data.locationAppend(u"Точка бокового сопротивления", kGraphLateralPoint, false);
+void RvDbGeologyBoreholeViewColumnStyleGraph::publish(RvStFeatureData& data) {
+  rvgocolumn::publish(data, kGraphValues, kGraphLocations);
 }
 
 void RvDbGeologyBoreholeViewColumnStyleGraph::createDefault() {
   assertWriteEnabled();
-  mGridResistanceStep = 1.0;
-  mGridElevationStep = 1.0;
-  mShowGridText = true;
-  mLabelLayout.removeAll();
+  mSettings = RvGoGraphSettings{};
+  layoutLabel().removeAll();
   rvgocolumn::appendLabelText(
-      mLabelLayout, {u"Значение лобового сопротивления", rvgocolumn::valueField(RvSt::kValueDouble, kFrontalValue),
-                     kGraphFrontalPoint, 1.0, 0.0, 0.5, 7});
+      layoutLabel(), {u"Значение лобового сопротивления", rvgocolumn::valueField(RvSt::kValueDouble, kFrontalValue),
+                      kGraphFrontalPoint, 1.0, 0.0, 0.5, 7});
   rvgocolumn::appendLabelText(
-      mLabelLayout, {u"Значение бокового сопротивления", rvgocolumn::valueField(RvSt::kValueDouble, kLateralValue),
-                     kGraphLateralPoint, 1.0, 0.0, 0.5, 7});
+      layoutLabel(), {u"Значение бокового сопротивления", rvgocolumn::valueField(RvSt::kValueDouble, kLateralValue),
+                      kGraphLateralPoint, 1.0, 0.0, 0.5, 7});
 }
 
-int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
-                                                        RvDbGeologyBorehole* borehole,
-                                                        RvRsGeologyBoreholeViewColumn* column, int& marker,
-                                                        AcArray<AcGePoint2d>& starts,
-                                                        AcArray<AcGePoint2d>& ends) const {
-  assertReadEnabled();
-  if (!isView2D(worldDraw)) return 0;
-  const AcGeBoundBlock2d box = column->acadBound();
-  const double x0 = box.minPoint().x;
+void RvDbGeologyBoreholeViewColumnStyleGraph::drawContent(const rvgocolumn::ColumnDraw& draw) const {
+  AcGiWorldDraw* worldDraw = draw.worldDraw;
+  RvDbGeologyBoreholeView* view = draw.view;
+  const RvDbGeologyBorehole* borehole = draw.borehole;
+  const double x0 = draw.left();
   const double mouth = borehole->elevation();
   const int n = borehole->resistanceCount();
   const auto readingY = [&](int i) { return view->transElevationToAcad(mouth - borehole->resistanceDepthAt(i)); };
@@ -168,59 +122,56 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
   const auto label = [&](int i) {
     const double y = readingY(i);
     if (y == kRvGoNoValue) return;
-    drawLabel(worldDraw, view, {lateralX(i), frontalX(i), y, borehole->lateralValueAt(i), borehole->frontalValueAt(i)});
+    drawLabel(draw, {lateralX(i), frontalX(i), y, borehole->lateralValueAt(i), borehole->frontalValueAt(i)});
   };
   for (int i = 0; i + 1 < n; ++i) {
     const double ya = readingY(i), yb = readingY(i + 1);
     const bool inside = ya != kRvGoNoValue && yb != kRvGoNoValue;
     if (inside && rvgocolumn::drawnComponent(*this, kGraphFrontal, worldDraw, view) != nullptr)
-      drawMarkedSegment(worldDraw, AcGePoint2d(frontalX(i), ya), AcGePoint2d(frontalX(i + 1), yb), marker, starts,
-                        ends);
+      draw.segment(AcGePoint2d(frontalX(i), ya), AcGePoint2d(frontalX(i + 1), yb));
     if (inside && rvgocolumn::drawnComponent(*this, kGraphLateral, worldDraw, view) != nullptr)
-      drawMarkedSegment(worldDraw, AcGePoint2d(lateralX(i), ya), AcGePoint2d(lateralX(i + 1), yb), marker, starts,
-                        ends);
+      draw.segment(AcGePoint2d(lateralX(i), ya), AcGePoint2d(lateralX(i + 1), yb));
   }
-  drawGrid(worldDraw, view, borehole, box, marker, starts, ends);
+  drawGrid(draw);
   // The readings' labels over the grid, drawn last: a label's mask hides the grid's lines under it, where
   // they would strike its value.
-  if (n < 2 || rvgocolumn::drawnComponent(*this, kGraphLabel, worldDraw, view) == nullptr) return 1;
+  if (n < 2 || rvgocolumn::drawnComponent(*this, kGraphLabel, worldDraw, view) == nullptr) return;
   for (int i = 0; i < n; ++i) label(i);
-  return 1;
 }
 
-void RvDbGeologyBoreholeViewColumnStyleGraph::drawGrid(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
-                                                       RvDbGeologyBorehole* borehole, const AcGeBoundBlock2d& box,
-                                                       int& marker, AcArray<AcGePoint2d>& starts,
-                                                       AcArray<AcGePoint2d>& ends) const {
-  if (rvgocolumn::drawnComponent(*this, kGraphGrid, worldDraw, view) == nullptr) return;
-  const double x0 = box.minPoint().x, y0 = box.minPoint().y, x1 = box.maxPoint().x, y1 = box.maxPoint().y;
+void RvDbGeologyBoreholeViewColumnStyleGraph::drawGrid(const rvgocolumn::ColumnDraw& draw) const {
+  AcGiWorldDraw* worldDraw = draw.worldDraw;
+  RvDbGeologyBoreholeView* view = draw.view;
+  const RvDbGeologyBorehole* borehole = draw.borehole;
+  const double x0 = draw.left(), y0 = draw.bottom(), y1 = draw.top();
   const double mouth = borehole->elevation();
-  if (usableGridStep(mGridResistanceStep)) {
+  if (rvgocolumn::drawnComponent(*this, kGraphGrid, worldDraw, view) == nullptr) return;
+  if (usableGridStep(mSettings.gridResistanceStep)) {
     double lower = 0.0, upper = 1.0;
     resistanceBounds(borehole, lower, upper);
     for (int k = 1; k <= kMaxGridLines; ++k) {
       // By index, so that no rounding accumulates along the axis.
-      const double v = lower + k * mGridResistanceStep;
+      const double v = lower + k * mSettings.gridResistanceStep;
       if (v > upper + kGraphGridTolerance) break;
       const double x = x0 + transResistanceToAcad(v, borehole);
-      drawMarkedSegment(worldDraw, AcGePoint2d(x, y1), AcGePoint2d(x, y0), marker, starts, ends);
-      if (mShowGridText) { drawLabel(worldDraw, view, {x, x, y1, v, v, true}); }
+      draw.segment(AcGePoint2d(x, y1), AcGePoint2d(x, y0));
+      if (mSettings.showGridText) { drawLabel(draw, {x, x, y1, v, v, true}); }
     }
   }
-  if (usableGridStep(mGridElevationStep)) {
+  if (usableGridStep(mSettings.gridElevationStep)) {
     const double depth = borehole->depth();
     for (int k = 1; k <= kMaxGridLines; ++k) {
-      const double c = k * mGridElevationStep;
+      const double c = k * mSettings.gridElevationStep;
       if (c > depth) break;
       const double y = view->transElevationToAcad(mouth - c);
-      if (y != kRvGoNoValue) drawMarkedSegment(worldDraw, AcGePoint2d(x0, y), AcGePoint2d(x1, y), marker, starts, ends);
+      if (y != kRvGoNoValue) draw.across(y);
     }
   }
 }
 
-void RvDbGeologyBoreholeViewColumnStyleGraph::drawLabel(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
+void RvDbGeologyBoreholeViewColumnStyleGraph::drawLabel(const rvgocolumn::ColumnDraw& draw,
                                                         const LayoutData& context) const {
-  rvstDrawLayoutFor(mLabelLayout, worldDraw, view, context);
+  rvstDrawLayoutFor(mKindLayouts[0], draw.worldDraw, draw.view, context);
 }
 
 int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
@@ -249,40 +200,18 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetValue(const Layout
   return 1;
 }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (const Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeUInt32(kCurrentVersionNumber);
-  if (const Acad::ErrorStatus es = mLabelLayout.dwgOutFields(filer); es != Acad::eOk) return es;
-  filer->writeDouble(mGridElevationStep);
-  filer->writeDouble(mGridResistanceStep);
-  filer->writeBool(mShowGridText);
-  return filer->filerStatus();
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::writeOwnPart(AcDbDwgFiler* filer) const {
+  if (const Acad::ErrorStatus es = writeLayouts(filer); es != Acad::eOk) return es;
+  filer->writeDouble(mSettings.gridElevationStep);
+  filer->writeDouble(mSettings.gridResistanceStep);
+  filer->writeBool(mSettings.showGridText);
+  return Acad::eOk;
 }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  ColumnFiledState kept = columnFiledState();
-  Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  rvgofile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  rvgocolumn::LayoutsReadAside layouts;
-  double elevationStep = 0.0, resistanceStep = 0.0;
-  bool showText = true;
-  es = rvgofile::readVersion(in, kCurrentVersionNumber, version);
-  if (es == Acad::eOk) es = layouts.read(filer, mLabelLayout);
-  if (es == Acad::eOk) {
-    in.measure(elevationStep).measure(resistanceStep).read(showText);
-    es = in.status();
-  }
-  if (es != Acad::eOk) {
-    restoreColumnFiledState(std::move(kept));
-    return es;
-  }
-  layouts.take();
-  mGridElevationStep = elevationStep;
-  mGridResistanceStep = resistanceStep;
-  mShowGridText = showText;
-  return filer->filerStatus();
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::readOwnPart(rvscfile::Reader& in,
+                                                                       rvgocolumn::LayoutsReadAside& layouts,
+                                                                       RvGoGraphSettings& read) {
+  if (const Acad::ErrorStatus es = readLayouts(in, layouts); es != Acad::eOk) return es;
+  in.measure(read.gridElevationStep).measure(read.gridResistanceStep).read(read.showGridText);
+  return in.status();
 }

@@ -2,10 +2,13 @@
 
 #include "RvDbGeologyBoreholeViewColumnStyle.h"
 #include "RvDbObjectStyle.h"
+#include "RvGoColumnStyleKind.h"
+#include "RvGoFiling.h"
 #include "RvGsViewer.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
+#include "RvStFeatureData.h"
 #include "RvStValue.h"
 #include "acgi.h"
 #include "dbhatch.h"
@@ -67,23 +70,46 @@ void boxHatch(AcGiWorldDraw* worldDraw, AcDbEntity* view, RvRsDisplayStyle& comp
   }
 }
 
-void drawMarkedBox(AcGiWorldDraw* worldDraw, double x0, double y0, double x1, double y1, int& marker,
-                   AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) {
+void drawMarkedBox(const ColumnDraw& draw, double x0, double y0, double x1, double y1) {
   const AcGePoint2d lowLeft(x0, y0), lowRight(x1, y0), upLeft(x0, y1), upRight(x1, y1);
-  using Style = RvDbGeologyBoreholeViewColumnStyle;
-  Style::drawMarkedSegment(worldDraw, lowLeft, lowRight, marker, starts, ends);
-  Style::drawMarkedSegment(worldDraw, lowLeft, upLeft, marker, starts, ends);
-  Style::drawMarkedSegment(worldDraw, lowRight, upRight, marker, starts, ends);
-  Style::drawMarkedSegment(worldDraw, upLeft, upRight, marker, starts, ends);
+  draw.segment(lowLeft, lowRight);
+  draw.segment(lowLeft, upLeft);
+  draw.segment(lowRight, upRight);
+  draw.segment(upLeft, upRight);
 }
 
 int levelLocation(unsigned number, double left, double center, double right, double y, AcGePoint2d& point) {
   switch (number) {
-    case 20: point.set(left, y); return 1;
-    case 21: point.set(center, y); return 1;
-    case 22: point.set(right, y); return 1;
+    case kLevelLeft: point.set(left, y); return 1;
+    case kLevelCenter: point.set(center, y); return 1;
+    case kLevelRight: point.set(right, y); return 1;
     default: return 0;
   }
+}
+
+const PublishedLocation kLevelLocations[3] = {
+    {u"Слева", kLevelLeft}, {u"По центру", kLevelCenter}, {u"Справа", kLevelRight}};
+
+void publish(RvStFeatureData& data, std::span<const PublishedValue> values,
+             std::span<const PublishedLocation> locations) {
+  for (const PublishedValue& value : values) publishValue(data, value.kind, value.name);
+  for (const PublishedLocation& location : locations) data.locationAppend(location.caption, location.number, false);
+}
+
+void publishValue(RvStFeatureData& data, int kind, const ACHAR* name) {
+  data.valueAppend(rvstDefaultValue(kind, name), 1, 0, 0);
+}
+
+void writeSign(AcDbDwgFiler* filer, const LevelSign& sign) {
+  filer->writeDouble(sign.size);
+  filer->writeDouble(sign.offsetX);
+  filer->writeDouble(sign.offsetY);
+}
+
+void readSign(rvscfile::Reader& in, LevelSign& sign) {
+  LevelSign read;
+  in.measure(read.size).measure(read.offsetX).measure(read.offsetY);
+  if (in.ok()) sign = read;
 }
 
 CString valueField(int kind, const ACHAR* name) {

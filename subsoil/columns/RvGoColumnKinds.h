@@ -1,11 +1,13 @@
 #pragma once
 // What the column style kinds share when they draw and file: the display component that draws for the
-// view, filled signs, the soil and consistency hatches over a layer box, the default label texts, and the
-// reading of a record's label layouts aside until the whole record is read.
+// view, filled signs, the soil and consistency hatches over a layer box, the default label texts, the
+// values and locations their layouts publish, and the filing of a level's sign.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "RvCmColor.h"
+#include "RvGoColumnStyleKind.h"
 #include "RvViewLayoutRegistry.h"
 #include "acarray.h"
 #include "rxobject.h"
@@ -18,8 +20,13 @@ class AcGiWorldDraw;
 class RvDbObjectStyle;
 class RvRsDisplayStyle;
 class RvRsLabelLayout;
+class RvStFeatureData;
+namespace rvscfile {
+class Reader;
+}
 
 namespace rvgocolumn {
+
 
 // The 2D display component at the index when the style holds one there and it draws for the view (its
 // traits then set), else null: a damaged record may hold fewer components.
@@ -41,13 +48,35 @@ struct HatchPattern {
 void boxHatch(AcGiWorldDraw* worldDraw, AcDbEntity* view, RvRsDisplayStyle& component, double x0, double y0, double x1,
               double y1, const HatchPattern& pattern, const RvCmColor* color = nullptr);
 
-// The frame of a box as four snappable segments: bottom, left, right, top.
-void drawMarkedBox(AcGiWorldDraw* worldDraw, double x0, double y0, double x1, double y1, int& marker,
-                   AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends);
+// The frame of a box as four snappable segments of the drawing: bottom, left, right, top.
+void drawMarkedBox(const ColumnDraw& draw, double x0, double y0, double x1, double y1);
 
-// The locations 20, 21 and 22 of a level across the column: its left, centre or right X at its Y (1); 0
-// for another number.
+// The locations of a level across the column: its left, centre or right X at its Y.
+enum LevelLocation : unsigned { kLevelLeft = 20, kLevelCenter = 21, kLevelRight = 22 };
+// The point of a level's location (1); 0 for another number.
 int levelLocation(unsigned number, double left, double center, double right, double y, AcGePoint2d& point);
+
+// What a kind's label layouts publish: values of a kind and name in their default formats, and locations
+// by caption and number.
+struct PublishedValue {
+  int kind;
+  const ACHAR* name;
+};
+struct PublishedLocation {
+  const ACHAR* caption;
+  unsigned number;
+};
+// The level's three locations: "Слева", "По центру", "Справа".
+extern const PublishedLocation kLevelLocations[3];
+// The values (each for the editor, neither expression nor boolean), then the locations (none an
+// insertion point), appended to a layout's feature data.
+void publish(RvStFeatureData& data, std::span<const PublishedValue> values,
+             std::span<const PublishedLocation> locations);
+void publishValue(RvStFeatureData& data, int kind, const ACHAR* name);
+
+// A level sign's size and offsets, filed as three reals; read as measures, taken only when all three read.
+void writeSign(AcDbDwgFiler* filer, const LevelSign& sign);
+void readSign(rvscfile::Reader& in, LevelSign& sign);
 
 // A text component anchored to the labelled object, colour "7".
 struct LabelTextSpec {
@@ -62,8 +91,5 @@ struct LabelTextSpec {
 void appendLabelText(RvRsLabelLayout& layout, const LabelTextSpec& spec, bool framed = false);
 // The field text of a value of the kind and name in its default format.
 CString valueField(int kind, const ACHAR* name);
-
-// A record's layouts read aside, taken when the whole record is read.
-using LayoutsReadAside = RvViewLayoutsReadAside;
 
 }  // namespace rvgocolumn

@@ -20,16 +20,8 @@
 #include "rvdbaudit.h"
 #include "dbpl.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyExtendedData)
-
-void RvDbGeologyExtendedData::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyExtendedData::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Геологические данные", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyExtendedData", u"RvDbStyleEntity",
-      +[]() -> AcRxObject* { return new RvDbGeologyExtendedData; }, u"RVDBGEOLOGYEXTENDEDDATA", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyExtendedData,
+                    rvgoClass(u"RvDbStyleEntity", u"RVDBGEOLOGYEXTENDEDDATA", u"Геологические данные", true))
 
 namespace {
 

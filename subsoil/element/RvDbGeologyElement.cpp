@@ -10,16 +10,7 @@
 #include "dbobjptr.h"
 #include "rvdbaudit.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyElement)
-
-void RvDbGeologyElement::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyElement::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"ИГЭ", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyElement", u"RvDbStyleEntity", +[]() -> AcRxObject* { return new RvDbGeologyElement; },
-      u"RVDBGEOLOGYELEMENT", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyElement, rvgoClass(u"RvDbStyleEntity", u"RVDBGEOLOGYELEMENT", u"ИГЭ", true))
 
 RvDbGeologyElement::RvDbGeologyElement() = default;
 

@@ -5,16 +5,8 @@
 #include "RvGoRegistration.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyElementStyle)
-
-void RvDbGeologyElementStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyElementStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль ИГЭ", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyElementStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyElementStyle; }, u"RVDBGEOLOGYELEMENTSTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyElementStyle,
+                    rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYELEMENTSTYLE", u"Стиль ИГЭ", true))
 
 namespace {
 using Source = RvDbGeologyElementStyle::ColorSourceType;

@@ -18,6 +18,13 @@ public:
   // Bits of the additional marker type.
   static constexpr Adesk::UInt8 kAdditionalFrame = 1;
   static constexpr Adesk::UInt8 kAdditionalEllipse = 2;
+  // A borehole's marker: the cross is the plus turned by π/4, bit 2 an ellipse, a size type outside 0 to 3
+  // gives half sizes 0; the borehole hands over the world rotation and draws the block itself.
+  static constexpr RvStMarkerShape kMarkerShape{.cross = RvStMarkerShape::kCrossTurnedPlus,
+                                                .round = RvStMarkerShape::kRoundEllipse,
+                                                .unknownSize = RvStMarkerShape::kUnknownSizeZero,
+                                                .rotation = RvStMarkerShape::kRotationGiven,
+                                                .block = RvStMarkerShape::kBlockByOwner};
 
   // A plus framed by nothing but an ellipse, 0.3 drawing units, unturned, drawn.
   RvDbGeologyBoreholeStyle();
@@ -83,8 +90,9 @@ private:
   // The marker by its form (a point, the drawn markers, nothing for a block); true.
   bool drawMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const;
   // Half height and half width of the marker; false (both untouched) when VIEWSIZE cannot be read for
-  // size type 2. For a size type outside 0 to 3 the caller's values are halved.
+  // size type 2; both 0 for a size type outside 0 to 3.
   bool getMarkerSize(double& halfHeight, double& halfWidth) const;
+  RvStMarker marker() const { return RvStMarker(rvstMarkerFieldsOf(*this), kMarkerShape); }
 
   RvGo::MarkerType mMarkerType = RvGo::kMarkerPlus;
   Adesk::UInt8 mAdditionalMarkerType = kAdditionalEllipse;

@@ -3,6 +3,8 @@
 // column's width, the title box above the column with its text, the frame and title drawing, and the
 // registry of the kind's label layouts. Display components: 0 the column's frame, 1 the title's frame,
 // 2 the title text; kinds add theirs from 3.
+#include <functional>
+
 #include "RvDbTitledLayoutStyle.h"
 #include "acarray.h"
 #include "gepnt2d.h"
@@ -14,6 +16,10 @@ class RvRsGeologyBoreholeViewColumn;
 class RvRsLabelLayout;
 class RvStFeatureData;
 class RvStValue;
+class RvViewLayoutsReadAside;
+namespace rvscfile {
+class Reader;
+}
 
 // The layouts' text style, the title text, the layout registry and the title's display components come from
 // the titled layout style.
@@ -69,15 +75,23 @@ public:
                                 AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends);
 
 protected:
-  // Kinds register their layouts in their constructors and assignment.
-  void registerLayout(const CString& name, RvRsLabelLayout* layout);
   // Registers a kind's layout under the name and connects it: no scaling, this style as owner, the
   // style's text style, empty feature data with the kind's two callbacks (the kind appends its values
   // and locations).
   RvStFeatureData& connectLayout(RvRsLabelLayout* layout, const CString& name,
                                  RvStFeatureData::LocationCallback location, RvStFeatureData::ValueCallback value);
-  // What the base part of a record sets (the object style's part and the seven fields); a kind keeps it
-  // before reading and puts it back when its own part is refused.
+  // A kind's record: the column's part, the kind's version (a newer one than current gives eMakeMeProxy),
+  // then in the current version the kind's own part by readOwn. What the column's part set is put back
+  // when the record is refused, so that a refused record leaves the style as it was.
+  Acad::ErrorStatus readKindRecord(AcDbDwgFiler* filer, Adesk::UInt32 current,
+                                   const std::function<Acad::ErrorStatus(rvscfile::Reader&)>& readOwn);
+  // The layouts of a kind's record in order, each read aside into the list.
+  static Acad::ErrorStatus readLayoutsAside(rvscfile::Reader& in, RvViewLayoutsReadAside& aside,
+                                            RvRsLabelLayout* layouts, int count);
+
+private:
+  // What the column's part of a record sets (the object style's part and the seven fields), kept before a
+  // kind's record is read and put back when it is refused.
   struct ColumnFiledState {
     FiledState object;
     double width = 0.0;
@@ -85,10 +99,7 @@ protected:
     TitledFields titled;
     AcGeVector3d titleTextDirection;
   };
-  ColumnFiledState columnFiledState();
-  void restoreColumnFiledState(ColumnFiledState state);
 
-private:
   double mWidth = 20.0;
   double mTitleHeight = 30.0;
   AcGeVector3d mTitleTextDirection{0.0, 1.0, 0.0};

@@ -5,13 +5,18 @@
 // labelled with the element's data. Display components after the base's: 3 the frames, 4 the labels, 5
 // the hatches, 6 the background. Colours come from the element or, without class colours, from
 // components 6 (background) and 5 (both hatches).
-#include "RvDbGeologyBoreholeViewColumnStyle.h"
-#include "RvRsLabelLayout.h"
+#include "RvGoColumnStyleKind.h"
 
 class RvDbGeologyBorehole;
 class RvRsGeologyBoreholeElement;
 
-class RvDbGeologyBoreholeViewColumnStyleElement : public RvDbGeologyBoreholeViewColumnStyle {
+// The element column's own setting: whether colours come from the element's soil classes.
+struct RvGoElementSettings {
+  bool useClassGroundColor = true;
+};
+
+class RvDbGeologyBoreholeViewColumnStyleElement
+    : public RvGoColumnStyleKind<RvDbGeologyBoreholeViewColumnStyleElement, 1, RvGoElementSettings> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleElement);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -29,29 +34,18 @@ public:
 
   // Width 60, title "ИГЭ", class colours.
   RvDbGeologyBoreholeViewColumnStyleElement();
-  RvDbGeologyBoreholeViewColumnStyleElement(const RvDbGeologyBoreholeViewColumnStyleElement& other);
-  ~RvDbGeologyBoreholeViewColumnStyleElement() override;
-  RvDbGeologyBoreholeViewColumnStyleElement& operator=(const RvDbGeologyBoreholeViewColumnStyleElement& other);
-
-  AcRxObject* clone() const override;
-  // Assigns from another element column style; eNotThatKindOfClass (46) for another class.
-  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   RvRsDisplayStyle* displayBorder() const;
   RvRsDisplayStyle* displayLabel() const;
   RvRsDisplayStyle* displayHatch() const;
   RvRsDisplayStyle* displayBackground() const;
-  RvRsLabelLayout& layoutLabel();
+  RvRsLabelLayout& layoutLabel() { return mKindLayouts[0]; }
   bool useClassGroundColor() const;
   void setUseClassGroundColor(bool use);
 
   // One framed text of three lines in the top left corner of every layer box: the element's name, its main
   // soil's name and "Мощность: " with the thickness.
   void createDefault() override;
-  // 0 outside plan views; else every layer whose element opens: background, hatches, frame, label; 1.
-  int drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, RvDbGeologyBorehole* borehole,
-                 RvRsGeologyBoreholeViewColumn* column, int& marker, AcArray<AcGePoint2d>& starts,
-                 AcArray<AcGePoint2d>& ends) const;
 
   // 10 to 18: the corners, side middles and centre of the layer box (1); 0 for another number.
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
@@ -64,15 +58,17 @@ public:
   // The consistency's text; "Неизвестно" for a code outside 0 to 6.
   static CString consistencyText(int consistency);
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // A version above 1 gives eMakeMeProxy (301), version 0 reads no own fields; a style of six components
-  // (older drawings) gains the background component. A refused record leaves the style as it was.
+  // As every kind reads its record; a style of six components (older drawings) read gains the background
+  // component.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
-protected:
-  void connectToLayout(RvRsLabelLayout* layout, const CString& name);
-
 private:
-  RvRsLabelLayout mLabelLayout;
-  bool mUseClassGroundColor = true;
+  friend struct rvgocolumn::KindAccess;
+  static constexpr const ACHAR* kLayoutNames[kLayoutCount] = {u"Подпись элемента"};
+  static void publish(RvStFeatureData& data);
+  // Every layer whose element opens: background, hatches, frame, label.
+  void drawContent(const rvgocolumn::ColumnDraw& draw) const;
+  // Version 1: whether class colours are used, then the label layout.
+  Acad::ErrorStatus writeOwnPart(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus readOwnPart(rvscfile::Reader& in, rvgocolumn::LayoutsReadAside& layouts, RvGoElementSettings& read);
 };

@@ -7,12 +7,20 @@
 // The resistance axis runs from the lower bound (the smallest value less 1, truncated, not below 0) on
 // the column's left edge to the upper bound (the greatest value plus 1, truncated) on its right edge; the
 // vertical grid lines stand at the step's multiples above the lower bound up to the upper.
-#include "RvDbGeologyBoreholeViewColumnStyle.h"
-#include "RvRsLabelLayout.h"
+#include "RvGoColumnStyleKind.h"
 
 class RvDbGeologyBorehole;
 
-class RvDbGeologyBoreholeViewColumnStyleGraph : public RvDbGeologyBoreholeViewColumnStyle {
+// The graph column's own settings: the grid's steps along the resistance and the elevation axis and
+// whether the grid's resistance values are labelled.
+struct RvGoGraphSettings {
+  double gridResistanceStep = 1.0;
+  double gridElevationStep = 1.0;
+  bool showGridText = true;
+};
+
+class RvDbGeologyBoreholeViewColumnStyleGraph
+    : public RvGoColumnStyleKind<RvDbGeologyBoreholeViewColumnStyleGraph, 1, RvGoGraphSettings> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleGraph);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 0;
@@ -33,19 +41,12 @@ public:
 
   // Width 15, title "Графики зондирования", steps 1, grid values shown.
   RvDbGeologyBoreholeViewColumnStyleGraph();
-  RvDbGeologyBoreholeViewColumnStyleGraph(const RvDbGeologyBoreholeViewColumnStyleGraph& other);
-  ~RvDbGeologyBoreholeViewColumnStyleGraph() override;
-  RvDbGeologyBoreholeViewColumnStyleGraph& operator=(const RvDbGeologyBoreholeViewColumnStyleGraph& other);
-
-  AcRxObject* clone() const override;
-  // Assigns from another graph column style; eNotThatKindOfClass (46) for another class.
-  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   RvRsDisplayStyle* displayFrontal() const;
   RvRsDisplayStyle* displayLateral() const;
   RvRsDisplayStyle* displayGrid() const;
   RvRsDisplayStyle* displayLabel() const;
-  RvRsLabelLayout& layoutLabel();
+  RvRsLabelLayout& layoutLabel() { return mKindLayouts[0]; }
   double gridResistanceStep() const;
   void setGridResistanceStep(double step);
   double gridElevationStep() const;
@@ -60,10 +61,6 @@ public:
 
   // Both steps 1, grid values shown, and the two value texts above the reading points.
   void createDefault() override;
-  // 0 outside plan views; else the curves and labels of the readings in the borehole and the grid; 1.
-  int drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, RvDbGeologyBorehole* borehole,
-                 RvRsGeologyBoreholeViewColumn* column, int& marker, AcArray<AcGePoint2d>& starts,
-                 AcArray<AcGePoint2d>& ends) const;
 
   // 92 the frontal point, 93 the lateral point (1); 0 for another number.
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
@@ -72,23 +69,17 @@ public:
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
                                     const RvStValue* format);
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // A version above 0 gives eMakeMeProxy (301); a refused record leaves the style as it was.
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-
-protected:
-  void connectToLayout(RvRsLabelLayout* layout, const CString& name);
-
 private:
+  friend struct rvgocolumn::KindAccess;
+  static constexpr const ACHAR* kLayoutNames[kLayoutCount] = {u"Данные зондирования"};
+  static void publish(RvStFeatureData& data);
+  // The curves and labels of the readings in the borehole, and the grid.
+  void drawContent(const rvgocolumn::ColumnDraw& draw) const;
+  // The grid of the column's box: its lines and, with showGridText, their values.
+  void drawGrid(const rvgocolumn::ColumnDraw& draw) const;
   // The label layout drawn for one point of the graph or the grid.
-  void drawLabel(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, const LayoutData& context) const;
-  // The grid of the column's box: its lines (each under its own marker) and, with showGridText, their values.
-  void drawGrid(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, RvDbGeologyBorehole* borehole,
-                const AcGeBoundBlock2d& box, int& marker, AcArray<AcGePoint2d>& starts,
-                AcArray<AcGePoint2d>& ends) const;
-
-  double mGridResistanceStep = 1.0;
-  double mGridElevationStep = 1.0;
-  bool mShowGridText = true;
-  RvRsLabelLayout mLabelLayout;
+  void drawLabel(const rvgocolumn::ColumnDraw& draw, const LayoutData& context) const;
+  // Version 0: the label layout, the elevation step, the resistance step and whether grid values show.
+  Acad::ErrorStatus writeOwnPart(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus readOwnPart(rvscfile::Reader& in, rvgocolumn::LayoutsReadAside& layouts, RvGoGraphSettings& read);
 };

@@ -4,13 +4,16 @@
 // shape tells its kind (0 disturbed soil: a triangle, 1 undisturbed soil: a square, 2 water: a disc) and
 // the kind's label. Display components after the base's: 3 the line, then sign and label of each kind
 // (4, 5; 6, 7; 8, 9).
-#include "RvDbGeologyBoreholeViewColumnStyle.h"
-#include "RvRsLabelLayout.h"
+#include "RvGoColumnStyleKind.h"
 
 class RvDbGeologyBorehole;
 class RvRsGeologyBoreholeProbe;
 
-class RvDbGeologyBoreholeViewColumnStyleProbe : public RvDbGeologyBoreholeViewColumnStyle {
+// The signs of the three kinds, by kind.
+using RvGoProbeSigns = std::array<rvgocolumn::LevelSign, 3>;
+
+class RvDbGeologyBoreholeViewColumnStyleProbe
+    : public RvGoColumnStyleKind<RvDbGeologyBoreholeViewColumnStyleProbe, 3, RvGoProbeSigns> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleProbe);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -25,21 +28,10 @@ public:
   };
 
   // The size and offsets of one kind's sign.
-  struct Sign {
-    double size = 1.0;
-    double offsetX = 1.5;
-    double offsetY = 0.5;
-  };
+  using Sign = rvgocolumn::LevelSign;
 
   // Width 15, title "Пробы", every sign of size 1, 1.5 right of the left edge and 0.5 above the line.
   RvDbGeologyBoreholeViewColumnStyleProbe();
-  RvDbGeologyBoreholeViewColumnStyleProbe(const RvDbGeologyBoreholeViewColumnStyleProbe& other);
-  ~RvDbGeologyBoreholeViewColumnStyleProbe() override;
-  RvDbGeologyBoreholeViewColumnStyleProbe& operator=(const RvDbGeologyBoreholeViewColumnStyleProbe& other);
-
-  AcRxObject* clone() const override;
-  // Assigns from another sample column style; eNotThatKindOfClass (46) for another class.
-  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   RvRsDisplayStyle* displayLine() const;
   RvRsDisplayStyle* displaySignGroundBroken() const;
@@ -48,9 +40,9 @@ public:
   RvRsDisplayStyle* displayLabelGroundNormal() const;
   RvRsDisplayStyle* displaySignWater() const;
   RvRsDisplayStyle* displayLabelWater() const;
-  RvRsLabelLayout& layoutGroundBroken();
-  RvRsLabelLayout& layoutGroundNormal();
-  RvRsLabelLayout& layoutWater();
+  RvRsLabelLayout& layoutGroundBroken() { return mKindLayouts[0]; }
+  RvRsLabelLayout& layoutGroundNormal() { return mKindLayouts[1]; }
+  RvRsLabelLayout& layoutWater() { return mKindLayouts[2]; }
 
   double signGroundBrokenSize() const;
   void setSignGroundBrokenSize(double value);
@@ -73,10 +65,6 @@ public:
 
   // Red signs and, in each layout, one text "Отметка" with the absolute level over the column's centre.
   void createDefault() override;
-  // 0 outside plan views; else every sample in the borehole: line, sign and label of its kind; 1.
-  int drawColumn(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, RvDbGeologyBorehole* borehole,
-                 RvRsGeologyBoreholeViewColumn* column, int& marker, AcArray<AcGePoint2d>& starts,
-                 AcArray<AcGePoint2d>& ends) const;
 
   // 20, 21, 22: the left, centre or right X at the sample's level (1); 0 for another number.
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
@@ -85,19 +73,15 @@ public:
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
                                     const RvStValue* format);
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // A version above 1 gives eMakeMeProxy (301), version 0 reads no own fields; a refused record leaves
-  // the style as it was.
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-
-protected:
-  void connectToLayout(RvRsLabelLayout* layout, const CString& name);
-
 private:
-  void connectLayouts();
-
-  RvRsLabelLayout mLayoutGroundBroken;
-  RvRsLabelLayout mLayoutGroundNormal;
-  RvRsLabelLayout mLayoutWater;
-  Sign mSigns[3];
+  friend struct rvgocolumn::KindAccess;
+  // The layouts of the kinds, by kind.
+  static constexpr const ACHAR* kLayoutNames[kLayoutCount] = {u"Проба грунта с нарушенной структурой",
+                                                              u"Проба грунта с ненарушенной структурой", u"Проба воды"};
+  static void publish(RvStFeatureData& data);
+  // Every sample in the borehole: line, sign and label of its kind.
+  void drawContent(const rvgocolumn::ColumnDraw& draw) const;
+  // Version 1: the three layouts, then the signs' sizes and offsets, by kind.
+  Acad::ErrorStatus writeOwnPart(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus readOwnPart(rvscfile::Reader& in, rvgocolumn::LayoutsReadAside& layouts, RvGoProbeSigns& read);
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Registration of the geology module's classes with the host's run-time class system: the version
 // numbers and texts every class registers with, and the registration and removal of the classes.
+#include "RvStClassRegistration.h"
 #include "afxstr.h"
-#include "rxboiler.h"
 
 namespace RvGo {
 // The drawing version and the maintenance release every class of the module registers with.
@@ -14,10 +14,9 @@ inline constexpr int kClassMaintenanceRelease = 174;
 // followed by six tabs and, when `blank`, one blank before the next "|".
 CString rvgoRegistrationText(const CString& caption, bool blank);
 
-// Registers one class of the module: its parent, the module's versions, proxy flags 0, its factory, DXF
-// name and the registration text of its caption.
-void rvgoInitClass(AcRxClass** desc, const ACHAR* name, const ACHAR* parent, AcRxPseudoConstructor factory,
-                   const ACHAR* dxfName, const CString& text, AppNameChangeFuncPtr appNameChange);
+// The facts of one class of the module: its parent, the module's versions, proxy flags 0, its DXF name
+// and the registration text of its caption.
+RvStClassFacts rvgoClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption, bool blank);
 
 // Registers the module's classes in their order and rebuilds the class hierarchy; removes them again in
 // the reverse order.

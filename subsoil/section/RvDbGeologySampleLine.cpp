@@ -17,6 +17,7 @@
 #include "RvRsGeologySectionRecords.h"
 #include "RvRsLabel.h"
 #include "RvStFeatureData.h"
+#include "RvStConnectedStyle.h"
 #include "RvStLayoutBinding.h"
 #include "RvStObjectCopies.h"
 #include "acgi.h"
@@ -27,16 +28,8 @@
 #include "plan/RvRsAlignmentPlan.h"
 #include "rvstValueFactory.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySampleLine)
-
-void RvDbGeologySampleLine::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySampleLine::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Линия геологического разреза", false);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySampleLine", u"RvDbStyleEntity", +[]() -> AcRxObject* { return new RvDbGeologySampleLine; },
-      u"RVDBGEOLOGYSAMPLELINE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySampleLine,
+                    rvgoClass(u"RvDbStyleEntity", u"RVDBGEOLOGYSAMPLELINE", u"Линия геологического разреза", false))
 
 namespace {
 
@@ -389,14 +382,10 @@ void RvDbGeologySampleLine::drawLabel(AcGiWorldDraw* worldDraw) {
   rvgo::Opened<RvDbLabelStyle> style(mLabelStyleId);
   if (!style || !style->visibility().value()) return;
   LayoutData context{this};
-  connectToLabelStyleLine(style.get());
+  const RvStConnectedStyle connected(style.get(), &RvDbGeologySampleLine::connectToLabelStyleLine, context);
   worldDraw->subEntityTraits().setSelectionMarker(static_cast<Adesk::GsMarker>(-2147483647 - 1));
-  {
-    const RvStLayoutBinding bound(style->featureData(), context);
-    RvRsLabel label;  // a record of no owner: the line is open for read while it draws
-    label.drawLabel(worldDraw, style.get(), this);
-  }
-  disconnectFromLabelStyle(style.get());
+  RvRsLabel label;  // a record of no owner: the line is open for read while it draws
+  label.drawLabel(worldDraw, style.get(), this);
 }
 
 // ---- drawing ----

@@ -6,17 +6,8 @@
 #include "RvGoRegistration.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySampleLineStyle)
-
-void RvDbGeologySampleLineStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySampleLineStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль линии геологического разреза", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySampleLineStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologySampleLineStyle; }, u"RVDBGEOLOGYSAMPLELINESTYLE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySampleLineStyle, rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYSAMPLELINESTYLE",
+                                                          u"Стиль линии геологического разреза", true))
 
 RvDbGeologySampleLineStyle::RvDbGeologySampleLineStyle() {
   struct Made {

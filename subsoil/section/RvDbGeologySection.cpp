@@ -9,16 +9,7 @@
 
 #include <cstdlib>
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySection)
-
-void RvDbGeologySection::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Разрез", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySection", u"RvDbStyleEntity", +[]() -> AcRxObject* { return new RvDbGeologySection; },
-      u"RVDBGEOLOGYSECTION", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySection, rvgoClass(u"RvDbStyleEntity", u"RVDBGEOLOGYSECTION", u"Разрез", true))
 
 namespace {
 template <class Record>

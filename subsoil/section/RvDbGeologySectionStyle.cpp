@@ -10,16 +10,8 @@
 #include "RvGoRegistration.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySectionStyle)
-
-void RvDbGeologySectionStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySectionStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль разреза", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySectionStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologySectionStyle; }, u"RVDBGEOLOGYSECTIONSTYLE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySectionStyle,
+                    rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYSECTIONSTYLE", u"Стиль разреза", true))
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabel.h"
 #include "RvStFeatureData.h"
-#include "RvStLayoutBinding.h"
+#include "RvStConnectedStyle.h"
 #include "afxdisp.h"
 #include "rvstValueFactory.h"
 #include "windows.h"
@@ -160,12 +160,6 @@ AcGePoint2d rvgoDrawingPoint(const RvDbBaseView& view, double station, double el
   return AcGePoint2d(p.x, p.y);
 }
 
-// Disconnects the label style a generation connected when the generation ends.
-struct Disconnecting {
-  RvDbLabelStyle* style;
-  ~Disconnecting() { RvRsGeologySectionGenerator::disconnectFromLabelStyle(style); }
-};
-
 }  // namespace
 
 RvRsGeologySectionGenerator::RvRsGeologySectionGenerator(AcDbObject* owner) : RvRsObject(owner) {}
@@ -272,11 +266,9 @@ void RvRsGeologySectionGenerator::generateKind(AcGiWorldDraw* worldDraw, RvDbGeo
                                                RvDbBaseView* view, LayoutData& d) const {
   rvgo::Opened<RvDbLabelStyle> style(mLabelStyle);
   if (!style || !style->visibility().value()) return;
-  connectToLabelStyle(style.get());
-  // Declared before the binding: the binding gives the style's callbacks back first, then the style is
-  // disconnected, however the generation ends, and keeps no callback of it.
-  const Disconnecting disconnecting{style.get()};
-  const RvStLayoutBinding bound(style->featureData(), d);
+  // Connected to this generator and bound to the generation's context until the generation ends.
+  const RvStConnectedStyle connected(
+      style.get(), [this](RvDbLabelStyle* s) { connectToLabelStyle(s); }, d);
   Walk walk{worldDraw, section, view, style.get(), RvRsLabel()};
   walk.label.setStyleId(mLabelStyle);
   double wl = 0.0, wr = 0.0, wc = 0.0;

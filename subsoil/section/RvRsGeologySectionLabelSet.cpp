@@ -11,6 +11,7 @@
 #include "RvGoFiling.h"
 #include "RvGoOpened.h"
 #include "RvStFeatureData.h"
+#include "RvStConnectedStyle.h"
 #include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -204,12 +205,8 @@ void RvRsGeologySectionLabelSet::generateLabels(AcGiWorldDraw* worldDraw, RvDbGe
     rvgo::Opened<RvDbLabelStyle> style(label.styleId());
     if (!style || !style->visibility().value()) continue;
     worldDraw->subEntityTraits().setSelectionMarker(-1 - i);
-    connectToLabelStylePoint(style.get());
-    {
-      const RvStLayoutBinding bound(style->featureData(), context);
-      label.drawLabel(worldDraw, style.get(), view);
-    }
-    disconnectFromLabelStyle(style.get());
+    const RvStConnectedStyle connected(style.get(), &RvRsGeologySectionLabelSet::connectToLabelStylePoint, context);
+    label.drawLabel(worldDraw, style.get(), view);
   }
 }
 

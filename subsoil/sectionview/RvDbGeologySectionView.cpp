@@ -14,16 +14,8 @@
 #include "gedwgio.h"
 #include "gegbl.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySectionView)
-
-void RvDbGeologySectionView::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySectionView::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Окно разреза", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySectionView", u"RvDbBaseView", +[]() -> AcRxObject* { return new RvDbGeologySectionView; },
-      u"RVDBGEOLOGYSECTIONVIEW", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySectionView,
+                    rvgoClass(u"RvDbBaseView", u"RVDBGEOLOGYSECTIONVIEW", u"Окно разреза", true))
 
 namespace {
 constexpr double kGsvNoValue = -1e20;

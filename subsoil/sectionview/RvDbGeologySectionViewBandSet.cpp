@@ -7,17 +7,8 @@
 #include "RvGoStyleManager.h"
 #include "dbapserv.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewBandSet)
-
-void RvDbGeologySectionViewBandSet::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySectionViewBandSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Набор полосок окна разреза", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySectionViewBandSet", u"RvDbLabelSet",
-      +[]() -> AcRxObject* { return new RvDbGeologySectionViewBandSet; }, u"RVDBGEOLOGYSECTIONVIEWBANDSET", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySectionViewBandSet,
+                    rvgoClass(u"RvDbLabelSet", u"RVDBGEOLOGYSECTIONVIEWBANDSET", u"Набор полосок окна разреза", true))
 
 RvDbGeologySectionViewBandSet::RvDbGeologySectionViewBandSet() = default;
 

@@ -24,18 +24,8 @@
 #include "rvstValueFactory.h"
 #include "rvviewFrame.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewBandStyle)
-
-
-void RvDbGeologySectionViewBandStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySectionViewBandStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Базовый стиль полоски", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySectionViewBandStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologySectionViewBandStyle; }, u"RVDBGEOLOGYSECTIONVIEWBANDSTYLE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySectionViewBandStyle,
+                    rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYSECTIONVIEWBANDSTYLE", u"Базовый стиль полоски", true))
 
 namespace {
 // The title text is narrower than its box by this margin.

@@ -24,17 +24,9 @@
 #include "rvutColors.h"
 #include "RvStObjectCopies.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewBandStyleSection)
-
-void RvDbGeologySectionViewBandStyleSection::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySectionViewBandStyleSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль полоски данных разреза", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySectionViewBandStyleSection", u"RvDbGeologySectionViewBandStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologySectionViewBandStyleSection; },
-      u"RVDBGEOLOGYSECTIONVIEWBANDSTYLESECTION", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySectionViewBandStyleSection,
+                    rvgoClass(u"RvDbGeologySectionViewBandStyle", u"RVDBGEOLOGYSECTIONVIEWBANDSTYLESECTION",
+                              u"Стиль полоски данных разреза", true))
 
 namespace {
 constexpr int kGbsKindText = 1, kGbsKindDistance = 3, kGbsKindElevation = 5, kGbsKindStation = 11;

@@ -17,18 +17,8 @@
 #include "rvstValueFactory.h"
 #include "rvviewFrame.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewStyle)
-
-
-void RvDbGeologySectionViewStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySectionViewStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль окна разреза", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySectionViewStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologySectionViewStyle; }, u"RVDBGEOLOGYSECTIONVIEWSTYLE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySectionViewStyle,
+                    rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYSECTIONVIEWSTYLE", u"Стиль окна разреза", true))
 
 namespace {
 constexpr int kGvsKindInteger = 0, kGvsKindText = 1, kGvsKindReal = 2, kGvsKindDistance = 3, kGvsKindElevation = 5,

@@ -15,17 +15,8 @@
 #include "dbfiler.h"
 #include "rvutSymbolTables.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyViewLabel)
-
-
-void RvDbGeologyViewLabel::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Класс подписи окна разреза", false);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyViewLabel", u"RvDbLabel", +[]() -> AcRxObject* { return new RvDbGeologyViewLabel; },
-      u"RVDBGEOLOGYVIEWLABEL", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyViewLabel,
+                    rvgoClass(u"RvDbLabel", u"RVDBGEOLOGYVIEWLABEL", u"Класс подписи окна разреза", false))
 
 RvDbGeologyViewLabel::RvDbGeologyViewLabel() { placement().initGeologySE(0.0, 0.0); }
 

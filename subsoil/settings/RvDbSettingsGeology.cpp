@@ -24,17 +24,9 @@
 #include "dbapserv.h"
 #include "rvstValueFactory.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSettingsGeology)
-
-void RvDbSettingsGeology::rxInit() { rxInit(nullptr); }
-
-void RvDbSettingsGeology::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Установки геологии ", false);
-  rvgoInitClass(
-      &gpDesc, u"RvDbSettingsGeology", u"RvDbSettings",
-      +[]() -> AcRxObject* { return new RvDbSettingsGeology(acdbHostApplicationServices()->workingDatabase()); },
-      u"RVDBSETTINGSGEOLOGY", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(
+    RvDbSettingsGeology,
+    rvgoClass(u"RvDbSettings", u"RVDBSETTINGSGEOLOGY", u"Установки геологии ", false).madeInWorkingDrawing())
 
 namespace {
 

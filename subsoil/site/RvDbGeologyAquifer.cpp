@@ -6,16 +6,8 @@
 #include "RvGoRegistration.h"
 #include "dbobjptr.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyAquifer)
-
-void RvDbGeologyAquifer::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyAquifer::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Водоносный горизонт", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyAquifer", u"RvDbStyleObject", +[]() -> AcRxObject* { return new RvDbGeologyAquifer; },
-      u"RVDBGEOLOGYWATERLAYER", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyAquifer,
+                    rvgoClass(u"RvDbStyleObject", u"RVDBGEOLOGYWATERLAYER", u"Водоносный горизонт", true))
 
 RvDbGeologyAquifer::RvDbGeologyAquifer() = default;
 

@@ -5,16 +5,7 @@
 #include "RvGoObjects.h"
 #include "RvGoRegistration.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologySite)
-
-void RvDbGeologySite::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologySite::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Площадка", false);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologySite", u"RvDbStyleObject", +[]() -> AcRxObject* { return new RvDbGeologySite; },
-      u"RVDBGEOLOGYSITE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologySite, rvgoClass(u"RvDbStyleObject", u"RVDBGEOLOGYSITE", u"Площадка", false))
 
 RvGoExtendedDataLinks* rvgoExtendedDataLinks(AcDbObject* object) {
   return dynamic_cast<RvGoExtendedDataLinks*>(object);

@@ -96,6 +96,37 @@ TEST_F(BoreholeStyleDraw, CrossIsThePlusTurnedByAQuarterPi) {
   expectPoint(list[0].points[1], -0.212132, -0.212132, 0);
 }
 
+// Unequal x and y scales: the borehole's cross is the plus turned by π/4, arms 2w and 2h long. Size 2
+// scaled by (1, 3) gives w = 1 and h = 3: (2, 0) and (0, 6) turned by 45 degrees are (√2, √2) and (-3√2,
+// 3√2) about the mouth. A size type outside 0 to 3 gives half sizes 0: the plus draws both arms at the
+// mouth and succeeds, and the ellipse of no extent is left out.
+TEST_F(BoreholeStyleDraw, CrossOfUnequalScalesIsTheTurnedPlusAndAnUnknownSizeDrawsAtTheMouth) {
+  ProbedBoreholeStyle style;
+  style.setMarkerType(RvGo::kMarkerCross);
+  style.setMarkerSizeType(RvGo::kMarkerSizeScaled);
+  ASSERT_TRUE(style.setMarkerSize(2.0));
+  style.setMarkerScale(1, 3, 1);
+  ASSERT_TRUE(style.base(origin, 0.0, context.worldDraw()));
+  ASSERT_EQ(list.size(), 2u);
+  const double r = std::sqrt(2.0);
+  expectPoint(list[0].points[0], 10 + r, 20 + r, 100);
+  expectPoint(list[0].points[1], 10 - r, 20 - r, 100);
+  expectPoint(list[1].points[0], 10 - 3 * r, 20 + 3 * r, 100);
+  expectPoint(list[1].points[1], 10 + 3 * r, 20 - 3 * r, 100);
+  list.clear();
+
+  style.setMarkerType(RvGo::kMarkerPlus);
+  style.setMarkerSizeType(static_cast<RvGo::MarkerSizeType>(9));
+  EXPECT_TRUE(style.base(origin, 0.0, context.worldDraw()));
+  EXPECT_TRUE(style.additional(origin, 0.0, context.worldDraw()));
+  ASSERT_EQ(list.size(), 2u);
+  for (const RvGiPrimitive& arm : list.primitives()) {
+    ASSERT_EQ(arm.points.size(), 2u);
+    expectPoint(arm.points[0], 10, 20, 100);
+    expectPoint(arm.points[1], 10, 20, 100);
+  }
+}
+
 TEST_F(BoreholeStyleDraw, ScaledSizeGivesFrameAndUprightEllipse) {
   ProbedBoreholeStyle style;
   style.setMarkerSizeType(RvGo::kMarkerSizeScaled);

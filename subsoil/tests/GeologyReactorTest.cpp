@@ -9,6 +9,7 @@
 #include "RvDbProfileView.h"
 #include "RvGoDatabaseReactor.h"
 #include "RvGoExports.h"
+#include "RvStClassRegistration.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
 #include "rvmessagebox.h"
@@ -23,8 +24,8 @@ public:
 
 }  // namespace
 
-ACRX_DXF_DEFINE_MEMBERS(GoReactorTestBorehole, RvDbGeologyBorehole, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        GOREACTORTESTBOREHOLE, "RvSubsoilTests")
+RVST_DEFINE_MEMBERS(GoReactorTestBorehole,
+                    rvstClass(u"RvDbGeologyBorehole", u"GOREACTORTESTBOREHOLE", u"\"RvSubsoilTests\""))
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "RvDbTreeNode.h"
 #include "RvGoStyleManager.h"
 #include "RvRsLabelEntityText.h"
+#include "RvStClassRegistration.h"
 #include "RvStDrawingStorage.h"
 #include "dbobjptr.h"
 #include "rvstTree.h"
@@ -31,8 +32,8 @@ public:
 
 }  // namespace
 
-ACRX_DXF_DEFINE_MEMBERS(GoTreeTestSectionStyle, RvDbGeologySectionStyle, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        GOTREETESTSECTIONSTYLE, "RvSubsoilTests")
+RVST_DEFINE_MEMBERS(GoTreeTestSectionStyle,
+                    rvstClass(u"RvDbGeologySectionStyle", u"GOTREETESTSECTIONSTYLE", u"\"RvSubsoilTests\""))
 
 namespace {
 

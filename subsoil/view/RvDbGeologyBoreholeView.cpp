@@ -16,16 +16,8 @@
 #include "plan/RvGeIntersection.h"
 #include "rvstNames.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeView)
-
-void RvDbGeologyBoreholeView::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeView::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Колонка", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeView", u"RvDbStyleEntity",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeView; }, u"RVDBGEOLOGYBOREHOLEVIEW", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeView,
+                    rvgoClass(u"RvDbStyleEntity", u"RVDBGEOLOGYBOREHOLEVIEW", u"Колонка", true))
 
 namespace {
 constexpr double kAboveMouthTolerance = 1e-10;

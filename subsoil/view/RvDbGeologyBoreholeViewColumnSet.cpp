@@ -5,17 +5,8 @@
 #include "RvGoStyleManager.h"
 #include "dbapserv.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnSet)
-
-void RvDbGeologyBoreholeViewColumnSet::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Набор колонок окна колонки", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnSet", u"RvDbLabelSet",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnSet; }, u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSET", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnSet, rvgoClass(u"RvDbLabelSet", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSET",
+                                                                u"Набор колонок окна колонки", true))
 
 namespace {
 constexpr double kDefaultColumnGap = 5.0;

@@ -16,22 +16,15 @@
 #include "dbmtext.h"
 #include "dbsymtb.h"
 #include "RvStValueTypes.h"
+#include "RvViewLayoutRegistry.h"
 #include "rvviewFrame.h"
 #include "rvstContent.h"
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyle)
-
-void RvDbGeologyBoreholeViewColumnStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewColumnStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Базовый стиль колонки", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewColumnStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewColumnStyle; }, u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLE",
-      text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyle,
+                    rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYBOREHOLEVIEWCOLUMNSTYLE", u"Базовый стиль колонки",
+                              true))
 
 RvDbGeologyBoreholeViewColumnStyle::RvDbGeologyBoreholeViewColumnStyle() = default;
 
@@ -80,26 +73,39 @@ void RvDbGeologyBoreholeViewColumnStyle::setTitleTextDirection(const AcGeVector3
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayColumnBorder() const { return displayStyle2dAt(0); }
 
-void RvDbGeologyBoreholeViewColumnStyle::registerLayout(const CString& name, RvRsLabelLayout* layout) {
-  mLayouts.append(layout, name);
-}
-
 RvStFeatureData& RvDbGeologyBoreholeViewColumnStyle::connectLayout(RvRsLabelLayout* layout, const CString& name,
                                                                    RvStFeatureData::LocationCallback location,
                                                                    RvStFeatureData::ValueCallback value) {
   return connectTitledLayout(*layout, name, location, value);
 }
 
-RvDbGeologyBoreholeViewColumnStyle::ColumnFiledState RvDbGeologyBoreholeViewColumnStyle::columnFiledState() {
-  return {filedState(), mWidth, mTitleHeight, mTitled, mTitleTextDirection};
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyle::readKindRecord(
+    AcDbDwgFiler* filer, Adesk::UInt32 current, const std::function<Acad::ErrorStatus(rvscfile::Reader&)>& readOwn) {
+  assertWriteEnabled();
+  ColumnFiledState kept{filedState(), mWidth, mTitleHeight, mTitled, mTitleTextDirection};
+  Acad::ErrorStatus es = RvDbGeologyBoreholeViewColumnStyle::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  rvgofile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  es = rvgofile::readVersion(in, current, version);
+  if (es == Acad::eOk && version == current) es = readOwn(in);
+  if (es != Acad::eOk) {
+    restoreFiledState(std::move(kept.object));
+    mWidth = kept.width;
+    mTitleHeight = kept.titleHeight;
+    mTitled = std::move(kept.titled);
+    mTitleTextDirection = kept.titleTextDirection;
+    return es;
+  }
+  return filer->filerStatus();
 }
 
-void RvDbGeologyBoreholeViewColumnStyle::restoreColumnFiledState(ColumnFiledState state) {
-  restoreFiledState(std::move(state.object));
-  mWidth = state.width;
-  mTitleHeight = state.titleHeight;
-  mTitled = std::move(state.titled);
-  mTitleTextDirection = state.titleTextDirection;
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyle::readLayoutsAside(rvgofile::Reader& in,
+                                                                       RvViewLayoutsReadAside& aside,
+                                                                       RvRsLabelLayout* layouts, int count) {
+  for (int i = 0; i < count; ++i)
+    if (const Acad::ErrorStatus es = aside.read(in.filer(), layouts[i]); es != Acad::eOk) return es;
+  return Acad::eOk;
 }
 
 void RvDbGeologyBoreholeViewColumnStyle::createDefault() { assertWriteEnabled(); }

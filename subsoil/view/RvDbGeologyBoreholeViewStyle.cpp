@@ -20,17 +20,8 @@
 #include "rvstValueFactory.h"
 #include "rvviewFrame.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewStyle)
-
-void RvDbGeologyBoreholeViewStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbGeologyBoreholeViewStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvgoRegistrationText(u"Стиль окна колонки", true);
-  rvgoInitClass(
-      &gpDesc, u"RvDbGeologyBoreholeViewStyle", u"RvDbObjectStyle",
-      +[]() -> AcRxObject* { return new RvDbGeologyBoreholeViewStyle; }, u"RVDBGEOLOGYBOREHOLEVIEWSTYLE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeologyBoreholeViewStyle,
+                    rvgoClass(u"RvDbObjectStyle", u"RVDBGEOLOGYBOREHOLEVIEWSTYLE", u"Стиль окна колонки", true))
 
 namespace {
 struct TitleValue {

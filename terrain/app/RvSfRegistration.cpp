@@ -23,6 +23,10 @@ CString rvsfQuotedRegistrationText(const CString& caption, const CString& fieldE
          u"|Company:          " + RvSf::kMakerName + fieldEnd + u"|WEB Address:      " + RvSf::kMakerWebAddress + u"\"";
 }
 
+RvStClassFacts rvsfClass(const ACHAR* parent, const ACHAR* dxfName, const CString& text, int proxyFlags) {
+  return rvstModuleClass(parent, RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease, dxfName, text, proxyFlags);
+}
+
 namespace {
 
 // Registration order.

@@ -25,17 +25,11 @@ rvsfline::LineFields boundaryFields(Adesk::UInt8 kind, Adesk::Int32 number, cons
 }
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbBoundary)
-
-void RvDbBoundary::rxInit() { rxInit(nullptr); }
-
-void RvDbBoundary::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbBoundary", RvSf::kFieldEndTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbBoundary", u"RvDb3dPolyline", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbBoundary(0); }, u"RVDBBOUNDARY", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbBoundary,
+                    rvsfClass(u"RvDb3dPolyline", u"RVDBBOUNDARY",
+                              rvsfQuotedRegistrationText(u"Object of RvDbBoundary", RvSf::kFieldEndTabsBlank),
+                              RvSf::kClassProxyFlags)
+                        .madeBy(+[]() -> AcRxObject* { return new RvDbBoundary(0); }))
 
 RvDbBoundary::RvDbBoundary(Adesk::UInt8 kind) : RvDb3dPolyline(1.0, 0.0), mKind(kind) {}
 

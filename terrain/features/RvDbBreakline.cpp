@@ -43,17 +43,11 @@ rvsfline::LineFields breaklineFields(Adesk::UInt8 kind, Adesk::Int32 number, con
 }
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbBreakline)
-
-void RvDbBreakline::rxInit() { rxInit(nullptr); }
-
-void RvDbBreakline::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbBreakline", RvSf::kFieldEndTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbBreakline", u"RvDb3dPolyline", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbBreakline(0); }, u"RVDBBREAKLINE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbBreakline,
+                    rvsfClass(u"RvDb3dPolyline", u"RVDBBREAKLINE",
+                              rvsfQuotedRegistrationText(u"Object of RvDbBreakline", RvSf::kFieldEndTabsBlank),
+                              RvSf::kClassProxyFlags)
+                        .madeBy(+[]() -> AcRxObject* { return new RvDbBreakline(0); }))
 
 RvDbBreakline::RvDbBreakline(Adesk::UInt8 kind) : RvDb3dPolyline(1.0, 0.0), mKind(kind) {}
 

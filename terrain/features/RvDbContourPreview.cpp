@@ -5,17 +5,10 @@
 #include "acgi.h"
 #include "rvobServices.h"
 
-ACRX_DEFINE_MEMBERS(RvDbContourPreview)
-
-void RvDbContourPreview::rxInit() { rxInit(nullptr); }
-
-void RvDbContourPreview::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbContourPreview", RvSf::kFieldEndTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbContourPreview", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbContourPreview(); }, u"RVDBCONTOURPREVIEW", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbContourPreview,
+                    rvsfClass(u"RvDbEntity", u"RVDBCONTOURPREVIEW",
+                              rvsfQuotedRegistrationText(u"Object of RvDbContourPreview", RvSf::kFieldEndTabsBlank),
+                              RvSf::kClassProxyFlags))
 
 RvDbContourPreview::RvDbContourPreview() = default;
 

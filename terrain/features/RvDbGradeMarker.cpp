@@ -17,8 +17,6 @@
 #include "rvdxfgroups.h"
 #include "rvutAngles.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGradeMarker)
-
 namespace {
 // {200BA941-5F72-48A1-966D-AB012CCA8A97}
 constexpr CLSID kGradeMarkerClassId = {0x200BA941, 0x5F72, 0x48A1, {0x96, 0x6D, 0xAB, 0x01, 0x2C, 0xCA, 0x8A, 0x97}};
@@ -60,15 +58,10 @@ bool loadMarkerStyle(const CString& name, AcGiTextStyle& style) {
 }
 }  // namespace
 
-void RvDbGradeMarker::rxInit() { rxInit(nullptr); }
-
-void RvDbGradeMarker::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbGradeMarker", RvSf::kFieldEndTabsBlank);
-  acrxInitClass(
-      &gpDesc, u"RvDbGradeMarker", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGradeMarker(); }, u"RVDBGRADEMARKER", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGradeMarker,
+                    rvsfClass(u"RvDbEntity", u"RVDBGRADEMARKER",
+                              rvsfQuotedRegistrationText(u"Object of RvDbGradeMarker", RvSf::kFieldEndTabsBlank),
+                              RvSf::kClassProxyFlags))
 
 double RvDbGradeMarker::minSizeArrow() {
   return kGradeMarkerShaft / (2.0 * std::tan(kMinAngleArrow) * kGradeMarkerLength);

@@ -17,8 +17,6 @@
 #include "rvutCoordinates.h"
 #include "rvutNumbers.h"
 
-ACRX_DEFINE_MEMBERS(RvDbRedPoint)
-
 namespace {
 // {C5D1EDDA-3479-4047-9CA3-F38D7B7530DE}
 constexpr CLSID kRedPointClassId = {0xC5D1EDDA, 0x3479, 0x4047, {0x9C, 0xA3, 0xF3, 0x8D, 0x7B, 0x75, 0x30, 0xDE}};
@@ -48,15 +46,9 @@ double angleInPlane(const AcGeVector3d& direction, const AcGeVector3d& normal) {
 
 }  // namespace
 
-void RvDbRedPoint::rxInit() { rxInit(nullptr); }
-
-void RvDbRedPoint::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvsfRegistrationText(RvSf::kModuleName, u"Object of RvDbRedPoint");
-  acrxInitClass(
-      &gpDesc, u"RvDbRedPoint", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbRedPoint(); }, u"RVDBREDPOINT", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbRedPoint, rvsfClass(u"RvDbEntity", u"RVDBREDPOINT",
+                                            rvsfRegistrationText(RvSf::kModuleName, u"Object of RvDbRedPoint"),
+                                            RvSf::kClassProxyFlags))
 
 RvDbRedPoint::RvDbRedPoint() {
   const RedPointUcs ucs = currentRedPointUcs();

@@ -36,16 +36,9 @@ AcCmColor olderGradeColor(Adesk::UInt16 index) {
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbGrade)
-
-void RvDbGrade::rxInit() { rxInit(nullptr); }
-
-void RvDbGrade::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbGrade", RvSf::kFieldEndTab);
-  acrxInitClass(
-      &gpDesc, u"RvDbGrade", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGrade(); }, u"RVDBGRADE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGrade, rvsfClass(u"RvDbEntity", u"RVDBGRADE",
+                                         rvsfQuotedRegistrationText(u"Object of RvDbGrade", RvSf::kFieldEndTab),
+                                         RvSf::kClassProxyFlags))
 
 RvDbGrade::Settings RvDbGrade::defaultSettings() {
   Settings set;

@@ -16,17 +16,9 @@ constexpr double kGradeStraightTurn = 1e-10;
 constexpr double kGradePi = 3.14159265358979323846;
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbGradeNew)
-
-void RvDbGradeNew::rxInit() { rxInit(nullptr); }
-
-void RvDbGradeNew::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvsfRegistrationText(RvSf::kModuleName, u"Object of RvDbGradeNew");
-  acrxInitClass(
-      &gpDesc, u"RvDbGradeNew", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGradeNew(); }, u"RVDBGRADENEW", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGradeNew, rvsfClass(u"RvDbEntity", u"RVDBGRADENEW",
+                                            rvsfRegistrationText(RvSf::kModuleName, u"Object of RvDbGradeNew"),
+                                            RvSf::kClassProxyFlags))
 
 int RvDbGradeNew::bBlock = 0;
 

@@ -11,17 +11,9 @@
 #include "rvutColors.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbGradeNewStyle)
-
-void RvDbGradeNewStyle::rxInit() { rxInit(nullptr); }
-
 // The style is a class of the geology module's family: its registration text names that module.
-void RvDbGradeNewStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvsfRegistrationText(RvSf::kStyleModuleName, u"Стиль отокса");
-  acrxInitClass(
-      &gpDesc, u"RvDbGradeNewStyle", u"RvDbObjectStyle", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbGradeNewStyle(); }, u"RvDbGradeNewStyle", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGradeNewStyle, rvsfClass(u"RvDbObjectStyle", u"RvDbGradeNewStyle",
+                                                 rvsfRegistrationText(RvSf::kStyleModuleName, u"Стиль отокса")))
 
 namespace rvsfgradestyle {
 

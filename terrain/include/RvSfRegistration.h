@@ -3,6 +3,7 @@
 // maintenance release, the proxy flags, the application text "<module>|Product Desc: <caption>|Company:
 // ...|WEB Address: ..."), and the registration of the module's classes.
 #include "AdAChar.h"
+#include "RvStClassRegistration.h"
 #include "afxstr.h"
 
 namespace RvSf {
@@ -18,6 +19,8 @@ inline constexpr const char16_t* kMakerWebAddress = u"https://vestra.example";
 }  // namespace RvSf
 
 CString rvsfRegistrationText(const CString& module, const CString& caption);
+// The facts of a terrain class: the module's versions and the registration text given.
+RvStClassFacts rvsfClass(const ACHAR* parent, const ACHAR* dxfName, const CString& text, int proxyFlags = 0);
 
 // The registration text of the surface features and the older grading object: enclosed in double quotes,
 // each of the first three fields ended by `fieldEnd` before its separator, the labels followed by blanks:

@@ -33,6 +33,11 @@ CString rvtcRegistrationText(const CString& caption) {
          u"|WEB Address: " + RvTc::kMakerWebAddress;
 }
 
+RvStClassFacts rvtcClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption, int proxyFlags) {
+  return rvstModuleClass(parent, RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, dxfName,
+                         rvtcRegistrationText(caption), proxyFlags);
+}
+
 namespace {
 
 struct TopoplanClass {

@@ -1,6 +1,7 @@
 // The module's linetype sink, the exported sink base and the facade through which sinks are registered.
 #include "RvTcObEventLineType.h"
 
+#include "RvStClassRegistration.h"
 #include "RvDb3dPolylineParam.h"
 #include "RvTcLineServices.h"
 #include "RvTcObDataCache.h"
@@ -9,7 +10,7 @@
 #include "dbmain.h"
 #include "dbsymtb.h"
 
-ACRX_NO_CONS_DEFINE_MEMBERS(RvTcEventLineType, AcRxObject)
+RVST_DEFINE_MEMBERS(RvTcEventLineType, rvstBaseClass(u"AcRxObject"))
 
 void RvTcEventLineType::eventEntityLineTypeChanged(const AcDbObjectId&, const AcDbObjectId&, AcDbDatabase*) {}
 void RvTcEventLineType::eventLinetypeAppend(const ACHAR*, const AcDbObjectId&, AcDbDatabase*) {}

@@ -13,9 +13,9 @@ public:
 
   // The record version this code writes.
   static Adesk::UInt32 kCurrentVersionNumber;
-  // The version of the record the latest dwgInFields reads (all bits set before any): the rule lines
-  // read their colour index only from version 5 on. A read inside another's gives the outer its version
-  // back when it ends.
+  // The version of the record dwgInFields is reading, while it reads (all bits set outside a read): the
+  // rule lines read their colour index only from version 5 on. Each read gives back what it found when
+  // it ends, so that a read inside another's leaves the outer one its version.
   static Adesk::UInt32 kFilerVersionNumber;
 
   RvDbRule() = default;

@@ -2,6 +2,7 @@
 // What every run-time class of the topoplan module registers with: the host drawing version and
 // maintenance release, the proxy flags, and the application text "RvTopoplan|Product Desc: <caption>|
 // Company: ...|WEB Address: ...".
+#include "RvStClassRegistration.h"
 #include "afxstr.h"
 
 namespace RvTc {
@@ -15,3 +16,5 @@ inline constexpr const char16_t* kMakerWebAddress = u"https://vestra.example";
 }  // namespace RvTc
 
 CString rvtcRegistrationText(const CString& caption);
+// The facts of a topoplan class: the module's versions and the registration text of the caption.
+RvStClassFacts rvtcClass(const ACHAR* parent, const ACHAR* dxfName, const CString& caption, int proxyFlags = 0);

@@ -25,16 +25,8 @@ constexpr CLSID kGeneralLabelEntityClassId = {
     0xDAC1D2FF, 0x2AD2, 0x4F2C, {0xB5, 0xFA, 0x56, 0x30, 0x5C, 0xBA, 0x83, 0xC3}};
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(RvDbGeneralLabelEntity)
-
-void RvDbGeneralLabelEntity::rxInit() { rxInit(nullptr); }
-
-void RvDbGeneralLabelEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей подписи - Объект");
-  acrxInitClass(
-      &gpDesc, u"RvDbGeneralLabelEntity", u"RvDbLabel", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbGeneralLabelEntity(); }, u"RVDBGENERALLABELENTITY", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeneralLabelEntity,
+                    rvtcClass(u"RvDbLabel", u"RVDBGENERALLABELENTITY", u"Класс общей подписи - Объект"))
 
 namespace rvtclabelentity {
 

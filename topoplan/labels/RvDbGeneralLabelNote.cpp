@@ -34,16 +34,8 @@ constexpr rvtclabel::AnchorDecl kNoteAnchors[] = {{u"Точка подписи",
 
 using namespace rvtcnote;
 
-ACRX_DEFINE_MEMBERS(RvDbGeneralLabelNote)
-
-void RvDbGeneralLabelNote::rxInit() { rxInit(nullptr); }
-
-void RvDbGeneralLabelNote::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей подписи - Заметка");
-  acrxInitClass(
-      &gpDesc, u"RvDbGeneralLabelNote", u"RvDbLabel", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbGeneralLabelNote(); }, u"RVDBGENERALLABELNOTE", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeneralLabelNote,
+                    rvtcClass(u"RvDbLabel", u"RVDBGENERALLABELNOTE", u"Класс общей подписи - Заметка"))
 
 RvDbGeneralLabelNote::RvDbGeneralLabelNote() = default;
 

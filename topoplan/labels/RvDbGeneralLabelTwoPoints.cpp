@@ -23,17 +23,8 @@ constexpr CLSID kTwoPointsClassId = {0x8F68910A, 0x7923, 0x49D0, {0x97, 0xED, 0x
 
 using namespace rvtctwopoints;
 
-ACRX_DEFINE_MEMBERS(RvDbGeneralLabelTwoPoints)
-
-void RvDbGeneralLabelTwoPoints::rxInit() { rxInit(nullptr); }
-
-void RvDbGeneralLabelTwoPoints::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей подписи - Две точки");
-  acrxInitClass(
-      &gpDesc, u"RvDbGeneralLabelTwoPoints", u"RvDbLabel", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbGeneralLabelTwoPoints(); }, u"RVDBGENERALLABELTWOPOINTS", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbGeneralLabelTwoPoints,
+                    rvtcClass(u"RvDbLabel", u"RVDBGENERALLABELTWOPOINTS", u"Класс общей подписи - Две точки"))
 
 RvDbGeneralLabelTwoPoints::RvDbGeneralLabelTwoPoints() = default;
 

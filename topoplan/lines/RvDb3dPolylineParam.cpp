@@ -23,8 +23,6 @@
 #include "gelnsg3d.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDb3dPolylineParam)
-
 Adesk::UInt32 RvDb3dPolylineParam::kCurrentVersionNumber = 4;
 
 namespace {
@@ -47,14 +45,8 @@ bool topolineNormalValid(const AcGeVector3d& normal) {
 
 }  // namespace
 
-void RvDb3dPolylineParam::rxInit() { rxInit(nullptr); }
-
-void RvDb3dPolylineParam::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(
-      &gpDesc, u"RvDb3dPolylineParam", u"RvDb3dPolyline", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDb3dPolylineParam(); }, u"RVDB3DPOLYLINEPARAM",
-      rvtcRegistrationText(u"Object of RvDb3dPolylineParam"), appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDb3dPolylineParam, rvtcClass(u"RvDb3dPolyline", u"RVDB3DPOLYLINEPARAM",
+                                                   u"Object of RvDb3dPolylineParam", RvTc::kClassProxyFlags))
 
 RvDb3dPolylineParam::RvDb3dPolylineParam()
     : RvDb3dPolyline(1.0, 0.0), mGraphView(static_cast<Adesk::UInt8>(rvtcCurrentLineView())) {}

@@ -23,8 +23,6 @@
 #include "rvdxfgroups.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbPolylineParam)
-
 Adesk::UInt32 RvDbPolylineParam::kCurrentVersionNumber = 5;
 
 namespace {
@@ -46,14 +44,8 @@ bool legacyWidthValid(double width) { return std::isfinite(width) && width >= 0.
 
 }  // namespace
 
-void RvDbPolylineParam::rxInit() { rxInit(nullptr); }
-
-void RvDbPolylineParam::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(
-      &gpDesc, u"RvDbPolylineParam", u"AcDbPolyline", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbPolylineParam(); }, u"RVDBPOLYLINEPARAM",
-      rvtcRegistrationText(u"Object of RvDbPolylineParam"), appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbPolylineParam, rvtcClass(u"AcDbPolyline", u"RVDBPOLYLINEPARAM", u"Object of RvDbPolylineParam",
+                                                 RvTc::kClassProxyFlags))
 
 RvDbPolylineParam::RvDbPolylineParam() : mGraphView(static_cast<Adesk::UInt8>(rvtcCurrentLineView())) {}
 

@@ -1,11 +1,11 @@
 #include "RvDbRule.h"
 
+#include <utility>
+
 #include "RvTcRegistration.h"
 #include "dbfiler.h"
 #include "dbsymtb.h"
 #include "rxboiler.h"
-
-ACRX_DEFINE_MEMBERS(RvDbRule)
 
 Adesk::UInt32 RvDbRule::kCurrentVersionNumber = 5;
 Adesk::UInt32 RvDbRule::kFilerVersionNumber = 0xFFFFFFFFu;
@@ -14,15 +14,13 @@ namespace {
 // Records from this version on carry the linetype.
 constexpr Adesk::UInt16 kRuleLinetypeVersion = 4;
 
-// The rule records being read. A read inside another's gives the outer read its version back when it ends,
-// so that the outer one's lines read by their own version; the outermost leaves its own, the latest.
-int gRuleReadsInProgress = 0;
+// The version of the rule record being read, for as long as it is read. Every read gives back what it
+// found when it ends, however it ends: a read inside another's leaves the outer one its own version, and
+// the outermost leaves the version there was before any.
 class RuleReadVersion {
 public:
-  RuleReadVersion() : mHad(RvDbRule::kFilerVersionNumber) { ++gRuleReadsInProgress; }
-  ~RuleReadVersion() {
-    if (--gRuleReadsInProgress > 0) RvDbRule::kFilerVersionNumber = mHad;
-  }
+  explicit RuleReadVersion(Adesk::UInt32 version) : mHad(std::exchange(RvDbRule::kFilerVersionNumber, version)) {}
+  ~RuleReadVersion() { RvDbRule::kFilerVersionNumber = mHad; }
   RuleReadVersion(const RuleReadVersion&) = delete;
   RuleReadVersion& operator=(const RuleReadVersion&) = delete;
 
@@ -31,14 +29,7 @@ private:
 };
 }  // namespace
 
-void RvDbRule::rxInit() { rxInit(nullptr); }
-
-void RvDbRule::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(
-      &gpDesc, u"RvDbRule", u"AcDbObject", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbRule(); }, u"RVDBRULE",
-      rvtcRegistrationText(u"Object of RvDbRule"), appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbRule, rvtcClass(u"AcDbObject", u"RVDBRULE", u"Object of RvDbRule", RvTc::kClassProxyFlags))
 
 RvDbRule::RvDbRule(const CTpDataRule* source) {
   if (source != nullptr) rule = *source;
@@ -62,8 +53,7 @@ Acad::ErrorStatus RvDbRule::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
-  const RuleReadVersion reading;
-  kFilerVersionNumber = version;
+  const RuleReadVersion reading(version);
   if (version == 0) return Acad::eMakeMeProxy;
   if (filer->filerType() == AcDb::kWblockCloneFiler) {
     AcDbHardPointerId owner;

@@ -4,8 +4,6 @@
 #include "dbfiler.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbTrait)
-
 Adesk::UInt32 RvDbTrait::kCurrentVersionNumber = 4;
 
 namespace {
@@ -13,14 +11,7 @@ namespace {
 constexpr Adesk::UInt16 kTraitDataVersion = 2;
 }  // namespace
 
-void RvDbTrait::rxInit() { rxInit(nullptr); }
-
-void RvDbTrait::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(
-      &gpDesc, u"RvDbTrait", u"AcDbObject", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbTrait(); }, u"RVDBTRAIT",
-      rvtcRegistrationText(u"Object of RvDbTrait"), appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTrait, rvtcClass(u"AcDbObject", u"RVDBTRAIT", u"Object of RvDbTrait", RvTc::kClassProxyFlags))
 
 RvDbTrait::RvDbTrait(const CTpDataTrait* source) {
   if (source != nullptr) trait = *source;

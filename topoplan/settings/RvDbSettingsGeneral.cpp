@@ -11,17 +11,9 @@
 #include "dbapserv.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSettingsGeneral)
-
-void RvDbSettingsGeneral::rxInit() { rxInit(nullptr); }
-
-void RvDbSettingsGeneral::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Установки общих объектов ");
-  acrxInitClass(
-      &gpDesc, u"RvDbSettingsGeneral", u"RvDbSettings", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbSettingsGeneral(acdbHostApplicationServices()->workingDatabase()); },
-      u"RvDbSettingsGeneral", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(
+    RvDbSettingsGeneral,
+    rvtcClass(u"RvDbSettings", u"RvDbSettingsGeneral", u"Установки общих объектов ").madeInWorkingDrawing())
 
 namespace rvtcsettings {
 

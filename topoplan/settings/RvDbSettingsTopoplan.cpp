@@ -9,17 +9,8 @@
 #include "dbapserv.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSettingsTopoplan)
-
-void RvDbSettingsTopoplan::rxInit() { rxInit(nullptr); }
-
-void RvDbSettingsTopoplan::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Установки топоплана ");
-  acrxInitClass(
-      &gpDesc, u"RvDbSettingsTopoplan", u"RvDbSettings", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbSettingsTopoplan(acdbHostApplicationServices()->workingDatabase()); },
-      u"RvDbSettingsTopoplan", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSettingsTopoplan,
+                    rvtcClass(u"RvDbSettings", u"RvDbSettingsTopoplan", u"Установки топоплана ").madeInWorkingDrawing())
 
 namespace {
 // The first letter is the Cyrillic capital А (U+0410).

@@ -17,8 +17,6 @@
 #include "rvutSymbolTables.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSlope2d)
-
 Adesk::UInt32 RvDbSlope2d::kCurrentVersionNumber = 10;
 AcDbObjectId RvDbSlope2d::m_idSlope2d;
 bool RvDbSlope2d::m_bUp = true;
@@ -29,14 +27,8 @@ constexpr GUID kSlopeClassId = {0x44F5E297, 0x341B, 0x4C45, {0x8C, 0x1D, 0x4B, 0
 
 }  // namespace
 
-void RvDbSlope2d::rxInit() { rxInit(nullptr); }
-
-void RvDbSlope2d::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(
-      &gpDesc, u"RvDbSlope2d", u"RvDbEntity", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbSlope2d(); }, u"RVDBSLOPE2D",
-      rvtcRegistrationText(u"Object of RvDbSlope2d"), appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSlope2d,
+                    rvtcClass(u"RvDbEntity", u"RVDBSLOPE2D", u"Object of RvDbSlope2d", RvTc::kClassProxyFlags))
 
 void RvDbSlope2d::Result::empty() {
   shadeValid = 0;

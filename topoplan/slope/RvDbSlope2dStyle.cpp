@@ -13,8 +13,6 @@
 #include "rvutSymbolTables.h"
 #include "rxboiler.h"
 
-ACRX_DEFINE_MEMBERS(RvDbSlope2dStyle)
-
 Adesk::UInt32 RvDbSlope2dStyle::kCurrentVersionNumber = 1;
 
 namespace {
@@ -38,14 +36,7 @@ bool slopeStyleLinetypeName(const AcDbObjectId& id, CString& name) {
 
 }  // namespace
 
-void RvDbSlope2dStyle::rxInit() { rxInit(nullptr); }
-
-void RvDbSlope2dStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(
-      &gpDesc, u"RvDbSlope2dStyle", u"RvDbObjectStyle", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease, 0,
-      +[]() -> AcRxObject* { return new RvDbSlope2dStyle(); }, u"RVDBSLOPE2DSTYLE",
-      rvtcRegistrationText(u"Стиль 2D откоса"), appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbSlope2dStyle, rvtcClass(u"RvDbObjectStyle", u"RVDBSLOPE2DSTYLE", u"Стиль 2D откоса"))
 
 RvDbSlope2dStyle::RvDbSlope2dStyle()
     : mSettings(RvTcSlopeSettings::styleDefaults(slopeStyleWorkingDrawing())),

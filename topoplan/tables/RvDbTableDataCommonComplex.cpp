@@ -16,17 +16,9 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCommonComplex)
-
-void RvDbTableDataCommonComplex::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCommonComplex::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Обобщенная");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataCommonComplex", u"RvDbTableData", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbTableDataCommonComplex(); },
-      u"RVDBTABLEDATACOMMONCOMPLEX", text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCommonComplex,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATACOMMONCOMPLEX", u"Класс общей ведомости - Обобщенная",
+                              RvTc::kClassProxyFlags))
 
 namespace rvtccomplex {
 

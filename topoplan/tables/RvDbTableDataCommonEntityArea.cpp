@@ -10,18 +10,9 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCommonEntityArea)
-
-void RvDbTableDataCommonEntityArea::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCommonEntityArea::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Площадные объекты");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataCommonEntityArea", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityArea(); }, u"RVDBTABLEDATACOMMONENTITYAREA", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCommonEntityArea,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATACOMMONENTITYAREA",
+                              u"Класс общей ведомости - Площадные объекты", RvTc::kClassProxyFlags))
 
 namespace rvtcarealist {
 

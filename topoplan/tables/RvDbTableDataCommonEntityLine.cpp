@@ -20,18 +20,9 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCommonEntityLine)
-
-void RvDbTableDataCommonEntityLine::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCommonEntityLine::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Линейные объекты");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataCommonEntityLine", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityLine(); }, u"RVDBTABLEDATACOMMONENTITYLINE", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCommonEntityLine,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATACOMMONENTITYLINE",
+                              u"Класс общей ведомости - Линейные объекты", RvTc::kClassProxyFlags))
 
 namespace rvtclinelist {
 

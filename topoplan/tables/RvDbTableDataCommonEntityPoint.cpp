@@ -11,18 +11,9 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCommonEntityPoint)
-
-void RvDbTableDataCommonEntityPoint::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCommonEntityPoint::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Точечные объекты");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataCommonEntityPoint", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityPoint(); }, u"RVDBTABLEDATACOMMONENTITYPOINT", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCommonEntityPoint,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATACOMMONENTITYPOINT",
+                              u"Класс общей ведомости - Точечные объекты", RvTc::kClassProxyFlags))
 
 namespace rvtcpointlist {
 

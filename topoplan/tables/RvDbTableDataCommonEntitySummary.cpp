@@ -12,21 +12,11 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCommonEntitySummary)
-
-void RvDbTableDataCommonEntitySummary::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCommonEntitySummary::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Объекты чертежа");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataCommonEntitySummary", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntitySummary(); }, u"RVDBTABLEDATACOMMONENTITYSUMMARY",
-      text, appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCommonEntitySummary,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATACOMMONENTITYSUMMARY",
+                              u"Класс общей ведомости - Объекты чертежа", RvTc::kClassProxyFlags))
 
 namespace rvtcobjectsummary {
-
 
 // The value of a row of the kind list: its record made afresh from the object of the row.
 template <class List>

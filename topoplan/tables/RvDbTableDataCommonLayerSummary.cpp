@@ -12,18 +12,9 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCommonLayerSummary)
-
-void RvDbTableDataCommonLayerSummary::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCommonLayerSummary::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Суммарная по слоям");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataCommonLayerSummary", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCommonLayerSummary(); }, u"RVDBTABLEDATACOMMONLAYERSUMMARY", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCommonLayerSummary,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATACOMMONLAYERSUMMARY",
+                              u"Класс общей ведомости - Суммарная по слоям", RvTc::kClassProxyFlags))
 
 namespace rvtclayersummary {
 

@@ -20,18 +20,9 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCurveEntityPointOn)
-
-void RvDbTableDataCurveEntityPointOn::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCurveEntityPointOn::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс ведомости линейного объекта - Точки на объекте");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataCurveEntityPointOn", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCurveEntityPointOn(); }, u"RVDBTABLEDATACURVEENTITYPOINTON", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCurveEntityPointOn,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATACURVEENTITYPOINTON",
+                              u"Класс ведомости линейного объекта - Точки на объекте", RvTc::kClassProxyFlags))
 
 namespace rvtcpointon {
 

@@ -14,18 +14,9 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataCurveEntitySegment)
-
-void RvDbTableDataCurveEntitySegment::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataCurveEntitySegment::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс ведомости линейного объекта - Сегменты объекта");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataCurveEntitySegment", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataCurveEntitySegment(); }, u"RVDBTABLEDATACURVEENTITYSEGMENT", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataCurveEntitySegment,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATACURVEENTITYSEGMENT",
+                              u"Класс ведомости линейного объекта - Сегменты объекта", RvTc::kClassProxyFlags))
 
 namespace rvtcsegmentlist {
 

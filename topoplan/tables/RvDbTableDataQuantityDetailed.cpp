@@ -12,18 +12,9 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataQuantityDetailed)
-
-void RvDbTableDataQuantityDetailed::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataQuantityDetailed::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Объемы материалов детальная");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataQuantityDetailed", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataQuantityDetailed(); }, u"RVDBTABLEDATAQUANTITYDETAILED", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataQuantityDetailed,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATAQUANTITYDETAILED",
+                              u"Класс общей ведомости - Объемы материалов детальная", RvTc::kClassProxyFlags))
 
 namespace rvtcquantitydetailed {
 

@@ -13,18 +13,9 @@
 
 using namespace rvtclist;
 
-ACRX_DEFINE_MEMBERS(RvDbTableDataQuantitySummary)
-
-void RvDbTableDataQuantitySummary::rxInit() { rxInit(nullptr); }
-
-void RvDbTableDataQuantitySummary::rxInit(AppNameChangeFuncPtr appNameChange) {
-  static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Объемы материалов суммарная");
-  acrxInitClass(
-      &gpDesc, u"RvDbTableDataQuantitySummary", u"RvDbTableData", RvTc::kClassDwgVersion,
-      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-      +[]() -> AcRxObject* { return new RvDbTableDataQuantitySummary(); }, u"RVDBTABLEDATAQUANTITYSUMMARY", text,
-      appNameChange);
-}
+RVST_DEFINE_MEMBERS(RvDbTableDataQuantitySummary,
+                    rvtcClass(u"RvDbTableData", u"RVDBTABLEDATAQUANTITYSUMMARY",
+                              u"Класс общей ведомости - Объемы материалов суммарная", RvTc::kClassProxyFlags))
 
 namespace rvtcquantitysummary {
 

@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "dbsymtb.h"
-#include "rxboiler.h"
+#include "RvStClassRegistration.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RvTcTestViewDependent, AcDbLine, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDBSLOPE2D,
-                        RvTopoplanTests)
+RVST_DEFINE_MEMBERS(RvTcTestViewDependent, rvstClass(u"AcDbLine", u"RVDBSLOPE2D", u"RvTopoplanTests"))
 
-ACRX_DXF_DEFINE_MEMBERS(RvTcTestDerivedNote, RvDbGeneralLabelNote, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        RVTCTESTDERIVEDNOTE, RvTopoplanTests)
+RVST_DEFINE_MEMBERS(RvTcTestDerivedNote, rvstClass(u"RvDbGeneralLabelNote", u"RVTCTESTDERIVEDNOTE", u"RvTopoplanTests"))
 
-ACRX_DXF_DEFINE_MEMBERS(RvTcTestUndonePolyline, AcDbPolyline, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        RVTCTESTUNDONEPOLYLINE, RvTopoplanTests)
+RVST_DEFINE_MEMBERS(RvTcTestUndonePolyline, rvstClass(u"AcDbPolyline", u"RVTCTESTUNDONEPOLYLINE", u"RvTopoplanTests"))
 
 int RvTcTestViewDependent::redraws = 0;
 AcDbObjectReactor* RvTcTestUndonePolyline::hearer = nullptr;

@@ -14,6 +14,7 @@
 #include "RvDbSettingsCorridor.h"
 #include "RvDbTreeNode.h"
 #include "RvScExports.h"
+#include "RvStClassRegistration.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ public:
 
 }  // namespace
 
-ACRX_DXF_DEFINE_MEMBERS(CrReactorDerivedAssembly, RvDbAssembly, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        CRREACTORDERIVEDASSEMBLY, "RvCorridorTests")
+RVST_DEFINE_MEMBERS(CrReactorDerivedAssembly,
+                    rvstClass(u"RvDbAssembly", u"CRREACTORDERIVEDASSEMBLY", u"\"RvCorridorTests\""))
 
 namespace {
 

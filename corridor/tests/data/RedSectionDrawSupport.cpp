@@ -5,12 +5,12 @@
 #include "RvDbSampleLine.h"
 #include "RvDbSections.h"
 #include "RvPfObjectsApp.h"
+#include "RvStClassRegistration.h"
 #include "dbobjptr.h"
 #include "girecord.h"
 #include "plan/RvRsAlignmentPlan.h"
 
-ACRX_DXF_DEFINE_MEMBERS(RedFlatView, RvDbSectionView, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, REDFLATVIEW,
-                        RvCorridorTests)
+RVST_DEFINE_MEMBERS(RedFlatView, rvstClass(u"RvDbSectionView", u"REDFLATVIEW", u"RvCorridorTests"))
 
 namespace rvcrdraw {
 

@@ -95,6 +95,10 @@ protected:
   }
 
   RvDbCorridorCodeStyleSet set;
+  // The label context of the last label the set drew, as the draw's own observer sees it.
+  RvRsCorridorGenerator::LayoutData seen;
+  const RvStDrawn<RvRsCorridorGenerator::LayoutData>::Observing watching{
+      set.layout_data, [this](const RvRsCorridorGenerator::LayoutData& state) { seen = state; }};
   // The object the elements belong to (a subassembly or design section when drawn for real).
   AcDbLine labelled;
   RvGiDisplayList list;
@@ -154,7 +158,7 @@ TEST_F(CorridorCodeStyleSet, PointsDrawnWithTheSelectedStyleAndOneLabelPerCode) 
   texts = drawPoint({});
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], u"<БЕЗ КОДА>");
-  EXPECT_TRUE(set.layout_data.allCodes.IsEmpty());
+  EXPECT_TRUE(seen.allCodes.IsEmpty());
   // In a 3D view the marker is drawn, no label.
   RvGiDisplayList shaded;
   RvGiRecordingOptions options;
@@ -169,7 +173,7 @@ TEST_F(CorridorCodeStyleSet, PointsDrawnWithTheSelectedStyleAndOneLabelPerCode) 
 }
 
 TEST_F(CorridorCodeStyleSet, LabelContextOfPointsLinksAndShapesWorkedByHand) {
-  const RvRsCorridorGenerator::LayoutData& c = set.layout_data;
+  const RvRsCorridorGenerator::LayoutData& c = seen;
   set.pointCodeDefault()->setLabelStyleId(pointLabel);
   set.pointCodeDefault()->setDescription(u"Прочие");
   // A point 3 units right of the base in a view of horizontal scale 2.
@@ -262,9 +266,9 @@ TEST_F(CorridorCodeStyleSet, LabelContextOfPointsLinksAndShapesWorkedByHand) {
   EXPECT_GE(border, 1u);
 }
 
-// Two sets drawing one after the other: each keeps the context of its own label, a point 3 right of
-// its base for the first, 5 left for the second.
-TEST_F(CorridorCodeStyleSet, EachSetKeepsTheLabelContextOfItsOwnElement) {
+// Two sets drawing one after the other: each set's draw holds the context of its own label, a point 3
+// right of its base for the first, 5 left for the second, and neither keeps it after its draw.
+TEST_F(CorridorCodeStyleSet, EachSetsDrawHoldsTheLabelContextOfItsOwnElementOnly) {
   set.pointCodeDefault()->setLabelStyleId(pointLabel);
   set.pointCodeDefault()->setDescription(u"Прочие");
   ASSERT_EQ(drawPoint({u"X"}).size(), 1u);
@@ -274,15 +278,24 @@ TEST_F(CorridorCodeStyleSet, EachSetKeepsTheLabelContextOfItsOwnElement) {
   RvRsCorridorPoint left;
   left.set(-5.0, 2.0);
   left.addCode(u"Y");
-  other.drawSinglePoint(context.worldDraw(), &labelled, AcGePoint2d(0.0, 0.0), &left, nullptr);
-  EXPECT_EQ(other.layout_data.allCodes, CString(u"Y"));
-  EXPECT_EQ(other.layout_data.description, CString(u"Другие"));
-  EXPECT_DOUBLE_EQ(other.layout_data.pointOffset, 5.0);
-  EXPECT_EQ(other.layout_data.pointSide, CString(u"Лево"));
-  EXPECT_EQ(set.layout_data.allCodes, CString(u"X"));
-  EXPECT_EQ(set.layout_data.description, CString(u"Прочие"));
-  EXPECT_DOUBLE_EQ(set.layout_data.pointOffset, 3.0);
-  EXPECT_EQ(set.layout_data.pointSide, CString(u"Право"));
+  RvRsCorridorGenerator::LayoutData otherSeen;
+  {
+    const RvStDrawn<RvRsCorridorGenerator::LayoutData>::Observing watchingOther(
+        other.layout_data, [&otherSeen](const RvRsCorridorGenerator::LayoutData& state) { otherSeen = state; });
+    other.drawSinglePoint(context.worldDraw(), &labelled, AcGePoint2d(0.0, 0.0), &left, nullptr);
+  }
+  EXPECT_EQ(otherSeen.allCodes, CString(u"Y"));
+  EXPECT_EQ(otherSeen.description, CString(u"Другие"));
+  EXPECT_DOUBLE_EQ(otherSeen.pointOffset, 5.0);
+  EXPECT_EQ(otherSeen.pointSide, CString(u"Лево"));
+  EXPECT_EQ(seen.allCodes, CString(u"X"));
+  EXPECT_EQ(seen.description, CString(u"Прочие"));
+  EXPECT_DOUBLE_EQ(seen.pointOffset, 3.0);
+  EXPECT_EQ(seen.pointSide, CString(u"Право"));
+  for (const RvDbCorridorCodeStyleSet* drawn : {&set, &other}) {
+    EXPECT_TRUE(drawn->layout_data.atRest());
+    EXPECT_TRUE(drawn->layout_data.current().allCodes.IsEmpty());
+  }
 }
 
 TEST_F(CorridorCodeStyleSet, LabelTextsScaledByTheLabelScaleTypeOnACopy) {
@@ -292,8 +305,8 @@ TEST_F(CorridorCodeStyleSet, LabelTextsScaledByTheLabelScaleTypeOnACopy) {
   AcDbObjectPointer<RvDbLabelStyle> style(pointLabel, AcDb::kForRead);
   ASSERT_EQ(style.openStatus(), Acad::eOk);
   RvRsCorridorGenerator::connectToLabelStylePoint(style.object());
-  const RvStLayoutBinding bound(style->layout(), set.layout_data);
-  set.layout_data.currentCode = u"ETW";
+  const RvStLayoutBinding bound(style->layout(), *set.layout_data);
+  set.layout_data->currentCode = u"ETW";
   struct Case {
     int type;
     bool withView, withSettings;

@@ -99,6 +99,33 @@ TEST_F(CorridorMarker, CrossesSquareAndCircleOfSizePointEight) {
   expectPoint(list[1].center, 10, 5);
 }
 
+// Unequal x and y scales: the corridor's diagonal cross is the upright one turned by π/4, arms 2a and 2b
+// long. Size 2 scaled by (1, 3) gives a = 1 and b = 3: (2, 0) and (0, 6) turned by 45 degrees are (√2,
+// √2) and (-3√2, 3√2) about the point. A size type without a size: the crosses, the square and the
+// circle report it and draw nothing, the dot still draws.
+TEST_F(CorridorMarker, DiagonalCrossOfUnequalScalesIsTheTurnedCrossAndAnUnknownSizeDrawsNoSymbol) {
+  style.setMarkerType(RvCr::kMarkerDiagonalCross);
+  style.setMarkerSizeType(RvCr::kSizeScaled);
+  ASSERT_TRUE(style.setMarkerSize(2.0));
+  style.setMarkerScale(1, 3, 1);
+  ASSERT_TRUE(style.base(at, 0.0, context.worldDraw()));
+  ASSERT_EQ(list.size(), 2u);
+  const double r = std::sqrt(2.0);
+  expectSegment(list[0], 10 + r, 5 + r, 10 - r, 5 - r);
+  expectSegment(list[1], 10 - 3 * r, 5 + 3 * r, 10 + 3 * r, 5 - 3 * r);
+  list.clear();
+
+  style.setMarkerSizeType(static_cast<RvCr::MarkerSizeType>(7));
+  style.setAdditionalMarkerType(RvCr::kAdditionalSquare | RvCr::kAdditionalCircle);
+  EXPECT_FALSE(style.base(at, 0.0, context.worldDraw()));
+  EXPECT_FALSE(style.additional(at, 0.0, context.worldDraw()));
+  EXPECT_EQ(list.size(), 0u);
+  style.setMarkerType(RvCr::kMarkerDot);
+  EXPECT_TRUE(style.base(at, 0.0, context.worldDraw()));
+  ASSERT_EQ(list.size(), 1u);
+  expectSegment(list[0], 10, 5, 10, 5);
+}
+
 TEST_F(CorridorMarker, BaseLineIsEightHalfHeightsLong) {
   ASSERT_TRUE(style.pointWithLine(context.worldDraw(), AcGePoint2d(10, 5)));
   // The diagonal cross, the circle, then the line from y + 1.6 to y - 1.6.

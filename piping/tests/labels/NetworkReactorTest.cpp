@@ -4,6 +4,7 @@
 
 #include "NetworkLabelSupport.h"
 #include "RvNtDatabaseReactor.h"
+#include "RvStClassRegistration.h"
 #include "dbobjptr.h"
 #include "gemat3d.h"
 
@@ -24,8 +25,7 @@ public:
 
 }  // namespace
 
-ACRX_DXF_DEFINE_MEMBERS(NtReactorTestNet, RvDbNet, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, NTREACTORTESTNET,
-                        "RvPipingTests")
+RVST_DEFINE_MEMBERS(NtReactorTestNet, rvstClass(u"RvDbNet", u"NTREACTORTESTNET", u"\"RvPipingTests\""))
 
 namespace {
 

@@ -52,6 +52,8 @@ public:
   virtual int getSamplePoints(AcGePoint2dArray& points, RvSt::FixingType kind, double step, int count, int) const;
   virtual void set(AcDbEntity* entity);
   virtual RvSt::PlanEntityType type() const;
+  // An entity gives its end points; the eastings, northings and stations of its ends follow from them
+  // here, and the offsets of its ends are 0.
   virtual AcGePoint2d startPoint(int full = 0) const;
   virtual double startEasting(int full = 0) const;
   virtual double startNorthing(int full = 0) const;

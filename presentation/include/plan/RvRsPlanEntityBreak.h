@@ -29,15 +29,7 @@ public:
   void set(AcDbEntity* entity) override;
   RvSt::PlanEntityType type() const override;
   AcGePoint2d startPoint(int full = 0) const override;
-  double startEasting(int full = 0) const override;
-  double startNorthing(int full = 0) const override;
   AcGePoint2d endPoint(int full = 0) const override;
-  double endEasting(int full = 0) const override;
-  double endNorthing(int full = 0) const override;
-  double startStation(int full = 0) const override;
-  double startOffset(int full = 0) const override;
-  double endStation(int full = 0) const override;
-  double endOffset(int full = 0) const override;
   double startDirection(int full = 0) const override;
   double endDirection(int full = 0) const override;
   double length(int full = 0) const override;

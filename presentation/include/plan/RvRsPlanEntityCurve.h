@@ -77,15 +77,7 @@ public:
   int getSamplePoints(AcGePoint2dArray& points, RvSt::FixingType kind, double step, int count, int) const override;
   RvSt::PlanEntityType type() const override;
   AcGePoint2d startPoint(int full = 0) const override;
-  double startEasting(int full = 0) const override;
-  double startNorthing(int full = 0) const override;
   AcGePoint2d endPoint(int full = 0) const override;
-  double endEasting(int full = 0) const override;
-  double endNorthing(int full = 0) const override;
-  double startStation(int full = 0) const override;
-  double startOffset(int full = 0) const override;
-  double endStation(int full = 0) const override;
-  double endOffset(int full = 0) const override;
   double startDirection(int full = 0) const override;
   double endDirection(int full = 0) const override;
   double startAzimuth(int full = 0) const override;
@@ -101,8 +93,6 @@ public:
   using RvRsPlanEntity::pointLocation;
   using RvRsPlanEntity::stationOffset;
   AcGePoint2d stationOffset(const AcGePoint2d& point) const override;
-  void stationOffset(const AcGePoint2d& point, double& station, double& offset) const override;
-  AcGePoint2d pointLocation(const AcGePoint2d& stationAndOffset) const override;
   AcGePoint2d pointLocation(double station, double offset) const override;
   AcGeVector2d direction(double station) const override;
   double degree(double station) const override;

@@ -4,6 +4,7 @@
 #include "../PresentationTestObjects.h"
 #include "RvDbBaseView.h"
 #include "RvGeDump.h"
+#include "RvStClassRegistration.h"
 
 namespace {
 // A view answering fixed values, enough to be made and filed.
@@ -46,8 +47,7 @@ public:
 };
 }  // namespace
 
-ACRX_DXF_DEFINE_MEMBERS(RvTestBaseView, RvDbBaseView, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, RVTESTBASEVIEW,
-                        "RvPresentationTests")
+RVST_DEFINE_MEMBERS(RvTestBaseView, rvstClass(u"RvDbBaseView", u"RVTESTBASEVIEW", u"\"RvPresentationTests\"", 1))
 
 namespace {
 class BaseViewTest : public PresentationTest {

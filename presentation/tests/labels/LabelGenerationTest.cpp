@@ -14,6 +14,7 @@
 #include "RvDbLabelStyle.h"
 #include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
+#include "RvStClassRegistration.h"
 #include "dbents.h"
 #include "girecord.h"
 #include "gisvg.h"
@@ -44,8 +45,8 @@ protected:
   }
 };
 
-ACRX_DXF_DEFINE_MEMBERS(RvLabelsTestGenerationLabel, RvDbLabel, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
-                        RVLABELSTESTGENERATIONLABEL, "RvPresentationTests")
+RVST_DEFINE_MEMBERS(RvLabelsTestGenerationLabel,
+                    rvstClass(u"RvDbLabel", u"RVLABELSTESTGENERATIONLABEL", u"\"RvPresentationTests\""))
 
 namespace {
 constexpr double kGenTol = 1e-9;

@@ -23,12 +23,12 @@ constexpr double kMarkPi = 3.141592653589793;
 
 class MarkerStyleTest : public rvlabelstest::WorkingDrawingTest {
 protected:
-  // Draws the marker at the point with the angle into a fresh list.
+  // Draws the marker at the point with the angle into a fresh list; the box it covered into *covered.
   RvGiDisplayList drawn(const RvDbMarkerStyle& style, const AcGePoint3d& point = AcGePoint3d(0, 0, 0),
-                        double angle = 0.0) {
+                        double angle = 0.0, AcDbExtents* covered = nullptr) {
     RvGiDisplayList list;
     RvGiRecordingContext ctx(list);
-    EXPECT_TRUE(style.drawMarkerAtPosition(ctx.worldDraw(), point, angle));
+    EXPECT_TRUE(style.drawMarkerAtPosition(ctx.worldDraw(), point, angle, covered));
     return list;
   }
   // A block holding one line from (0, 0) to (1, 1).
@@ -61,8 +61,7 @@ void expectSegment(const RvGiPrimitive& p, double x0, double y0, double x1, doub
   expectAt(p.points[1], x1, y1);
 }
 
-void expectExtents(const RvDbMarkerStyle& style, double x0, double y0, double x1, double y1) {
-  const AcDbExtents e = style.markerExtents();
+void expectExtents(const AcDbExtents& e, double x0, double y0, double x1, double y1) {
   expectAt(e.minPoint(), x0, y0);
   expectAt(e.maxPoint(), x1, y1);
 }
@@ -97,33 +96,42 @@ TEST_F(MarkerStyleTest, DefaultDrawsADotAndACircle) {
   EXPECT_EQ(style.displayStyle2dCount(), 1);
   EXPECT_EQ(style.displayStyle3dCount(), 1);
   EXPECT_EQ(style.display2dMarker()->name(), CString(u"Маркер"));
-  const RvGiDisplayList list = drawn(style, AcGePoint3d(0, 0, 0));
+  AcDbExtents covered;
+  const RvGiDisplayList list = drawn(style, AcGePoint3d(0, 0, 0), 0.0, &covered);
   ASSERT_EQ(list.size(), 2u);
   expectSegment(list[0], 0, 0, 0, 0);
   ASSERT_EQ(list[1].kind, RvGiPrimitive::kCircle);
   EXPECT_NEAR(list[1].radius, 0.625, kMarkTol);
   expectAt(list[1].center, 0, 0);
-  expectExtents(style, -0.625, -0.625, 0.625, 0.625);
-  const AcGePoint2d attach = style.getAttachmentPointByExtents(AcGePoint2d(0, 0), AcGePoint2d(10, 0));
+  expectExtents(covered, -0.625, -0.625, 0.625, 0.625);
+  const AcGePoint2d attach =
+      RvDbMarkerStyle::getAttachmentPointByExtents(covered, AcGePoint2d(0, 0), AcGePoint2d(10, 0));
   EXPECT_NEAR(attach.x, 0.625, kMarkTol);
   EXPECT_NEAR(attach.y, 0.0, kMarkTol);
   // Both ends inside the box: the start.
-  const AcGePoint2d inside = style.getAttachmentPointByExtents(AcGePoint2d(0.1, 0.2), AcGePoint2d(0.3, 0.2));
+  const AcGePoint2d inside =
+      RvDbMarkerStyle::getAttachmentPointByExtents(covered, AcGePoint2d(0.1, 0.2), AcGePoint2d(0.3, 0.2));
   EXPECT_NEAR(inside.x, 0.1, kMarkTol);
   EXPECT_NEAR(inside.y, 0.2, kMarkTol);
   // Through the box: the crossing nearest to the end.
-  const AcGePoint2d through = style.getAttachmentPointByExtents(AcGePoint2d(-10, 0), AcGePoint2d(10, 0));
+  const AcGePoint2d through =
+      RvDbMarkerStyle::getAttachmentPointByExtents(covered, AcGePoint2d(-10, 0), AcGePoint2d(10, 0));
   EXPECT_NEAR(through.x, 0.625, kMarkTol);
+  // Without a box (no marker drawn): the start.
+  const AcGePoint2d none =
+      RvDbMarkerStyle::getAttachmentPointByExtents(AcDbExtents(), AcGePoint2d(-10, 0), AcGePoint2d(10, 0));
+  EXPECT_NEAR(none.x, -10, kMarkTol);
 }
 
 TEST_F(MarkerStyleTest, SymbolsAndTheirArms) {
   RvDbMarkerStyle plus;
   plainSymbol(plus, RvSt::kMarkerPlus, 2.0);
-  RvGiDisplayList list = drawn(plus);
+  AcDbExtents covered;
+  RvGiDisplayList list = drawn(plus, AcGePoint3d(0, 0, 0), 0.0, &covered);
   ASSERT_EQ(list.size(), 2u);
   expectSegment(list[0], 2, 0, -2, 0);
   expectSegment(list[1], 0, 2, 0, -2);
-  expectExtents(plus, -2, -2, 2, 2);
+  expectExtents(covered, -2, -2, 2, 2);
 
   RvDbMarkerStyle cross;
   plainSymbol(cross, RvSt::kMarkerCross, 2.0);
@@ -143,6 +151,44 @@ TEST_F(MarkerStyleTest, SymbolsAndTheirArms) {
   RvDbMarkerStyle none;
   plainSymbol(none, RvSt::kMarkerNone, 2.0);
   EXPECT_EQ(drawn(none).size(), 0u);
+}
+
+// Unequal x and y scales: the labels' cross is the two diagonals of the marker's box, 2w/√2 and 2h/√2
+// from the point. Size 2 scaled by (1, 3) gives w = 1 and h = 3, so the corners (±√2, ±3√2) about the
+// point. A size type outside 0 to 3 (which the style's setter and reader keep out) gives the labels'
+// marker no size: the cross and the circle report it and draw nothing, the dot still draws.
+TEST_F(MarkerStyleTest, CrossOfUnequalScalesIsTheBoxDiagonalsAndAnUnknownSizeDrawsNoSymbol) {
+  RvDbMarkerStyle style;
+  plainSymbol(style, RvSt::kMarkerCross, 2.0);
+  style.setMarkerSizeType(RvSt::kMarkerSizeScaled);
+  style.setMarkerScale(1, 3, 1);
+  AcDbExtents covered;
+  const RvGiDisplayList list = drawn(style, AcGePoint3d(10, 20, 0), 0.0, &covered);
+  ASSERT_EQ(list.size(), 2u);
+  const double x = std::sqrt(2.0), y = 3 * std::sqrt(2.0);
+  expectSegment(list[0], 10 - x, 20 + y, 10 + x, 20 - y);
+  expectSegment(list[1], 10 + x, 20 + y, 10 - x, 20 - y);
+  expectExtents(covered, 10 - x, 20 - y, 10 + x, 20 + y);
+
+  RvStMarkerFields fields{.type = RvSt::kMarkerCross,
+                          .additional = RvSt::kMarkerAdditionalBox | RvSt::kMarkerAdditionalRound,
+                          .sizeType = 7,
+                          .size = 2.0,
+                          .form = RvSt::kMarkerFormSymbol};
+  double h = -1.0, w = -1.0;
+  EXPECT_FALSE(RvStMarker(fields, RvDbMarkerStyle::kMarkerShape).halfSizes(h, w));
+  EXPECT_EQ(h, -1.0);
+  EXPECT_EQ(w, -1.0);
+  RvGiDisplayList none;
+  RvGiRecordingContext ctx(none);
+  const AcGePoint3d at(10, 20, 0);
+  EXPECT_FALSE(RvStMarker(fields, RvDbMarkerStyle::kMarkerShape).drawBase(ctx.worldDraw(), at, 0.0, nullptr));
+  EXPECT_FALSE(RvStMarker(fields, RvDbMarkerStyle::kMarkerShape).drawAdditional(ctx.worldDraw(), at, 0.0, nullptr));
+  EXPECT_EQ(none.size(), 0u);
+  fields.type = RvSt::kMarkerDot;
+  EXPECT_TRUE(RvStMarker(fields, RvDbMarkerStyle::kMarkerShape).drawBase(ctx.worldDraw(), at, 0.0, nullptr));
+  ASSERT_EQ(none.size(), 1u);
+  expectSegment(none[0], 10, 20, 10, 20);
 }
 
 TEST_F(MarkerStyleTest, SizeTypes) {
@@ -172,13 +218,14 @@ TEST_F(MarkerStyleTest, BoxFrameReplacesTheSymbolsExtents) {
   RvDbMarkerStyle style;
   plainSymbol(style, RvSt::kMarkerPlus, 2.0);
   style.setAdditionalMarkerType(RvDbMarkerStyle::kAdditionalBox);
-  const RvGiDisplayList list = drawn(style, AcGePoint3d(10, 0, 0));
+  AcDbExtents covered;
+  const RvGiDisplayList list = drawn(style, AcGePoint3d(10, 0, 0), 0.0, &covered);
   ASSERT_EQ(list.size(), 3u);
   ASSERT_EQ(list[2].points.size(), 5u);
   expectAt(list[2].points[0], 9, -1);
   expectAt(list[2].points[2], 11, 1);
   expectAt(list[2].points[4], 9, -1);
-  expectExtents(style, 9, -1, 11, 1);
+  expectExtents(covered, 9, -1, 11, 1);
 }
 
 TEST_F(MarkerStyleTest, RotationAddsTheStylesAngle) {
@@ -215,9 +262,10 @@ TEST_F(MarkerStyleTest, ComponentColourIsUsedAndGivenBack) {
 TEST_F(MarkerStyleTest, PointFormMarksThePoint) {
   RvDbMarkerStyle style;
   style.setMarkerForm(RvSt::kMarkerFormPoint);
-  const RvGiDisplayList list = drawn(style, AcGePoint3d(3, 4, 0));
+  AcDbExtents covered;
+  const RvGiDisplayList list = drawn(style, AcGePoint3d(3, 4, 0), 0.0, &covered);
   EXPECT_FALSE(list.primitives().empty());
-  expectExtents(style, 3, 4, 3, 4);
+  expectExtents(covered, 3, 4, 3, 4);
 }
 
 TEST_F(MarkerStyleTest, BlockFormScalesOnlyWithScaledSize) {
@@ -229,11 +277,12 @@ TEST_F(MarkerStyleTest, BlockFormScalesOnlyWithScaledSize) {
   ASSERT_TRUE(style.setMarkerBlock(block));
   style.setMarkerScale(2, 3, 1);
   style.setMarkerSizeType(RvSt::kMarkerSizeScaled);
-  EXPECT_FALSE(drawn(style, AcGePoint3d(10, 10, 0)).primitives().empty());
-  expectExtents(style, 10, 10, 12, 13);
+  AcDbExtents covered;
+  EXPECT_FALSE(drawn(style, AcGePoint3d(10, 10, 0), 0.0, &covered).primitives().empty());
+  expectExtents(covered, 10, 10, 12, 13);
   style.setMarkerSizeType(RvSt::kMarkerSizeDrawingUnits);
-  drawn(style, AcGePoint3d(10, 10, 0));
-  expectExtents(style, 10, 10, 11, 11);
+  drawn(style, AcGePoint3d(10, 10, 0), 0.0, &covered);
+  expectExtents(covered, 10, 10, 11, 11);
 }
 
 TEST_F(MarkerStyleTest, PicturesOfEveryTypeAndForm) {
@@ -283,7 +332,10 @@ TEST_F(MarkerStyleTest, CopiesAndCopyFrom) {
   EXPECT_EQ(target.markerType(), RvSt::kMarkerCross);
   EXPECT_EQ(target.markerSize(), 3.0);
   EXPECT_EQ(target.display2dMarker()->name(), CString(u"Другой"));
-  EXPECT_TRUE(target.markerExtents().isEmpty());  // the drawing cache is not copied
+  // The copy draws by its own fields: size 3 times the output scale 1, its circle of radius 1.5.
+  AcDbExtents copied;
+  drawn(target, AcGePoint3d(0, 0, 0), 0.0, &copied);
+  expectExtents(copied, -1.5, -1.5, 1.5, 1.5);
   RvDbMarkerStyle data;
   data.copyData(source);
   EXPECT_EQ(data.markerType(), RvSt::kMarkerCross);

@@ -4,6 +4,7 @@
 
 #include "LabelsTestSupport.h"
 #include "RvDbObjectStyle.h"
+#include "RvStClassRegistration.h"
 #include "acedads.h"
 #include "dbents.h"
 #include "dbpl.h"
@@ -35,8 +36,8 @@ public:
   }
 };
 
-ACRX_DXF_DEFINE_MEMBERS(RvLabelsTestObjectStyle, RvDbObjectStyle, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVLABELSTESTOBJECTSTYLE, "RvPresentationTests")
+RVST_DEFINE_MEMBERS(RvLabelsTestObjectStyle,
+                    rvstClass(u"RvDbObjectStyle", u"RVLABELSTESTOBJECTSTYLE", u"\"RvPresentationTests\"", 1))
 
 using rvlabelstest::readRecord;
 using rvlabelstest::recordBytes;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../PresentationTestObjects.h"
+#include "RvStClassRegistration.h"
 #include "rvdamage.h"
 
 namespace {
@@ -50,10 +51,10 @@ public:
 
 }  // namespace
 
-ACRX_DXF_DEFINE_MEMBERS(RvTestOwnPartEntity, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVTESTOWNPARTENTITY, "RvPresentationTests")
-ACRX_DXF_DEFINE_MEMBERS(RvTestOwnPartStyle, RvDbStyleObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1,
-                        RVTESTOWNPARTSTYLE, "RvPresentationTests")
+RVST_DEFINE_MEMBERS(RvTestOwnPartEntity,
+                    rvstClass(u"RvDbStyleEntity", u"RVTESTOWNPARTENTITY", u"\"RvPresentationTests\"", 1))
+RVST_DEFINE_MEMBERS(RvTestOwnPartStyle,
+                    rvstClass(u"RvDbStyleObject", u"RVTESTOWNPARTSTYLE", u"\"RvPresentationTests\"", 1))
 
 namespace {
 

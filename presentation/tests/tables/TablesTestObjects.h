@@ -7,6 +7,7 @@
 #include "../PresentationTestObjects.h"
 #include "RvDbTableData.h"
 #include "RvDbTableStyle.h"
+#include "RvStClassRegistration.h"
 #include "RvStDrawingStorage.h"
 #include "RvStValue.h"
 #include "dbapserv.h"
@@ -51,11 +52,8 @@ public:
   mutable int finishes = 0;
 };
 
-// clang-format off
-#define RV_DEFINE_TABLE_TEST_CLASSES()                                                                    \
-  ACRX_DXF_DEFINE_MEMBERS(RvTestTableData, RvDbTableData, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, \
-                          RVTESTTABLEDATA, "RvPresentationTests")
-// clang-format on
+#define RV_DEFINE_TABLE_TEST_CLASSES() \
+  RVST_DEFINE_MEMBERS(RvTestTableData, rvstClass(u"RvDbTableData", u"RVTESTTABLEDATA", u"\"RvPresentationTests\"", 1))
 
 // A drawing with its product storage, working while the test runs.
 class TablesTest : public PresentationTest {

@@ -684,7 +684,8 @@ TEST_F(BandHGDrawTest, GraphSegmentsForLabels) {
     using RvDbProfileViewBandStyleHG::calculateGrahpSegment;
   };
   auto& probe = static_cast<SegmentProbe&>(style);
-  RvDbProfileViewBandStyleHG::LayoutData& d = style.layout_data;
+  const RvStDrawState drawing(style.layout_data);  // the steps of one draw
+  RvDbProfileViewBandStyleHG::LayoutData& d = *style.layout_data;
   d.yBottom = 0;
   d.xStart = 100;
   d.xEnd = 140;

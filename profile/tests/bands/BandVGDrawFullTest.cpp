@@ -106,45 +106,60 @@ TEST_F(BandVGDrawFullTest, ElementsInOrderTangentBeforeTangentAfterThenCurve) {
   expectSegments(lines(list), want, "crest + -");
   EXPECT_TRUE(arcPoints(list).empty());
   // The last element drawn was the curve at PVI 1.
-  EXPECT_EQ(style.layout_data.pviIndex, 1);
-  EXPECT_EQ(style.layout_data.elementKind, VG::kCrest);
-  EXPECT_EQ(style.layout_data.view, &view);
-  EXPECT_EQ(style.layout_data.style, &style);
-  EXPECT_EQ(style.layout_data.yTop, 10.0);
-  EXPECT_FALSE(style.layout_data.tangentsToPvi);
+  EXPECT_EQ(drawn.pviIndex, 1);
+  EXPECT_EQ(drawn.elementKind, VG::kCrest);
+  EXPECT_EQ(drawn.view, &view);
+  EXPECT_EQ(drawn.style, &style);
+  EXPECT_EQ(drawn.yTop, 10.0);
+  EXPECT_FALSE(drawn.tangentsToPvi);
+  // After its draw the style holds none of it.
+  EXPECT_EQ(style.layout_data.current().view, nullptr);
+  EXPECT_EQ(style.layout_data.current().pviIndex, -1);
 }
 
-// Each style's draw state is its own: bound to it, as its draw binds them, a style's layouts answer for what
-// that style drew last, a second style drawn afterwards or a copy for theirs; outside a draw, unbound, they
-// answer nothing.
-TEST_F(BandVGDrawFullTest, EachStyleLabelsWhatItDrewItself) {
-  const auto unboundGrade = [](VG& drawn) {
+// Each style's draw state is its own and lasts one draw: bound to the state a draw leaves (as the draw's
+// own observer sees it), a style's layouts answer for what that draw drew, a second style's or a copy's
+// for theirs. After its draw a style holds nothing: bound to its state, its layouts have nothing to
+// label, and outside a draw, unbound, they answer nothing.
+TEST_F(BandVGDrawFullTest, EachStyleLabelsWhatItsDrawDrewAndKeepsNothingAfterIt) {
+  const auto unboundGrade = [](VG& band) {
     COleVariant value;
-    const int answered = drawn.layoutCrestCurve().featureData().getValue(u"Входной уклон", value, nullptr);
+    const int answered = band.layoutCrestCurve().featureData().getValue(u"Входной уклон", value, nullptr);
     return answered == 1 && value.vt == VT_R8 ? value.dblVal : -1.0;
   };
-  const auto entryGrade = [&unboundGrade](VG& drawn) {
-    const RvStLayoutBinding bound(drawn.layoutCrestCurve(), drawn.layout_data);
-    return unboundGrade(drawn);
+  const auto entryGrade = [&unboundGrade](VG& band, const VG::LayoutData& state) {
+    const RvStLayoutBinding bound(band.layoutCrestCurve(), state);
+    return unboundGrade(band);
+  };
+  const auto drawnBy = [this](VG& band, RvDbProfile& profile) {
+    VG::LayoutData seen;
+    RvGiDisplayList list;
+    RvGiRecordingContext context(list);
+    const RvStDrawn<VG::LayoutData>::Observing watching(band.layout_data,
+                                                        [&seen](const VG::LayoutData& state) { seen = state; });
+    EXPECT_EQ(band.drawBandFull(context.worldDraw(), 0, &view, &profile, 0, 2000, nullptr), 1);
+    return seen;
   };
   auto rising = curved(0.02, -0.02, 40);
   auto steeper = curved(0.03, -0.01, 40);
-  drawFull(*rising);
   VG second;
   second.setHeight(10.0);
   VG copy(style);
-  RvGiDisplayList list;
-  RvGiRecordingContext context(list);
-  ASSERT_EQ(second.drawBandFull(context.worldDraw(), 0, &view, steeper.get(), 0, 2000, nullptr), 1);
+  const VG::LayoutData first = drawnBy(style, *rising);
+  const VG::LayoutData other = drawnBy(second, *steeper);
   // The last element of each drawing is the crest at PVI 1: its entering grade is the profile's first.
-  EXPECT_NEAR(entryGrade(style), 0.02, 1e-9);
-  EXPECT_NEAR(entryGrade(second), 0.03, 1e-9);
-  // The copy has drawn nothing yet: its layouts have nothing to label.
-  EXPECT_EQ(entryGrade(copy), -1.0);
-  ASSERT_EQ(copy.drawBandFull(context.worldDraw(), 0, &view, steeper.get(), 0, 2000, nullptr), 1);
-  EXPECT_NEAR(entryGrade(copy), 0.03, 1e-9);
-  EXPECT_NEAR(entryGrade(style), 0.02, 1e-9);
-  for (VG* drawn : {&style, &second, &copy}) EXPECT_EQ(unboundGrade(*drawn), -1.0);
+  EXPECT_NEAR(entryGrade(style, first), 0.02, 1e-9);
+  EXPECT_NEAR(entryGrade(second, other), 0.03, 1e-9);
+  // The copy holds nothing of its original's draws; its own draw labels its profile.
+  EXPECT_EQ(entryGrade(copy, copy.layout_data.current()), -1.0);
+  const VG::LayoutData copied = drawnBy(copy, *steeper);
+  EXPECT_NEAR(entryGrade(copy, copied), 0.03, 1e-9);
+  EXPECT_NEAR(entryGrade(style, first), 0.02, 1e-9);
+  for (VG* band : {&style, &second, &copy}) {
+    EXPECT_TRUE(band->layout_data.atRest());
+    EXPECT_EQ(entryGrade(*band, band->layout_data.current()), -1.0);
+    EXPECT_EQ(unboundGrade(*band), -1.0);
+  }
 }
 
 TEST_F(BandVGDrawFullTest, NarrowCrestIsAHalfEllipseOnTheBaseLine) {
@@ -263,11 +278,11 @@ TEST_F(BandVGDrawFullTest, GradesAreRoundedToThePrecisionBeforeTheirSignIsTaken)
     const std::string what = "precision " + std::to_string(c.precision);
     expectSegments(lines(list), {c.line}, what.c_str());
     // The two-PVI profile's one element: the tangent after PVI 0, its graph segment that line.
-    EXPECT_EQ(style.layout_data.pviIndex, 0);
-    EXPECT_EQ(style.layout_data.elementKind, VG::kTangentAfter);
-    ASSERT_TRUE(style.layout_data.graphSegmentValid);
-    EXPECT_EQ(style.layout_data.graphSegment.startPoint(), AcGePoint2d(c.line.first.x, c.line.first.y));
-    EXPECT_EQ(style.layout_data.graphSegment.endPoint(), AcGePoint2d(c.line.second.x, c.line.second.y));
+    EXPECT_EQ(drawn.pviIndex, 0);
+    EXPECT_EQ(drawn.elementKind, VG::kTangentAfter);
+    ASSERT_TRUE(drawn.graphSegmentValid);
+    EXPECT_EQ(drawn.graphSegment.startPoint(), AcGePoint2d(c.line.first.x, c.line.first.y));
+    EXPECT_EQ(drawn.graphSegment.endPoint(), AcGePoint2d(c.line.second.x, c.line.second.y));
   }
   struct Rounding {
     double grade;
@@ -294,7 +309,7 @@ TEST_F(BandVGDrawFullTest, TicksAndTangentsWithoutCurvesMeetAtThePVIs) {
       {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(100), 10, 0)},   {AcGePoint3d(x(100), 0, 0), AcGePoint3d(x(100), 10, 0)},
       {AcGePoint3d(x(200), 10, 0), AcGePoint3d(x(200), 0, 0)}, {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(200), 0, 0)}};
   expectSegments(lines(list), want, "tangents to PVIs");
-  EXPECT_TRUE(style.layout_data.tangentsToPvi);
+  EXPECT_TRUE(drawn.tangentsToPvi);
 }
 
 TEST_F(BandVGDrawFullTest, ElementsOutsideTheViewOrTheBandAreLeftOutWhole) {
@@ -339,7 +354,7 @@ TEST_F(BandVGDrawFullTest, ReversedViewMirrorsTangentsAndFigures) {
                                {AcGePoint3d(x(120), 10, 0), AcGePoint3d(x(200), 0, 0)}};
   for (const Segment& s : chain({{x(80), 7}, {x(120) + kRun, 7}, {x(120), 0}})) want.push_back(s);
   expectSegments(lines(drawFull(*profile)), want, "reversed");
-  EXPECT_TRUE(style.layout_data.graphReversed);
+  EXPECT_TRUE(drawn.graphReversed);
   // An uphill tangent rises towards the left.
   auto rising = rvpfentitytest::detachedProfile({AcGePoint2d(0, 10), AcGePoint2d(100, 12)});
   expectSegments(lines(drawFull(*rising)), {{AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(100), 10, 0)}}, "uphill");
@@ -443,7 +458,7 @@ TEST_F(BandVGDrawFullTest, SuperimposedProfilesAndOtherViewsDrawNothing) {
   EXPECT_EQ(style.drawBandFull(context.worldDraw(), 0, &view, profile.get(), 0, 2000, nullptr), 0);
   EXPECT_EQ(style.drawBandProj(context.worldDraw(), 0, &view, profile.get(), 0, 2000, nullptr), 0);
   EXPECT_EQ(list.size(), 0u);
-  EXPECT_EQ(style.layout_data.view, nullptr);
+  EXPECT_EQ(style.layout_data.current().view, nullptr);
 }
 
 }  // namespace rvpfvgfulltest

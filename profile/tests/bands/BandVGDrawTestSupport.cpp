@@ -23,7 +23,10 @@ double BandVGDrawFixture::x(double station) const { return view.transToAcad(stat
 RvGiDisplayList BandVGDrawFixture::draw(RvDbProfile& profile, double from, double to) {
   RvGiDisplayList list;
   RvGiRecordingContext context(list);
+  const RvStDrawn<RvDbProfileViewBandStyleVG::LayoutData>::Observing watching(
+      style.layout_data, [this](const RvDbProfileViewBandStyleVG::LayoutData& state) { drawn = state; });
   EXPECT_EQ(style.drawBand(context.worldDraw(), 0.0, &view, &profile, from, to, nullptr), 1);
+  EXPECT_TRUE(style.layout_data.atRest());
   return list;
 }
 

@@ -20,7 +20,8 @@ protected:
   void TearDown() override;
   // The drawing X of a station in the view.
   double x(double station) const;
-  // The band of the profile drawn on the bottom line 0 over the range; drawBand answers 1.
+  // The band of the profile drawn on the bottom line 0 over the range; drawBand answers 1, its state as
+  // the draw leaves it becomes `drawn` (the draw's own observer sees it) and the style keeps none of it.
   RvGiDisplayList draw(RvDbProfile& profile, double from = 0.0, double to = 2000.0);
   // The two-point lines of the list, in their order.
   static std::vector<Segment> lines(const RvGiDisplayList& list);
@@ -31,6 +32,7 @@ protected:
 
   RvDbProfileView view;
   RvDbProfileViewBandStyleVG style;
+  RvDbProfileViewBandStyleVG::LayoutData drawn;
 };
 
 }  // namespace rvpfvgdrawtest

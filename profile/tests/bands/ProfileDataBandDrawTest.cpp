@@ -263,7 +263,9 @@ TEST_F(ProfileDataBandCutTest, WithEquationUseADistanceInsideACutStandsHigher) {
     const bool inside = m->data.startStation == 130.0 && m->data.endStation == 150.0;
     EXPECT_EQ(m->data.bottom, inside ? -30.0 : -40.0) << m->data.startStation;
   }
-  EXPECT_EQ(style.layout_data.bottom, -40.0);
+  // The draw's marks carried its state; the style keeps none of it.
+  EXPECT_TRUE(style.layout_data.atRest());
+  EXPECT_EQ(style.layout_data.current().bottom, 0.0);
 }
 
 TEST_F(ProfileDataBandCutTest, CutStationsAreMarkedAsIntervals) {
@@ -291,7 +293,7 @@ TEST_F(ProfileDataBandDrawTest, PvisVerticalGeometryAndZeroWork) {
   auto profile1 = detachedProfile({{0, 10}, {200, 20}, {400, 20}});
   auto profile2 = detachedProfile({{0, 20}, {200, 10}});
   profile1->pviAt(1)->setVisibility(false);
-  style.layout_data.endStation = 777.0;
+  style.layout_data->endStation = 777.0;  // a value left by someone else: each mark sets its own
   drawFull(style, view, profile1.get(), profile2.get());
   EXPECT_EQ(stationsOf(FullBand::kProfile1PVI), (std::vector<double>{0, 400}));
   for (const FullBandMark* m : marksOf(FullBand::kProfile1PVI)) EXPECT_EQ(m->data.pviProfile, profile1.get());

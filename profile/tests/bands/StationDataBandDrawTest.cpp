@@ -113,7 +113,7 @@ TEST_F(StationDataBandDrawTest, ValuesTheLabelsRead) {
   data.setUseElevation(false);
   data.setUseStartElevation(false);
   addPoint(3000, u"далеко");
-  style.layout_data = {&view, profile.get(), &data, 0, kBottom + 8, kBottom};
+  StationDataDrawStyle::LayoutData context{&view, profile.get(), &data, 0, kBottom + 8, kBottom};
   struct Case {
     const char16_t* name;
     int answer;
@@ -127,43 +127,41 @@ TEST_F(StationDataBandDrawTest, ValuesTheLabelsRead) {
   for (const Case& c : texts) {
     SCOPED_TRACE(std::string(CStringA(CString(c.name))));
     COleVariant result(CString(u"прежнее"));
-    EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, c.name, result, nullptr), c.answer);
+    EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(context, c.name, result, nullptr), c.answer);
     if (c.answer == 1) { EXPECT_EQ(stationDataVariantText(result), c.text); }
   }
   // The profile's elevation at the value: 100 + 500 / 100.
   COleVariant elevation;
-  ASSERT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Пикет - отметка на профиле", elevation,
-                                                         nullptr),
+  ASSERT_EQ(StationDataDrawStyle::layout_FeatureGetValue(context, u"Пикет - отметка на профиле", elevation, nullptr),
             1);
   ASSERT_EQ(elevation.vt, VT_R8);
   EXPECT_NEAR(elevation.dblVal, 105.0, 1e-9);
   COleVariant station;
-  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Пикет - значение", station, nullptr), 1);
+  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(context, u"Пикет - значение", station, nullptr), 1);
   EXPECT_FALSE(stationDataVariantText(station).empty());
   // The record's own elevations only where the record uses them.
   data.setUseElevation(true);
   COleVariant own;
-  ASSERT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Отметка", own, nullptr), 1);
+  ASSERT_EQ(StationDataDrawStyle::layout_FeatureGetValue(context, u"Отметка", own, nullptr), 1);
   EXPECT_EQ(own.dblVal, 77.5);
-  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Отметка начала", own, nullptr), 0);
+  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(context, u"Отметка начала", own, nullptr), 0);
   // Beyond the profile there is no elevation.
-  style.layout_data.index = 1;
-  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Пикет - отметка на профиле", elevation,
-                                                         nullptr),
+  context.index = 1;
+  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(context, u"Пикет - отметка на профиле", elevation, nullptr),
             0);
   // A column shown as "." has no value.
   value->setValue(1, CString(u"."));
-  style.layout_data.index = 0;
-  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Значение данных 2", own, nullptr), 0);
+  context.index = 0;
+  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(context, u"Значение данных 2", own, nullptr), 0);
   // An index outside the record answers nothing.
-  style.layout_data.index = 5;
-  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(style.layout_data, u"Значение данных", own, nullptr), 0);
+  context.index = 5;
+  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetValue(context, u"Значение данных", own, nullptr), 0);
 }
 
 TEST_F(StationDataBandDrawTest, LocationsOfTheLabelledValue) {
   data.setIsValueRange(true);
   addRange(100, 300, u"р");
-  style.layout_data = {&view, profile.get(), &data, 0, kBottom + 8, kBottom};
+  StationDataDrawStyle::LayoutData context{&view, profile.get(), &data, 0, kBottom + 8, kBottom};
   struct Case {
     unsigned number;
     bool found;
@@ -171,15 +169,14 @@ TEST_F(StationDataBandDrawTest, LocationsOfTheLabelledValue) {
   } cases[] = {{80, true, 50, 108}, {84, true, 100, 104}, {88, true, 150, 100}, {79, false, 0, 0}, {89, false, 0, 0}};
   for (const Case& c : cases) {
     AcGePoint2d point(-1, -1);
-    EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetLocation(style.layout_data, c.number, point, nullptr),
-              c.found ? 1 : 0)
+    EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetLocation(context, c.number, point, nullptr), c.found ? 1 : 0)
         << c.number;
     if (c.found) { EXPECT_EQ(point, AcGePoint2d(c.x, c.y)) << c.number; }
   }
   // Without a view or a record nothing is located.
-  style.layout_data.view = nullptr;
+  context.view = nullptr;
   AcGePoint2d point;
-  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetLocation(style.layout_data, 84, point, nullptr), 0);
+  EXPECT_EQ(StationDataDrawStyle::layout_FeatureGetLocation(context, 84, point, nullptr), 0);
 }
 
 TEST_F(StationDataBandDrawTest, RangesDrawnBetweenTheirBorders) {
@@ -209,10 +206,11 @@ TEST_F(StationDataBandDrawTest, TheStyleKeepsNoContextAfterItsDraw) {
   for (const int index : {-1, 1}) {
     const RvGiDisplayList list = draw(index);
     EXPECT_FALSE(stationDataTexts(list).empty()) << index;
-    EXPECT_EQ(style.layout_data.view, nullptr) << index;
-    EXPECT_EQ(style.layout_data.profile, nullptr) << index;
-    EXPECT_EQ(style.layout_data.data, nullptr) << index;
-    EXPECT_EQ(style.layout_data.index, 0) << index;
+    EXPECT_TRUE(style.layout_data.atRest()) << index;
+    EXPECT_EQ(style.layout_data.current().view, nullptr) << index;
+    EXPECT_EQ(style.layout_data.current().profile, nullptr) << index;
+    EXPECT_EQ(style.layout_data.current().data, nullptr) << index;
+    EXPECT_EQ(style.layout_data.current().index, 0) << index;
   }
 }
 

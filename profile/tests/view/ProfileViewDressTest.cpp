@@ -286,7 +286,8 @@ TEST_F(ProfileViewDressTest, TitleBorderSurroundsTheTextWithoutMarkers) {
   style.drawViewTitle(noneContext.worldDraw(), &view, marker);
   EXPECT_EQ(none.size(), 0u);
   // The title's draw keeps no view in the style once it ends.
-  EXPECT_EQ(style.layout_data.view, nullptr);
+  EXPECT_TRUE(style.layout_data.atRest());
+  EXPECT_EQ(style.layout_data.current().view, nullptr);
 }
 
 // The style's title and axis values reach the view only while the style draws them: connected outside a
@@ -301,7 +302,8 @@ TEST_F(ProfileViewDressTest, OutsideItsDrawAStylesValuesAnswerAsUnbound) {
   RvGiRecordingContext context(list);
   int marker = 0;
   style.drawViewTitle(context.worldDraw(), &view, marker);
-  EXPECT_EQ(style.layout_data.view, nullptr);
+  EXPECT_TRUE(style.layout_data.atRest());
+  EXPECT_EQ(style.layout_data.current().view, nullptr);
   RvStFeatureData title;
   style.connectToTitleData(title);
   COleVariant untouched(7.0);

@@ -199,7 +199,8 @@ TEST_F(SectionViewGridDraw, RecordedLinesCarryTheirMarkersAndSnapSegments) {
   EXPECT_EQ(drawn.starts[0], AcGePoint2d(-20, 0));
   EXPECT_EQ(drawn.ends[0], AcGePoint2d(-20, 20));
   // The drawing leaves no view behind for the values.
-  EXPECT_EQ(style.layout_data.view, nullptr);
+  EXPECT_TRUE(style.layout_data.atRest());
+  EXPECT_EQ(style.layout_data.current().view, nullptr);
 }
 
 // While dragging only the four axis lines are drawn.

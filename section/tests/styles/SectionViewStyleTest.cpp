@@ -45,7 +45,7 @@ protected:
     RvStFeatureData data;
     drawing.connectToTitleData(data);
     // As the style's draw binds them to its draw state.
-    const RvStLayoutBinding bound(data, drawing.layout_data);
+    const RvStLayoutBinding bound(data, *drawing.layout_data);
     if (data.getValue(name, result, nullptr) == 0) return std::nullopt;
     return result;
   }
@@ -254,7 +254,7 @@ TEST_F(SectionViewStyleTest, TitleValuesOfTheViewAndItsLine) {
   view->setDescription(u"Поперечник");
   ASSERT_TRUE(view->setOffsetElevation(-12.5, 17.5, 95, 120));
   ASSERT_TRUE(view->setScale(3, 10));
-  drawing.layout_data.view = view.object();
+  drawing.layout_data->view = view.object();
   EXPECT_EQ(value(u"Масштаб горизонтальный")->lVal, 333);
   EXPECT_EQ(value(u"Масштаб вертикальный")->lVal, 100);
   EXPECT_EQ(CString(value(u"Название окна сечения")->bstrVal), u"Окно ПК 0+40");
@@ -277,18 +277,18 @@ TEST_F(SectionViewStyleTest, TitleValuesOfTheViewAndItsLine) {
   view->setSampleLineId(AcDbObjectId::kNull);
   EXPECT_EQ(value(u"Пикет линии сечения"), std::nullopt);
   EXPECT_EQ(value(u"Название линии сечения"), std::nullopt);
-  drawing.layout_data.view = nullptr;
+  drawing.layout_data->view = nullptr;
   EXPECT_EQ(value(u"Левое смещение"), std::nullopt);
   // The tick values read what the drawing stored.
-  drawing.layout_data.tickValue = 105;
-  drawing.layout_data.tickRelative = 10;
+  drawing.layout_data->tickValue = 105;
+  drawing.layout_data->tickRelative = 10;
   RvStFeatureData ticks;
   drawing.connectToTickVerticalData(ticks);
   COleVariant tick;
   // Unbound, outside a draw, the ticks' values are those of no tick.
   ASSERT_NE(ticks.getValue(u"Значение отметки", tick, nullptr), 0);
   EXPECT_EQ(tick.dblVal, 0.0);
-  const RvStLayoutBinding bound(ticks, drawing.layout_data);
+  const RvStLayoutBinding bound(ticks, *drawing.layout_data);
   ASSERT_NE(ticks.getValue(u"Значение отметки", tick, nullptr), 0);
   EXPECT_EQ(tick.dblVal, 105);
   ASSERT_NE(ticks.getValue(u"Значение по оси ординат", tick, nullptr), 0);

@@ -281,11 +281,11 @@ TEST_F(SectionViewFiling, AZeroScaleFromAFileGivesNoValues) {
   EXPECT_EQ(back.x, -1e20);
   EXPECT_NEAR(back.y, 40 + (10 - 2) / 8.0, 1e-12);
   RvDbSectionViewStyle style;
-  style.layout_data.view = &read;
+  style.layout_data->view = &read;
   RvStFeatureData data;
   style.connectToTitleData(data);
   // As the style's draw binds them to its draw state.
-  const RvStLayoutBinding bound(data, style.layout_data);
+  const RvStLayoutBinding bound(data, *style.layout_data);
   COleVariant value;
   EXPECT_EQ(data.getValue(u"Масштаб горизонтальный", value, nullptr), 0);
   EXPECT_NE(data.getValue(u"Масштаб вертикальный", value, nullptr), 0);

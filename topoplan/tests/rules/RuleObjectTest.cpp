@@ -86,42 +86,106 @@ TEST_F(RuleObjectTest, RuleAndTraitSurviveSaveAndReopenWithTheirLinks) {
   expectSameTrait(trait->trait, sampleTraitData);
 }
 
-// Records of older versions, made by hand: versions 1 to 3 hold no linetype, 1 to 4 no colour index.
+// A rule record of the version made by hand: a rule "Старое" of one view (number 2, plinegen and offset
+// request, vertex border 0.5) with one line (offset 1.5, width 0.2, indent -0.5, colour index 6 from
+// version 5 on) of one dash 3 long, and the linetype from version 4 on.
+std::string handMadeRuleRecord(AcDbDatabase* db, Adesk::UInt16 version, const AcDbObjectId& linetype) {
+  AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db);
+  RvDbRule base;
+  EXPECT_EQ(base.AcDbObject::dwgOutFields(&filer), Acad::eOk);
+  filer.writeUInt16(version);
+  filer.writeString(u"Старое");
+  filer.writeInt16(1);                                     // views
+  filer.writeInt16(2);                                     // view number
+  filer.writeUInt8(0x03);                                  // plinegen and offset request
+  filer.writeDouble(0.5);                                  // vertex border
+  filer.writeInt16(1);                                     // lines
+  for (double v : {1.5, 0.2, -0.5}) filer.writeDouble(v);  // offset, width, indent
+  if (version >= 5) filer.writeInt32(6);                   // colour index
+  filer.writeInt16(1);                                     // signs
+  filer.writeInt16(1);                                     // a dash
+  filer.writeDouble(3.0);
+  if (version >= 4) filer.writeHardPointerId(linetype);
+  return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
+}
+
+// What the hand-made record of the version reads as.
+void expectHandMadeRule(RvDbRule& rule, Adesk::UInt16 version, const AcDbObjectId& linetype) {
+  EXPECT_EQ(rule.rule.GetName(), CString(u"Старое"));
+  CTpDataRuleView* view = rule.rule.GetView(2);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetPlinegen(), 1);
+  EXPECT_EQ(view->GetOffsetRequest(), 1);
+  EXPECT_EQ(view->GetVertexBorder(), 0.5);
+  ASSERT_EQ(view->GetCountLine(), 1);
+  EXPECT_EQ(view->GetLine(0)->GetIndent(), -0.5);
+  EXPECT_EQ(view->GetLine(0)->GetColorIndex(), version >= 5 ? 6 : 0);
+  ASSERT_EQ(view->GetLine(0)->GetCountSubObject(), 1);
+  EXPECT_EQ(view->GetLine(0)->GetSubObject(0)->GetLength(), 3.0);
+  EXPECT_EQ(rule.linetypeId, version >= 4 ? linetype : AcDbObjectId::kNull);
+}
+
+// Records of older versions, made by hand: versions 1 to 3 hold no linetype, 1 to 4 no colour index. The
+// version is the record's only while it is read: the read gives back the version it found.
 TEST_F(RuleObjectTest, OlderRuleRecordsReadWithoutWhatTheyDoNotHold) {
   const AcDbObjectId linetype = addLinetype(db(), u"СТАРЫЙ");
+  const Adesk::UInt32 before = RvDbRule::kFilerVersionNumber;
   for (Adesk::UInt16 version : {1, 3, 4, 5}) {
     SCOPED_TRACE(version);
-    AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db());
-    RvDbRule base;
-    ASSERT_EQ(base.AcDbObject::dwgOutFields(&filer), Acad::eOk);
-    filer.writeUInt16(version);
-    filer.writeString(u"Старое");
-    filer.writeInt16(1);                                     // views
-    filer.writeInt16(2);                                     // view number
-    filer.writeUInt8(0x03);                                  // plinegen and offset request
-    filer.writeDouble(0.5);                                  // vertex border
-    filer.writeInt16(1);                                     // lines
-    for (double v : {1.5, 0.2, -0.5}) filer.writeDouble(v);  // offset, width, indent
-    if (version >= 5) filer.writeInt32(6);                   // colour index
-    filer.writeInt16(1);                                     // signs
-    filer.writeInt16(1);                                     // a dash
-    filer.writeDouble(3.0);
-    if (version >= 4) filer.writeHardPointerId(linetype);
     RvDbRule rule;
-    ASSERT_EQ(readDwg(rule, std::string(reinterpret_cast<const char*>(filer.data()), filer.size()), db()), Acad::eOk);
-    EXPECT_EQ(RvDbRule::kFilerVersionNumber, version);
-    EXPECT_EQ(rule.rule.GetName(), CString(u"Старое"));
-    CTpDataRuleView* view = rule.rule.GetView(2);
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetPlinegen(), 1);
-    EXPECT_EQ(view->GetOffsetRequest(), 1);
-    EXPECT_EQ(view->GetVertexBorder(), 0.5);
-    ASSERT_EQ(view->GetCountLine(), 1);
-    EXPECT_EQ(view->GetLine(0)->GetIndent(), -0.5);
-    EXPECT_EQ(view->GetLine(0)->GetColorIndex(), version >= 5 ? 6 : 0);
-    ASSERT_EQ(view->GetLine(0)->GetCountSubObject(), 1);
-    EXPECT_EQ(view->GetLine(0)->GetSubObject(0)->GetLength(), 3.0);
-    EXPECT_EQ(rule.linetypeId, version >= 4 ? linetype : AcDbObjectId::kNull);
+    ASSERT_EQ(readDwg(rule, handMadeRuleRecord(db(), version, linetype), db()), Acad::eOk);
+    EXPECT_EQ(RvDbRule::kFilerVersionNumber, before);
+    expectHandMadeRule(rule, version, linetype);
+  }
+}
+
+// A filer that, when the rule it reads asks for its name (its version read, its lines to come), first
+// reads another rule record of another version, as a read inside the outer one's would.
+class NestingRuleFiler : public AcDbBinaryDwgFiler {
+public:
+  NestingRuleFiler(const std::string& outer, std::string inner, AcDbDatabase* db)
+      : AcDbBinaryDwgFiler(reinterpret_cast<const Adesk::UInt8*>(outer.data()), outer.size(), AcDb::kFileFiler, db),
+        mInner(std::move(inner)),
+        mDb(db) {}
+  Acad::ErrorStatus readString(ACHAR** value) override {
+    if (!innerRead) {
+      innerRead = true;
+      versionBeforeInner = RvDbRule::kFilerVersionNumber;
+      innerStatus = readDwg(inner, mInner, mDb);
+      versionAfterInner = RvDbRule::kFilerVersionNumber;
+    }
+    return AcDbBinaryDwgFiler::readString(value);
+  }
+
+  RvDbRule inner;
+  bool innerRead = false;
+  Acad::ErrorStatus innerStatus = Acad::eNotApplicable;
+  Adesk::UInt32 versionBeforeInner = 0, versionAfterInner = 0;
+
+private:
+  std::string mInner;
+  AcDbDatabase* mDb;
+};
+
+// A read inside another's: each reads its lines by its own version, the inner gives the outer its
+// version back, and the outer gives back the version there was before both.
+TEST_F(RuleObjectTest, ARuleReadInsideAnothersLeavesEachItsVersion) {
+  const AcDbObjectId linetype = addLinetype(db(), u"ВЛОЖЕННЫЙ");
+  const struct { Adesk::UInt16 outer, inner; } cases[] = {{5, 4}, {4, 5}, {3, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.outer << " around " << c.inner);
+    const Adesk::UInt32 before = RvDbRule::kFilerVersionNumber;
+    NestingRuleFiler filer(handMadeRuleRecord(db(), c.outer, linetype), handMadeRuleRecord(db(), c.inner, linetype),
+                           db());
+    RvDbRule outer;
+    ASSERT_EQ(outer.dwgInFields(&filer), Acad::eOk);
+    ASSERT_TRUE(filer.innerRead);
+    ASSERT_EQ(filer.innerStatus, Acad::eOk);
+    EXPECT_EQ(filer.versionBeforeInner, c.outer);
+    EXPECT_EQ(filer.versionAfterInner, c.outer);
+    EXPECT_EQ(RvDbRule::kFilerVersionNumber, before);
+    expectHandMadeRule(outer, c.outer, linetype);
+    expectHandMadeRule(filer.inner, c.inner, linetype);
   }
 }
 
