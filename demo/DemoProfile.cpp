@@ -113,10 +113,12 @@ constexpr DemoPvi kDemoPvis[] = {
 // but for the low fill at the start, stand under their lines; the others above theirs, where the ground lies
 // below.
 constexpr double kDemoGradesBelowUntil = 330.0;
+// The PVI at the start, on the low fill, is labelled above the line, where the ground does not run.
+constexpr double kDemoPvisBelowFrom = 1.0;
 
 void demoTangentGradesWithUnit(AcDbDatabase* db);
 AcDbObjectId demoDesignProfileStyle(AcDbDatabase* db);
-void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double belowUntil);
+void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double pvisBelowFrom, double belowUntil);
 
 void demoProfileCommand() {
   AcDbDatabase* db = rvDemoDatabase();
@@ -146,7 +148,7 @@ void demoProfileCommand() {
   AcDbObjectPointer<RvDbProfileLabelSet> labelSet(styles.styleStandard(RvPf::kStyleLabelSet, db), AcDb::kForRead);
   if (labelSet.openStatus() == Acad::eOk) profile->labelSet() = *labelSet.object();
   labelSet.close();
-  demoProfileLabels(db, profile->labelSet(), kDemoGradesBelowUntil);
+  demoProfileLabels(db, profile->labelSet(), kDemoPvisBelowFrom, kDemoGradesBelowUntil);
   const AcDbObjectId profileId = rvDemoAppend(db, profile);
   if (profileId.isNull()) {
     rvDemoFailed(u"\nПрофиль не добавлен.");
@@ -869,16 +871,19 @@ AcDbObjectId demoPviBelowStyle(AcDbDatabase* db) {
 }
 
 // The profile's label set: the standard one, its tangents' grades and its PVIs' labels from the station
-// given on above their lines, those before it under theirs; without those styles the standard set as it is.
-void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double belowUntil) {
+// given on above their lines, those before it under theirs, but for the PVIs before `pvisBelowFrom`, which
+// stay above; without those styles the standard set as it is.
+void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double pvisBelowFrom, double belowUntil) {
   demoPviLabelsAtTheirPoints(db);
   const AcDbObjectId gradesBelow = demoGradeBelowStyle(db);
   const AcDbObjectId pvisBelow = demoPviBelowStyle(db);
   if (gradesBelow.isNull() || pvisBelow.isNull()) return;
+  AcDbObjectId pvisAbove;
   for (int i = 0; i < labels.count(); ++i) {
     RvRsProfileGenerator* generator = labels.at(i);
     const RvRsProfileGenerator::GeneratorType type = generator->generatorType();
     if (type != RvRsProfileGenerator::kTangent && type != RvRsProfileGenerator::kPVI) continue;
+    if (type == RvRsProfileGenerator::kPVI) pvisAbove = generator->styleId();
     generator->setUseStart(false);
     generator->setStart(belowUntil);
   }
@@ -887,6 +892,13 @@ void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double bel
     if (RvRsProfileGenerator* first = labels.append(type, style)) {
       first->setUseEnd(false);
       first->setEnd(belowUntil);
+      if (type != RvRsProfileGenerator::kPVI || pvisAbove.isNull()) continue;
+      first->setUseStart(false);
+      first->setStart(pvisBelowFrom);
+      if (RvRsProfileGenerator* start = labels.append(type, pvisAbove)) {
+        start->setUseEnd(false);
+        start->setEnd(pvisBelowFrom);
+      }
     }
   }
 }
