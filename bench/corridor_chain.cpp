@@ -1,7 +1,7 @@
 // Speed of the corridor at scale: the design sections of a 10 km road placed at 500 and 1000 sample
 // lines (every 20 and 10 m), updated after one station is edited, the corridor surface description over
-// them (its characteristic lines and contour), and the whole chain for the road at 10 m: the sample lines, the design sections, the surface
-// description, the earthwork material sections and the volumes between neighbouring sections.
+// them (its characteristic lines and contour), and the whole chain for the road at 10 m: the sample lines, the design
+// sections, the surface description, the earthwork material sections and the volumes between neighbouring sections.
 //
 // The road: the 10 km alignment of tangents, spirals and arcs of the shared inputs, a design profile of a
 // few grade changes with parabolic vertical curves following the terrain, and an assembly of a lane

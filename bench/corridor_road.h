@@ -268,10 +268,10 @@ struct ChainResult {
   double fill = 0.0;
 };
 
-// A document holding the road (of the length, 10 km unless told), its profile, the assembly, the corridor data of the alignment with one
-// interval over the whole road whose daylight slopes target the ground, a surface description of that
-// interval made of the top and slope links, a sample-line group and the earthwork of the road; sample
-// lines are added by `addLines`.
+// A document holding the road (of the length, 10 km unless told), its profile, the assembly, the corridor data of the
+// alignment with one interval over the whole road whose daylight slopes target the ground, a surface description of
+// that interval made of the top and slope links, a sample-line group and the earthwork of the road; sample lines are
+// added by `addLines`.
 struct CorridorRoad {
   double length;
   AcApDocument* document = nullptr;

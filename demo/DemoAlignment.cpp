@@ -5,21 +5,19 @@
 // when an alignment of that name is there) with its corridor data: a tangent, a left turn of
 // 40 degrees rounded by spirals of 90 and an arc of R 300, a tangent, a right turn of 30 degrees rounded
 // by spirals of 100 and an arc of R 400 (the least transitions the category's table asks for the radii at
-// 80 km/h, which carry the superelevation's run-off) and a last tangent. Its label set is the standard one (major stations, start and
-// end) with the geometry points added, and each arc carries a curve label, which gives the values of the
-// whole curve at its PI (the spirals with the arc) after the PI's number; all in the standard styles,
-// the station texts of this drawing's turned to read across the road beside their ticks, clear of the
-// corridor and the sample lines.
-// RVDEMOTABLES (ДЕМОТАБЛИЦЫ) asks for the corners of the PI table and of the plan elements table of the
-// last alignment and builds both as host tables, the PI table's column of the arc's own length headed so. RVDEMOSUPERELEVATION (ДЕМОВИРАЖ) asks for a design
-// table shipped with the demonstration (civil-superelevation/ beside the module), computes the
-// superelevation of the last alignment's arcs by it and reports, for each curve, its transitions and its
-// superelevation against the category's norms (the check style's and the table's), its critical stations,
-// and the plan's check by the check style. RVDEMOCORRIDOR (ДЕМОКОРИДОР) makes the corridor result of the
-// last alignment: a region with the strings of the crown, the lane edges and the shoulder edges and the top
-// surface triangulated between them, at the elevations of the alignment's first profile and the
-// cross-slopes of its superelevation, and a region of the road's drainage laid out against the ground
-// (DemoDrainage.cpp).
+// 80 km/h, which carry the superelevation's run-off) and a last tangent. Its label set is the standard one (major
+// stations, start and end) with the geometry points added, and each arc carries a curve label, which gives the values
+// of the whole curve at its PI (the spirals with the arc) after the PI's number; all in the standard styles, the
+// station texts of this drawing's turned to read across the road beside their ticks, clear of the corridor and the
+// sample lines. RVDEMOTABLES (ДЕМОТАБЛИЦЫ) asks for the corners of the PI table and of the plan elements table of the
+// last alignment and builds both as host tables, the PI table's column of the arc's own length headed so.
+// RVDEMOSUPERELEVATION (ДЕМОВИРАЖ) asks for a design table shipped with the demonstration (civil-superelevation/ beside
+// the module), computes the superelevation of the last alignment's arcs by it and reports, for each curve, its
+// transitions and its superelevation against the category's norms (the check style's and the table's), its critical
+// stations, and the plan's check by the check style. RVDEMOCORRIDOR (ДЕМОКОРИДОР) makes the corridor result of the last
+// alignment: a region with the strings of the crown, the lane edges and the shoulder edges and the top surface
+// triangulated between them, at the elevations of the alignment's first profile and the cross-slopes of its
+// superelevation, and a region of the road's drainage laid out against the ground (DemoDrainage.cpp).
 #include <algorithm>
 #include <cmath>
 #include <numbers>

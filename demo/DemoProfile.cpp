@@ -4,11 +4,11 @@
 // alignment of model space with the alignment's profiles, a title, a grid, the regions of the plan
 // elements and five bands below: profile data, vertical geometry, horizontal geometry (its curves summed up
 // as the whole curves at their PIs), error control (by the norms of a category IV road, the alignment's
-// check style; its minimum-grade zones hatched in lines, its title their legend) and station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last
-// alignment the design profile "Проектный", drawn to the norms the view's error control band checks it by:
-// six PVIs, a circular crest curve and a parabolic sag curve, breaks at ПК 1+50 and at the sag, labelled by
-// the standard profile label set and shown in the alignment's views. Made after the view, the profile is drawn
-// over the view's regions.
+// check style; its minimum-grade zones hatched in lines, its title their legend) and station data. RVDEMOPROFILE
+// (ДЕМОПРОФИЛЬ) gives the last alignment the design profile "Проектный", drawn to the norms the view's error control
+// band checks it by: six PVIs, a circular crest curve and a parabolic sag curve, breaks at ПК 1+50 and at the sag,
+// labelled by the standard profile label set and shown in the alignment's views. Made after the view, the profile is
+// drawn over the view's regions.
 //
 // RVDEMOGROUNDPROFILE (ДЕМОПРОФИЛЬЗЕМЛИ) gives the last alignment the existing ground's profile "Земля",
 // taken from the drawing's ground surface along the alignment (through every crossing of the alignment

@@ -71,7 +71,8 @@ public:
   void referenceUpdate() const override;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // A list of three components (styles from before the hatch) gets the hatch component. A newer version gives eMakeMeProxy; a damaged record leaves the options as they were.
+  // A list of three components (styles from before the hatch) gets the hatch component. A newer version gives
+  // eMakeMeProxy; a damaged record leaves the options as they were.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 private:

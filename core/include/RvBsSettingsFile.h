@@ -25,8 +25,8 @@ public:
   const CString& settingsFile() const { return m_path; }
   const CString& settingsSection() const { return m_section; }
 
-  // Reads the file into memory (after emptying it); a folder is no file. With `create`, a missing file is made (empty) and
-  // the result is whether the file exists afterwards; an existing file is never emptied here.
+  // Reads the file into memory (after emptying it); a folder is no file. With `create`, a missing file is made (empty)
+  // and the result is whether the file exists afterwards; an existing file is never emptied here.
   int OpenSettingsFile(bool create, bool readOnly);
   // Writes every section to the file unless it was opened read-only, through a temporary file that
   // replaces it, so that a failed write leaves the old file whole. Returns 0 when the file could not be

@@ -1,9 +1,9 @@
 #pragma once
 // What the fuzz target of the corridor data records and their tests share: a station interval (with its
 // sampling settings and targets), its sampling settings alone, a surface description and a slope
-// description, or a whole corridor data object, read from drawing-record bytes; their filed fields compared; and what a record taken must
-// still do: answer every accessor by index (also outside the lists), copy itself and file itself again,
-// reading back the same fields.
+// description, or a whole corridor data object, read from drawing-record bytes; their filed fields compared; and what a
+// record taken must still do: answer every accessor by index (also outside the lists), copy itself and file itself
+// again, reading back the same fields.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

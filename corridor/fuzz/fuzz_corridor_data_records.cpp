@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes as the drawing record of a corridor station interval ('i'), its sampling
 // settings ('d'), a surface description ('s'), a slope description ('l') or a whole corridor data object
-// in the old filing order ('c'), chosen by the first byte (any other byte tries them all on the rest). The readers must refuse or take them without crashing or
-// hanging; a record taken answers its accessors by index, copies itself and files itself again, reading
-// back the same fields.
+// in the old filing order ('c'), chosen by the first byte (any other byte tries them all on the rest). The readers must
+// refuse or take them without crashing or hanging; a record taken answers its accessors by index, copies itself and
+// files itself again, reading back the same fields.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

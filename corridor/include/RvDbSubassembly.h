@@ -146,9 +146,9 @@ public:
   // 301 for a version above 5; the filer's status when a field does not read (its own fields unchanged).
   // The name is kept as read.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  // 1 stored or read; 0 for a version above 5 (nothing read further) or coordinates out of range. The archive names the base
-  // subassembly by a 32-bit value of the process that wrote it: it is kept apart (archivedBaseReference)
-  // and the link's base subassembly id is left null, so that nothing opens it.
+  // 1 stored or read; 0 for a version above 5 (nothing read further) or coordinates out of range. The archive names the
+  // base subassembly by a 32-bit value of the process that wrote it: it is kept apart (archivedBaseReference) and the
+  // link's base subassembly id is left null, so that nothing opens it.
   virtual int serialize(CArchive& archive);
   Adesk::Int32 archivedBaseReference() const;
 

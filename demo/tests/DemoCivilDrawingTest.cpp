@@ -768,8 +768,8 @@ struct PlacedText {
 
 std::vector<PlacedText> placedTextsOf(const std::string& svg) {
   std::vector<PlacedText> texts;
-  const std::regex pattern(
-      R"re(translate\(([-0-9.e]+) ([-0-9.e]+)\) rotate\(([-0-9.e]+)\)[^>]*textLength="([-0-9.e]+)"[^>]*>([^<]*)</text>)re");
+  const std::regex pattern(R"re(translate\(([-0-9.e]+) ([-0-9.e]+)\) rotate\(([-0-9.e]+)\))re"
+                           R"re([^>]*textLength="([-0-9.e]+)"[^>]*>([^<]*)</text>)re");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
     texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[4]), std::stod((*it)[3]), (*it)[5]});
   return texts;
@@ -2361,11 +2361,11 @@ CivilErrorMarks civilErrorMarks(const std::string& svg) {
 // mille on a vertical curve, vertical curves at least 5000 m convex and 2000 m concave, no PVI on a spiral
 // of the plan. The design meets them all: its grades -5.00, -5.40, -7.93, -5.74 and 5.05 per mille; at 150 a
 // break steepening the fall by 0.40, and its sag at 645, where the grades change sign, a break without a curve
-// changing the grade by 10.79; its curves R 36000 convex and 40000 concave, between grades of one sign, so that no stretch
-// of the profile is flatter than 5 per mille (a curve between grades of opposite signs passes through one);
-// its PVIs at 150, 350, 490 and 645 off the spirals (155.43 to 245.43, 364.87 to 454.87, 542.87 to 642.87,
-// 752.31 to 852.31). The band shows no sign and hatches no zone. The transcript says the norms are met, and
-// the band's title still gives the legend of its marks.
+// changing the grade by 10.79; its curves R 36000 convex and 40000 concave, between grades of one sign, so that no
+// stretch of the profile is flatter than 5 per mille (a curve between grades of opposite signs passes through one); its
+// PVIs at 150, 350, 490 and 645 off the spirals (155.43 to 245.43, 364.87 to 454.87, 542.87 to 642.87, 752.31 to
+// 852.31). The band shows no sign and hatches no zone. The transcript says the norms are met, and the band's title
+// still gives the legend of its marks.
 TEST_F(DemoCivilDrawing, TheErrorControlBandFindsTheDesignWithinTheCategorysNorms) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("Контроль нарушений по нормам «Дорога IV категории» (расчётная скорость 80 км/ч): "

@@ -260,8 +260,9 @@ TEST_F(DemoDamagedDrawing, EveryOtherKindOfDamageIsReportedAndNothingIsLost) {
 
 // Reproducers of the whole-drawing damage sweep (scripts/damage-sweep), each once taken silently or
 // crashing: reals that are no numbers or beyond any measure in the objects of every module and in the
-// header, changed bytes, items that shift by one and ids turned to another class. Each drawing is refused with a message or opens with a report, and an
-// object kept as a proxy is saved again as it came: the refused read changed nothing.
+// header, changed bytes, items that shift by one and ids turned to another class. Each drawing is refused with a
+// message or opens with a report, and an object kept as a proxy is saved again as it came: the refused read changed
+// nothing.
 TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
   const char* const reproducers[] = {
       "value header 0 7 0 nan",

@@ -1,7 +1,8 @@
 #pragma once
 // Test support for the reproducible machine (rvsourcedate.h): SOURCE_DATE_EPOCH set or unset for the
-// life of a scope and its old value given back after it, with the machine begun anew at both ends (rvSourceDate::restart),
-// so that each scope starts as a new process would and leaves the next test the machine it found.
+// life of a scope and its old value given back after it, with the machine begun anew at both ends
+// (rvSourceDate::restart), so that each scope starts as a new process would and leaves the next test the machine it
+// found.
 #include <cstdlib>
 #include <optional>
 #include <string>

@@ -20,8 +20,8 @@ struct RvTestSvgArc {
 // The arcs stroked in `colour` ("#rrggbb"), or in any colour when it is empty, in the document's order.
 inline std::vector<RvTestSvgArc> rvTestSvgArcs(const std::string& svg, const std::string& colour = {}) {
   std::vector<RvTestSvgArc> arcs;
-  const std::regex arc(
-      R"re(<path d="M([-0-9.e]+),([-0-9.e]+) A([-0-9.e]+),[-0-9.e]+ 0 ([01]),([01]) ([-0-9.e]+),([-0-9.e]+)" stroke="([^"]*)")re");
+  const std::regex arc(R"re(<path d="M([-0-9.e]+),([-0-9.e]+) A([-0-9.e]+),[-0-9.e]+ 0 ([01]),([01]) )re"
+                       R"re(([-0-9.e]+),([-0-9.e]+)" stroke="([^"]*)")re");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), arc); it != std::sregex_iterator(); ++it) {
     if (!colour.empty() && (*it)[8] != colour) continue;
     const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]), r = std::stod((*it)[3]);

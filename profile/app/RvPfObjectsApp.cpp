@@ -107,8 +107,8 @@ const ACHAR* const kProfileClassNames[] = {
 };
 static_assert(std::size(kProfileClassNames) == std::size(kProfileClasses));
 
-// Removal order: the table data sources, the settings, the profile and its parts, the view and its styles, the segment classes,
-// their base and last the legacy curve.
+// Removal order: the table data sources, the settings, the profile and its parts, the view and its styles, the segment
+// classes, their base and last the legacy curve.
 const ACHAR* const kProfileRemovalOrder[] = {
     u"RvDbTableDataProfileStationData",
     u"RvDbTableDataProfileEntity",

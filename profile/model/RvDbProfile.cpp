@@ -16,11 +16,10 @@
 #include "RvStClassRegistration.h"
 
 // The registration text carries real tab characters between its parts.
-RVST_DEFINE_MEMBERS(
-    RvDbProfile,
-    rvstClass(
-        u"RvDbStyleEntity", u"RVDBPROFILE",
-        u"\"RvProfile\t\t\t\t\t\t|Product Desc:     Профиль\t\t\t\t\t\t|Company:          ВЕСТРА\t\t\t\t\t\t|WEB Address:      https://vestra.example\""))
+RVST_DEFINE_MEMBERS(RvDbProfile,
+                    rvstClass(u"RvDbStyleEntity", u"RVDBPROFILE",
+                              u"\"RvProfile\t\t\t\t\t\t|Product Desc:     Профиль\t\t\t\t\t\t"
+                              u"|Company:          ВЕСТРА\t\t\t\t\t\t|WEB Address:      https://vestra.example\""))
 
 namespace {
 // Start values of the extreme-elevation searches.

@@ -80,8 +80,8 @@ AcDbObjectId addSection(AcDbDatabase& db, const AcDbObjectId& sourceId, const Ac
 // The module's branch of the style tree as the style manager lays it out, built by hand: every node,
 // a stand-in standard style "Стандартный" in each node of a type that has one (a label set of the
 // module for 51, whose default generators take the standards of 52 and 53; a new section style for
-// 31, a plain style object for the other types, whose classes this module does not hold yet), and, when asked, the settings object
-// filled by its defaults under "Section_Settings". The working drawing must be `db`.
+// 31, a plain style object for the other types, whose classes this module does not hold yet), and, when asked, the
+// settings object filled by its defaults under "Section_Settings". The working drawing must be `db`.
 struct StyleBranch {
   std::map<int, AcDbObjectId> nodes;
   std::map<int, AcDbObjectId> standards;

@@ -133,7 +133,8 @@ TEST_F(PrereqConditions, RegistryConditionsHoldOrAreLoggedAsMalformed) {
       {vendor + "Version", "VERSION=12.0.6000.0", true, ""},
       {vendor + "Version", "VERSION>=12.1", false, "Invalid condition"},
       {vendor + "Missing", "DWORD=1", false,
-       "CRegComparer.GetRegValue(0x80000001, 'Software\\Vendor', 'Missing') failed. Error(2)'The system cannot find the file specified.'."},
+       "CRegComparer.GetRegValue(0x80000001, 'Software\\Vendor', 'Missing') failed. "
+       "Error(2)'The system cannot find the file specified.'."},
   };
   for (const Case& c : cases) {
     clearLog();

@@ -46,9 +46,11 @@ const ACHAR* keywordsOf(int state) {
     case kLineMore:
       return u"Дуга Arc длИна Length Замкнуть Close Откат Undo _ arc arc length length close close undo undo";
     case kArcOne:
-      return u"Вторая Second Линия Line Радиус Radius Направление Direction _ second second line line rad rad dir dir cen cen";
+      return u"Вторая Second Линия Line Радиус Radius Направление Direction "
+             u"_ second second line line rad rad dir dir cen cen";
     case kArcMore:
-      return u"Вторая Second Линия Line Радиус Radius Направление Direction Замкнуть Close Откат Undo _ second second line "
+      return u"Вторая Second Линия Line Радиус Radius Направление Direction "
+             u"Замкнуть Close Откат Undo _ second second line "
              u"line rad rad dir dir close close undo undo cen cen";
     case kRadiusEnd: return u"Угол Angle _ ang ang";
     case kLineOneOpt: return u"Дуга Arc длИна Length оПции oPtions _ arc arc length length options options";
@@ -56,7 +58,8 @@ const ACHAR* keywordsOf(int state) {
       return u"Дуга Arc длИна Length Замкнуть Close Откат Undo оПции oPtions _ arc arc length length close close undo "
              u"undo options options";
     case kArcOneOpt:
-      return u"Вторая Second Линия Line Радиус Radius Направление Direction оПции oPtions _ second second line line rad "
+      return u"Вторая Second Линия Line Радиус Radius Направление Direction "
+             u"оПции oPtions _ second second line line rad "
              u"rad dir dir options options";
     case kArcMoreOpt:
       return u"Вторая Second Линия Line Радиус Radius Направление Direction Замкнуть Close Откат Undo оПции oPtions _ "

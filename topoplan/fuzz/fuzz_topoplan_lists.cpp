@@ -1,9 +1,9 @@
 // libFuzzer target: any bytes as the drawing record of one of the topoplan module's general lists, chosen
 // by the first byte (its remainder by 10: 0 the point list, 1 the line list, 2 the area list, 3 the
 // drawing-object list, 4 the summary by layers, 5 the generalised list, 6 the list of points on a curve,
-// 7 the list of a curve's segments, 8 the detailed and 9 the summary material list). The readers must refuse or take the rest
-// without crashing; what was taken is filed again, counted and built against an empty drawing, and asked
-// for values.
+// 7 the list of a curve's segments, 8 the detailed and 9 the summary material list). The readers must refuse or take
+// the rest without crashing; what was taken is filed again, counted and built against an empty drawing, and asked for
+// values.
 #include <cstddef>
 #include <cstdint>
 

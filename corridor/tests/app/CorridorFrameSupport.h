@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the module frame, the database reactor and the slope drawing share: the assembly
-// tests' document with the profile, design-section, corridor-data and older-description classes registered, a straight alignment
-// (0,0)-(100,0) with its sections root, registered with the alignment module's object manager, and
-// sample lines with design sections of given assemblies.
+// tests' document with the profile, design-section, corridor-data and older-description classes registered, a straight
+// alignment (0,0)-(100,0) with its sections root, registered with the alignment module's object manager, and sample
+// lines with design sections of given assemblies.
 #include <gtest/gtest.h>
 
 #include "../../fuzz/CorridorRedSectionFuzzRecords.h"

@@ -2,8 +2,8 @@
 // What the tests of the corridor data share: a document with the corridor storage, styles and the lane
 // kind (from the assembly tests) in which the corridor data, profile and section classes are
 // registered; alignments of a tangent-and-curve or a straight plan with their sections roots, sample
-// lines, design profiles and a corridor data recorded on its alignment; design sections registered; the drawing's recorded version
-// set; and the drawing saved and read back.
+// lines, design profiles and a corridor data recorded on its alignment; design sections registered; the drawing's
+// recorded version set; and the drawing saved and read back.
 #include <gtest/gtest.h>
 
 #include <cstdint>

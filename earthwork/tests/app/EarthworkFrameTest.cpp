@@ -311,8 +311,8 @@ int ewCountLineModified(AcDbObject*) {
 }
 
 // Attaching material sections to their lines, detaching them and pointing the alignment at its
-// computation object (or at none when it is erased) leave the section module nothing to recompute: with its reactor watching the
-// drawing no sample line is reported modified, and its switches are on again afterwards.
+// computation object (or at none when it is erased) leave the section module nothing to recompute: with its reactor
+// watching the drawing no sample line is reported modified, and its switches are on again afterwards.
 TEST_F(EarthworkFrame, MakingSectionsLeavesTheSectionModuleNothingToRecompute) {
   const AcDbObjectId secondLine = addLine(80.0);
   RvScObjectsApp* sections = rvscObjectsApp();

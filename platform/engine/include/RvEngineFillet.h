@@ -172,8 +172,8 @@ RV_ENGINE_API int RV_JCL_RC4(double* t1x, double* t1y, double* t2x, double* t2y,
                              double* px, double* py, double* records, int* count, int* capacity, double* tolerance);
 // RC1: two arcs starting at the point (projected onto the tangent), the first two of: left of the
 // tangent touching the circle from outside, from inside, then right of it likewise; their end points on
-// the circle, centres and signed radii (-2 when there are fewer than two). RC2: the two arcs ending at the point (projected
-// onto the circle) and touching the tangent: centres, signed radii and start points on the tangent.
+// the circle, centres and signed radii (-2 when there are fewer than two). RC2: the two arcs ending at the point
+// (projected onto the circle) and touching the tangent: centres, signed radii and start points on the tangent.
 RV_ENGINE_API int RV_JCL_RC1(double* t1x, double* t1y, double* t2x, double* t2y, double* px, double* py, double* cx,
                              double* cy, double* cr, double* e1x, double* e1y, double* c1x, double* c1y, double* r1,
                              double* e2x, double* e2y, double* c2x, double* c2y, double* r2, double* tolerance);

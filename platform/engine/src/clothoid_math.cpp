@@ -100,8 +100,8 @@ Complex fresnelTailSeries(double x) {
 }
 
 // Below x = 12 the continued fraction converges slowly; there T comes from its Taylor series about the
-// nearest of the nodes j / 128, whose values are computed once (close nodes keep the series short). T is entire and satisfies
-// T' = -1 - i pi x T, so its derivatives follow T^(n+1) = -i pi (x T^(n) + n T^(n-1)).
+// nearest of the nodes j / 128, whose values are computed once (close nodes keep the series short). T is entire and
+// satisfies T' = -1 - i pi x T, so its derivatives follow T^(n+1) = -i pi (x T^(n) + n T^(n-1)).
 constexpr double kTailNodeStep = 1.0 / 128.0;
 constexpr int kTailNodes = 1536;  // up to x = 12
 

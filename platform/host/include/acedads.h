@@ -16,8 +16,8 @@ int acedGetVar(const ACHAR* sym, struct resbuf* result);
 // The full path of a support file: a name with a folder is taken as it is; a bare name is looked for in
 // the current folder, then in each folder of the host's support path (the environment variable
 // RV_SUPPORT_PATH, folders separated by ";"), then in the host's own support folder ("support" beside the
-// host library, which holds the metric line type file "acadiso.lin"). RTNORM with the path copied into `result` (at most
-// `length` units with the terminator), RTERROR when the file is not found or the path does not fit.
+// host library, which holds the metric line type file "acadiso.lin"). RTNORM with the path copied into `result` (at
+// most `length` units with the terminator), RTERROR when the file is not found or the path does not fit.
 int acedFindFile(const ACHAR* fileName, ACHAR* result, int length);
 // Sets a system variable. RTNORM; RTERROR for an unknown or read-only name, a value of the wrong
 // type or out of range.

@@ -341,10 +341,10 @@ public:
   bool isMirroredInY() const;
   Acad::ErrorStatus mirrorInY(bool mirror);
   // Places the text by its justification, measured in the stand-in's one font (rvgifont.h: the box as
-  // wide as the font's advances, as high as the text, no descent, so bottom and baseline coincide): for any mode but left-on-baseline the position becomes the start of
-  // the baseline that puts the alignment point at the named spot of the box (centre, right, middle,
-  // top ...); aligned text gets the height and fit text the width factor that span the position to
-  // the alignment point, along the direction from one to the other. The database is not consulted.
+  // wide as the font's advances, as high as the text, no descent, so bottom and baseline coincide): for any mode but
+  // left-on-baseline the position becomes the start of the baseline that puts the alignment point at the named spot of
+  // the box (centre, right, middle, top ...); aligned text gets the height and fit text the width factor that span the
+  // position to the alignment point, along the direction from one to the other. The database is not consulted.
   Acad::ErrorStatus adjustAlignment(const AcDbDatabase* pDb = nullptr);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -57,8 +57,8 @@ public:
   AcGePoint2d extents(const ACHAR* str, bool penups, int len, bool raw, AcGiWorldDraw* ctxt = nullptr) const;
 
   // Makes the style's fonts ready for drawing and measuring. The stand-in measures every style in its one
-  // font (rvgifont.h), so nothing is read: the answer says which fonts the style names, bit 1 the main font (a font file or a
-  // typeface), bit 2 the big font; 0 when it names none.
+  // font (rvgifont.h), so nothing is read: the answer says which fonts the style names, bit 1 the main font (a font
+  // file or a typeface), bit 2 the big font; 0 when it names none.
   int loadStyleRec(AcGiContext* context = nullptr) const;
 
 private:

@@ -14,19 +14,16 @@
 //   drag     a copy of the entity moved by the offset from the grip (moveGripPointsAt with kDragging),
 //            drawn into the drag picture and dropped; the hot grip drawn kDragImageGrip at the image point
 //   release  the entity told the drag ended (kDragEnd), then opened for write and moved
-//            (moveGripPointsAt, flags 0) and closed; status callback kGripEnd; the dimensions dropped (gripStatus kDimDataToBeDeleted); the grips
-//            dropped (kGripsToBeDeleted) and new ones asked for, as the entity stays selected
-//   type     a value typed into the focal dimension: its set-value callback on the entity opened for
-//            write, given the offset of the last drag (none: zero); the callback applies the value to the
-//            entity itself, so the host ends the grip operation as release does without moving the
-//            entity again by the offset the callback answers
-//   right    a right click on the hot grip: its right-click handler, which may name a menu of its own
-//            with the callback told the item picked from it (pickMenuItem)
-//   cancel   status callback kGripAbort, the entity told the drag was given up (kDragAbort), the
-//            dimensions dropped, the grip warm again
-//   end      the grips dropped (also when the edit is destroyed)
-// The host owns the grip data and the dimension data with their dimensions and deletes them when it
-// drops them, after telling the entity.
+// (moveGripPointsAt, flags 0) and closed; status callback kGripEnd; the dimensions dropped (gripStatus
+// kDimDataToBeDeleted); the grips            dropped (kGripsToBeDeleted) and new ones asked for, as the entity stays
+// selected   type     a value typed into the focal dimension: its set-value callback on the entity opened for
+// write, given the offset of the last drag (none: zero); the callback applies the value to the            entity
+// itself, so the host ends the grip operation as release does without moving the            entity again by the offset
+// the callback answers   right    a right click on the hot grip: its right-click handler, which may name a menu of its
+// own            with the callback told the item picked from it (pickMenuItem)   cancel   status callback kGripAbort,
+// the entity told the drag was given up (kDragAbort), the            dimensions dropped, the grip warm again   end
+// the grips dropped (also when the edit is destroyed) The host owns the grip data and the dimension data with their
+// dimensions and deletes them when it drops them, after telling the entity.
 #include <memory>
 #include <string>
 #include <vector>

@@ -20,8 +20,8 @@ namespace rv::afx {
 
 // Elements as MFC archives them: strings in their string form, objects by reference through
 // WriteObject/ReadObject, plain values as their bytes; other elements (structs with strings) have no
-// archive form, and archiving a collection of them throws CNotSupportedException*. Loading appends one element at a time, so a
-// damaged count ends with the archive's end-of-file exception, not with a huge allocation.
+// archive form, and archiving a collection of them throws CNotSupportedException*. Loading appends one element at a
+// time, so a damaged count ends with the archive's end-of-file exception, not with a huge allocation.
 template <class T>
 void storeElement(CArchive& ar, const T& v) {
   if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, CStringA>) {

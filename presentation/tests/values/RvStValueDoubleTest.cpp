@@ -137,11 +137,20 @@ struct PromptCase {
 
 TEST(ValueDoubleTest, PromptTextsReadBack) {
   const PromptCase cases[] = {
-      {u"<[V]>", u".", 1, -1e20},      {u"<[V]>", u" 2.5 ", 1, 2.5},       {u"<[V]>", u"-1e3", 1, -1000.0},
-      {u"<[V]>", u"1d2", 1, 100.0},    {u"<[V(Sb)]>", u"(3.20)", 1, -3.2}, {u"<[V]>", u"(3.20)", 0, 0},
-      {u"<[V(Ac)]>", u"3,50", 1, 3.5}, {u"<[V(Ac)]>", u",", 1, -1e20},  // the comma stands for the full stop of a missing value
-      {u"<[V]>", u"3,50", 0, 0},       {u"<[V]>", u"1 000", 0, 0},         {u"<[V]>", u"abc", 0, 0},
-      {u"<[V]>", u"", 0, 0},           {u"<[V(Sb)]>", u"()", 0, 0},
+      {u"<[V]>", u".", 1, -1e20},
+      {u"<[V]>", u" 2.5 ", 1, 2.5},
+      {u"<[V]>", u"-1e3", 1, -1000.0},
+      {u"<[V]>", u"1d2", 1, 100.0},
+      {u"<[V(Sb)]>", u"(3.20)", 1, -3.2},
+      {u"<[V]>", u"(3.20)", 0, 0},
+      // The comma stands for the full stop; alone, it is a missing value.
+      {u"<[V(Ac)]>", u"3,50", 1, 3.5},
+      {u"<[V(Ac)]>", u",", 1, -1e20},
+      {u"<[V]>", u"3,50", 0, 0},
+      {u"<[V]>", u"1 000", 0, 0},
+      {u"<[V]>", u"abc", 0, 0},
+      {u"<[V]>", u"", 0, 0},
+      {u"<[V(Sb)]>", u"()", 0, 0},
   };
   for (const PromptCase& c : cases) {
     RvStValueDouble value(c.field);

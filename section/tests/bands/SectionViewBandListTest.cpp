@@ -154,9 +154,9 @@ TEST_F(SectionViewBands, TheDefaultContent) {
   EXPECT_FALSE(made->style().isNull());
 }
 
-// Datum at y 100 (the view placed at y 100, datum elevation 100, scale 1): the first lower band, gap 2, height 10, spans 88..98,
-// the next, gap 1, height 5, 82..87; maximum at y 150: an upper band, gap 0, height 10, spans 150..160.
-// A band whose style is gone keeps its place with height 0.
+// Datum at y 100 (the view placed at y 100, datum elevation 100, scale 1): the first lower band, gap 2, height 10,
+// spans 88..98, the next, gap 1, height 5, 82..87; maximum at y 150: an upper band, gap 0, height 10, spans 150..160. A
+// band whose style is gone keeps its place with height 0.
 TEST_F(SectionViewBands, BandsStackOnTheDatumAndTheMaximum) {
   const AcDbObjectId ten = addBandStyle(10), five = addBandStyle(5);
   const AcDbObjectId viewId = addView(AcGePoint3d(0, 100, 0));

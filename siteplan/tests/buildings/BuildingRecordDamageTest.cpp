@@ -1,6 +1,6 @@
-// Damaged building records, DWG and DXF (seeds of the fuzz target marked 'd' and 'x'). Every cut is refused and leaves the building as it was; every
-// changed byte is refused (the building as it was) or read, and a building read answers its queries,
-// checks and moves its openings, files again to a record that reads back the same, draws and is edited.
+// Damaged building records, DWG and DXF (seeds of the fuzz target marked 'd' and 'x'). Every cut is refused and leaves
+// the building as it was; every changed byte is refused (the building as it was) or read, and a building read answers
+// its queries, checks and moves its openings, files again to a record that reads back the same, draws and is edited.
 #include <gtest/gtest.h>
 
 #include <memory>

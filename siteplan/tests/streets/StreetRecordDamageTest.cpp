@@ -1,7 +1,7 @@
 // Damaged street records and catalogue files. Every cut of a record is refused and leaves the street as it
 // was; every changed byte is refused (the street as it was) or read, and a street read answers its
-// queries, draws, builds its polylines and files again to a record that reads back the same. A catalogue file cut or changed loads
-// whole sections only: those before the damage are kept as they were.
+// queries, draws, builds its polylines and files again to a record that reads back the same. A catalogue file cut or
+// changed loads whole sections only: those before the damage are kept as they were.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -194,7 +194,8 @@ TEST_F(XmlFile, NestedEntitiesStayBounded) {
 // Every prefix of the sample, and every byte changed to a few values: refused or read, never a crash.
 TEST_F(XmlFile, DamagedFilesNeverCrash) {
   const std::string sample =
-      "<?xml version=\"1.0\"?>\n<!DOCTYPE t [<!ENTITY e \"v\">]>\n<t a=\"1\"><r>&e;<![CDATA[c]]></r><!--c--><?p d?></t>";
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE t [<!ENTITY e \"v\">]>\n"
+      "<t a=\"1\"><r>&e;<![CDATA[c]]></r><!--c--><?p d?></t>";
   const unsigned char changes[] = {0x00, '<', '>', '&', '"', 0xFF};
   for (size_t n = 0; n <= sample.size(); ++n)
     ASSERT_TRUE(rvExerciseXml(write("d.xml", sample.substr(0, n)), file("d-saved.xml"))) << "prefix " << n;

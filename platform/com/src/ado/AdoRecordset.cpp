@@ -12,7 +12,8 @@ using namespace rvado;
 namespace {
 
 const char16_t kNotUpdatable[] =
-    u"Current Recordset does not support updating. This may be a limitation of the provider, or of the selected locktype.";
+    u"Current Recordset does not support updating. "
+    u"This may be a limitation of the provider, or of the selected locktype.";
 const char16_t kMultiStep[] = u"Multiple-step operation generated errors. Check each status value.";
 const char16_t kRowNotFound[] =
     u"Row cannot be located for updating. Some values may have been changed since it was last read.";

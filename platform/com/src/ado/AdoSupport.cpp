@@ -29,7 +29,8 @@ std::u16string adoDescription(ErrorValueEnum number) {
     case adErrInvalidArgument:
       return u"Arguments are of the wrong type, are out of acceptable range, or are in conflict with one another.";
     case adErrNoCurrentRecord:
-      return u"Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.";
+      return u"Either BOF or EOF is True, or the current record has been deleted. "
+             u"Requested operation requires a current record.";
     case adErrIllegalOperation: return u"Operation is not allowed in this context.";
     case adErrFeatureNotAvailable: return u"Object or provider is not capable of performing requested operation.";
     case adErrItemNotFound:
@@ -39,7 +40,8 @@ std::u16string adoDescription(ErrorValueEnum number) {
     case adErrObjectOpen: return u"Operation is not allowed when the object is open.";
     case adErrProviderNotFound: return u"Provider cannot be found. It may not be properly installed.";
     case adErrInvalidConnection:
-      return u"The connection cannot be used to perform this operation. It is either closed or invalid in this context.";
+      return u"The connection cannot be used to perform this operation. "
+             u"It is either closed or invalid in this context.";
     case adErrInvalidTransaction: return u"No transaction is active.";
     case adErrInTransaction: return u"Connection object cannot be explicitly closed while in a transaction.";
     default: return u"Unspecified error.";

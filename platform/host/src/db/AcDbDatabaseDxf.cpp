@@ -2598,8 +2598,9 @@ bool kindOfR12Groups(const std::u16string& kind) {
 // An entity of a class read here whose common groups stand before its AcDbEntity marker (among the
 // object's base groups) or after its class's marker: they are moved to the end of the AcDbEntity groups,
 // where its reader takes them. Of a later kind, a code the AcDbEntity groups give already is theirs (as
-// other readers take it); of R12's kinds, a thickness given before the class's marker is the class's. The groups of application groups (102), of an embedded object (101 on), of a
-// multileader's context (300 to 301) and of a table's cells are the class's own and stay.
+// other readers take it); of R12's kinds, a thickness given before the class's marker is the class's. The groups of
+// application groups (102), of an embedded object (101 on), of a multileader's context (300 to 301) and of a table's
+// cells are the class's own and stay.
 void DxfReader::placeCommonGroups(size_t start, size_t end) {
   size_t xdata = start + 1;
   while (xdata < end && mGroups[xdata].code != AcDb::kDxfRegAppName) ++xdata;

@@ -485,7 +485,8 @@ private:
     }
   }
 
-  // The texts of the primitive's line type, where they stand in each repeat of the pattern along it, turned along it where they stand (or from the x axis), at the line type scale.
+  // The texts of the primitive's line type, where they stand in each repeat of the pattern along it, turned along it
+  // where they stand (or from the x axis), at the line type scale.
   void lineTypeTexts(const Shape& base, const RvGiPrimitive& prim) {
     const auto texts = mOptions.lineTypeTexts(prim.traits.lineTypeId, prim.traits.layerId);
     if (texts.empty()) return;

@@ -166,7 +166,8 @@ TEST(DxfOlderFormsByHand, R12GroupsAreReadAsR12MeansThem) {
   const std::string text =
       "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  0\nENDSEC\n"
       "  0\nSECTION\n  2\nTABLES\n"
-      "  0\nTABLE\n  2\nLAYER\n 70\n2\n  0\nLAYER\n  2\n0\n 70\n0\n 62\n7\n  6\nCONTINUOUS\n  0\nLAYER\n  2\nAXES\n 70\n0\n 62\n5\n  6\nCONTINUOUS\n  0\nENDTAB\n"
+      "  0\nTABLE\n  2\nLAYER\n 70\n2\n  0\nLAYER\n  2\n0\n 70\n0\n 62\n7\n  6\nCONTINUOUS\n"
+      "  0\nLAYER\n  2\nAXES\n 70\n0\n 62\n5\n  6\nCONTINUOUS\n  0\nENDTAB\n"
       "  0\nTABLE\n  2\nDIMSTYLE\n 70\n1\n  0\nDIMSTYLE\n  2\nNARROW\n 70\n0\n  5\nARCHTICK\n 40\n2.0\n  0\nENDTAB\n"
       "  0\nENDSEC\n"
       "  0\nSECTION\n  2\nBLOCKS\n"

@@ -224,8 +224,10 @@ TEST_F(DxfOutsideFiles, GdalFileOpensWithItsVerticesAndObjectsAndSavesBackTheSam
   {
     std::ofstream geo(path("features.geojson"));
     geo << R"({"type":"FeatureCollection","features":[)"
-        << R"({"type":"Feature","properties":{"Layer":"Дороги"},"geometry":{"type":"LineString","coordinates":[[0,0],[10,0],[10,5]]}},)"
-        << R"({"type":"Feature","properties":{"Layer":"Рельеф"},"geometry":{"type":"LineString","coordinates":[[0,0,1],[10,0,2],[10,5,3]]}},)"
+        << R"({"type":"Feature","properties":{"Layer":"Дороги"},)"
+           R"("geometry":{"type":"LineString","coordinates":[[0,0],[10,0],[10,5]]}},)"
+        << R"({"type":"Feature","properties":{"Layer":"Рельеф"},)"
+           R"("geometry":{"type":"LineString","coordinates":[[0,0,1],[10,0,2],[10,5,3]]}},)"
         << R"({"type":"Feature","properties":{"Layer":"Точки"},"geometry":{"type":"Point","coordinates":[5,5]}}]})";
   }
   const RunResult made =

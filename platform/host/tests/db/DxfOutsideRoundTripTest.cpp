@@ -192,8 +192,8 @@ TEST_F(DxfOutsideRoundTrip, MultiLineAttributesMoveWithTheirReference) {
 
 // The drawing files of the dimension style's kept variables, of a multi-line attribute, of a
 // polyline's default widths and of a viewport's tile: each of the new fields damaged (a kept group's
-// code no number, a width below zero, a corner not a number) is refused; single-byte changes around them are refused or open a drawing
-// that draws and writes DXF.
+// code no number, a width below zero, a corner not a number) is refused; single-byte changes around them are refused or
+// open a drawing that draws and writes DXF.
 TEST_F(DxfOutsideRoundTrip, DamagedDrawingFilesOfTheKeptValuesAreRefused) {
   constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
   using outsidedxf::bitsOf;
@@ -625,8 +625,8 @@ TEST_F(DxfOutsideRoundTrip, ChangedSatTextReadsBackAsItWasRead) {
 }
 
 // The drawing file of a solid's modeler data: its size or the length of its bytes damaged (the two
-// differing, the size past the data's end or below zero) is refused; single-byte changes around it are refused or open a
-// drawing that draws and writes DXF.
+// differing, the size past the data's end or below zero) is refused; single-byte changes around it are refused or open
+// a drawing that draws and writes DXF.
 TEST_F(DxfOutsideRoundTrip, DamagedModelerDataInTheDrawingFileIsRefused) {
   constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
   make("acis");

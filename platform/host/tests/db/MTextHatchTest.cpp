@@ -148,8 +148,8 @@ TEST(AcDbMText, ContentsBoxAndFiling) {
 // A hatch far from its pattern's origin, where a step of the pattern is below the precision of the
 // coordinates (a drawing's numbers damaged, or a pattern on a large grid): it draws a bounded number of
 // pattern lines, or its boundary only, and never stalls. Horizontal lines 3.175 apart over a square of
-// 20 at y = 1e17 are 7 lines at most (fewer where the lines' places round alike); dashes of 3.175 along a line at x = 1e17 do not move on (its
-// precision there is 16): the boundary alone is drawn.
+// 20 at y = 1e17 are 7 lines at most (fewer where the lines' places round alike); dashes of 3.175 along a line at x =
+// 1e17 do not move on (its precision there is 16): the boundary alone is drawn.
 TEST(AcDbHatch, FarFromItsOriginAHatchDrawsBoundedLinesOrItsBoundary) {
   const struct {
     const char* name;

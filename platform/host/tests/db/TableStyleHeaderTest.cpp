@@ -78,8 +78,8 @@ TEST(TableStyleHeader, TheSetStyleSurvivesSaveAndReopen) {
 }
 
 TEST(TableStyleHeader, AFiledReferenceToAnotherObjectIsNotTakenForATableStyle) {
-  // The header's table style made to name layer "0": the drawing opens with the audit's report, and the current table style is
-  // the standard one.
+  // The header's table style made to name layer "0": the drawing opens with the audit's report, and the current table
+  // style is the standard one.
   AcDbDatabase db;
   AcDbObjectId standard;
   ASSERT_EQ(rvdbStandardTableStyle(&db, standard), Acad::eOk);

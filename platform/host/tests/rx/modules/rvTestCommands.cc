@@ -2,12 +2,12 @@
 // asks for a start point, then for an end point or the keyword Круг (global Circle); a point draws a
 // line, the keyword asks for a radius and draws a circle about the start point. Both go to model space
 // of the working drawing, on the current layer in the colour RVTESTLAYER chose. RVTESTSEND sends
-// "RVTESTDRAW 0,0 5,5 " to the command line, RVTESTAGAIN sends itself. RVTESTLAYER asks for a layer name (made when missing) and
-// a colour index for what is drawn next (an index above 256 fails the command). RVTESTSELECT asks for
-// two corners and colours yellow (2) what crosses them on a layer "ДОРОГА-#" in red or green. RVTESTJIG
-// drags a line from a start point until a point or the keyword Замкнуть, and adds it. RVTESTMONITOR
-// switches on (and, given again, off) a monitor that shows the layer under the cursor as its tooltip and
-// in the text window. RVTESTCUT asks for a file and a length and cuts the file to it.
+// "RVTESTDRAW 0,0 5,5 " to the command line, RVTESTAGAIN sends itself. RVTESTLAYER asks for a layer name (made when
+// missing) and a colour index for what is drawn next (an index above 256 fails the command). RVTESTSELECT asks for two
+// corners and colours yellow (2) what crosses them on a layer "ДОРОГА-#" in red or green. RVTESTJIG drags a line from a
+// start point until a point or the keyword Замкнуть, and adds it. RVTESTMONITOR switches on (and, given again, off) a
+// monitor that shows the layer under the cursor as its tooltip and in the text window. RVTESTCUT asks for a file and a
+// length and cuts the file to it.
 #include <unistd.h>
 
 #include "acdocman.h"
