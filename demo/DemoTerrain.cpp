@@ -294,7 +294,7 @@ void demoRedPointsCommand() {
   marker->setGradeText(shown);
   demoMaskTextsOf(db, *marker);
   const bool markerMade = !rvDemoAppend(db, marker).isNull();
-  acutPrintf(u"\nОпорных точек: %d, уклон по западной стороне %.1f‰ на %.2f м (на уклоноуказателе «%s»)%s.", made,
+  acutPrintf(u"\nОпорных точек: %d, уклон земли по западной стороне %.1f‰ на %.2f м (на уклоноуказателе «%s»)%s.", made,
              grade, length, shown.GetString(), markerMade ? u"" : u" (уклоноуказатель не добавлен)");
   // The pad's own fall, from its west edge to its east one, on a marker in its middle pointing east.
   const double width = kDemoPadCorners[2][0] - kDemoPadCorners[0][0];

@@ -299,7 +299,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   // below).
   EXPECT_EQ(drawing.count("RvDbRedPoint"), 4);
   EXPECT_EQ(drawing.count("RvDbGradeMarker"), 2);
-  EXPECT_NE(made.output.find("Опорных точек: 4, уклон по западной стороне "), std::string::npos) << made.output;
+  EXPECT_NE(made.output.find("Опорных точек: 4, уклон земли по западной стороне "), std::string::npos) << made.output;
   // The junction's three streets beside the first one: the side street joins the main one, the third
   // continues it.
   EXPECT_EQ(drawing.count("RvDbStreet"), 4);
@@ -1287,7 +1287,7 @@ TEST_F(DemoCivilDrawing, ThePadsCornersAndMarkerTakeTheGroundFromTheSurface) {
   const double grade = (ground[1] - ground[0]) / 25.0 * 1000.0;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(made.output, m,
-                                std::regex("уклон по западной стороне (-?[0-9.]+)‰ на 25\\.00 м \\(на "
+                                std::regex("уклон земли по западной стороне (-?[0-9.]+)‰ на 25\\.00 м \\(на "
                                            "уклоноуказателе «([^»]*)»\\)\\.")))
       << made.output;
   EXPECT_NEAR(std::stod(m[1]), grade, 0.051);
