@@ -84,8 +84,14 @@ int hostFamily() { return @RV_SFX@; }
 int acdbGeneration() { return @gen@; }
 const char16_t* familySuffix() { return u"@RV_SFX@"; }
 
-// The family as a note of the binary's file, which the host reads before it maps a module.
-__attribute__((used, section(".note.rvhost.family"), aligned(4))) const RvFamilyNote kFamilyNote = {
+// The family as a note of the binary's file, which the host reads before it maps a module. Clang's address
+// sanitizer would pad it with a red zone and align it to 32, which no reader of notes takes.
+#if defined(__clang__)
+#define RV_FAMILY_NOTE_UNPADDED __attribute__((no_sanitize("address")))
+#else
+#define RV_FAMILY_NOTE_UNPADDED
+#endif
+RV_FAMILY_NOTE_UNPADDED __attribute__((used, section(".note.rvhost.family"), aligned(4))) const RvFamilyNote kFamilyNote = {
     sizeof kFamilyNoteOwner, sizeof(int) * 2, kFamilyNoteType, "RvHost", @RV_SFX@, @gen@};
 
 }  // namespace rv

@@ -78,6 +78,8 @@ constexpr double kDemoLaneWidth = kRvDemoLaneWidth;
 constexpr double kDemoLaneGrade = kRvDemoLaneCrossSlope;
 constexpr double kDemoShoulderWidth = kRvDemoShoulderWidth;
 constexpr double kDemoShoulderGrade = kRvDemoShoulderCrossSlope;
+// The least width the norms leave a shoulder that a curve's widening narrows, on roads of categories III to V.
+constexpr double kDemoWidenedShoulderLeast = 1.0;
 // The corridor's sections stand this far apart along the alignment.
 constexpr double kDemoSectionStep = 20.0;
 // The corridor in plan: blue strings and outline, grey triangles.
@@ -443,6 +445,11 @@ void demoCurveNorms(RvDbAlignment& alignment, const RvRsSuperElevationCurve& cur
                  1000.0 * rows[k].fullGrade, 1000.0 * rows[k + 1].fullGrade);
   acutPrintf(u"; вираж %.0f‰ (таблица «%s», строка «%s»), уширение %.2f м", 1000.0 * grade, table.name().GetString(),
              row.GetString(), widening);
+  // The widening is taken from the inner shoulder, as the norms let it be, the shoulder kept no narrower
+  // than they ask of the category.
+  if (widening > 0.0)
+    acutPrintf(u" за счёт внутренней обочины, её ширина %.2f м (по нормам не менее %.2f м)",
+               kDemoShoulderWidth - widening, kDemoWidenedShoulderLeast);
 }
 
 // The plan checked by the alignment's check style: each violation at its station, or that there is none.

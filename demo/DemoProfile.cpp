@@ -93,9 +93,9 @@ constexpr int kDemoCurveByRadius = 1;
 // bottom of a ditch brought down to the start could come out at, so water that ran to the start would have no
 // outlet. The ground's hollow crosses the road at about ПК 6+20, and the culvert that takes the uphill side's
 // water under the road there needs the road about 2 m above the ground (the pipe of 1.00 with its walls, 0.50
-// of fill over it and the pavement): so the road runs on a low fill from the start to about ПК 0+40, in cut
+// of fill over it and the pavement): so the road runs on a low fill from the start to about ПК 0+70, in cut
 // from there to about ПК 3+00, in fill from there, highest over the ground between ПК 4+50 and 6+50, and in a
-// shallow cut again from about ПК 9+00 to the end. The sag, where the grades change sign, is a break without a
+// shallow cut again from about ПК 9+80 to the end. The sag, where the grades change sign, is a break without a
 // vertical curve (its grade change of 10.79 per mille within the 20 the norms allow), so that the grade is
 // nowhere under the norms' 5 per mille: a curve between grades of opposite signs runs through a stretch flatter
 // than that, which the error control band hatches; so is ПК 1+50, where the fall steepens by 0.40. The fall

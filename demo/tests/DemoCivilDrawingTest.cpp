@@ -2065,7 +2065,8 @@ std::vector<double> civilOutsideGround(const fs::path& folder, const std::vector
 // radii of 650 m and less, 60 per mille (a region without frequent icing, where the table would allow 40 at
 // most). The spirals are those the plan has: each run-off of the report spans its spiral, from its start to
 // the full superelevation. The transcript gives for each curve its spirals' lengths against the check style's
-// range for its radius, and its superelevation and widening against the design table's row; the plan's check
+// range for its radius, and its superelevation and widening against the design table's row, the widening taken
+// from the inner shoulder of 2.00, which the norms leave at least 1.00 wide on such a road; the plan's check
 // finds nothing.
 TEST_F(DemoCivilDrawing, EachCurvesTransitionsAndSuperelevationFollowTheCategorysTables) {
   ASSERT_EQ(made.status, 0) << made.output;
@@ -2082,8 +2083,10 @@ TEST_F(DemoCivilDrawing, EachCurvesTransitionsAndSuperelevationFollowTheCategory
                              civilFixed(curve.least, 0) + " до " + std::to_string(curve.radius) + " м); вираж " +
                              civilFixed(curve.superelevation, 0) +
                              "‰ (таблица «Дорога IV категории», строка «R 650 м и менее — 60‰»), уширение " +
-                             civilFixed(curve.widening, 2) + " м";
+                             civilFixed(curve.widening, 2) + " м за счёт внутренней обочины, её ширина " +
+                             civilFixed(2.00 - curve.widening, 2) + " м (по нормам не менее 1.00 м)";
     EXPECT_NE(made.output.find(line), std::string::npos) << line << "\n" << made.output;
+    EXPECT_GE(2.00 - curve.widening, 1.00) << curve.radius;
     EXPECT_GE(curve.spiral, curve.least) << curve.radius;
     // The run-off over the entry spiral, from its start to the full superelevation at its end.
     const auto at = [&](const char* station) {

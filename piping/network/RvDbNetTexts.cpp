@@ -87,7 +87,9 @@ CString RvDbNet::getStringCornerVertex(RvDbVertex* vertex, int reverse) const {
   const double degrees = (a - plan).angleTo(b - plan) * 180.0 / std::numbers::pi;
   // Points of a damaged drawing may give no angle.
   if (!std::isfinite(degrees)) return CString();
-  const int turn = std::abs(180 - static_cast<int>(degrees + kTurnDegreeTolerance));
+  // The turn itself in whole degrees, truncated: truncating the angle between the legs first would give a
+  // turn of 14.04 degrees as 15.
+  const int turn = static_cast<int>(std::abs(180.0 - degrees) + kTurnDegreeTolerance);
   CString text;
   text.Format(u"%s%d@%s", u"УП", turn, side == 1 ? u"прав." : u"лев.");
   return text;

@@ -242,6 +242,11 @@ TEST_F(NetworkAnnotation, TheTurnTextOfAVertex) {
     EXPECT_TRUE(net.getStringCornerVertex(net.vertex(2), 0).IsEmpty());
     EXPECT_TRUE(net.getStringCornerVertex(nullptr, 0).IsEmpty());
   }
+  // A turn of atan(10 / 40) = 14.04 degrees, between legs 165.96 degrees apart, reads 14 (the turn's whole
+  // degrees), not 15.
+  RvDbNet bent;
+  addVertices(bent, {{0, 0}, {40, 0}, {80, 10}});
+  EXPECT_EQ(bent.getStringCornerVertex(bent.vertex(1), 0).Left(4), CString(u"УП14"));
   // Straight on: a turn of 0.
   RvDbNet straight;
   makeStraight(straight);
