@@ -6,7 +6,9 @@
 //               another entity) and holds it as owned; when another object holds it as owned and may
 //               own it, that object becomes its owner, otherwise a missing or impossible owner is set
 //               to none and the object is kept; one that names no owner but is held takes its holder
-//               as owner (the writers file it so: rvdbAdoptHeldOwners), reported
+//               as owner (the writers file it so: rvdbAdoptHeldOwners), reported; so does one that names
+//               none and is held as owned by one proxy of an outside DXF file (an owner code, 350 to 369,
+//               of its groups), as another writer's dictionary with a default holds its placeholder
 //   holders     an object held as owned by another than its owner (a root by anything)
 //   references  a reference to a handle the drawing does not hold, to an object of another kind than
 //               its field keeps (as the object's reader noted: AcDbDwgFiler::readHardPointerIdOfKind),
@@ -357,6 +359,40 @@ private:
       }
   }
 
+  // What the proxies of outside DXF files hold as owned, by the owner codes (350 to 369) of their groups,
+  // each held object with its holders; gathered when first asked for, as few objects need it.
+  void gatherProxyHolds() {
+    mProxyHoldsGathered = true;
+    for (const Audited& a : mObjects) {
+      if (!a.proxy) continue;
+      const auto* proxy = AcDbProxyObject::cast(a.object);
+      if (!proxy) continue;
+      const std::u16string& groups = proxy->dxfGroups();
+      for (size_t at = 0; at < groups.size();) {
+        const size_t codeEnd = groups.find(u'\n', at);
+        if (codeEnd == std::u16string::npos) break;
+        const size_t valueEnd = groups.find(u'\n', codeEnd + 1);
+        if (valueEnd == std::u16string::npos) break;
+        long long code = 0;
+        if (rvdb::dxfIntegerText(groups.substr(at, codeEnd - at), code) && code >= 350 && code <= 369) {
+          const std::u16string value = groups.substr(codeEnd + 1, valueEnd - codeEnd - 1);
+          const AcDbHandle handle(value.c_str());
+          if (!handle.isNull())
+            if (AcDbStub* held = mImpl.stubFor(handle, false); held && held->object) mProxyHolds.emplace(held, a.stub);
+        }
+        at = valueEnd + 1;
+      }
+    }
+  }
+
+  // The one proxy of an outside file that holds the object as owned; null when none does or several do.
+  AcDbStub* soleProxyHolder(const AcDbStub* stub) {
+    if (!mProxyHoldsGathered) gatherProxyHolds();
+    const auto [from, to] = mProxyHolds.equal_range(stub);
+    if (from == to || std::next(from) != to) return nullptr;
+    return from->second;
+  }
+
   // The root table a record of this kind belongs in; -1 for an object that is no record.
   static int tableOfRecord(const AcDbObject* obj) {
     using R = AcDbDatabaseImpl;
@@ -402,8 +438,15 @@ private:
         continue;
       }
       const Holds holders = holdsAt(i);
-      // An object added without an owner that nothing holds is free, as the database lets it be.
-      if (!owner && holders.empty()) continue;
+      // An object added without an owner that nothing holds is free, as the database lets it be; one that
+      // a proxy of an outside file alone holds, in its groups, is that proxy's.
+      if (!owner && holders.empty()) {
+        if (AcDbStub* holder = soleProxyHolder(a.stub)) {
+          om->owner = AcDbObjectId(holder);
+          finding(objectText(a.stub) + u" has no owner; owner set to " + objectText(holder) + u", which holds it");
+        }
+        continue;
+      }
       AcDbObject* ownerObject = objectOf(owner);
       if (ownerObject && (holders.empty() || holders.has(owner)) && mayOwn(ownerObject, a.object)) continue;
 
@@ -860,6 +903,9 @@ private:
   std::vector<size_t> mIndexByHandle;
   // The objects each holder holds as owned without owning them.
   std::unordered_map<const AcDbStub*, std::set<const AcDbStub*>> mWrongHolds;
+  // What the proxies of outside DXF files hold as owned (gatherProxyHolds).
+  std::unordered_multimap<const AcDbStub*, AcDbStub*> mProxyHolds;
+  bool mProxyHoldsGathered = false;
   RefNoter mNoter{&mDb, &mRefs};
   // Whether an object is an entity, and whether it may own entities, by its class (mayOwn).
   mutable ClassTest mEntityClass, mOwnsEntitiesClass;

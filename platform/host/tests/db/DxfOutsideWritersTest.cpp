@@ -61,10 +61,13 @@ protected:
     std::u16string message;
     ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(made)).c_str()), Acad::eOk);
   }
-  // ezdxf reads `again` as the file `made`.
+  // ezdxf reads `again` as the file `made`, and its audit finds nothing to mend in it (an owner the host
+  // left to mend: dxflib's placeholder, held by its dictionary with a default, names no owner).
   void expectReadBackAsWritten(const std::string& made, const std::string& again) const {
     const RunResult same = ezdxf("same", made, " '" + path(again) + "'");
     EXPECT_EQ(same.status, 0) << same.output;
+    const RunResult audit = ezdxf("audit", again);
+    EXPECT_EQ(audit.status, 0) << audit.output;
   }
 };
 
@@ -83,7 +86,7 @@ std::vector<T*> openedOf(AcDbDatabase& db) {
 
 // Every writer's file: opened with nothing kept as a proxy or refused; the whole of it (as ezdxf bounds it)
 // drawn as ezdxf draws it; written back as DXF and through the drawing file, each read by ezdxf as the
-// file. The files are seeds of the DXF reader's fuzz target.
+// file and passing its audit. The files are seeds of the DXF reader's fuzz target.
 TEST_F(DxfOutsideWriters, EachWritersFileOpensDrawsAndReadsBackAsWritten) {
   for (const char* name : kWriterFiles) {
     SCOPED_TRACE(name);
