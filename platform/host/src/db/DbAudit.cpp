@@ -367,20 +367,11 @@ private:
       if (!a.proxy) continue;
       const auto* proxy = AcDbProxyObject::cast(a.object);
       if (!proxy) continue;
-      const std::u16string& groups = proxy->dxfGroups();
-      for (size_t at = 0; at < groups.size();) {
-        const size_t codeEnd = groups.find(u'\n', at);
-        if (codeEnd == std::u16string::npos) break;
-        const size_t valueEnd = groups.find(u'\n', codeEnd + 1);
-        if (valueEnd == std::u16string::npos) break;
-        long long code = 0;
-        if (rvdb::dxfIntegerText(groups.substr(at, codeEnd - at), code) && code >= 350 && code <= 369) {
-          const std::u16string value = groups.substr(codeEnd + 1, valueEnd - codeEnd - 1);
-          const AcDbHandle handle(value.c_str());
-          if (!handle.isNull())
-            if (AcDbStub* held = mImpl.stubFor(handle, false); held && held->object) mProxyHolds.emplace(held, a.stub);
-        }
-        at = valueEnd + 1;
+      for (const rvdb::DxfKeptGroup& g : rvdb::dxfKeptGroups(proxy->dxfGroups())) {
+        if (g.code < 350 || g.code > 369) continue;
+        const AcDbHandle handle(g.text.c_str());
+        if (handle.isNull()) continue;
+        if (AcDbStub* held = mImpl.stubFor(handle, false); held && held->object) mProxyHolds.emplace(held, a.stub);
       }
     }
   }
