@@ -84,15 +84,18 @@ int hostFamily() { return @RV_SFX@; }
 int acdbGeneration() { return @gen@; }
 const char16_t* familySuffix() { return u"@RV_SFX@"; }
 
-// The family as a note of the binary's file, which the host reads before it maps a module. Clang's address
-// sanitizer would pad it with a red zone and align it to 32, which no reader of notes takes.
-#if defined(__clang__)
-#define RV_FAMILY_NOTE_UNPADDED __attribute__((no_sanitize("address")))
-#else
-#define RV_FAMILY_NOTE_UNPADDED
-#endif
-RV_FAMILY_NOTE_UNPADDED __attribute__((used, section(".note.rvhost.family"), aligned(4))) const RvFamilyNote kFamilyNote = {
-    sizeof kFamilyNoteOwner, sizeof(int) * 2, kFamilyNoteType, "RvHost", @RV_SFX@, @gen@};
+// The family as a note of the binary's file, which the host reads before it maps a module: written by the
+// assembler, so that it is laid out exactly as notes are (a sanitizer gives a C++ object there a red zone
+// and a wider alignment, which readers of notes refuse). Its owner and type are rvmodulefile.h's.
+static_assert(sizeof kFamilyNoteOwner == 7 && kFamilyNoteType == 0x52560001, "the note's layout below");
+static_assert(sizeof(RvFamilyNote) == 28, "a note of a 7-byte owner and two 4-byte values");
+asm(".pushsection .note.rvhost.family,\"a\",@note\n"
+    ".balign 4\n"
+    ".long 7, 8, 0x52560001\n"
+    ".asciz \"RvHost\"\n"
+    ".balign 4\n"
+    ".long @RV_SFX@, @gen@\n"
+    ".popsection\n");
 
 }  // namespace rv
 ]])

@@ -128,7 +128,6 @@ TEST_F(DxfOutsideBlocks, ExternalReferencesKeepTheirFlagsAndPathsAndAreSaidNotLo
     open(db, made);
     const std::vector<std::string> report = reportOf(db);
     EXPECT_TRUE(said(report, base + " (it is beside the drawing: " + path("base-plan.dwg") + ")")) << joined(report);
-    AcDbObjectId baseId;
     {
       AcDbBlockTable* table = nullptr;
       ASSERT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
