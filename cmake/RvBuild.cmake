@@ -121,11 +121,15 @@ set(RV_PCH_NEUTRAL_TEST_HEADERS
 # A precompiled header records the absolute paths of the headers it holds, and #pragma once tells files
 # apart by path: a header compiled in another clone of the tree would be read again beside it. So its
 # compile hashes the absolute paths of its command line (no CCACHE_BASEDIR: the build folder alone is
-# not hashed where no debug information is made, -g0), and clones never share one.
+# not hashed where no debug information is made, -g0), and clones never share one. It also records each
+# header's checksum, taken over the header's every byte, and a header whose checksum differs from that
+# record is read again: ccache's preprocessor mode, which hashes the headers without their comments, would
+# give back the header compiled before a comment changed, and its manifests then lead direct mode to it
+# too. Depend mode hashes the headers as they are, in a namespace of its own that such entries are not in.
 function(rv_pch_launcher target)
   if(RV_CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_LAUNCHER)
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
-      "env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${RV_CCACHE_PROGRAM}")
+      "env;CCACHE_DEPEND=1;CCACHE_NAMESPACE=rv-pch-depend;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${RV_CCACHE_PROGRAM}")
   endif()
 endfunction()
 
