@@ -705,15 +705,19 @@ def case(path, name, version, form="asc"):
     return 0
 
 
+def fixed4(v):
+    """A value to 4 decimals, -0 written as 0: both readers' values compare as texts."""
+    v = round(v, 4)
+    return f"{v + 0.0:.4f}"
+
+
+def point4(p):
+    return ",".join(fixed4(c) for c in p)
+
+
 def geometry(path):
     doc = ezdxf.readfile(path)
-
-    def r(v):
-        v = round(v, 4)
-        return f"{v + 0.0:.4f}"
-
-    def pt(p):
-        return ",".join(r(c) for c in p)
+    r, pt = fixed4, point4
 
     def describe(e, indent=""):
         t = e.dxftype()

@@ -35,7 +35,7 @@ from ezdxf.lldxf.tagger import ascii_tags_loader
 
 # The checks' common script beside this one, imported without leaving compiled files in the source tree.
 sys.dont_write_bytecode = True
-from ezdxf_check import new_drawing  # noqa: E402
+from ezdxf_check import fixed4, new_drawing, point4  # noqa: E402
 
 ezdxf.options.write_fixed_meta_data_for_testing = True
 
@@ -293,13 +293,7 @@ def make(path, name, version, form):
 
 def describe(path):
     doc = ezdxf.readfile(path)
-
-    def r(v):
-        v = round(v, 4)
-        return f"{v + 0.0:.4f}"
-
-    def pt(p):
-        return ",".join(r(c) for c in p)
+    r, pt = fixed4, point4
 
     def line(e):
         d = e.dxf
